@@ -1,0 +1,22 @@
+# qel_add_test(NAME name SOURCES a.cpp b.cpp LIBS lib1 lib2 [QT_TEST])
+# Registers one test executable with CTest. GoogleTest executables are discovered case by case;
+# QtTest executables run as one CTest entry under the offscreen platform.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+function(qel_add_test)
+    cmake_parse_arguments(T "QT_TEST" "NAME" "SOURCES;LIBS" ${ARGN})
+    add_executable(${T_NAME} ${T_SOURCES})
+    set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    target_compile_definitions(${T_NAME} PRIVATE QEL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
+    if(T_QT_TEST)
+        target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} Qt6::Test)
+        add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+        set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    else()
+        target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Qt6::Test)
+        gtest_discover_tests(${T_NAME}
+            PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300
+            DISCOVERY_TIMEOUT 60)
+    endif()
+endfunction()
