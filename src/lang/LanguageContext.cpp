@@ -1,0 +1,94 @@
+#include "LanguageContext.h"
+
+#include "CodePage.h"
+#include "ModuleCharMap.h"
+
+namespace qel::lang {
+
+LanguageContext& LanguageContext::instance()
+{
+    static LanguageContext context;
+    return context;
+}
+
+LanguageLoadResult LanguageContext::load(const QString& path)
+{
+    return LoadLanguageFile(path, table_, ReaderVariant::Loader);
+}
+
+const tkalba* LanguageContext::selectLanguage(const QByteArray& name)
+{
+    for (qsizetype i = 0; i < table_.size(); ++i) {
+        if (table_[i].Name != name)
+            continue;
+        currentLanguage_ = int(i);
+        currentCharset_ = table_[i].Charset;
+        currentCodePage_ = CharsetToCodePage(currentCharset_);
+        return &table_[i];
+    }
+    return nullptr;
+}
+
+const tkalba* LanguageContext::selectLanguage(const QString& name)
+{
+    for (const tkalba& language : table_)
+        if (ConvertToUnicode(language.Name, CharsetToCodePage(language.Charset)) == name)
+            return selectLanguage(language.Name);
+    return nullptr;
+}
+
+const tkalba* LanguageContext::current() const
+{
+    if (currentLanguage_ < 0 || currentLanguage_ >= table_.size())
+        return nullptr;
+    return &table_[currentLanguage_];
+}
+
+int LanguageContext::moduleCodePage() const
+{
+    const tkalba* language = current();
+    return language ? language->ModuleCodePage : 0;
+}
+
+QByteArray LanguageContext::phrase(int n) const
+{
+    const tkalba* language = current();
+    if (!language || n < 1 || n > language->Phrases.size())
+        return {};
+    return language->Phrases[n - 1].Text;
+}
+
+QString LanguageContext::widePhrase(int n) const
+{
+    return ConvertToUnicode(phrase(n), currentCodePage_);
+}
+
+void LanguageContext::reset()
+{
+    table_.clear();
+    currentLanguage_ = 0;
+    currentCharset_ = 0;
+    currentCodePage_ = DefaultCodePage;
+}
+
+QByteArray GetPhrase(int n)
+{
+    return LanguageContext::instance().phrase(n);
+}
+
+QString GetWidePhrase(int n)
+{
+    return LanguageContext::instance().widePhrase(n);
+}
+
+QByteArray ToModuleText(const QByteArray& text)
+{
+    return qel::lang::ToModuleText(text, LanguageContext::instance().moduleCodePage());
+}
+
+QByteArray FromModuleText(const QByteArray& text)
+{
+    return qel::lang::FromModuleText(text, LanguageContext::instance().moduleCodePage());
+}
+
+} // namespace qel::lang

@@ -1,0 +1,68 @@
+#pragma once
+// The program-wide language table and the current language: phrase lookup and the module character
+// mapping of the current language. Filled once at start-up, then read by everyone (GUI thread only).
+//
+//     auto& languages = qel::lang::LanguageContext::instance();
+//     languages.load(path);                   // LoadLanguageFile, loader variant
+//     languages.selectLanguage("Lietuviu");   // the widget side also translates the forms (ui/)
+//     QString text = qel::lang::GetWidePhrase(39);
+
+#include "CodePage.h"
+#include "LanguageFileReader.h"
+#include "LanguageTable.h"
+
+#include <QString>
+
+namespace qel::lang {
+
+class LanguageContext
+{
+public:
+    // The one table of the running program.
+    static LanguageContext& instance();
+
+    LanguageContext() = default;
+
+    // Appends the file's languages to the table (loader variant).
+    LanguageLoadResult load(const QString& path);
+
+    TKalbos& table() { return table_; }
+    const TKalbos& table() const { return table_; }
+
+    // Makes the first language whose name equals name (letter case counts) current: index, charset and
+    // code page. Returns the language, or nullptr (and nothing changes) when no language has that name.
+    const tkalba* selectLanguage(const QByteArray& name);
+    // The same for a name shown in a Unicode control: each language's name read in its own code page.
+    const tkalba* selectLanguage(const QString& name);
+
+    int currentLanguage() const { return currentLanguage_; }
+    int currentCharset() const { return currentCharset_; }
+    int currentCodePage() const { return currentCodePage_; }
+    // The current language, or nullptr when the table has no language at the current index.
+    const tkalba* current() const;
+    // The module code page of the current language; 0 (no mapping) without one.
+    int moduleCodePage() const;
+
+    // Phrase n (1-based) of the current language; empty outside 1..count or without languages.
+    QByteArray phrase(int n) const;
+    // phrase(n) converted with the current code page.
+    QString widePhrase(int n) const;
+
+    // Back to the start-up state: empty table, language 0, charset 0, code page 1257.
+    void reset();
+
+private:
+    TKalbos table_;
+    int currentLanguage_ = 0;
+    int currentCharset_ = 0;
+    int currentCodePage_ = DefaultCodePage;
+};
+
+// Shorthands on LanguageContext::instance().
+QByteArray GetPhrase(int n);
+QString GetWidePhrase(int n);
+// The module character mapping with the module code page of the current language.
+QByteArray ToModuleText(const QByteArray& text);
+QByteArray FromModuleText(const QByteArray& text);
+
+} // namespace qel::lang

@@ -1,0 +1,180 @@
+#include "LanguageFileReader.h"
+
+#include "CodePage.h"
+#include "CutField.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace qel::lang {
+
+namespace {
+
+QList<QByteArray> splitLines(const QByteArray& data)
+{
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        if (data[i] != '\r' && data[i] != '\n')
+            continue;
+        lines.append(data.mid(start, i - start));
+        if (data[i] == '\r' && i + 1 < data.size() && data[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < data.size())
+        lines.append(data.mid(start));
+    return lines;
+}
+
+std::optional<qint32> parseNumber(const QByteArray& field)
+{
+    bool ok = false;
+    const qint32 value = field.toInt(&ok, 10);
+    return ok ? std::optional<qint32>(value) : std::nullopt;
+}
+
+class Reader
+{
+public:
+    Reader(TKalbos& table, ReaderVariant variant) : table_(table), variant_(variant) {}
+
+    FileMark fileMark = FileMark::Qel2;
+
+    // Returns false for a bad line.
+    bool readLine(const QByteArray& line)
+    {
+        QByteArray rest = line.mid(1);
+        switch (line.at(0)) {
+        case '@':
+            return variant_ == ReaderVariant::Loader || readHeader(rest);
+        case '%':
+            return readLanguage(rest);
+        case '=':
+            return readForm(rest);
+        case '&':
+            return readComponent(rest);
+        case '$':
+            return readPhrase(rest);
+        default:
+            return true; // other kinds of line are comments
+        }
+    }
+
+private:
+    bool readHeader(QByteArray rest)
+    {
+        CutField(rest);
+        const QByteArray major = CutField(rest, '.');
+        if (major.contains('2'))
+            fileMark = FileMark::Qel2;
+        if (major.contains('3'))
+            fileMark = FileMark::Qel3;
+        return major.contains('2') || major.contains('3');
+    }
+
+    bool readLanguage(QByteArray rest)
+    {
+        tkalba language;
+        language.Name = CutField(rest).left(MaxNameLength);
+        const auto charset = parseNumber(CutField(rest));
+        const auto moduleCodePage = parseNumber(CutField(rest));
+        if (!charset || !moduleCodePage) {
+            table_.clear();
+            return false;
+        }
+        language.Charset = *charset;
+        language.ModuleCodePage = *moduleCodePage;
+        language.CodePage = CharsetToCodePage(language.Charset);
+        language.CodePageName = ModuleCodePageName(language.ModuleCodePage);
+        table_.append(language);
+        return true;
+    }
+
+    bool readForm(QByteArray rest)
+    {
+        if (table_.isEmpty())
+            return false;
+        tforma form;
+        form.Name = CutField(rest).left(MaxNameLength);
+        form.Caption = CutField(rest);
+        if (variant_ == ReaderVariant::Loader)
+            form.Caption.truncate(MaxLoaderCaptionLength);
+        if (form.Name.isEmpty())
+            return false;
+        table_.last().Forms.append(form);
+        return true;
+    }
+
+    bool readComponent(QByteArray rest)
+    {
+        if (table_.isEmpty() || table_.last().Forms.isEmpty())
+            return false;
+        tkomponentas component;
+        component.Name = CutField(rest).left(MaxNameLength);
+        component.ClassName = CutField(rest).left(MaxNameLength);
+        if (IsComboBoxClass(component.ClassName)) {
+            component.Caption = rest;
+        } else if (IsRadioGroupClass(component.ClassName)) {
+            component.Caption = CutField(rest);
+            component.Hint = rest;
+        } else {
+            component.Caption = CutField(rest);
+            component.Hint = CutField(rest);
+        }
+        if (component.Name.isEmpty() || component.ClassName.isEmpty())
+            return false;
+        table_.last().Forms.last().Components.append(component);
+        return true;
+    }
+
+    bool readPhrase(QByteArray rest)
+    {
+        if (table_.isEmpty())
+            return false;
+        tsoobshenije phrase{CutField(rest)};
+        if (phrase.Text.isEmpty() && variant_ == ReaderVariant::Loader)
+            return false;
+        table_.last().Phrases.append(phrase);
+        return true;
+    }
+
+    TKalbos& table_;
+    ReaderVariant variant_;
+};
+
+} // namespace
+
+LanguageLoadResult LoadLanguageFile(const QString& path, TKalbos& table, ReaderVariant variant)
+{
+    LanguageLoadResult result;
+    const QString fileName = QFileInfo(path).fileName();
+    QFile file(path);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
+        result.error = QStringLiteral("Not found ") + fileName;
+        return result;
+    }
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.error = QStringLiteral("Not found ") + fileName;
+        return result;
+    }
+
+    Reader reader(table, variant);
+    const QList<QByteArray> lines = splitLines(data);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].isEmpty() || reader.readLine(lines[i]))
+            continue;
+        result.badLine = int(i + 1);
+        result.error = variant == ReaderVariant::Loader
+                           ? QString::number(result.badLine) + QStringLiteral(" bloga eilute ZUVcomps.txt")
+                           : fileName + QStringLiteral(": error in line ") + QString::number(result.badLine);
+        result.fileMark = reader.fileMark;
+        return result;
+    }
+    result.ok = true;
+    result.fileMark = reader.fileMark;
+    return result;
+}
+
+} // namespace qel::lang

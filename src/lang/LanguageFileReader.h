@@ -1,0 +1,33 @@
+#pragma once
+// Reading the language file (comps.txt) into the language table, in the loader's and the editor's variant.
+
+#include "LanguageTable.h"
+
+#include <QString>
+
+namespace qel::lang {
+
+enum class ReaderVariant {
+    Loader, // cuts form captions to 100 characters, rejects empty phrases, ignores the header line
+    Editor, // keeps captions whole, accepts empty phrases, takes the file mark from the header line
+};
+
+// The loader family a file is made for, from the header line "@FileVersion<TAB>2.00" or "3.00".
+enum class FileMark { Qel2, Qel3 };
+
+struct LanguageLoadResult
+{
+    bool ok = false;
+    QString error;                     // "Not found comps.txt", "7 bloga eilute ZUVcomps.txt", ...
+    int badLine = 0;                   // 1-based number of the first bad line, 0 when none
+    FileMark fileMark = FileMark::Qel2; // editor variant: the header's mark (QEL2 without a header)
+};
+
+// Appends the languages of the file to table. Reading stops at the first bad line; the table keeps what
+// was read before it, except that a language line with a charset or module code page that is not a
+// number empties the whole table. A form, component or phrase line with no language (or, for a
+// component, no form of the current language) to belong to is a bad line.
+LanguageLoadResult LoadLanguageFile(const QString& path, TKalbos& table,
+                                    ReaderVariant variant = ReaderVariant::Loader);
+
+} // namespace qel::lang

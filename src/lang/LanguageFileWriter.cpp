@@ -1,0 +1,125 @@
+#include "LanguageFileWriter.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace qel::lang {
+
+namespace {
+
+constexpr char LineEnd[] = "\r\n";
+
+bool hasLineBreak(const QByteArray& text)
+{
+    return text.contains('\r') || text.contains('\n');
+}
+
+// A field that must stay one field: no tab and no line break.
+bool isPlainField(const QByteArray& text)
+{
+    return !text.contains('\t') && !hasLineBreak(text);
+}
+
+class Writer
+{
+public:
+    QByteArray out;
+    QString error;
+
+    bool writeLanguage(const tkalba& language)
+    {
+        const QString where = QStringLiteral("language %1").arg(QString::fromLatin1(language.Name));
+        if (!isPlainField(language.Name))
+            return fail(where + QStringLiteral(": the name holds a tab or a line break"));
+        out += '%' + language.Name + '\t' + QByteArray::number(language.Charset) + '\t' +
+               QByteArray::number(language.ModuleCodePage) + LineEnd;
+        for (const tforma& form : language.Forms)
+            if (!writeForm(where, form))
+                return false;
+        for (qsizetype n = 0; n < language.Phrases.size(); ++n) {
+            if (!isPlainField(language.Phrases[n].Text))
+                return fail(where + QStringLiteral(", phrase %1: the text holds a tab or a line break").arg(n + 1));
+            out += '$' + language.Phrases[n].Text + LineEnd;
+        }
+        return true;
+    }
+
+private:
+    bool fail(const QString& message)
+    {
+        error = message;
+        return false;
+    }
+
+    bool writeForm(const QString& where, const tforma& form)
+    {
+        const QString formWhere = where + QStringLiteral(", form %1").arg(QString::fromLatin1(form.Name));
+        if (form.Name.isEmpty() || !isPlainField(form.Name) || !isPlainField(form.Caption))
+            return fail(formWhere + QStringLiteral(": empty name, or a tab or line break in name or caption"));
+        out += '=' + form.Name + '\t' + form.Caption + LineEnd;
+        for (const tkomponentas& component : form.Components)
+            if (!writeComponent(formWhere, component))
+                return false;
+        return true;
+    }
+
+    bool writeComponent(const QString& where, const tkomponentas& component)
+    {
+        const QString componentWhere =
+            where + QStringLiteral(", component %1").arg(QString::fromLatin1(component.Name));
+        if (component.Name.isEmpty() || component.ClassName.isEmpty() || !isPlainField(component.Name) ||
+            !isPlainField(component.ClassName))
+            return fail(componentWhere + QStringLiteral(": empty or broken name or class name"));
+        out += '&' + component.Name + '\t' + component.ClassName + '\t';
+        if (IsComboBoxClass(component.ClassName)) {
+            // The items are the tab-separated rest of the line; there is no hint.
+            if (hasLineBreak(component.Caption))
+                return fail(componentWhere + QStringLiteral(": an item holds a line break"));
+            out += component.Caption + LineEnd;
+            return true;
+        }
+        const bool hintIsList = IsRadioGroupClass(component.ClassName);
+        if (!isPlainField(component.Caption) || hasLineBreak(component.Hint) ||
+            (!hintIsList && component.Hint.contains('\t')))
+            return fail(componentWhere + QStringLiteral(": the caption or hint holds a tab or a line break"));
+        out += component.Caption + '\t' + component.Hint + LineEnd;
+        return true;
+    }
+};
+
+} // namespace
+
+std::optional<QByteArray> LanguageFileBytes(const TKalbos& table, FileMark mark, QString* error)
+{
+    Writer writer;
+    writer.out = QByteArray("@FileVersion\t") + (mark == FileMark::Qel3 ? "3.00" : "2.00") + LineEnd;
+    for (const tkalba& language : table) {
+        if (!writer.writeLanguage(language)) {
+            if (error)
+                *error = writer.error;
+            return std::nullopt;
+        }
+    }
+    return writer.out;
+}
+
+LanguageSaveResult SaveLanguageFile(const QString& path, const TKalbos& table, FileMark mark)
+{
+    LanguageSaveResult result;
+    const QString fileName = QFileInfo(path).fileName();
+    QString problem;
+    const auto bytes = LanguageFileBytes(table, mark, &problem);
+    if (!bytes) {
+        result.error = QStringLiteral("Cannot save %1: %2").arg(fileName, problem);
+        return result;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) {
+        result.error = QStringLiteral("Cannot save %1: %2").arg(path, file.errorString());
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+} // namespace qel::lang
