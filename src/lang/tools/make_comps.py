@@ -1,0 +1,365 @@
+#!/usr/bin/env python3
+"""Writes data/comps.txt: the phrases of every shipped language, each language in its own Windows code page.
+
+Usage: make_comps.py OUTPUT
+Phrase n is the n-th entry of a language's list. Phrases 110-139 are Contact ID events (caption, then
+backslash-separated help lines); their numbers match data/CID_Descriptions.txt.
+"""
+import sys
+
+CID = [  # phrase, code, English caption, English description
+    (110, "110", "Fire alarm", "A fire detector or fire zone reported an alarm."),
+    (111, "111", "Smoke", "A smoke detector reported smoke."),
+    (112, "113", "Water flow", "A sprinkler water flow switch reported flowing water."),
+    (113, "114", "Heat", "A heat detector reported a temperature rise."),
+    (114, "100", "Medical", "A medical alarm button was pressed."),
+    (115, "101", "Personal emergency", "A personal emergency transmitter was activated."),
+    (116, "120", "Panic alarm", "A panic button was pressed."),
+    (117, "121", "Duress", "A user armed or disarmed the system with the duress code."),
+    (118, "122", "Silent panic", "A panic button reported silently, without the siren."),
+    (119, "123", "Audible panic", "A panic button reported with the siren sounding."),
+    (120, "130", "Burglary", "A burglary zone was violated while the system was armed."),
+    (121, "131", "Perimeter", "A perimeter zone (doors, windows) was violated while armed."),
+    (122, "132", "Interior", "An interior zone (motion detector) was violated while armed."),
+    (123, "133", "24 hour (safe)", "A 24 hour zone (e.g. a safe) was violated; it is watched armed or not."),
+    (124, "134", "Entry/Exit", "An entry/exit zone was violated and its delay ran out."),
+    (125, "137", "Tamper", "The tamper contact of a zone or device was opened."),
+    (126, "140", "General alarm", "An alarm of no more specific type."),
+    (127, "150", "24 hour non-burglary", "A 24 hour zone that does not watch for burglary reported an alarm."),
+    (128, "151", "Gas detected", "A gas detector reported gas."),
+    (129, "154", "Water leakage", "A water leakage sensor reported water."),
+    (130, "158", "High temperature", "A temperature sensor reported a temperature above its limit."),
+    (131, "159", "Low temperature", "A temperature sensor reported a temperature below its limit."),
+    (132, "301", "AC loss", "The mains power (230 V) of the system is lost."),
+    (133, "302", "Low system battery", "The backup battery of the system is low."),
+    (134, "380", "Sensor trouble", "A sensor reported a fault."),
+    (135, "383", "Sensor tamper", "The tamper contact of a sensor was opened."),
+    (136, "401", "Open/close by user", "A user disarmed (open) or armed (close) the system."),
+    (137, "409", "Keyswitch open/close", "The system was disarmed or armed with a keyswitch."),
+    (138, "570", "Zone bypass", "A zone was bypassed."),
+    (139, "602", "Periodic test report", "The periodic test report that shows the link is working."),
+]
+
+ENGLISH = {
+    1: "Alarm", 2: "Armed", 3: "Disarmed", 4: "Disarmed all", 5: "All calls", 6: "Registered only",
+    7: "Medical", 8: "Fire", 9: "Panic", 10: "Duress", 11: "Tamper", 12: "230V power lost", 13: "230V power OK",
+    14: "Low battery", 15: "Tel. Line Loss",
+    16: "GPRS communication failure:", 17: "GPRS communication statistics:", 18: "(not used)",
+    19: "Zone", 20: "User", 21: "Module", 22: "Partition", 23: "Input",
+    24: "Do you really want to set all settings of the module to factory default?",
+    25: "No Module", 26: "Error", 27: "Information", 28: "Confirmation", 29: "Warning",
+    30: "Yes", 31: "No", 32: "Cancel",
+    33: "A line of CID_Descriptions.txt has a malformed event code. The program will close.",
+    34: "CID_Descriptions.txt is missing or cannot be read. The program will close.",
+    35: "The file ", 36: " already exists. Do you want to replace it?",
+    37: "The module log ", 38: " has been saved in the folder Logs.",
+    39: "Reading the settings out of the module failed.",
+    40: "No", 41: "Phone number", 42: "Outputs", 43: "(not used)",
+    44: "Control by a call:",
+    45: "call the module from a phone number of the list;",
+    46: "the module rejects the call and switches the outputs this number may control;",
+    47: "a pulse output switches on for its duration, a biswitch output changes its state.",
+    48: "Control by SMS:",
+    49: "send an SMS to the module from a phone number of the list;",
+    50: "the module switches the outputs this number may control;",
+    51: "the module confirms the new state of the outputs by SMS.",
+    52: "Only outputs with the function \"Manual\" can be controlled from distance.",
+    53: "Alarm System: the module works as a small alarm system of its own.\\Its inputs are the zones of the "
+        "system, its outputs drive the siren and show the arm state.\\Alarms are reported to the users by SMS "
+        "and calls and to the monitoring receivers over GPRS.",
+    54: "Communicator: the module works beside an alarm panel.\\It takes the panel's Contact ID reports from "
+        "the panel's telephone line, acknowledges them with a kiss-off and sends them to the monitoring "
+        "receivers over GPRS.\\Its own inputs report events by Contact ID or SMS; its outputs can be "
+        "controlled from distance.",
+    55: "Users", 56: "Phone numbers of the users and their notifications",
+    57: "GPRS Reporting", 58: "Reporting channels to the monitoring receivers",
+    59: "Inputs", 60: "Settings of the six alarm inputs",
+    61: "Outputs", 62: "Functions and timing of the outputs",
+    63: "Outputs control from distance", 64: "Phone numbers allowed to switch the outputs",
+    65: "Security settings", 66: "Owner name and passwords",
+    67: "GSM Modem Settings", 68: "SIM PIN, GPRS state and modem restart",
+    69: "Summary", 70: "All settings that will be sent to the module",
+    71: "Next", 72: "Back", 73: "Cancel", 74: "(not used)",
+    75: "User phone numbers", 76: "Address:", 77: "(with restore)", 78: "Parameters:",
+    79: "Phone numbers controlling the outputs",
+    80: "Do you really want to change the work mode of the module?",
+    81: "The phone number is empty or already in the list.",
+    82: "A reporting channel is in use, but its address, port or APN is empty.",
+    83: "hour", 84: "min", 85: "sec",
+    86: "Custom event", 87: "OC", 88: "Relay", 89: "(not used)",
+    90: "Phrases", 91: "Names of zones, users, modules, partitions and PGMs; SMS phrases",
+    92: "The access PIN for all users must have at least 4 digits.",
+    93: "Not Used", 94: "Send CID", 95: "Send SMS", 96: "Arm/Disarm",
+    97: "Manual", 98: "Arm", 99: "Disarm", 100: "Clear Alarm", 101: "Siren", 102: "Arm Status",
+    103: "Click a phone number to edit it; only digits are kept.",
+    104: "The template has been saved:", 105: "The template has been loaded:",
+    106: "A value of the template could not be applied. File:",
+    107: "The template file is missing or cannot be decrypted:",
+    108: "Choose at least one output for this phone number.",
+    109: "These phone numbers are allowed to switch this output, but only outputs with the function \"Manual\" "
+         "can be controlled from distance. Remove this output from their entries?",
+    140: "Open",
+    141: "The Alarm System work mode is not available on this module.",
+    142: "Advanced communicator: the module reports the events of its six inputs and of the alarm panel to the "
+         "monitoring receivers over GPRS, and to the users by SMS and calls.\\With a Magellan alarm panel it "
+         "reports the panel's own events.\\The outputs can follow the arm state, sound the siren or be "
+         "controlled from distance.",
+    143: "3 Wrong PIN", 144: "PGM On", 145: "PGM Off", 146: "Battery OK",
+    147: "Advanced settings", 148: "Alarm server options and PSTN kiss-off",
+    149: "Zone voice indexes", 150: "Voice phrases announced for each zone",
+    151: "empty", 152: "Clear", 153: "On", 154: "Off", 155: "PGM",
+}
+for number, code, caption, text in CID:
+    ENGLISH[number] = f"{caption}\\{text}\\Contact ID event {code}."
+
+CID_LT = {
+    110: ("Gaisro aliarmas", "Gaisro jutiklis arba gaisro zona pranešė apie aliarmą."),
+    111: ("Dūmai", "Dūmų jutiklis aptiko dūmus."),
+    112: ("Vandens tekėjimas", "Purkštuvų sistemos jungiklis pranešė apie tekantį vandenį."),
+    113: ("Karštis", "Šilumos jutiklis aptiko temperatūros kilimą."),
+    114: ("Medicininė pagalba", "Paspaustas medicininės pagalbos mygtukas."),
+    115: ("Asmeninė nelaimė", "Suaktyvintas asmeninis pavojaus siųstuvas."),
+    116: ("Panikos aliarmas", "Paspaustas panikos mygtukas."),
+    117: ("Užpuolimas", "Vartotojas įjungė arba išjungė sistemą užpuolimo kodu."),
+    118: ("Tyli panika", "Panikos mygtukas pranešė tyliai, be sirenos."),
+    119: ("Garsinė panika", "Panikos mygtukas pranešė, skambant sirenai."),
+    120: ("Įsilaužimas", "Saugant sistemą pažeista apsaugos zona."),
+    121: ("Perimetras", "Saugant pažeista perimetro zona (durys, langai)."),
+    122: ("Vidaus zona", "Saugant pažeista vidaus zona (judesio jutiklis)."),
+    123: ("24 val. (seifas)", "Pažeista 24 valandų zona (pvz., seifas); ji saugoma visada."),
+    124: ("Įėjimas/išėjimas", "Pažeista įėjimo/išėjimo zona ir baigėsi jos delsa."),
+    125: ("Sabotažas", "Atidarytas zonos ar įrenginio sabotažo kontaktas."),
+    126: ("Bendras aliarmas", "Aliarmas be tikslesnio tipo."),
+    127: ("24 val. ne įsilaužimo", "24 valandų zona, nesauganti nuo įsilaužimo, pranešė apie aliarmą."),
+    128: ("Dujos", "Dujų jutiklis aptiko dujas."),
+    129: ("Vandens nuotėkis", "Nuotėkio jutiklis aptiko vandenį."),
+    130: ("Aukšta temperatūra", "Temperatūros jutiklis pranešė apie temperatūrą virš ribos."),
+    131: ("Žema temperatūra", "Temperatūros jutiklis pranešė apie temperatūrą žemiau ribos."),
+    132: ("Nėra 230 V", "Dingo sistemos tinklo maitinimas (230 V)."),
+    133: ("Silpnas akumuliatorius", "Sistemos rezervinis akumuliatorius išsikrovęs."),
+    134: ("Jutiklio gedimas", "Jutiklis pranešė apie gedimą."),
+    135: ("Jutiklio sabotažas", "Atidarytas jutiklio sabotažo kontaktas."),
+    136: ("Vartotojo įjungimas/išjungimas", "Vartotojas išjungė arba įjungė sistemos apsaugą."),
+    137: ("Raktinis jungiklis", "Sistemos apsauga išjungta arba įjungta raktiniu jungikliu."),
+    138: ("Zonos apėjimas", "Zona buvo apeita (išjungta iš apsaugos)."),
+    139: ("Periodinis testas", "Periodinis testinis pranešimas, rodantis, kad ryšys veikia."),
+}
+
+LITHUANIAN = {
+    1: "Suveikimas", 2: "Saugoma", 3: "Isjungta", 4: "Visur isjungta", 5: "Visi skambuciai",
+    6: "Tik registruoti", 7: "Medicinine", 8: "Gaisro", 9: "Panika", 10: "Uzpuolimas", 11: "Sabotazas",
+    12: "Nera 230V Itamp.", 13: "230V Itampa gera", 14: "Silpnas akum.", 15: "Tel. Line Loss",
+    16: "GPRS ryšio sutrikimas:", 17: "GPRS ryšio statistika:", 18: "(nenaudojama)",
+    19: "Zona", 20: "Vartotojas", 21: "Modulis", 22: "Sritis", 23: "Įėjimas",
+    24: "Ar tikrai norite atstatyti visus modulio nustatymus į gamyklinius?",
+    25: "Nėra modulio", 26: "Klaida", 27: "Informacija", 28: "Patvirtinimas", 29: "Įspėjimas",
+    30: "Taip", 31: "Ne", 32: "Atšaukti",
+    33: "Faile CID_Descriptions.txt yra eilutė su klaidingu įvykio kodu. Programa bus uždaryta.",
+    34: "Failo CID_Descriptions.txt nėra arba jo nepavyko perskaityti. Programa bus uždaryta.",
+    35: "Failas ", 36: " jau yra. Ar norite jį pakeisti?",
+    37: "Modulio žurnalas ", 38: " išsaugotas aplanke Logs.",
+    39: "Nepavyko nuskaityti nustatymų iš modulio.",
+    40: "Nr.", 41: "Telefono numeris", 42: "Išėjimai", 43: "(nenaudojama)",
+    44: "Valdymas skambučiu:",
+    45: "paskambinkite moduliui iš sąraše esančio numerio;",
+    46: "modulis atmeta skambutį ir perjungia išėjimus, kuriuos šis numeris gali valdyti;",
+    47: "impulsinis išėjimas įjungiamas nustatytam laikui, dvipadėtis išėjimas pakeičia būseną.",
+    48: "Valdymas SMS žinute:",
+    49: "nusiųskite SMS žinutę moduliui iš sąraše esančio numerio;",
+    50: "modulis perjungia išėjimus, kuriuos šis numeris gali valdyti;",
+    51: "modulis SMS žinute patvirtina naują išėjimų būseną.",
+    52: "Nuotoliniu būdu galima valdyti tik išėjimus, kurių funkcija \"Rankinis\".",
+    53: "Apsaugos sistema: modulis veikia kaip nedidelė savarankiška apsaugos sistema.\\Jo įėjimai yra "
+        "sistemos zonos, išėjimai valdo sireną ir rodo apsaugos būseną.\\Apie aliarmus pranešama vartotojams "
+        "SMS žinutėmis ir skambučiais, o stebėjimo imtuvams per GPRS.",
+    54: "Komunikatorius: modulis veikia kartu su apsaugos centrale.\\Jis priima centralės Contact ID "
+        "pranešimus iš jos telefono linijos, patvirtina juos ir per GPRS siunčia stebėjimo imtuvams.\\Jo "
+        "paties įėjimai praneša įvykius Contact ID kodais arba SMS žinutėmis; išėjimus galima valdyti "
+        "nuotoliniu būdu.",
+    55: "Vartotojai", 56: "Vartotojų telefono numeriai ir jų pranešimai",
+    57: "GPRS pranešimai", 58: "Pranešimų kanalai į stebėjimo imtuvus",
+    59: "Įėjimai", 60: "Šešių apsaugos įėjimų nustatymai",
+    61: "Išėjimai", 62: "Išėjimų funkcijos ir trukmės",
+    63: "Nuotolinis išėjimų valdymas", 64: "Telefono numeriai, kuriems leidžiama perjungti išėjimus",
+    65: "Saugumo nustatymai", 66: "Savininko vardas ir slaptažodžiai",
+    67: "GSM modemo nustatymai", 68: "SIM PIN, GPRS būsena ir modemo paleidimas iš naujo",
+    69: "Suvestinė", 70: "Visi nustatymai, kurie bus nusiųsti į modulį",
+    71: "Toliau", 72: "Atgal", 73: "Atšaukti", 74: "(nenaudojama)",
+    75: "Vartotojų telefono numeriai", 76: "Adresas:", 77: "(su atstatymu)", 78: "Parametrai:",
+    79: "Išėjimus valdantys telefono numeriai",
+    80: "Ar tikrai norite pakeisti modulio darbo režimą?",
+    81: "Telefono numeris tuščias arba jau yra sąraše.",
+    82: "Pranešimų kanalas naudojamas, bet jo adresas, prievadas arba APN tuščias.",
+    83: "val", 84: "min", 85: "sek",
+    86: "Savas įvykis", 87: "Išėjimas", 88: "Relė", 89: "(nenaudojama)",
+    90: "Frazės", 91: "Zonų, vartotojų, modulių, sričių ir PGM pavadinimai; SMS frazės",
+    92: "Visų vartotojų prieigos PIN kodas turi turėti bent 4 skaitmenis.",
+    93: "Nenaudojamas", 94: "Siųsti CID", 95: "Siųsti SMS", 96: "Įjungti/išjungti",
+    97: "Rankinis", 98: "Įjungti", 99: "Išjungti", 100: "Nutildyti aliarmą", 101: "Sirena",
+    102: "Apsaugos būsena",
+    103: "Spustelėkite telefono numerį, kad jį pakeistumėte; paliekami tik skaitmenys.",
+    104: "Šablonas išsaugotas:", 105: "Šablonas įkeltas:",
+    106: "Nepavyko pritaikyti šablono reikšmės. Failas:",
+    107: "Šablono failo nėra arba jo nepavyko iššifruoti:",
+    108: "Pasirinkite bent vieną išėjimą šiam telefono numeriui.",
+    109: "Šiems telefono numeriams leidžiama perjungti šį išėjimą, bet nuotoliniu būdu galima valdyti tik "
+         "išėjimus, kurių funkcija \"Rankinis\". Pašalinti šį išėjimą iš jų įrašų?",
+    140: "Atidaryti",
+    141: "Apsaugos sistemos darbo režimas šiame modulyje negalimas.",
+    142: "Išplėstinis komunikatorius: modulis praneša savo šešių įėjimų ir apsaugos centralės įvykius "
+         "stebėjimo imtuvams per GPRS, o vartotojams SMS žinutėmis ir skambučiais.\\Su Magellan apsaugos "
+         "centrale jis praneša pačios centralės įvykius.\\Išėjimai gali rodyti apsaugos būseną, įjungti "
+         "sireną arba būti valdomi nuotoliniu būdu.",
+    143: "3 blogi PIN", 144: "PGM ijungta", 145: "PGM isjungta", 146: "Akum. geras",
+    147: "Išplėstiniai nustatymai", 148: "Aliarmų serverio parinktys ir PSTN patvirtinimas",
+    149: "Zonų balso indeksai", 150: "Kiekvienai zonai skelbiamos balso frazės",
+    151: "tuščia", 152: "Išvalyti", 153: "Įjungta", 154: "Išjungta", 155: "PGM",
+}
+for number, code, _caption, _text in CID:
+    caption, text = CID_LT[number]
+    LITHUANIAN[number] = f"{caption}\\{text}\\Contact ID įvykis {code}."
+
+CID_RU = {
+    110: ("Пожарная тревога", "Пожарный извещатель или пожарная зона сообщили о тревоге."),
+    111: ("Дым", "Дымовой извещатель обнаружил дым."),
+    112: ("Поток воды", "Датчик потока спринклерной системы сообщил о движении воды."),
+    113: ("Тепло", "Тепловой извещатель обнаружил рост температуры."),
+    114: ("Медицинская помощь", "Нажата кнопка вызова медицинской помощи."),
+    115: ("Личная тревога", "Сработал личный тревожный передатчик."),
+    116: ("Паника", "Нажата тревожная кнопка."),
+    117: ("Принуждение", "Пользователь поставил или снял систему кодом принуждения."),
+    118: ("Тихая паника", "Тревожная кнопка сработала без сирены."),
+    119: ("Громкая паника", "Тревожная кнопка сработала с включением сирены."),
+    120: ("Проникновение", "Нарушена охранная зона при поставленной системе."),
+    121: ("Периметр", "Нарушена зона периметра (двери, окна) при охране."),
+    122: ("Внутренняя зона", "Нарушена внутренняя зона (датчик движения) при охране."),
+    123: ("24 часа (сейф)", "Нарушена 24-часовая зона (например, сейф); она охраняется всегда."),
+    124: ("Вход/выход", "Нарушена зона входа/выхода и истекла её задержка."),
+    125: ("Саботаж", "Вскрыт тамперный контакт зоны или устройства."),
+    126: ("Общая тревога", "Тревога без уточнённого типа."),
+    127: ("24 часа, не охранная", "24-часовая зона, не охраняющая от проникновения, сообщила о тревоге."),
+    128: ("Газ", "Датчик газа обнаружил газ."),
+    129: ("Протечка воды", "Датчик протечки обнаружил воду."),
+    130: ("Высокая температура", "Датчик температуры сообщил о превышении предела."),
+    131: ("Низкая температура", "Датчик температуры сообщил о снижении ниже предела."),
+    132: ("Нет сети 230 В", "Пропало сетевое питание системы (230 В)."),
+    133: ("Разряд аккумулятора", "Резервный аккумулятор системы разряжен."),
+    134: ("Неисправность датчика", "Датчик сообщил о неисправности."),
+    135: ("Саботаж датчика", "Вскрыт тамперный контакт датчика."),
+    136: ("Снятие/постановка", "Пользователь снял систему с охраны или поставил на охрану."),
+    137: ("Ключ снятия/постановки", "Система снята или поставлена на охрану ключом."),
+    138: ("Обход зоны", "Зона исключена из охраны (обход)."),
+    139: ("Периодический тест", "Периодическое тестовое сообщение, подтверждающее работу связи."),
+}
+
+RUSSIAN = {
+    1: "Тревога", 2: "Под охраной", 3: "Снято с охраны", 4: "Снято везде", 5: "Все звонки",
+    6: "Только зарег.", 7: "Медицинская", 8: "Пожар", 9: "Паника", 10: "Нападение", 11: "Саботаж",
+    12: "Нет 230В", 13: "230В в норме", 14: "Слабый аккум.", 15: "Нет тел. линии",
+    16: "Сбой связи GPRS:", 17: "Статистика связи GPRS:", 18: "(не используется)",
+    19: "Зона", 20: "Пользователь", 21: "Модуль", 22: "Раздел", 23: "Вход",
+    24: "Вы действительно хотите вернуть все настройки модуля к заводским?",
+    25: "Нет модуля", 26: "Ошибка", 27: "Информация", 28: "Подтверждение", 29: "Предупреждение",
+    30: "Да", 31: "Нет", 32: "Отмена",
+    33: "В файле CID_Descriptions.txt есть строка с неверным кодом события. Программа будет закрыта.",
+    34: "Файл CID_Descriptions.txt отсутствует или не читается. Программа будет закрыта.",
+    35: "Файл ", 36: " уже существует. Заменить его?",
+    37: "Журнал модуля ", 38: " сохранён в папке Logs.",
+    39: "Не удалось прочитать настройки из модуля.",
+    40: "№", 41: "Номер телефона", 42: "Выходы", 43: "(не используется)",
+    44: "Управление звонком:",
+    45: "позвоните на модуль с номера из списка;",
+    46: "модуль сбрасывает звонок и переключает выходы, которыми может управлять этот номер;",
+    47: "импульсный выход включается на заданное время, бистабильный выход меняет состояние.",
+    48: "Управление по SMS:",
+    49: "отправьте SMS на модуль с номера из списка;",
+    50: "модуль переключает выходы, которыми может управлять этот номер;",
+    51: "модуль подтверждает новое состояние выходов по SMS.",
+    52: "Дистанционно можно управлять только выходами с функцией \"Ручной\".",
+    53: "Охранная система: модуль работает как небольшая самостоятельная охранная система.\\Его входы - зоны "
+        "системы, выходы управляют сиреной и показывают состояние охраны.\\О тревогах модуль сообщает "
+        "пользователям по SMS и звонками, а на пульты мониторинга по GPRS.",
+    54: "Коммуникатор: модуль работает вместе с охранной панелью.\\Он принимает сообщения Contact ID панели "
+        "с её телефонной линии, подтверждает их и передаёт на пульты мониторинга по GPRS.\\Его собственные "
+        "входы сообщают о событиях кодами Contact ID или по SMS; выходами можно управлять дистанционно.",
+    55: "Пользователи", 56: "Номера телефонов пользователей и их уведомления",
+    57: "Передача по GPRS", 58: "Каналы передачи на пульты мониторинга",
+    59: "Входы", 60: "Настройки шести охранных входов",
+    61: "Выходы", 62: "Функции и длительности выходов",
+    63: "Дистанционное управление выходами", 64: "Номера телефонов, которым разрешено переключать выходы",
+    65: "Настройки безопасности", 66: "Имя владельца и пароли",
+    67: "Настройки GSM модема", 68: "PIN SIM-карты, состояние GPRS и перезапуск модема",
+    69: "Сводка", 70: "Все настройки, которые будут отправлены в модуль",
+    71: "Далее", 72: "Назад", 73: "Отмена", 74: "(не используется)",
+    75: "Номера телефонов пользователей", 76: "Адрес:", 77: "(с восстановлением)", 78: "Параметры:",
+    79: "Номера телефонов, управляющие выходами",
+    80: "Вы действительно хотите изменить режим работы модуля?",
+    81: "Номер телефона пуст или уже есть в списке.",
+    82: "Канал передачи используется, но его адрес, порт или APN не заполнен.",
+    83: "час", 84: "мин", 85: "сек",
+    86: "Своё событие", 87: "Выход", 88: "Реле", 89: "(не используется)",
+    90: "Фразы", 91: "Названия зон, пользователей, модулей, разделов и PGM; фразы SMS",
+    92: "PIN доступа для всех пользователей должен содержать не менее 4 цифр.",
+    93: "Не используется", 94: "Отправить CID", 95: "Отправить SMS", 96: "Постановка/снятие",
+    97: "Ручной", 98: "Постановка", 99: "Снятие", 100: "Сброс тревоги", 101: "Сирена",
+    102: "Состояние охраны",
+    103: "Щёлкните номер телефона, чтобы изменить его; сохраняются только цифры.",
+    104: "Шаблон сохранён:", 105: "Шаблон загружен:",
+    106: "Не удалось применить значение из шаблона. Файл:",
+    107: "Файл шаблона отсутствует или не расшифровывается:",
+    108: "Выберите хотя бы один выход для этого номера телефона.",
+    109: "Этим номерам телефонов разрешено переключать этот выход, но дистанционно можно управлять только "
+         "выходами с функцией \"Ручной\". Удалить этот выход из их записей?",
+    140: "Открыть",
+    141: "Режим работы \"Охранная система\" недоступен на этом модуле.",
+    142: "Расширенный коммуникатор: модуль передаёт события своих шести входов и охранной панели на пульты "
+         "мониторинга по GPRS, а пользователям по SMS и звонками.\\С охранной панелью Magellan он передаёт "
+         "события самой панели.\\Выходы могут показывать состояние охраны, включать сирену или управляться "
+         "дистанционно.",
+    143: "3 неверных PIN", 144: "PGM вкл.", 145: "PGM выкл.", 146: "Аккум. в норме",
+    147: "Расширенные настройки", 148: "Параметры сервера тревог и подтверждение PSTN",
+    149: "Голосовые индексы зон", 150: "Голосовые фразы, объявляемые для каждой зоны",
+    151: "пусто", 152: "Очистить", 153: "Вкл.", 154: "Выкл.", 155: "PGM",
+}
+for number, code, _caption, _text in CID:
+    caption, text = CID_RU[number]
+    RUSSIAN[number] = f"{caption}\\{text}\\Событие Contact ID {code}."
+
+LANGUAGES = [  # name, charset, module code page, Python codec, phrases
+    ("English", 0, 0, "cp1250", ENGLISH),
+    ("Lithuanian", 186, 2, "cp1257", LITHUANIAN),
+    ("Russian", 204, 1, "cp1251", RUSSIAN),
+]
+PHRASE_COUNT = 155
+SMS_ROWS = list(range(1, 16)) + list(range(143, 147))
+SMS_LENGTH = 16
+
+
+def language_lines(name, charset, module_code_page, codec, phrases):
+    if sorted(phrases) != list(range(1, PHRASE_COUNT + 1)):
+        missing = sorted(set(range(1, PHRASE_COUNT + 1)) - set(phrases))
+        raise SystemExit(f"{name}: phrases missing {missing}")
+    yield f"%{name}\t{charset}\t{module_code_page}".encode("ascii")
+    for number in range(1, PHRASE_COUNT + 1):
+        text = phrases[number]
+        if not text or "\t" in text or "\r" in text or "\n" in text:
+            raise SystemExit(f"{name}: phrase {number} is empty or holds a tab or line break")
+        if number in SMS_ROWS and len(text) > SMS_LENGTH:
+            raise SystemExit(f"{name}: SMS phrase {number} is longer than {SMS_LENGTH}")
+        if 110 <= number <= 139 and len(text.split("\\")[0]) > 50:
+            raise SystemExit(f"{name}: event caption {number} is longer than 50")
+        yield b"$" + text.encode(codec)  # strict: a character the code page lacks is an error
+
+
+def main():
+    if len(sys.argv) != 2:
+        raise SystemExit(__doc__)
+    lines = [b"@FileVersion\t3.00"]
+    for language in LANGUAGES:
+        lines.extend(language_lines(*language))
+    with open(sys.argv[1], "wb") as out:
+        out.write(b"".join(line + b"\r\n" for line in lines))
+
+
+if __name__ == "__main__":
+    main()
