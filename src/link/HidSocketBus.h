@@ -1,0 +1,53 @@
+#pragma once
+// A module carried over a Unix domain socket by a peer process (hid-socket framing, HidSocketMessage).
+// The bus is the client: it connects to the peer's path and retries every 500 ms while no peer listens
+// or after the connection ends. One connection carries at most one device; a closed connection, or a
+// message that runs past the end of the stream, counts as the device's removal.
+
+#include "HidBus.h"
+
+#include <QTimer>
+#include <optional>
+
+class QLocalSocket;
+
+namespace qel {
+
+class HidSocketBus : public HidBus
+{
+    Q_OBJECT
+public:
+    static constexpr int DefaultRetryMs = 500;
+    static constexpr const char* PathVariable = "QEL_HID_SOCKET";
+
+    // An empty path takes the path from the environment variable QEL_HID_SOCKET.
+    explicit HidSocketBus(const QString& path = {}, QObject* parent = nullptr);
+    ~HidSocketBus() override;
+
+    static QString pathFromEnvironment();
+    QString path() const { return m_path; }
+    bool isConnectedToPeer() const;
+
+    QList<HidDeviceInfo> devices() const override;
+    bool takeDevice(const QString& id) override;
+    void releaseDevice() override;
+    bool hasTakenDevice() const override { return m_taken; }
+    bool writeReport(const QByteArray& report) override;
+
+    void setRetryInterval(int ms) { m_retry.setInterval(ms); }
+
+private:
+    void connectToPeer();
+    void readMessages();
+    void connectionEnded();
+    void deviceGone();
+
+    QString m_path;
+    QLocalSocket* m_socket;
+    QTimer m_retry;
+    QByteArray m_buffer;
+    std::optional<HidDeviceInfo> m_device;
+    bool m_taken = false;
+};
+
+} // namespace qel

@@ -1,0 +1,47 @@
+#pragma once
+// Real modules through hidapi (hidraw on Linux). hidapi has no hot-plug notice, so the device list is
+// polled (every 500 ms) and differences are raised as arrival and removal. A taken device is read by its
+// own HidapiReader thread; each report is posted to this bus's thread in the order read.
+
+#include "HidBus.h"
+
+#include <QTimer>
+#include <memory>
+
+struct hid_device_;
+
+namespace qel {
+
+class HidapiReader;
+
+class HidapiBus : public HidBus
+{
+    Q_OBJECT
+public:
+    static constexpr int DefaultPollMs = 500;
+
+    explicit HidapiBus(QObject* parent = nullptr);
+    ~HidapiBus() override;
+
+    QList<HidDeviceInfo> devices() const override { return m_devices; }
+    bool takeDevice(const QString& id) override;
+    void releaseDevice() override;
+    bool hasTakenDevice() const override { return m_handle != nullptr; }
+    bool writeReport(const QByteArray& report) override;
+
+    void setPollInterval(int ms) { m_poll.setInterval(ms); }
+
+private:
+    void poll();
+    void deliver(quint64 generation, const QByteArray& body);
+
+    QTimer m_poll;
+    QList<HidDeviceInfo> m_devices;
+    hid_device_* m_handle = nullptr;
+    QString m_takenId;
+    std::unique_ptr<HidapiReader> m_reader;
+    // Reports posted for an earlier taken device are dropped by their generation.
+    quint64 m_generation = 0;
+};
+
+} // namespace qel

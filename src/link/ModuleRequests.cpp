@@ -1,0 +1,267 @@
+#include "ModuleRequests.h"
+
+#include "protocol/Commands.h"
+#include "protocol/HidFraming.h"
+
+namespace qel {
+namespace {
+
+using protocol::Cmd;
+
+// Lays out one body: command byte, then fields appended in order; the rest stays 0x00.
+class Body
+{
+public:
+    explicit Body(quint8 command) : m_bytes(protocol::ReportBodySize, '\0') { byte(command); }
+    explicit Body(Cmd command) : Body(quint8(command)) {}
+
+    Body& byte(quint8 b)
+    {
+        m_bytes[m_at++] = char(b);
+        return *this;
+    }
+    Body& be16(quint16 v) { return byte(quint8(v >> 8)).byte(quint8(v)); }
+    Body& be32(quint32 v) { return be16(quint16(v >> 16)).be16(quint16(v)); }
+    Body& bytes(const QByteArray& b)
+    {
+        for (char c : b)
+            byte(quint8(c));
+        return *this;
+    }
+    Body& field(const QByteArray& text, int width, char fill = ' ')
+    {
+        QByteArray f = text.left(width);
+        f.append(width - f.size(), fill);
+        return bytes(f);
+    }
+    QByteArray done() const { return m_bytes; }
+
+private:
+    QByteArray m_bytes;
+    int m_at = 0;
+};
+
+QByteArray reject(QString* error, const QString& message)
+{
+    if (error)
+        *error = message;
+    return {};
+}
+
+} // namespace
+
+QByteArray ModuleRequests::SetConnectionString(const QByteArray& text)
+{
+    return Body(Cmd::SetConnectionString).field(text, ConnectionStringWidth).done();
+}
+
+QByteArray ModuleRequests::SetAPN(const QByteArray& text)
+{
+    return Body(Cmd::SetAPN).field(text, ConnectionStringWidth).done();
+}
+
+QByteArray ModuleRequests::SetUserName(const QByteArray& text)
+{
+    return Body(Cmd::SetUserName).field(text, UserNameWidth).done();
+}
+
+QByteArray ModuleRequests::SetPassword(const QByteArray& text)
+{
+    return Body(Cmd::SetPassword).field(text, UserNameWidth).done();
+}
+
+QByteArray ModuleRequests::SetTCPCR(quint32 value)
+{
+    return Body(Cmd::SetTCPCR).be32(value).done();
+}
+
+QByteArray ModuleRequests::SetConnectionString2(const QByteArray& text)
+{
+    return Body(Cmd::SetConnectionString2).field(text, ConnectionStringWidth).done();
+}
+
+QByteArray ModuleRequests::SetUSBPassword(const QByteArray& text)
+{
+    return Body(Cmd::SetUSBPassword).field(text, USBPasswordWidth).done();
+}
+
+QByteArray ModuleRequests::SetReserveAccount(quint8 idx, const QByteArray& text)
+{
+    return Body(Cmd::SetReserveAccount).byte(idx).field(text, ReserveAccountWidth, '0').done();
+}
+
+QByteArray ModuleRequests::SetQELOwnerName(const QByteArray& text)
+{
+    return Body(Cmd::SetQELOwnerName).field(text, NameWidth).done();
+}
+
+QByteArray ModuleRequests::SetQEL2CR(quint32 value)
+{
+    return Body(Cmd::SetQEL2CR).be32(value).done();
+}
+
+QByteArray ModuleRequests::SetPhoneNumber(quint8 idx, quint8 cr, const QByteArray& number)
+{
+    return Body(Cmd::SetPhoneNumber).byte(idx).byte(cr).field(number, NumberWidth).done();
+}
+
+QByteArray ModuleRequests::SetSMSPSTNCR(quint32 value)
+{
+    return Body(Cmd::SetSMSPSTNCR).be32(value).done();
+}
+
+QByteArray ModuleRequests::SetSMSPhrase(quint8 idx, const QByteArray& text)
+{
+    return Body(Cmd::SetSMSPhrase).byte(idx).field(text, NameWidth).done();
+}
+
+QByteArray ModuleRequests::SetHelpText(quint8 idx, const QByteArray& text)
+{
+    return Body(Cmd::SetHelpText).byte(idx).field(text, HelpTextWidth).done();
+}
+
+QByteArray ModuleRequests::SetInputSetting(quint8 idx, quint8 cr, quint8 violations, quint8 sensivity,
+                                           quint16 noSenseInterval, const QByteArray& cid, QString* error)
+{
+    if (cid.size() < CIDLength)
+        return reject(error, QStringLiteral("input %1 setting: Contact ID block has %2 bytes, %3 needed")
+                                 .arg(idx)
+                                 .arg(cid.size())
+                                 .arg(CIDLength));
+    return Body(Cmd::SetInputSetting)
+        .byte(idx)
+        .byte(cr)
+        .byte(violations)
+        .byte(sensivity)
+        .be16(noSenseInterval)
+        .bytes(cid.left(CIDLength))
+        .done();
+}
+
+QByteArray ModuleRequests::SetItemName(quint8 fdnr, quint8 idx, const QByteArray& name)
+{
+    return Body(Cmd::SetItemName).byte(fdnr).byte(idx).field(name, NameWidth).done();
+}
+
+QByteArray ModuleRequests::SetPGMPhoneNumber(quint8 idx, quint8 cr, const QByteArray& number)
+{
+    return Body(Cmd::SetPGMPhoneNumber).byte(idx).byte(cr).field(number, NumberWidth).done();
+}
+
+QByteArray ModuleRequests::SetOutputSetting(quint8 idx, quint8 cr, quint16 impLength)
+{
+    return Body(Cmd::SetOutputSetting).byte(idx).byte(cr).be16(impLength).done();
+}
+
+QByteArray ModuleRequests::SetInputSMSText(quint8 idx, const QByteArray& text)
+{
+    return Body(Cmd::SetInputSMSText).byte(idx).field(text, SMSTextWidth).done();
+}
+
+QByteArray ModuleRequests::SetAccessPIN(const QByteArray& digits, QString* error)
+{
+    if (digits.size() > MaxPINDigits)
+        return reject(error,
+                      QStringLiteral("access PIN has %1 digits, at most %2 allowed").arg(digits.size()).arg(MaxPINDigits));
+    quint32 value = 0xFFFFFFFFu;
+    for (int k = 0; k < digits.size(); ++k) {
+        const char c = digits[k];
+        if (c < '0' || c > '9')
+            return reject(error, QStringLiteral("access PIN: '%1' at position %2 is not a decimal digit")
+                                     .arg(QString::fromLatin1(&c, 1))
+                                     .arg(k + 1));
+        const int shift = 28 - 4 * k;
+        value = (value & ~(0xFu << shift)) | (quint32(c - '0') << shift);
+    }
+    return Body(Cmd::SetAccessPIN).be32(value).done();
+}
+
+QByteArray ModuleRequests::SetSMSBackupPhoneNumber(quint8 idx, const QByteArray& number)
+{
+    return Body(Cmd::SetSMSBackupPhoneNumber).byte(idx).field(number, NumberWidth).done();
+}
+
+QByteArray ModuleRequests::SetAdditionalSMSText(quint8 idx, const QByteArray& text)
+{
+    return Body(Cmd::SetAdditionalSMSText).byte(idx).field(text, SMSTextWidth).done();
+}
+
+QByteArray ModuleRequests::SetSIMpin(const QByteArray& text)
+{
+    return Body(Cmd::SetSIMpin).field(text, SIMpinWidth).done();
+}
+
+QByteArray ModuleRequests::SetHeartBeatEventId(bool enabled, quint16 id)
+{
+    return Body(Cmd::SetHeartBeatEventId).be16(enabled ? quint16(id | 0x8000) : id).done();
+}
+
+QByteArray ModuleRequests::SetPhoneNumberAdditionalCR(quint8 idx, quint8 cr)
+{
+    return Body(Cmd::SetPhoneNumberAdditionalCR).byte(idx).byte(cr).done();
+}
+
+QByteArray ModuleRequests::SetCPCR(quint32 value)
+{
+    return Body(Cmd::SetCPCR).be32(value).done();
+}
+
+QByteArray ModuleRequests::SetAES128Key(quint8 idx, const QByteArray& key)
+{
+    return Body(Cmd::SetAES128Key).byte(idx).field(key, AESKeyWidth, '\0').done();
+}
+
+QByteArray ModuleRequests::SetZoneVoiceIndex(const QByteArray& block, QString* error)
+{
+    if (block.size() < ZoneVoiceBlockLength)
+        return reject(error, QStringLiteral("zone voice block has %1 bytes, %2 needed")
+                                 .arg(block.size())
+                                 .arg(ZoneVoiceBlockLength));
+    return Body(Cmd::SetZoneVoiceIndex).bytes(block.left(ZoneVoiceBlockLength)).done();
+}
+
+QByteArray ModuleRequests::SetPSTNKissOff(quint16 value)
+{
+    return Body(Cmd::SetPSTNKissOff).be16(value).done();
+}
+
+QByteArray ModuleRequests::SetAlarmSettings(const QByteArray& block, QString* error)
+{
+    if (block.size() > MaxAlarmSettingsLength)
+        return reject(error, QStringLiteral("alarm settings block has %1 bytes, at most %2 fit a report")
+                                 .arg(block.size())
+                                 .arg(MaxAlarmSettingsLength));
+    return Body(Cmd::SetAlarmSettings).bytes(block).done();
+}
+
+QByteArray ModuleRequests::EndExchange(bool end)
+{
+    return Body(end ? Cmd::EndExchange : Cmd::EndExchangeOff).done();
+}
+
+QByteArray ModuleRequests::SendUSBPassword(const QByteArray& text)
+{
+    return Body(Cmd::SendUSBPassword).field(text, USBPasswordWidth).done();
+}
+
+QByteArray ModuleRequests::SetHour(quint8 hour)
+{
+    return Body(Cmd::SetHour).byte(hour).done();
+}
+
+QByteArray ModuleRequests::RequestItem(quint8 code, quint8 firstIndex, quint8 secondIndex)
+{
+    return Body(code).byte(firstIndex).byte(secondIndex).done();
+}
+
+QByteArray ModuleRequests::ReadConnectionString()
+{
+    return RequestItem(0x80, 0, 0);
+}
+
+QByteArray ModuleRequests::ReadUSBPassword()
+{
+    return RequestItem(0x87, 0, 0);
+}
+
+} // namespace qel

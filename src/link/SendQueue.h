@@ -1,0 +1,57 @@
+#pragma once
+// The link's flow control, without nested event loops. Steps wait in a FIFO; a report is written only
+// when the module has shown Busy clear since the previous write and the pacing interval (4 ms) since that
+// write has passed; at most one report is in flight. A pause holds the queue for its time, an action runs
+// when every step before it has been written and paced. The queue drains from the input-report handler
+// (setBusy + drain), from its own pacing and pause timers, and whenever a step is enqueued.
+
+#include "SendStep.h"
+
+#include <QObject>
+#include <QTimer>
+#include <deque>
+
+namespace qel {
+
+class SendQueue : public QObject
+{
+    Q_OBJECT
+public:
+    // Writes one report body to the device; failures are the device's business (removal follows).
+    using Writer = std::function<void(const QByteArray& body)>;
+
+    static constexpr int DefaultPacingMs = 4;
+
+    explicit SendQueue(Writer writer, QObject* parent = nullptr);
+
+    void setPacingInterval(int ms) { m_pacing.setInterval(ms); }
+    int pacingInterval() const { return m_pacing.interval(); }
+
+    void enqueue(SendStep step);
+
+    // The module's Busy bit as last reported; set by every write until a report clears it.
+    bool busy() const { return m_busy; }
+    void setBusy(bool busy) { m_busy = busy; }
+
+    // The device is gone: waiting reports are dropped unwritten; pauses and actions stay, so that a
+    // sequence still reaches its final action.
+    void dropReports();
+    // Everything waiting is dropped (the link is closing).
+    void clear();
+
+    qsizetype pending() const { return qsizetype(m_steps.size()); }
+    bool pacing() const { return m_pacing.isActive(); }
+
+    // Writes, pauses and runs actions as far as the conditions allow.
+    void drain();
+
+private:
+    Writer m_writer;
+    std::deque<SendStep> m_steps;
+    QTimer m_pacing;
+    QTimer m_pause;
+    bool m_busy = false;
+    bool m_draining = false;
+};
+
+} // namespace qel

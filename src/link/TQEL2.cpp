@@ -1,0 +1,593 @@
+#include "TQEL2.h"
+
+#include "ModuleRequests.h"
+#include "ResponseDecoder.h"
+#include "SendQueue.h"
+#include "protocol/Commands.h"
+#include "protocol/HidFraming.h"
+#include "protocol/ItemTable.h"
+
+#include <QLoggingCategory>
+#include <QMetaMethod>
+#include <QTime>
+#include <exception>
+
+namespace qel {
+
+Q_LOGGING_CATEGORY(lcLink, "qel.link")
+
+namespace {
+
+// Which event each answer raises, and how the decoded arguments are handed to it. The arguments
+// themselves come from protocol::ResponseTable through ResponseDecoder.
+struct EventBinding {
+    quint8 code;
+    QMetaMethod (*signal)();
+    void (*raise)(TQEL2& link, const DecodedResponse& r);
+};
+
+template <auto Signal>
+QMetaMethod signalOf()
+{
+    return QMetaMethod::fromSignal(Signal);
+}
+
+template <void (TQEL2::*Signal)(const QByteArray&)>
+constexpr EventBinding text(quint8 code)
+{
+    return {code, &signalOf<Signal>, [](TQEL2& l, const DecodedResponse& r) { emit(l.*Signal)(r.text); }};
+}
+
+template <void (TQEL2::*Signal)(const QByteArray&)>
+constexpr EventBinding block(quint8 code)
+{
+    return {code, &signalOf<Signal>, [](TQEL2& l, const DecodedResponse& r) { emit(l.*Signal)(r.data); }};
+}
+
+template <void (TQEL2::*Signal)(quint32)>
+constexpr EventBinding dword(quint8 code)
+{
+    return {code, &signalOf<Signal>, [](TQEL2& l, const DecodedResponse& r) { emit(l.*Signal)(r.dword); }};
+}
+
+template <void (TQEL2::*Signal)(quint16)>
+constexpr EventBinding word(quint8 code)
+{
+    return {code, &signalOf<Signal>, [](TQEL2& l, const DecodedResponse& r) { emit(l.*Signal)(r.word); }};
+}
+
+template <void (TQEL2::*Signal)(int, const QByteArray&)>
+constexpr EventBinding indexedText(quint8 code)
+{
+    return {code, &signalOf<Signal>, [](TQEL2& l, const DecodedResponse& r) { emit(l.*Signal)(r.idx, r.text); }};
+}
+
+template <void (TQEL2::*Signal)(quint8, const QByteArray&)>
+constexpr EventBinding phrase(quint8 code)
+{
+    return {code, &signalOf<Signal>,
+            [](TQEL2& l, const DecodedResponse& r) { emit(l.*Signal)(quint8(r.idx), r.text); }};
+}
+
+template <void (TQEL2::*Signal)(quint8, quint8, const QByteArray&)>
+constexpr EventBinding phoneNumber(quint8 code)
+{
+    return {code, &signalOf<Signal>,
+            [](TQEL2& l, const DecodedResponse& r) { emit(l.*Signal)(quint8(r.idx), r.cr, r.text); }};
+}
+
+constexpr EventBinding itemName(quint8 code)
+{
+    return {code, &signalOf<&TQEL2::OnItemName>,
+            [](TQEL2& l, const DecodedResponse& r) { emit l.OnItemName(r.fdnr, quint8(r.idx), r.text); }};
+}
+
+constexpr EventBinding inputSetting(quint8 code)
+{
+    return {code, &signalOf<&TQEL2::OnInputSetting>, [](TQEL2& l, const DecodedResponse& r) {
+                emit l.OnInputSetting(quint8(r.idx), r.cr, r.violations, r.sensivity, r.word, r.data);
+            }};
+}
+
+constexpr EventBinding outputSetting(quint8 code)
+{
+    return {code, &signalOf<&TQEL2::OnOutputSetting>,
+            [](TQEL2& l, const DecodedResponse& r) { emit l.OnOutputSetting(quint8(r.idx), r.cr, r.word); }};
+}
+
+const EventBinding EventBindings[] = {
+    text<&TQEL2::OnConnectionString>(0x80),
+    text<&TQEL2::OnAPN>(0x81),
+    text<&TQEL2::OnUserName>(0x82),
+    text<&TQEL2::OnPassword>(0x83),
+    dword<&TQEL2::OnTCPCR>(0x84),
+    text<&TQEL2::OnConnectionString2>(0x85),
+    text<&TQEL2::OnConnectionString3>(0x86),
+    text<&TQEL2::OnUSBPassword>(0x87),
+    indexedText<&TQEL2::OnReserveAccount>(0x88),
+    text<&TQEL2::OnQELOwnerName>(0x89),
+    dword<&TQEL2::OnQEL2CR>(0x8A),
+    phoneNumber<&TQEL2::OnPhoneNumber>(0x8B),
+    dword<&TQEL2::OnSMSPSTNCR>(0x8C),
+    phrase<&TQEL2::OnSMSPhrase>(0x8D),
+    phrase<&TQEL2::OnHelpText>(0x8E),
+    inputSetting(0x8F),
+    itemName(0x90),
+    phoneNumber<&TQEL2::OnPGMPhoneNumber>(0x91),
+    outputSetting(0x92),
+    indexedText<&TQEL2::OnInputSMSText>(0x93),
+    dword<&TQEL2::OnAccessPIN>(0x94),
+    phoneNumber<&TQEL2::OnSMSBackupPhoneNumber>(0x95),
+    indexedText<&TQEL2::OnAdditionalSMSText>(0x96),
+    text<&TQEL2::OnModemData>(0x97),
+    text<&TQEL2::OnSIMpin>(0x98),
+    word<&TQEL2::OnHeartBeatEventId>(0x99),
+    phoneNumber<&TQEL2::OnPhoneNumberAdditionalCR>(0x9A),
+    dword<&TQEL2::OnCPCR>(0x9B),
+    phrase<&TQEL2::OnAES128Key>(0x9C),
+    block<&TQEL2::OnZoneVoiceIndex>(0x9D),
+    word<&TQEL2::OnPSTNKissOff>(0x9E),
+    block<&TQEL2::OnAlarmSettings>(0x9F),
+    text<&TQEL2::OnVoiceLanguageName>(0xA0),
+};
+
+const EventBinding* eventBinding(quint8 code)
+{
+    for (const EventBinding& b : EventBindings)
+        if (b.code == code)
+            return &b;
+    return nullptr;
+}
+
+const protocol::WalkEntry* walkEntry(quint8 code, qsizetype* position)
+{
+    for (qsizetype i = 0; i < qsizetype(protocol::ReadOutWalk.size()); ++i) {
+        if (protocol::ReadOutWalk[i].code == code) {
+            *position = i;
+            return &protocol::ReadOutWalk[i];
+        }
+    }
+    return nullptr;
+}
+
+constexpr quint8 ItemNameCode = 0x90;
+
+quint8 byteAt(const QByteArray& body, int i)
+{
+    return i < body.size() ? quint8(body[i]) : 0;
+}
+
+} // namespace
+
+TQEL2::TQEL2(HidBus* bus, QObject* parent)
+    : QObject(parent), m_bus(bus),
+      m_queue(new SendQueue([this](const QByteArray& body) { writeBody(body); }, this)),
+      m_firmwareVersion(protocol::DefaultFirmwareVersion)
+{
+    if (!m_bus->parent())
+        m_bus->setParent(this);
+    connect(m_bus, &HidBus::deviceArrived, this, &TQEL2::onDeviceChange);
+    connect(m_bus, &HidBus::deviceRemoved, this, &TQEL2::onDeviceRemoved);
+    connect(m_bus, &HidBus::inputReport, this, &TQEL2::onInputReport);
+
+    m_watchdog.setSingleShot(true);
+    m_watchdog.setInterval(DefaultWatchdogMs);
+    connect(&m_watchdog, &QTimer::timeout, this, &TQEL2::onWatchdogTick);
+    m_firstAnswer.setSingleShot(true);
+    m_firstAnswer.setInterval(DefaultFirstAnswerMs);
+    connect(&m_firstAnswer, &QTimer::timeout, this, &TQEL2::onFirstAnswerTick);
+
+    // A module already present is taken once the event loop runs, after the owner has bound its events.
+    QTimer::singleShot(0, this, &TQEL2::onDeviceChange);
+}
+
+TQEL2::~TQEL2()
+{
+    m_bus->disconnect(this);
+    if (m_device)
+        m_bus->releaseDevice();
+}
+
+bool TQEL2::Busy() const
+{
+    return m_queue->busy();
+}
+
+void TQEL2::setClosing(bool closing)
+{
+    m_closing = closing;
+    if (closing)
+        m_queue->clear();
+}
+
+// --- device arrival and removal ---
+
+void TQEL2::onDeviceChange()
+{
+    if (m_device || m_closing)
+        return;
+    // One module at a time: the first matching device that can be opened becomes the link's device.
+    for (const HidDeviceInfo& d : m_bus->devices()) {
+        if (d.vendorId != protocol::VendorId || d.productId != protocol::ProductId)
+            continue;
+        if (!m_bus->takeDevice(d.id))
+            continue;
+        m_device = d;
+        DoConnect();
+        return;
+    }
+}
+
+void TQEL2::onDeviceRemoved(const HidDeviceInfo& device)
+{
+    if (!m_device || device.id != m_device->id || device.vendorId != protocol::VendorId ||
+        device.productId != protocol::ProductId)
+        return;
+    DoDisconnect();
+    m_device.reset();
+    m_bus->releaseDevice();
+    // Another module that is still plugged in may now be taken.
+    onDeviceChange();
+}
+
+void TQEL2::DoConnect()
+{
+    m_connected = true;
+    m_skipFirstResponse = true;
+    // USB strings are Unicode; the module's strings are plain ASCII, other characters become '?'.
+    m_serialString = m_device->serialString.toLatin1();
+    m_productString = m_device->productString.toLatin1();
+    m_firmwareVersion = ParseFirmwareVersion(m_productString);
+    emit OnConnect();
+}
+
+void TQEL2::DoDisconnect()
+{
+    m_connected = false;
+    m_monitoring = false;
+    m_errorFlag = false;
+    m_queue->setBusy(false);
+    m_queue->dropReports();
+    m_productString.clear();
+    m_serialString.clear();
+    emit OnDisconnect();
+    // Pauses and actions of a sequence still run; its reports are gone.
+    m_queue->drain();
+}
+
+// --- input reports ---
+
+void TQEL2::onInputReport(const QByteArray& report)
+{
+    if (!m_connected || report.isEmpty())
+        return;
+    // A short report reads as if its missing bytes were 0x00.
+    QByteArray body = report;
+    if (body.size() < protocol::ReportBodySize)
+        body.append(protocol::ReportBodySize - body.size(), '\0');
+
+    const quint8 status = quint8(body[0]);
+    m_queue->setBusy(status & protocol::Status::Busy);
+    m_errorFlag = status & protocol::Status::Error;
+    m_monitoring = status & protocol::Status::Monitoring;
+    m_passwordRequired = status & protocol::Status::PasswordRequired;
+    m_settingsLocked = status & protocol::Status::SettingsLocked;
+
+    try {
+        if (m_monitoring)
+            DecodeMonitoring(body);
+        const int seq = status & protocol::Status::SequenceMask;
+        if (seq != m_lastResponseSeq) {
+            m_lastResponseSeq = seq;
+            if (!m_skipFirstResponse)
+                DecodeResponse(body);
+        }
+    } catch (const std::exception& e) {
+        qCWarning(lcLink) << "input report dropped:" << e.what();
+    } catch (...) {
+        qCWarning(lcLink) << "input report dropped: unknown failure";
+    }
+    // Also after a failure: the first report after a connect only records the sequence number.
+    m_skipFirstResponse = false;
+    m_queue->drain();
+}
+
+void TQEL2::DecodeResponse(const QByteArray& body)
+{
+    const std::optional<DecodedResponse> r = ResponseDecoder::decode(body);
+    if (!r)
+        return;
+    const EventBinding* binding = eventBinding(r->code);
+    if (!binding || !isSignalConnected(binding->signal()))
+        return; // not bound: no event and no acknowledgement
+    if (r->code == protocol::FirstReadCode)
+        m_firstAnswer.stop();
+    binding->raise(*this, *r);
+    Acknowledge(r->code, r->ackFirst, r->ackSecond);
+}
+
+void TQEL2::DecodeMonitoring(const QByteArray& body)
+{
+    using namespace protocol::Monitor;
+    if (isSignalConnected(QMetaMethod::fromSignal(&TQEL2::OnState))) {
+        emit OnState(byteAt(body, Flags), byteAt(body, CR), byteAt(body, SR),
+                     quint16((byteAt(body, TcpStatusHigh) << 8) | byteAt(body, TcpStatusLow)),
+                     byteAt(body, OutBufMessCount), byteAt(body, SentCounter));
+    }
+    if (!isSignalConnected(QMetaMethod::fromSignal(&TQEL2::OnUsart)))
+        return;
+    const quint8 flags = byteAt(body, TextFlags);
+    const int seq = flags & TextSequenceMask;
+    if (seq == m_lastUsartSeq)
+        return;
+    m_lastUsartSeq = seq;
+    // A count that runs past the report is cut to the report.
+    const int available = qMax(0, int(body.size()) - Text);
+    const int n = qMin(int(byteAt(body, TextLength)), available);
+    emit OnUsart(body.mid(Text, n), !(flags & TextIncoming));
+}
+
+int TQEL2::ParseFirmwareVersion(const QByteArray& text)
+{
+    qsizetype at = -1;
+    for (qsizetype i = 0; i + 2 < text.size(); ++i) {
+        if (text[i] == 'v' && text[i + 1] == '.') {
+            at = i + 2;
+            break;
+        }
+    }
+    if (at < 0)
+        return protocol::DefaultFirmwareVersion;
+    int value = 0;
+    int digits = 0;
+    for (qsizetype i = at; i < text.size() && digits < 4; ++i) {
+        if (text[i] >= '0' && text[i] <= '9') {
+            value = value * 10 + (text[i] - '0');
+            ++digits;
+        }
+    }
+    return digits > 0 ? value : protocol::DefaultFirmwareVersion;
+}
+
+// --- sending ---
+
+void TQEL2::SendReport(const QByteArray& body)
+{
+    if (!m_connected || m_closing)
+        return;
+    m_queue->enqueue(SendStep::report(body));
+}
+
+void TQEL2::SendPause(int ms)
+{
+    if (m_closing)
+        return;
+    m_queue->enqueue(SendStep::pause(ms));
+}
+
+void TQEL2::SendAction(std::function<void()> action, const QString& name)
+{
+    if (m_closing)
+        return;
+    m_queue->enqueue(SendStep::call(std::move(action), name));
+}
+
+void TQEL2::SendSteps(const QList<SendStep>& steps)
+{
+    for (const SendStep& step : steps) {
+        switch (step.kind) {
+        case SendStep::Kind::Report:
+            SendReport(step.body);
+            break;
+        case SendStep::Kind::Pause:
+            SendPause(step.pauseMs);
+            break;
+        case SendStep::Kind::Action:
+            SendAction(step.action, step.name);
+            break;
+        }
+    }
+}
+
+qsizetype TQEL2::PendingSends() const
+{
+    return m_queue->pending();
+}
+
+void TQEL2::writeBody(const QByteArray& body)
+{
+    QByteArray report(protocol::OutputReportSize, '\0');
+    const qsizetype n = qMin(body.size(), qsizetype(protocol::ReportBodySize));
+    std::copy_n(body.constData(), n, report.data() + protocol::ReportIdSize);
+    // A failed write is not reported: the removal notice that follows ends the connection.
+    m_bus->writeReport(report);
+}
+
+bool TQEL2::sendBuilt(const QByteArray& body, const QString& error, QString* errorOut)
+{
+    if (body.isEmpty()) {
+        qCWarning(lcLink) << "request not sent:" << error;
+        if (errorOut)
+            *errorOut = error;
+        return false;
+    }
+    SendReport(body);
+    return true;
+}
+
+void TQEL2::setPacingInterval(int ms)
+{
+    m_queue->setPacingInterval(ms);
+}
+
+int TQEL2::pacingInterval() const
+{
+    return m_queue->pacingInterval();
+}
+
+// --- commands ---
+
+void TQEL2::SetConnectionString(const QByteArray& text) { SendReport(ModuleRequests::SetConnectionString(text)); }
+void TQEL2::SetAPN(const QByteArray& text) { SendReport(ModuleRequests::SetAPN(text)); }
+void TQEL2::SetUserName(const QByteArray& text) { SendReport(ModuleRequests::SetUserName(text)); }
+void TQEL2::SetPassword(const QByteArray& text) { SendReport(ModuleRequests::SetPassword(text)); }
+void TQEL2::SetTCPCR(quint32 value) { SendReport(ModuleRequests::SetTCPCR(value)); }
+void TQEL2::SetConnectionString2(const QByteArray& text) { SendReport(ModuleRequests::SetConnectionString2(text)); }
+void TQEL2::SetUSBPassword(const QByteArray& text) { SendReport(ModuleRequests::SetUSBPassword(text)); }
+void TQEL2::SetReserveAccount(quint8 idx, const QByteArray& text)
+{
+    SendReport(ModuleRequests::SetReserveAccount(idx, text));
+}
+void TQEL2::SetQELOwnerName(const QByteArray& text) { SendReport(ModuleRequests::SetQELOwnerName(text)); }
+void TQEL2::SetQEL2CR(quint32 value) { SendReport(ModuleRequests::SetQEL2CR(value)); }
+void TQEL2::SetPhoneNumber(quint8 idx, quint8 CR, const QByteArray& number)
+{
+    SendReport(ModuleRequests::SetPhoneNumber(idx, CR, number));
+}
+void TQEL2::SetSMSPSTNCR(quint32 value) { SendReport(ModuleRequests::SetSMSPSTNCR(value)); }
+void TQEL2::SetSMSPhrase(quint8 idx, const QByteArray& text) { SendReport(ModuleRequests::SetSMSPhrase(idx, text)); }
+void TQEL2::SetHelpText(quint8 idx, const QByteArray& text) { SendReport(ModuleRequests::SetHelpText(idx, text)); }
+
+bool TQEL2::SetInputSetting(quint8 idx, quint8 CR, quint8 Violations, quint8 Sensivity, quint16 NoSenseInterval,
+                            const QByteArray& CID, QString* error)
+{
+    QString why;
+    return sendBuilt(ModuleRequests::SetInputSetting(idx, CR, Violations, Sensivity, NoSenseInterval, CID, &why), why,
+                     error);
+}
+
+void TQEL2::SetItemName(quint8 FDNr, quint8 idx, const QByteArray& name)
+{
+    SendReport(ModuleRequests::SetItemName(FDNr, idx, name));
+}
+void TQEL2::SetPGMPhoneNumber(quint8 idx, quint8 CR, const QByteArray& number)
+{
+    SendReport(ModuleRequests::SetPGMPhoneNumber(idx, CR, number));
+}
+void TQEL2::SetOutputSetting(quint8 idx, quint8 CR, quint16 ImpLength)
+{
+    SendReport(ModuleRequests::SetOutputSetting(idx, CR, ImpLength));
+}
+void TQEL2::SetInputSMSText(quint8 idx, const QByteArray& text)
+{
+    SendReport(ModuleRequests::SetInputSMSText(idx, text));
+}
+
+bool TQEL2::SetAccessPIN(const QByteArray& digits, QString* error)
+{
+    QString why;
+    return sendBuilt(ModuleRequests::SetAccessPIN(digits, &why), why, error);
+}
+
+void TQEL2::SetSMSBackupPhoneNumber(quint8 idx, const QByteArray& number)
+{
+    SendReport(ModuleRequests::SetSMSBackupPhoneNumber(idx, number));
+}
+void TQEL2::SetAdditionalSMSText(quint8 idx, const QByteArray& text)
+{
+    SendReport(ModuleRequests::SetAdditionalSMSText(idx, text));
+}
+void TQEL2::SetSIMpin(const QByteArray& text) { SendReport(ModuleRequests::SetSIMpin(text)); }
+void TQEL2::SetHeartBeatEventId(bool enabled, quint16 id)
+{
+    SendReport(ModuleRequests::SetHeartBeatEventId(enabled, id));
+}
+void TQEL2::SetPhoneNumberAdditionalCR(quint8 idx, quint8 CR)
+{
+    SendReport(ModuleRequests::SetPhoneNumberAdditionalCR(idx, CR));
+}
+void TQEL2::SetCPCR(quint32 value) { SendReport(ModuleRequests::SetCPCR(value)); }
+void TQEL2::SetAES128Key(quint8 idx, const QByteArray& key) { SendReport(ModuleRequests::SetAES128Key(idx, key)); }
+
+bool TQEL2::SetZoneVoiceIndex(const QByteArray& block, QString* error)
+{
+    QString why;
+    return sendBuilt(ModuleRequests::SetZoneVoiceIndex(block, &why), why, error);
+}
+
+void TQEL2::SetPSTNKissOff(quint16 value) { SendReport(ModuleRequests::SetPSTNKissOff(value)); }
+
+bool TQEL2::SetAlarmSettings(const QByteArray& block, QString* error)
+{
+    QString why;
+    return sendBuilt(ModuleRequests::SetAlarmSettings(block, &why), why, error);
+}
+
+void TQEL2::EndExchange(bool end) { SendReport(ModuleRequests::EndExchange(end)); }
+void TQEL2::SendUSBPassword(const QByteArray& text) { SendReport(ModuleRequests::SendUSBPassword(text)); }
+void TQEL2::SetHour(quint8 hour) { SendReport(ModuleRequests::SetHour(hour)); }
+void TQEL2::SetHour() { SetHour(quint8(QTime::currentTime().hour())); }
+
+void TQEL2::RequestItem(quint8 code, quint8 firstIndex, quint8 secondIndex)
+{
+    SendReport(ModuleRequests::RequestItem(code, firstIndex, secondIndex));
+}
+void TQEL2::ReadConnectionString() { SendReport(ModuleRequests::ReadConnectionString()); }
+void TQEL2::ReadUSBPassword() { SendReport(ModuleRequests::ReadUSBPassword()); }
+
+// --- read-out walk ---
+
+void TQEL2::StartReadOut()
+{
+    m_readOutFailed = false;
+    m_readOutActive = true;
+    m_watchdog.start();
+    m_firstAnswerTicks = 0;
+    m_firstAnswer.start();
+    RequestItem(protocol::FirstReadCode, 0, 0);
+}
+
+void TQEL2::walkRequest(quint8 code, quint8 firstIndex, quint8 secondIndex)
+{
+    m_watchdog.start();
+    RequestItem(code, firstIndex, secondIndex);
+}
+
+void TQEL2::Acknowledge(quint8 code, quint8 firstIndex, quint8 secondIndex)
+{
+    qsizetype position = 0;
+    const protocol::WalkEntry* entry = walkEntry(code, &position);
+    if (!entry || !m_readOutActive)
+        return;
+
+    const int lastSecond =
+        code == ItemNameCode ? protocol::itemNameListLast(firstIndex, m_firmwareVersion) : entry->lastSecondIndex;
+    if (int(secondIndex) + 1 <= lastSecond) {
+        walkRequest(code, firstIndex, quint8(secondIndex + 1));
+        return;
+    }
+    if (int(firstIndex) + 1 <= entry->lastFirstIndex) {
+        walkRequest(code, quint8(firstIndex + 1), 0);
+        return;
+    }
+    const qsizetype next = position + 1;
+    if (next >= qsizetype(protocol::ReadOutWalk.size()) ||
+        protocol::ReadOutWalk[next].code > protocol::lastReadCode(m_firmwareVersion)) {
+        m_readOutActive = false;
+        m_readOutFailed = false;
+        // The walk is over: its watchdog must not flag the finished read-out as failed later.
+        m_watchdog.stop();
+        EndExchange(true);
+        return;
+    }
+    const quint8 nextCode = protocol::ReadOutWalk[next].code;
+    walkRequest(nextCode, nextCode == ItemNameCode ? 1 : 0, 0);
+}
+
+void TQEL2::onFirstAnswerTick()
+{
+    ++m_firstAnswerTicks;
+    m_watchdog.start();
+    if (m_firstAnswerTicks >= FirstAnswerTicks)
+        m_firstAnswerTicks = 0;
+    else
+        m_firstAnswer.start();
+}
+
+void TQEL2::onWatchdogTick()
+{
+    m_readOutFailed = true;
+    qCWarning(lcLink) << "read-out: no answer within" << m_watchdog.interval() << "ms";
+}
+
+} // namespace qel
