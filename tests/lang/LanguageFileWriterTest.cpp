@@ -1,0 +1,124 @@
+#include "LanguageFileReader.h"
+#include "LanguageFileWriter.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+using namespace qel::lang;
+
+namespace {
+
+// Two small languages with every kind of entry, including the combo and radio-group layouts.
+TKalbos smallTable()
+{
+    tkalba english{"English", 0, 0, {}, {{"Yes"}, {"Fire\\help one\\help two"}}, 1250, "English"};
+    english.Forms = {tforma{"Form1",
+                            "Main",
+                            {tkomponentas{"Label1", "TTntLabel", "Zone:", "zone hint"},
+                             tkomponentas{"Combo1", "TTntComboBox", "a\t\tc", ""},
+                             tkomponentas{"Group1", "TRadioGroup", "Mode", "one\ttwo"}}},
+                     tforma{"Form2", "", {}}};
+    tkalba lithuanian{"Lithuanian", 186, 2, {}, {{"Taip"}, {"Gaisras\\\xE0"}}, 1257, "Lithuanian"};
+    lithuanian.Forms = english.Forms;
+    lithuanian.Forms[0].Caption = "Pagrindinis \xE8";
+    return {english, lithuanian};
+}
+
+TEST(Writer, WritesTheFixedLayoutByteForByte)
+{
+    const QByteArray expected = "@FileVersion\t3.00\r\n"
+                                "%English\t0\t0\r\n"
+                                "=Form1\tMain\r\n"
+                                "&Label1\tTTntLabel\tZone:\tzone hint\r\n"
+                                "&Combo1\tTTntComboBox\ta\t\tc\r\n"
+                                "&Group1\tTRadioGroup\tMode\tone\ttwo\r\n"
+                                "=Form2\t\r\n"
+                                "$Yes\r\n"
+                                "$Fire\\help one\\help two\r\n"
+                                "%Lithuanian\t186\t2\r\n"
+                                "=Form1\tPagrindinis \xE8\r\n"
+                                "&Label1\tTTntLabel\tZone:\tzone hint\r\n"
+                                "&Combo1\tTTntComboBox\ta\t\tc\r\n"
+                                "&Group1\tTRadioGroup\tMode\tone\ttwo\r\n"
+                                "=Form2\t\r\n"
+                                "$Taip\r\n"
+                                "$Gaisras\\\xE0\r\n";
+    TestFiles files;
+    const QString path = files.path("comps.txt");
+    const LanguageSaveResult result = SaveLanguageFile(path, smallTable(), FileMark::Qel3);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(files.read(path), expected);
+
+    ASSERT_TRUE(SaveLanguageFile(path, {}, FileMark::Qel2).ok);
+    EXPECT_EQ(files.read(path), QByteArray("@FileVersion\t2.00\r\n"));
+}
+
+TEST(Writer, WriteThenReadGivesTheSameTable)
+{
+    TKalbos table = smallTable();
+    table[1].Phrases.append(tsoobshenije{""}); // the editor keeps empty phrases
+    table[0].ModuleCodePage = 11;
+    table[0].CodePageName = "Turkish";
+    table[0].Forms[0].Caption = QByteArray(150, 'c'); // the editor keeps long captions
+    for (const FileMark mark : {FileMark::Qel2, FileMark::Qel3}) {
+        TestFiles files;
+        const QString path = files.path("comps.txt");
+        ASSERT_TRUE(SaveLanguageFile(path, table, mark).ok);
+        TKalbos readBack;
+        const LanguageLoadResult result = LoadLanguageFile(path, readBack, ReaderVariant::Editor);
+        ASSERT_TRUE(result.ok) << result.error.toStdString();
+        EXPECT_EQ(result.fileMark, mark);
+        EXPECT_EQ(readBack, table);
+    }
+}
+
+TEST(Writer, LoaderReadsTheWrittenFileToo)
+{
+    TestFiles files;
+    const QString path = files.path("comps.txt");
+    ASSERT_TRUE(SaveLanguageFile(path, smallTable(), FileMark::Qel2).ok);
+    TKalbos readBack;
+    ASSERT_TRUE(LoadLanguageFile(path, readBack, ReaderVariant::Loader).ok);
+    EXPECT_EQ(readBack, smallTable());
+}
+
+TEST(Writer, RefusesTextsThatWouldBreakTheLayoutAndKeepsTheOldFile)
+{
+    struct BrokenCase
+    {
+        const char* what;
+        void (*breakIt)(TKalbos&);
+    };
+    const BrokenCase cases[] = {
+        {"line break in a phrase", [](TKalbos& t) { t[1].Phrases[0].Text = "two\r\nlines"; }},
+        {"tab in a phrase", [](TKalbos& t) { t[0].Phrases[1].Text = "a\tb"; }},
+        {"tab in a form caption", [](TKalbos& t) { t[0].Forms[0].Caption = "a\tb"; }},
+        {"tab in a label hint", [](TKalbos& t) { t[0].Forms[0].Components[0].Hint = "a\tb"; }},
+        {"line break in a combo item", [](TKalbos& t) { t[0].Forms[0].Components[1].Caption = "a\nb"; }},
+        {"empty component class", [](TKalbos& t) { t[0].Forms[0].Components[0].ClassName.clear(); }},
+        {"empty form name", [](TKalbos& t) { t[1].Forms[1].Name.clear(); }},
+        {"tab in a language name", [](TKalbos& t) { t[1].Name = "Lt\t1"; }},
+    };
+    for (const BrokenCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestFiles files;
+        const QString path = files.write("old contents");
+        TKalbos table = smallTable();
+        c.breakIt(table);
+        const LanguageSaveResult result = SaveLanguageFile(path, table, FileMark::Qel3);
+        EXPECT_FALSE(result.ok);
+        EXPECT_TRUE(result.error.startsWith(QStringLiteral("Cannot save comps.txt: "))) << result.error.toStdString();
+        EXPECT_EQ(files.read(path), QByteArray("old contents"));
+    }
+}
+
+TEST(Writer, FailedWriteReportsThePath)
+{
+    TestFiles files;
+    const QString path = files.path("missing folder/comps.txt");
+    const LanguageSaveResult result = SaveLanguageFile(path, smallTable(), FileMark::Qel3);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains(path)) << result.error.toStdString();
+}
+
+} // namespace

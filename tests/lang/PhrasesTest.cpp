@@ -1,0 +1,161 @@
+#include "LanguageContext.h"
+#include "LanguageFileCheck.h"
+#include "ModuleCharMap.h"
+#include "PhraseText.h"
+
+#include <gtest/gtest.h>
+
+using namespace qel::lang;
+
+namespace {
+
+TEST(PhraseText, HelpCaptionAndLines)
+{
+    struct HelpCase
+    {
+        QByteArray phrase;
+        QByteArray caption;
+        QByteArray lines;
+    };
+    const HelpCase cases[] = {
+        {"Title\\first\\second", "Title", "first\n\rsecond"},
+        {"No help", "No help", ""},
+        {"Title\\", "Title", ""},
+        {"\\only help", "", "only help"},
+        {"T\\a\\\\b", "T", "a\n\r\n\rb"},
+        {"", "", ""},
+    };
+    for (const HelpCase& c : cases) {
+        EXPECT_EQ(HelpCaption(c.phrase), c.caption) << c.phrase.toStdString();
+        EXPECT_EQ(HelpLines(c.phrase), c.lines) << c.phrase.toStdString();
+    }
+}
+
+TEST(PhraseText, ReplaceTextSearchesAgainFromTheStart)
+{
+    struct ReplaceCase
+    {
+        QByteArray text, find, put, expected;
+    };
+    const ReplaceCase cases[] = {
+        {"a\\b\\c", "\\", "\r\n", "a\r\nb\r\nc"},
+        {"aaab", "ab", "b", "b"},       // each replacement forms a new occurrence
+        {"xyz", "q", "r", "xyz"},
+        {"abab", "ab", "abab", "abababab"}, // put contains find: every original occurrence once
+        {"abc", "", "x", "abc"},
+        {"", "a", "b", ""},
+    };
+    for (const ReplaceCase& c : cases)
+        EXPECT_EQ(ReplaceText(c.text, c.find, c.put), c.expected) << c.text.toStdString();
+}
+
+class Context : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        tkalba english{"English", 0, 0, {}, {{"Yes"}, {"No"}, {"PGM"}}, 1250, {}};
+        tkalba lithuanian{"Lithuanian", 186, 2, {}, {{"Taip"}, {"\xE0\xE8"}}, 1257, {}};
+        tkalba russian{"\xD0\xF3\xF1\xF1\xEA\xE8\xE9", 204, 1, {}, {{"\xC4\xE0"}}, 1251, {}};
+        context.table() = {english, lithuanian, russian};
+    }
+    LanguageContext context;
+};
+
+TEST_F(Context, BeforeAnySelectionTheFirstLanguageAndCodePage1257AreUsed)
+{
+    EXPECT_EQ(context.currentLanguage(), 0);
+    EXPECT_EQ(context.currentCharset(), 0);
+    EXPECT_EQ(context.currentCodePage(), 1257);
+    EXPECT_EQ(context.phrase(1), "Yes");
+}
+
+TEST_F(Context, PhrasesOutsideTheLanguageAreEmpty)
+{
+    const std::pair<int, QByteArray> cases[] = {{0, ""}, {-3, ""}, {1, "Yes"}, {3, "PGM"}, {4, ""}, {155, ""}};
+    for (const auto& [n, text] : cases)
+        EXPECT_EQ(context.phrase(n), text) << n;
+    LanguageContext empty;
+    EXPECT_EQ(empty.phrase(1), "");
+    EXPECT_EQ(empty.widePhrase(1), QString());
+    EXPECT_EQ(empty.moduleCodePage(), 0);
+}
+
+TEST_F(Context, SelectingALanguageSetsItsCharsetCodePageAndPhrases)
+{
+    ASSERT_NE(context.selectLanguage(QByteArray("Lithuanian")), nullptr);
+    EXPECT_EQ(context.currentLanguage(), 1);
+    EXPECT_EQ(context.currentCharset(), 186);
+    EXPECT_EQ(context.currentCodePage(), 1257);
+    EXPECT_EQ(context.moduleCodePage(), 2);
+    EXPECT_EQ(context.widePhrase(2), QStringLiteral("ąč"));
+    EXPECT_EQ(context.phrase(3), ""); // Lithuanian has two phrases only
+
+    ASSERT_NE(context.selectLanguage(QStringLiteral("Русский")), nullptr);
+    EXPECT_EQ(context.currentCodePage(), 1251);
+    EXPECT_EQ(context.widePhrase(1), QStringLiteral("Да"));
+}
+
+TEST_F(Context, UnknownOrDifferentlyCasedNameChangesNothing)
+{
+    ASSERT_NE(context.selectLanguage(QByteArray("Lithuanian")), nullptr);
+    EXPECT_EQ(context.selectLanguage(QByteArray("english")), nullptr);
+    EXPECT_EQ(context.selectLanguage(QStringLiteral("Klingon")), nullptr);
+    EXPECT_EQ(context.currentLanguage(), 1);
+    EXPECT_EQ(context.currentCharset(), 186);
+}
+
+TEST_F(Context, GlobalShorthandsUseTheProgramWideTable)
+{
+    LanguageContext& global = LanguageContext::instance();
+    global.reset();
+    global.table() = context.table();
+    ASSERT_NE(global.selectLanguage(QByteArray("Lithuanian")), nullptr);
+    EXPECT_EQ(GetPhrase(1), "Taip");
+    EXPECT_EQ(GetWidePhrase(2), QStringLiteral("ąč"));
+    // The Lithuanian module page maps Š (0xD0) to 0x14 and back.
+    EXPECT_EQ(ToModuleText("A\xD0"), QByteArray("A\x14"));
+    EXPECT_EQ(FromModuleText("A\x14"), QByteArray("A\xD0"));
+    global.reset();
+    EXPECT_EQ(GetPhrase(1), "");
+    EXPECT_EQ(ToModuleText("\xD0"), QByteArray("\xD0"));
+}
+
+TEST(LanguageFileCheck, ReportsEachDifferenceAndEndsWithDone)
+{
+    auto language = [](const char* name, int forms, QList<int> components, int phrases) {
+        tkalba l{name, 0, 0, {}, {}, 1250, {}};
+        for (int f = 0; f < forms; ++f) {
+            tforma form{"Form" + QByteArray::number(f + 1), "", {}};
+            form.Components.resize(f < components.size() ? components[f] : 0);
+            l.Forms.append(form);
+        }
+        l.Phrases.resize(phrases);
+        return l;
+    };
+    struct CheckCase
+    {
+        const char* what;
+        TKalbos table;
+        QStringList messages;
+    };
+    const CheckCase cases[] = {
+        {"consistent", {language("A", 2, {3, 1}, 5), language("B", 2, {3, 1}, 5)}, {"Done"}},
+        {"empty table", {}, {"Done"}},
+        {"forms differ", {language("A", 2, {3, 1}, 5), language("B", 1, {3}, 5)}, {"B turi skirtinga kieki formu", "Done"}},
+        {"components differ",
+         {language("A", 2, {3, 1}, 5), language("B", 2, {3, 2}, 5), language("C", 2, {2, 1}, 5)},
+         {"Form2 turi skirtinga kieki komponentu", "Form1 turi skirtinga kieki komponentu", "Done"}},
+        {"phrases differ", {language("A", 1, {1}, 5), language("B", 1, {1}, 4)}, {"B turi skirtinga kieki zinuciu", "Done"}},
+        {"first language without entries sets no reference",
+         {language("A", 0, {}, 0), language("B", 1, {2}, 3), language("C", 1, {2}, 3)},
+         {"Done"}},
+        {"component reference from a later language",
+         {language("A", 1, {0}, 1), language("B", 1, {2}, 1), language("C", 1, {3}, 1)},
+         {"Form1 turi skirtinga kieki komponentu", "Done"}},
+    };
+    for (const CheckCase& c : cases)
+        EXPECT_EQ(LanguageFileCheck(c.table), c.messages) << c.what;
+}
+
+} // namespace

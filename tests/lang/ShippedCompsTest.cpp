@@ -1,0 +1,77 @@
+#include "CodePage.h"
+#include "LanguageFileCheck.h"
+#include "LanguageFileReader.h"
+#include "PhraseText.h"
+
+#include <gtest/gtest.h>
+
+using namespace qel::lang;
+
+namespace {
+
+const QString ShippedFile = QStringLiteral(QEL_DATA_SOURCE_DIR "/comps.txt");
+
+TEST(ShippedComps, LoadsInBothVariantsWithThreeLanguagesOf155Phrases)
+{
+    for (const ReaderVariant variant : {ReaderVariant::Loader, ReaderVariant::Editor}) {
+        TKalbos table;
+        const LanguageLoadResult result = LoadLanguageFile(ShippedFile, table, variant);
+        ASSERT_TRUE(result.ok) << result.error.toStdString();
+        ASSERT_EQ(table.size(), 3);
+        const struct
+        {
+            QByteArray name;
+            int charset;
+            int moduleCodePage;
+        } expected[] = {{"English", 0, 0}, {"Lithuanian", 186, 2}, {"Russian", 204, 1}};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(table[i].Name, expected[i].name);
+            EXPECT_EQ(table[i].Charset, expected[i].charset);
+            EXPECT_EQ(table[i].ModuleCodePage, expected[i].moduleCodePage);
+            EXPECT_EQ(table[i].Phrases.size(), 155) << table[i].Name.toStdString();
+        }
+        EXPECT_EQ(LanguageFileCheck(table), QStringList{QStringLiteral("Done")});
+        if (variant == ReaderVariant::Editor) {
+            EXPECT_EQ(result.fileMark, FileMark::Qel3);
+        }
+    }
+}
+
+TEST(ShippedComps, TextsAreInEachLanguagesCodePage)
+{
+    TKalbos table;
+    ASSERT_TRUE(LoadLanguageFile(ShippedFile, table).ok);
+    ASSERT_EQ(table.size(), 3);
+    auto wide = [&](int language, int n) {
+        return ConvertToUnicode(table[language].Phrases[n - 1].Text, CharsetToCodePage(table[language].Charset));
+    };
+    EXPECT_EQ(wide(0, 25), QStringLiteral("No Module"));
+    EXPECT_EQ(wide(1, 32), QStringLiteral("Atšaukti"));
+    EXPECT_EQ(wide(2, 30), QStringLiteral("Да"));
+    EXPECT_EQ(wide(1, 1), QStringLiteral("Suveikimas"));
+}
+
+TEST(ShippedComps, EventPhrasesCarryACaptionAndHelpLines)
+{
+    TKalbos table;
+    ASSERT_TRUE(LoadLanguageFile(ShippedFile, table).ok);
+    for (const tkalba& language : table) {
+        for (int n = 1; n <= 155; ++n) {
+            const QByteArray& text = language.Phrases[n - 1].Text;
+            const bool event = n >= 110 && n <= 139;
+            SCOPED_TRACE(language.Name.toStdString() + " phrase " + std::to_string(n));
+            if (event) {
+                EXPECT_FALSE(HelpCaption(text).isEmpty());
+                EXPECT_LE(HelpCaption(text).size(), 50);
+                EXPECT_FALSE(HelpLines(text).isEmpty());
+            }
+            // SMS phrase defaults must fit the 16-character cells.
+            if (n <= 15 || (n >= 143 && n <= 146)) {
+                EXPECT_LE(text.size(), 16);
+            }
+        }
+    }
+    EXPECT_EQ(HelpCaption(table[0].Phrases[109].Text), "Fire alarm");
+}
+
+} // namespace
