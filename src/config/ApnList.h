@@ -1,0 +1,39 @@
+#pragma once
+// LoadAPNList: APN.txt lists locations ("&" name TAB Windows nation identifier) and, below each, its operators
+// (name, then TAB and an APN name for each of its access points).
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace qel::config {
+
+struct TOperator
+{
+    QString Name;
+    QStringList APNs;
+    bool operator==(const TOperator&) const = default;
+};
+
+struct TAPNItem
+{
+    QString Name;
+    quint16 GeoId = 0;
+    QList<TOperator> Operators;
+    bool operator==(const TAPNItem&) const = default;
+};
+
+class ApnList
+{
+public:
+    // A missing file gives an empty list.
+    static QList<TAPNItem> load(const QString& path);
+    // A byte-order mark (UTF-8, UTF-16 LE or BE) selects Unicode; other files are 8-bit: UTF-8 when valid,
+    // otherwise Windows-1252.
+    static QString decode(const QByteArray& content);
+    static QList<TAPNItem> parse(const QString& text);
+    // Index of the location with that nation identifier, -1 when none (no preselection).
+    static qsizetype indexOfGeoId(const QList<TAPNItem>& items, int geoId);
+};
+
+} // namespace qel::config

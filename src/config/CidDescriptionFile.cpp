@@ -1,0 +1,128 @@
+#include "CidDescriptionFile.h"
+
+#include "TextValues.h"
+
+#include <QFile>
+
+namespace qel::config {
+
+namespace {
+
+constexpr qsizetype MaxNameLength = 50;
+constexpr qsizetype CodeLength = 4;
+
+// The text up to the next TAB; the TAB is removed from the rest.
+QByteArray cutField(QByteArray& rest)
+{
+    const qsizetype tab = rest.indexOf('\t');
+    if (tab < 0) {
+        QByteArray field = rest;
+        rest.clear();
+        return field;
+    }
+    QByteArray field = rest.left(tab);
+    rest.remove(0, tab + 1);
+    return field;
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+bool CidDescriptionFile::parseLine(const QByteArray& line, CidDescription* d)
+{
+    QByteArray rest = line;
+    d->OriginalName = cutField(rest).left(MaxNameLength);
+    d->Name = d->OriginalName;
+    d->Code = cutField(rest).left(CodeLength);
+    d->GroupCategory = cutField(rest).toLower();
+    d->ItemCategory = cutField(rest).toLower();
+    d->Flag1 = TextValues::parseBoolean(cutField(rest));
+    d->Flag2 = TextValues::parseBoolean(cutField(rest));
+    d->PhraseNr = TextValues::parseInteger(cutField(rest)).value_or(-1);
+
+    const QByteArray& c = d->Code;
+    const bool valid = c.size() == CodeLength && (c.at(0) == '1' || c.at(0) == '3') && isDigit(c.at(1)) &&
+                       isDigit(c.at(2)) && isDigit(c.at(3));
+    if (!valid)
+        return false;
+    d->Qualifier = c.at(0) == '1' ? 6 : 7;
+    d->Digit2 = quint8(c.at(1) - '0');
+    d->Digit3 = quint8(c.at(2) - '0');
+    d->Digit4 = quint8(c.at(3) - '0');
+    return true;
+}
+
+CidLoadResult CidDescriptionFile::parse(const QByteArray& content)
+{
+    CidLoadResult result;
+    const QList<QByteArray> lines = content.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QByteArray line = lines.at(i);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.isEmpty() || line.startsWith('/'))
+            continue;
+        CidDescription d;
+        if (!parseLine(line, &d)) {
+            result.faultyLines << int(i + 1);
+            result.error += QStringLiteral("line %1: bad Contact ID code \"%2\"\n")
+                                .arg(i + 1)
+                                .arg(QString::fromLatin1(d.Code));
+        }
+        result.descriptions << d;
+    }
+    return result;
+}
+
+CidLoadResult CidDescriptionFile::load(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        CidLoadResult result;
+        result.fileMissing = true;
+        result.error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return result;
+    }
+    CidLoadResult result = parse(file.readAll());
+    if (!result.error.isEmpty())
+        result.error.prepend(path + QStringLiteral(":\n"));
+    return result;
+}
+
+void CidDescriptionFile::translate(QList<CidDescription>& descriptions, const PhraseSource& phrases)
+{
+    for (CidDescription& d : descriptions) {
+        QByteArray caption;
+        if (d.PhraseNr >= 0 && phrases) {
+            caption = phrases(d.PhraseNr);
+            const qsizetype slash = caption.indexOf('\\');
+            if (slash >= 0)
+                caption.truncate(slash);
+        }
+        d.Name = caption.isEmpty() ? d.OriginalName : caption.left(MaxNameLength);
+    }
+}
+
+qsizetype CidDescriptionFile::indexOfCode(const QList<CidDescription>& descriptions, const QByteArray& code)
+{
+    for (qsizetype i = 0; i < descriptions.size(); ++i) {
+        if (descriptions.at(i).Code == code)
+            return i;
+    }
+    return -1;
+}
+
+qsizetype CidDescriptionFile::indexOfName(const QList<CidDescription>& descriptions, const QByteArray& name)
+{
+    for (qsizetype i = 0; i < descriptions.size(); ++i) {
+        if (descriptions.at(i).Name == name)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace qel::config

@@ -1,0 +1,41 @@
+#pragma once
+// LoadCIDDescriptions: CID_Descriptions.txt, one TAB-separated description per line (name, code, group
+// category, item category, restore flag, 24H flag, phrase number). Empty lines and lines starting with "/"
+// are skipped. Texts are 8-bit and kept as they are.
+
+#include "CidDescription.h"
+#include "PhraseSource.h"
+
+#include <QList>
+#include <QString>
+
+namespace qel::config {
+
+struct CidLoadResult
+{
+    QList<CidDescription> descriptions;
+    bool fileMissing = false;      // phrase 34: the program cannot run without the table
+    QList<int> faultyLines;        // 1-based line numbers; each shows phrase 33 and the program ends after loading
+    QString error;                 // readable context for logs and qelctl
+
+    bool ok() const { return !fileMissing && faultyLines.isEmpty(); }
+    static constexpr int MissingFilePhrase = 34;
+    static constexpr int FaultyLinePhrase = 33;
+};
+
+class CidDescriptionFile
+{
+public:
+    static CidLoadResult load(const QString& path);
+    static CidLoadResult parse(const QByteArray& content);
+    // Parses one line (no line break); false when its code fails the check. The description is filled anyway.
+    static bool parseLine(const QByteArray& line, CidDescription* description);
+    // Name := caption part (before the first "\") of the description's phrase when it is not empty,
+    // OriginalName otherwise.
+    static void translate(QList<CidDescription>& descriptions, const PhraseSource& phrases);
+    // Index of the description whose Code equals code, -1 when none.
+    static qsizetype indexOfCode(const QList<CidDescription>& descriptions, const QByteArray& code);
+    static qsizetype indexOfName(const QList<CidDescription>& descriptions, const QByteArray& name);
+};
+
+} // namespace qel::config

@@ -1,0 +1,32 @@
+#pragma once
+// A list of 8-bit text lines stored encrypted as a whole (PassPhraseCipher). Templates and module logs use
+// this form: each line ends with CR LF, the last one too.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace qel::config {
+
+class EncryptedLineFile
+{
+public:
+    struct ReadResult
+    {
+        bool ok = false;
+        QList<QByteArray> lines;
+        QString error; // with the file name, when !ok
+    };
+
+    // Joins the lines, each followed by CR LF.
+    static QByteArray join(const QList<QByteArray>& lines);
+    // Splits at CR LF, lone CR or lone LF; a final line break does not give an empty last line.
+    static QList<QByteArray> split(const QByteArray& text);
+
+    static ReadResult read(const QString& path, const QByteArray& passPhrase);
+    // Creates the folder when missing and replaces the file atomically: on failure the old file stays.
+    static bool write(const QString& path, const QList<QByteArray>& lines, const QByteArray& passPhrase,
+                      QString* error = nullptr);
+};
+
+} // namespace qel::config

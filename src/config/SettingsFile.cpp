@@ -1,0 +1,26 @@
+#include "SettingsFile.h"
+
+#include "IniFile.h"
+
+namespace qel::config {
+
+QByteArray SettingsFile::readSetting(const QByteArray& section, const QByteArray& key,
+                                     const QByteArray& defaultValue) const
+{
+    IniFile ini;
+    ini.load(m_path);
+    return ini.value(section, key, defaultValue);
+}
+
+bool SettingsFile::writeSetting(const QByteArray& section, const QByteArray& key, const QByteArray& value,
+                                QString* error) const
+{
+    IniFile ini;
+    // An unreadable file must not be replaced by one holding only this key.
+    if (!ini.load(m_path, error))
+        return false;
+    ini.setValue(section, key, value);
+    return ini.save(m_path, error);
+}
+
+} // namespace qel::config

@@ -1,0 +1,455 @@
+#include "TemplateFile.h"
+
+#include "CidBlock.h"
+#include "EncryptedLineFile.h"
+#include "TemplateLines.h"
+#include "TextValues.h"
+#include "ValueCodecs.h"
+
+#include <QFileInfo>
+
+namespace qel::config {
+
+namespace {
+
+using I = ConfigItem;
+
+// Work-mode words of the template; the Alarm System mode is written as "communicator".
+QByteArray workModeWord(int mode)
+{
+    switch (mode) {
+    case AdvancedCommunicator:
+        return "advanced";
+    case Magellan:
+        return "paradox";
+    default:
+        return "communicator";
+    }
+}
+
+int workModeFromWord(const QByteArray& word)
+{
+    const QByteArray w = word.toLower();
+    if (w == "advanced")
+        return AdvancedCommunicator;
+    if (w == "paradox")
+        return Magellan;
+    return Communicator;
+}
+
+QByteArray num(qint64 v)
+{
+    return QByteArray::number(v);
+}
+
+// A value must stay on its line: a line break inside a text would split it into a bogus key.
+QByteArray oneLine(QByteArray text)
+{
+    text.replace('\r', ' ');
+    text.replace('\n', ' ');
+    return text;
+}
+
+// The name lines in the order written: for each n, Zone, User, then Module and Pgm below 16, Partition below 8.
+template<typename F>
+void forEachNameKey(F&& f)
+{
+    for (int n = 0; n < ConfigModel::NameSlots; ++n) {
+        f(QByteArray("Zone") + num(n), NameList::Zones, n);
+        f(QByteArray("User") + num(n), NameList::Users, n);
+        if (n < 16) {
+            f(QByteArray("Module") + num(n), NameList::Modules, n);
+            f(QByteArray("Pgm") + num(n), NameList::Pgms, n);
+        }
+        if (n < 8)
+            f(QByteArray("Partition") + num(n), NameList::Partitions, n);
+    }
+}
+
+// Applies values in order; the first bad numeric value stops the load.
+class Applier
+{
+public:
+    Applier(const TemplateLines& lines, TemplateLoadResult& result) : m_lines(lines), m_result(result) {}
+
+    bool failed() const { return m_result.status != TemplateLoadResult::Status::Loaded; }
+    QByteArray text(const QByteArray& key) const { return m_lines.value(key); }
+    bool boolean(const QByteArray& key) const { return TextValues::parseBoolean(m_lines.value(key)); }
+
+    std::optional<qint32> integer(const QByteArray& key)
+    {
+        const QByteArray v = m_lines.value(key);
+        const auto parsed = TextValues::parseInteger(v);
+        if (!parsed)
+            fail(key, v);
+        return parsed;
+    }
+
+    std::optional<quint32> word(const QByteArray& key)
+    {
+        const QByteArray v = m_lines.value(key);
+        const auto parsed = TextValues::parseUnsigned(v);
+        if (!parsed)
+            fail(key, v);
+        return parsed;
+    }
+
+    void fail(const QByteArray& key, const QByteArray& value)
+    {
+        m_result.status = TemplateLoadResult::Status::BadValue;
+        m_result.key = key;
+        m_result.detail = QStringLiteral("bad value of %1: \"%2\"")
+                              .arg(QString::fromLatin1(key), QString::fromLatin1(value.left(60)));
+    }
+
+private:
+    const TemplateLines& m_lines;
+    TemplateLoadResult& m_result;
+};
+
+std::optional<QByteArray> parseCid(const QByteArray& text)
+{
+    QByteArray block;
+    for (const QByteArray& field : text.split('\t')) {
+        if (field.isEmpty())
+            continue;
+        const auto v = TextValues::parseInteger(field);
+        if (!v)
+            return std::nullopt;
+        block += char(*v);
+    }
+    if (block.size() < CidBlock::Size)
+        return std::nullopt;
+    return block;
+}
+
+std::optional<QByteArray> parseHexPairs(const QByteArray& text)
+{
+    if (text.size() % 2 != 0)
+        return std::nullopt;
+    for (char c : text) {
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return std::nullopt;
+    }
+    return QByteArray::fromHex(text);
+}
+
+void applyAll(Applier& a, ConfigModel& m, const TemplateLanguages&)
+{
+    m.applyConnectionString(1, ValueCodecs::splitTemplateConnectionString(a.text("ConnectionString1")));
+    m.applyConnectionString(2, ValueCodecs::splitTemplateConnectionString(a.text("ConnectionString2")));
+
+    m.setText(I::Apn, a.text("APN"));
+    m.setText(I::ApnUserName, a.text("UserName"));
+    m.setText(I::ApnPassword, a.text("Password"));
+    m.setText(I::UsbPassword, a.text("USBPass"));
+    m.setText(I::Channel2Account, a.text("ReserveAccount1"));
+    m.setText(I::Channel1Account, a.text("ReserveAccount2"));
+    m.setText(I::OwnerName, a.text("OwnerName"));
+    m.setText(I::AccessPin, a.text("AccessPIN"));
+
+    const bool keys = m.firmwareVersion() > 2029;
+    if (const auto cr = a.word("CR"))
+        m.applyTcpcr(*cr, keys);
+    else
+        return;
+    if (const auto w = a.word("QEL2CR"))
+        m.applyTemplateQel2cr(*w);
+    else
+        return;
+    if (keys) {
+        m.setText(I::Channel1Key, a.text("EncryptionKey1"));
+        m.setText(I::Channel2Key, a.text("EncryptionKey2"));
+    }
+
+    for (int i = 0; i < ConfigModel::UserNumberCount; ++i) {
+        PhoneEntry e = m.phoneEntry(i);
+        const auto cr = a.integer("PnCR" + num(i));
+        if (!cr)
+            return;
+        e.CR = quint8(*cr);
+        m.setPhoneEntry(i, e);
+        const auto addCr = a.integer("PnAddCR" + num(i));
+        if (!addCr)
+            return;
+        e.AddCR = quint8(*addCr);
+        e.Number = a.text("PhoneNr" + num(i)).left(ConfigModel::MaxNumberLength);
+        m.setPhoneEntry(i, e);
+    }
+    m.showPhoneEntry(0);
+
+    if (const auto w = a.word("SMSPSTNCR"))
+        m.applySmsPstn(*w, false);
+    else
+        return;
+
+    m.setText(I::AdditionalSms0, a.text("AdditionalSMS0"));
+    m.setText(I::AdditionalSms1, a.text("AdditionalSMS1"));
+
+    for (int p = 0; p < ConfigModel::PgmNumberCount; ++p) {
+        const auto cr = a.integer("PGMPnCR" + num(p));
+        if (!cr)
+            return;
+        PhoneEntry e;
+        e.CR = quint8(*cr);
+        e.Number = a.text("PGMPhonenumber" + num(p)).left(ConfigModel::MaxNumberLength);
+        m.setPhoneEntry(ConfigModel::UserNumberCount + p, e);
+    }
+
+    forEachNameKey([&](const QByteArray& key, NameList list, int slot) { m.setName(list, slot, a.text(key)); });
+
+    for (int n = 0; n < ConfigModel::SmsPhraseCount; ++n)
+        m.setSmsPhrase(n, a.text("SMSPhrase" + num(n)));
+    m.setText(I::HelpText, a.text("Help_Text"));
+
+    m.setFlag(I::HeartbeatEventIdOn, a.boolean("HeartBeat_Event_ID_CB"));
+    m.setText(I::HeartbeatEventId, a.text("HeartBeat_Event_ID"));
+
+    m.setNumber(I::WorkMode, workModeFromWord(a.text("WorkMode")));
+
+    for (int i = 0; i < ConfigModel::InputCount; ++i) {
+        InputRecord r = m.inputRecord(i);
+        const QByteArray n = num(i);
+        const auto cr = a.integer("InputSettingsCR" + n);
+        if (!cr)
+            return;
+        r.CR = quint8(*cr);
+        m.setInputRecord(i, r);
+        const auto violations = a.integer("Violations" + n);
+        if (!violations)
+            return;
+        r.Violations = quint8(*violations);
+        m.setInputRecord(i, r);
+        const auto sensivity = a.integer("Sensivity" + n);
+        if (!sensivity)
+            return;
+        r.Sensivity = quint8(*sensivity);
+        m.setInputRecord(i, r);
+        const auto interval = a.integer("NoSenseInterval" + n);
+        if (!interval)
+            return;
+        r.NoSenseInterval = quint16(*interval);
+        m.setInputRecord(i, r);
+        const auto cid = parseCid(a.text("CID" + n));
+        if (!cid) {
+            a.fail("CID" + n, a.text("CID" + n));
+            return;
+        }
+        r.CID = *cid;
+        r.SMSText = a.text("InputSMSPhrase" + n).left(ConfigModel::MaxSmsTextLength);
+        m.setInputRecord(i, r);
+        m.showInput(i);
+    }
+
+    for (int o = 0; o < ConfigModel::OutputCount; ++o) {
+        const auto cr = a.integer("OutputSettingsCR" + num(o));
+        if (!cr)
+            return;
+        const auto length = a.integer("ImpLength" + num(o));
+        if (!length)
+            return;
+        m.storeOutputSetting(o, quint8(*cr), quint16(*length));
+        m.showOutput(o);
+    }
+
+    m.setFlag(I::SimPinOn, a.boolean("SIM_PIN_CB"));
+    m.setText(I::SimPin, a.text("SIM_PIN"));
+    m.setFlag(I::LimitedTroubleSms, a.boolean("Limited_Trouble_SMS"));
+
+    m.setReal(I::KissOff, ValueCodecs::parseKissOff(a.text("KISS_OFF")));
+
+    for (int z = 0;; ++z) {
+        const QByteArray key = "ZoneVoiceData" + num(z);
+        const QByteArray value = a.text(key);
+        if (value.isEmpty())
+            break;
+        const auto block = parseHexPairs(value);
+        if (!block) {
+            a.fail(key, value);
+            return;
+        }
+        m.applyZoneVoiceBlock(*block);
+    }
+
+    m.setFlag(I::AlarmEveryEvent, a.boolean("AS_every_event"));
+    if (const auto v = a.integer("AS_event_log"))
+        m.setNumber(I::AlarmEventLogPeriod, *v);
+    else
+        return;
+    if (const auto v = a.integer("AS_motion_detection"))
+        m.setNumber(I::AlarmMotionDetectionPeriod, *v);
+    else
+        return;
+    m.setFlag(I::AlarmReportUserNames, a.boolean("AS_report_user_names"));
+    m.setFlag(I::AlarmReportZoneNames, a.boolean("AS_report_zone_names"));
+    m.setFlag(I::AlarmSaveEventLog, a.boolean("AS_save_event_log"));
+}
+
+} // namespace
+
+int TemplateLoadResult::phrase() const
+{
+    switch (status) {
+    case Status::Loaded:
+        return TemplateFile::LoadedPhrase;
+    case Status::FileError:
+        return TemplateFile::FileErrorPhrase;
+    case Status::BadValue:
+        return TemplateFile::BadValuePhrase;
+    case Status::LanguageMissing:
+        break;
+    }
+    return 0;
+}
+
+QByteArray TemplateLoadResult::message(const PhraseSource& phrases) const
+{
+    if (status == Status::LanguageMissing)
+        return "Couldn't find " + language + " language on loader";
+    return (phrases ? phrases(phrase()) : QByteArray()) + ' ' + fileName.toLocal8Bit();
+}
+
+QList<QByteArray> TemplateFile::buildLines(const ConfigModel& m, const QByteArray& languageName, char decimalSeparator)
+{
+    QList<QByteArray> lines;
+    const auto add = [&lines](const QByteArray& key, const QByteArray& value) {
+        lines << key + '=' + oneLine(value);
+    };
+    const auto addBool = [&](const QByteArray& key, bool v) { add(key, TextValues::formatBoolean(v)); };
+
+    add("Language", languageName);
+    add("Loader_Version", LoaderVersion);
+    add("ConnectionString1", m.connectionString(1));
+    add("ConnectionString2", m.connectionString(2));
+    add("APN", m.text(I::Apn));
+    add("UserName", m.text(I::ApnUserName));
+    add("Password", m.settingsLocked() ? QByteArray() : m.text(I::ApnPassword));
+    add("USBPass", m.text(I::UsbPassword));
+    add("ReserveAccount1", m.text(I::Channel2Account));
+    add("ReserveAccount2", m.text(I::Channel1Account));
+    add("OwnerName", m.text(I::OwnerName));
+    add("AccessPIN", m.text(I::AccessPin));
+    add("CR", num(m.encodeTcpcr()));
+    add("QEL2CR", num(m.encodeQel2cr() & FlagWords::Qel2crTemplateMask));
+    if (m.firmwareVersion() > 2029) {
+        add("EncryptionKey1", m.text(I::Channel1Key));
+        add("EncryptionKey2", m.text(I::Channel2Key));
+    }
+    for (int i = 0; i < ConfigModel::UserNumberCount; ++i) {
+        const PhoneEntry& e = m.phoneEntry(i);
+        add("PnCR" + num(i), num(e.CR));
+        add("PnAddCR" + num(i), num(e.AddCR));
+        add("PhoneNr" + num(i), e.Number);
+    }
+    add("SMSPSTNCR", num(m.encodeSmsPstn() & FlagWords::SmsPstnTemplateMask));
+    for (int i = 0; i < ConfigModel::InputCount; ++i) {
+        const InputRecord r = m.encodeInput(i);
+        const QByteArray n = num(i);
+        add("InputSettingsCR" + n, num(r.CR));
+        add("Sensivity" + n, num(r.Sensivity));
+        add("Violations" + n, num(r.Violations));
+        add("NoSenseInterval" + n, num(r.NoSenseInterval));
+        QByteArray cid;
+        for (char b : r.CID.left(CidBlock::Size))
+            cid += num(quint8(b)) + '\t';
+        add("CID" + n, cid);
+        add("InputSMSPhrase" + n, r.SMSText);
+    }
+    for (int o = 0; o < ConfigModel::OutputCount; ++o) {
+        const OutputRecord r = m.encodeOutput(o);
+        add("OutputSettingsCR" + num(o), num(r.CR));
+        add("ImpLength" + num(o), num(r.ImpLength));
+    }
+    add("AdditionalSMS0", m.text(I::AdditionalSms0));
+    add("AdditionalSMS1", m.text(I::AdditionalSms1));
+    for (int p = 0; p < ConfigModel::PgmNumberCount; ++p) {
+        const PhoneEntry& e = m.phoneEntry(ConfigModel::UserNumberCount + p);
+        add("PGMPnCR" + num(p), num(e.CR));
+        add("PGMPhonenumber" + num(p), e.Number);
+    }
+    forEachNameKey([&](const QByteArray& key, NameList list, int slot) { add(key, m.name(list, slot)); });
+    for (int n = 0; n < ConfigModel::SmsPhraseCount; ++n)
+        add("SMSPhrase" + num(n), m.smsPhrase(n));
+    add("Help_Text", m.text(I::HelpText));
+    addBool("HeartBeat_Event_ID_CB", m.flag(I::HeartbeatEventIdOn));
+    add("HeartBeat_Event_ID", m.text(I::HeartbeatEventId));
+    add("WorkMode", workModeWord(m.number(I::WorkMode)));
+    addBool("SIM_PIN_CB", m.flag(I::SimPinOn));
+    add("SIM_PIN", m.text(I::SimPin));
+    addBool("Limited_Trouble_SMS", m.flag(I::LimitedTroubleSms));
+    add("KISS_OFF", ValueCodecs::formatKissOff(m.real(I::KissOff), decimalSeparator));
+    for (int z = 0; z < ZoneCount; ++z)
+        add("ZoneVoiceData" + num(z), m.zoneVoiceData(z).toHex().toUpper());
+    addBool("AS_every_event", m.flag(I::AlarmEveryEvent));
+    add("AS_event_log", num(m.number(I::AlarmEventLogPeriod)));
+    add("AS_motion_detection", num(m.number(I::AlarmMotionDetectionPeriod)));
+    addBool("AS_report_user_names", m.flag(I::AlarmReportUserNames));
+    addBool("AS_report_zone_names", m.flag(I::AlarmReportZoneNames));
+    addBool("AS_save_event_log", m.flag(I::AlarmSaveEventLog));
+    return lines;
+}
+
+bool TemplateFile::save(const QString& path, const ConfigModel& model, const QByteArray& languageName,
+                        const QByteArray& passPhrase, char decimalSeparator, QString* error)
+{
+    return EncryptedLineFile::write(path, buildLines(model, languageName, decimalSeparator), passPhrase, error);
+}
+
+TemplateLoadResult TemplateFile::apply(const QList<QByteArray>& lines, ConfigModel& model,
+                                       const TemplateLanguages& languages)
+{
+    TemplateLoadResult result;
+    const TemplateLines values(lines);
+    result.language = values.value("Language");
+
+    // An empty value would be "contained" in every name; a file that is no template must not pass here.
+    const QByteArray wanted = result.language.toLower();
+    qsizetype found = -1;
+    for (qsizetype i = 0; i < languages.names.size() && !wanted.isEmpty(); ++i) {
+        if (languages.names.at(i).toLower().contains(wanted)) {
+            found = i;
+            break;
+        }
+    }
+    if (found < 0) {
+        result.status = TemplateLoadResult::Status::LanguageMissing;
+        result.detail = QStringLiteral("no language matches \"%1\"").arg(QString::fromLatin1(result.language));
+        return result;
+    }
+    if (languages.switchTo)
+        languages.switchTo(int(found));
+
+    Applier applier(values, result);
+    applyAll(applier, model, languages);
+    return result;
+}
+
+TemplateLoadResult TemplateFile::load(const QString& path, ConfigModel& model, const QByteArray& passPhrase,
+                                      const TemplateLanguages& languages)
+{
+    const EncryptedLineFile::ReadResult read = EncryptedLineFile::read(path, passPhrase);
+    if (!read.ok) {
+        TemplateLoadResult result;
+        result.status = TemplateLoadResult::Status::FileError;
+        result.fileName = path;
+        result.detail = read.error;
+        return result;
+    }
+    TemplateLoadResult result = apply(read.lines, model, languages);
+    result.fileName = path;
+    return result;
+}
+
+bool TemplateFile::isSecretKey(const QByteArray& key)
+{
+    static const QByteArray secrets[] = {"password", "usbpass", "accesspin", "sim_pin", "encryptionkey1",
+                                         "encryptionkey2"};
+    const QByteArray k = key.toLower();
+    for (const QByteArray& s : secrets) {
+        if (k == s)
+            return true;
+    }
+    return false;
+}
+
+} // namespace qel::config

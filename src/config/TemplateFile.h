@@ -1,0 +1,64 @@
+#pragma once
+// SaveTemplate / LoadTemplate: a template is the configuration as "key=value" lines (CR LF, 8-bit), encrypted
+// whole with the template pass phrase (EncryptedLineFile). Loading applies the values in a fixed order and
+// stops at the first bad value; what was applied before it stays.
+
+#include "ConfigModel.h"
+#include "PhraseSource.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace qel::config {
+
+// The loader's languages as the template needs them.
+struct TemplateLanguages
+{
+    QList<QByteArray> names;              // the language entries in their order
+    std::function<void(int)> switchTo;    // selects and switches to entry i; may be empty
+};
+
+struct TemplateLoadResult
+{
+    enum class Status { Loaded, FileError, LanguageMissing, BadValue };
+    Status status = Status::Loaded;
+    QString fileName;
+    QByteArray language; // the template's Language value
+    QByteArray key;      // the key whose value was bad
+    QString detail;      // readable context (system error, offending value)
+
+    bool ok() const { return status == Status::Loaded; }
+    // The phrase of the message: 105 information, 107 unreadable file, 106 bad value; 0 for a missing language.
+    int phrase() const;
+    // The message the loader shows: phrase, a blank and the file name, or "Couldn't find X language on loader".
+    QByteArray message(const PhraseSource& phrases) const;
+};
+
+class TemplateFile
+{
+public:
+    static constexpr char LoaderVersion[] = " v.3.10";
+    static constexpr int LoadedPhrase = 105;
+    static constexpr int BadValuePhrase = 106;
+    static constexpr int FileErrorPhrase = 107;
+    static constexpr int SavedPhrase = 104;
+
+    // The lines in the order written. decimalSeparator is the system's, used for KISS_OFF.
+    static QList<QByteArray> buildLines(const ConfigModel& model, const QByteArray& languageName,
+                                        char decimalSeparator = '.');
+    static bool save(const QString& path, const ConfigModel& model, const QByteArray& languageName,
+                     const QByteArray& passPhrase, char decimalSeparator = '.', QString* error = nullptr);
+
+    static TemplateLoadResult apply(const QList<QByteArray>& lines, ConfigModel& model,
+                                    const TemplateLanguages& languages);
+    static TemplateLoadResult load(const QString& path, ConfigModel& model, const QByteArray& passPhrase,
+                                   const TemplateLanguages& languages);
+
+    // The value of a key whose value is secret (passwords, PINs, keys).
+    static bool isSecretKey(const QByteArray& key);
+};
+
+} // namespace qel::config

@@ -1,0 +1,40 @@
+#pragma once
+// LoadVoicePhrases: "voice phrases/<language>.txt" names the recorded phrases the module can play. A line
+// "<anything>.<number>_<rate>.<bits>=<caption>" is accepted when its number is 700 or more and one of the
+// dot-separated pieces after the "_" is 8. Texts stay 8-bit in the language's code page.
+
+#include "PhraseSource.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace qel::config {
+
+struct VoicePhrase
+{
+    int number = 0;
+    QByteArray caption;
+    bool operator==(const VoicePhrase&) const = default;
+};
+
+class VoicePhraseList
+{
+public:
+    // Lowest and highest number that the module's one-byte voice index can carry.
+    static constexpr int FirstNumber = 701;
+    static constexpr int LastNumber = 954;
+    static constexpr int NoneCaptionPhrase = 152;
+
+    static QString fileFor(const QString& voicePhrasesDir, const QString& languageName);
+    // nullopt when the file cannot be read: the previous menu then stays as it is.
+    static std::optional<QList<VoicePhrase>> load(const QString& path);
+    static QList<VoicePhrase> parse(const QByteArray& content);
+    static std::optional<VoicePhrase> parseLine(const QByteArray& line);
+    // The voice index menu: number 0 captioned with phrase 152 first, then the entries 701 to 954.
+    static QList<VoicePhrase> menu(const QList<VoicePhrase>& phrases, const PhraseSource& phraseSource);
+};
+
+} // namespace qel::config

@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""Writes the data files that carry non-ASCII text or a byte-order mark, so that their bytes come from
+text reviewed here and not from hand-typed bytes:
+
+- data/voice phrases/<Language>.txt: the module's recorded voice phrases, one line
+  "<n>.<number>_16.8=<caption>" each (number 701 up; 16 kHz, 8 bit), in the language's Windows code page.
+- data/APN.txt: locations with their Windows nation identifiers (GEOID) and operators with APN names,
+  UTF-8 with a byte-order mark.
+
+Run from anywhere: python3 src/config/tools/make_data_files.py
+"""
+import os
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+DATA = os.path.join(ROOT, "data")
+
+# (English, Lithuanian, Russian), numbered from 701 in this order.
+VOICE_PHRASES = [
+    ("Zone", "Zona", "Зона"),
+    ("Door", "Durys", "Дверь"),
+    ("Window", "Langas", "Окно"),
+    ("Kitchen", "Virtuvė", "Кухня"),
+    ("Garage", "Garažas", "Гараж"),
+    ("Basement", "Rūsys", "Подвал"),
+    ("Bedroom", "Miegamasis", "Спальня"),
+    ("Living room", "Svetainė", "Гостиная"),
+    ("Hall", "Holas", "Холл"),
+    ("Office", "Biuras", "Офис"),
+    ("Warehouse", "Sandėlis", "Склад"),
+    ("Gate", "Vartai", "Ворота"),
+    ("Fire", "Gaisras", "Пожар"),
+    ("Smoke", "Dūmai", "Дым"),
+    ("Gas", "Dujos", "Газ"),
+    ("Water", "Vanduo", "Вода"),
+    ("Flood", "Užliejimas", "Затопление"),
+    ("Panic", "Panika", "Паника"),
+    ("Alarm", "Aliarmas", "Тревога"),
+    ("Burglary", "Įsilaužimas", "Проникновение"),
+    ("Motion", "Judesys", "Движение"),
+    ("Glass break", "Stiklo dūžis", "Разбитие стекла"),
+    ("Tamper", "Sabotažas", "Вскрытие"),
+    ("Armed", "Saugoma", "Под охраной"),
+    ("Disarmed", "Išjungta", "Снято с охраны"),
+    ("Power failure", "Dingo maitinimas", "Нет питания"),
+    ("Low battery", "Silpna baterija", "Разряд батареи"),
+    ("Restored", "Atstatyta", "Восстановлено"),
+    ("Entrance", "Įėjimas", "Вход"),
+    ("Front door", "Priekinės durys", "Входная дверь"),
+    ("Back door", "Galinės durys", "Задняя дверь"),
+    ("Corridor", "Koridorius", "Коридор"),
+    ("Stairs", "Laiptai", "Лестница"),
+    ("Attic", "Palėpė", "Чердак"),
+    ("Shop", "Parduotuvė", "Магазин"),
+    ("Server room", "Serverinė", "Серверная"),
+    ("Boiler room", "Katilinė", "Котельная"),
+    ("One", "Vienas", "Один"),
+    ("Two", "Du", "Два"),
+    ("Three", "Trys", "Три"),
+    ("Four", "Keturi", "Четыре"),
+    ("Five", "Penki", "Пять"),
+    ("Six", "Šeši", "Шесть"),
+    ("Seven", "Septyni", "Семь"),
+    ("Eight", "Aštuoni", "Восемь"),
+    ("Nine", "Devyni", "Девять"),
+    ("Ten", "Dešimt", "Десять"),
+]
+
+# Language name as in the language file, column in VOICE_PHRASES, Windows code page of its charset.
+VOICE_LANGUAGES = [("English", 0, "cp1252"), ("Lithuanian", 1, "cp1257"), ("Russian", 2, "cp1251")]
+
+# Location, Windows GEOID, [(operator, [APN names])].
+APNS = [
+    ("Lithuania", 141, [("Telia", ["omnitel"]), ("Bite", ["banga"]), ("Tele2", ["internet.tele2.lt"])]),
+    ("Latvia", 140, [("LMT", ["internet.lmt.lv"]), ("Tele2", ["internet.tele2.lv"]), ("Bite", ["internet"])]),
+    ("Estonia", 70, [("Telia", ["internet.emt.ee"]), ("Elisa", ["internet"]), ("Tele2", ["internet.tele2.ee"])]),
+    ("Poland", 191, [("Orange", ["internet"]), ("Play", ["internet"]), ("Plus", ["internet"]),
+                     ("T-Mobile", ["internet"])]),
+    ("Germany", 94, [("Telekom", ["internet.telekom"]), ("Vodafone", ["web.vodafone.de"]), ("O2", ["internet"])]),
+    ("Austria", 14, [("A1", ["A1.net"]), ("Magenta", ["gprsinternet"]), ("Drei", ["drei.at"])]),
+    ("Czech Republic", 75, [("O2", ["internet"]), ("T-Mobile", ["internet.t-mobile.cz"]),
+                            ("Vodafone", ["internet"])]),
+    ("United Kingdom", 242, [("EE", ["everywhere"]), ("O2", ["mobile.o2.co.uk"]), ("Three", ["three.co.uk"]),
+                             ("Vodafone", ["wap.vodafone.co.uk"])]),
+    ("France", 84, [("Orange", ["orange.fr"]), ("SFR", ["sl2sfr"]), ("Bouygues Telecom", ["mmsbouygtel.com"]),
+                    ("Free", ["free"])]),
+    ("Italy", 118, [("TIM", ["ibox.tim.it"]), ("Vodafone", ["mobile.vodafone.it"]), ("Iliad", ["iliad"])]),
+    ("Spain", 217, [("Movistar", ["movistar.es"]), ("Orange", ["orangeworld"])]),
+    ("Sweden", 221, [("Telia", ["online.telia.se"]), ("Tele2", ["internet.tele2.se"]),
+                     ("Telenor", ["services.telenor.se"]), ("Tre", ["data.tre.se"])]),
+    ("Finland", 77, [("Elisa", ["internet"]), ("DNA", ["internet"]), ("Telia", ["internet"])]),
+    ("Russia", 203, [("MTS", ["internet.mts.ru"]), ("MegaFon", ["internet"]), ("Beeline", ["internet.beeline.ru"]),
+                     ("Tele2", ["internet.tele2.ru"])]),
+    ("Ukraine", 241, [("Kyivstar", ["www.kyivstar.net"]), ("Vodafone", ["internet"]), ("lifecell", ["internet"])]),
+    ("United States", 244, [("AT&T", ["broadband"]), ("T-Mobile", ["fast.t-mobile.com"])]),
+]
+
+
+def write_voice_phrases():
+    folder = os.path.join(DATA, "voice phrases")
+    os.makedirs(folder, exist_ok=True)
+    for language, column, codepage in VOICE_LANGUAGES:
+        lines = []
+        for i, texts in enumerate(VOICE_PHRASES):
+            lines.append("%d.%04d_16.8=%s" % (i + 1, 701 + i, texts[column]))
+        with open(os.path.join(folder, language + ".txt"), "wb") as f:
+            f.write(("\r\n".join(lines) + "\r\n").encode(codepage))
+
+
+def write_apn_list():
+    lines = []
+    for location, geoid, operators in APNS:
+        lines.append("&%s\t%d" % (location, geoid))
+        for name, apns in operators:
+            lines.append("\t".join([name] + apns))
+    with open(os.path.join(DATA, "APN.txt"), "wb") as f:
+        f.write(b"\xef\xbb\xbf" + ("\r\n".join(lines) + "\r\n").encode("utf-8"))
+
+
+if __name__ == "__main__":
+    write_voice_phrases()
+    write_apn_list()
