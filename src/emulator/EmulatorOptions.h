@@ -1,0 +1,25 @@
+#pragma once
+// What a simulated module is when it is switched on.
+
+#include <QByteArray>
+#include <QString>
+
+namespace qel::emu {
+
+struct EmulatorOptions
+{
+    QString product = QStringLiteral("QEL4M v.4005");
+    QString serial = QStringLiteral("QEL000001");
+    // Non-empty: the module demands this password (command 0x42) before it can be configured.
+    QByteArray usbPassword;
+    // Non-empty: the GPRS settings are locked until command 0x42 brings this password.
+    QByteArray lockPassword;
+    // Time the module stays Busy after taking an output report.
+    int turnaroundMs = 1;
+    // Period of the monitoring blocks; 0 sends none.
+    int monitoringPeriodMs = 0;
+    // Response sequence number shown before the first answer.
+    quint8 initialSequence = 0;
+};
+
+} // namespace qel::emu

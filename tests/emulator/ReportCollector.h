@@ -1,0 +1,43 @@
+#pragma once
+// Test side of a simulated module: installs the sinks, keeps every input report in arrival order and
+// writes output reports the way the link frames them.
+
+#include "ModuleEmulator.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMutex>
+#include <QThread>
+#include <optional>
+
+class ReportCollector
+{
+public:
+    explicit ReportCollector(qel::emu::ModuleEmulator& emulator);
+    ~ReportCollector();
+
+    QList<QByteArray> reports() const;
+    int count() const;
+    bool removalSeen() const;
+    // The threads the sinks were called on.
+    QList<QThread*> sinkThreads() const;
+
+    // Report ID 0 + body zero-filled to 63 bytes.
+    static QByteArray outputReport(const QByteArray& body);
+    bool write(const QByteArray& body);
+
+    // Waits (processing events) until at least n reports arrived.
+    bool waitForCount(int n, int timeoutMs = 5000) const;
+    // Writes `body` and waits for the first report after it with Busy clear; that report, or nothing when
+    // none came within the time.
+    std::optional<QByteArray> exchange(const QByteArray& body, int timeoutMs = 5000);
+    // A read request; the answer when the report ending Busy carried a new sequence number.
+    std::optional<QByteArray> read(quint8 code, quint8 firstIndex = 0, quint8 secondIndex = 0);
+
+private:
+    qel::emu::ModuleEmulator& m_emulator;
+    mutable QMutex m_mutex;
+    QList<QByteArray> m_reports;
+    QList<QThread*> m_threads;
+    bool m_removed = false;
+};
