@@ -4,7 +4,7 @@
 //
 //     auto& languages = qel::lang::LanguageContext::instance();
 //     languages.load(path);                   // LoadLanguageFile, loader variant
-//     languages.selectLanguage("Lietuviu");   // the widget side also translates the forms (ui/)
+//     languages.selectLanguage(QByteArray("Lithuanian"));   // the widget side also translates the forms (ui/)
 //     QString text = qel::lang::GetWidePhrase(39);
 
 #include "CodePage.h"

@@ -18,8 +18,8 @@ enum class FileMark { Qel2, Qel3 };
 struct LanguageLoadResult
 {
     bool ok = false;
-    QString error;                     // "Not found comps.txt", "7 bloga eilute ZUVcomps.txt", ...
-    int badLine = 0;                   // 1-based number of the first bad line, 0 when none
+    QString error;                      // "Not found comps.txt", "7 bloga eilute ZUVcomps.txt", ...
+    int badLine = 0;                    // 1-based number of the first bad line, 0 when none
     FileMark fileMark = FileMark::Qel2; // editor variant: the header's mark (QEL2 without a header)
 };
 
@@ -27,7 +27,6 @@ struct LanguageLoadResult
 // was read before it, except that a language line with a charset or module code page that is not a
 // number empties the whole table. A form, component or phrase line with no language (or, for a
 // component, no form of the current language) to belong to is a bad line.
-LanguageLoadResult LoadLanguageFile(const QString& path, TKalbos& table,
-                                    ReaderVariant variant = ReaderVariant::Loader);
+LanguageLoadResult LoadLanguageFile(const QString& path, TKalbos& table, ReaderVariant variant = ReaderVariant::Loader);
 
 } // namespace qel::lang

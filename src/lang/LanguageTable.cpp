@@ -6,8 +6,8 @@ namespace qel::lang {
 
 namespace {
 constexpr std::array<const char*, 12> ModuleCodePageNames{
-    "English", "Russian",    "Lithuanian", "Finnish",   "Polish", "Latvian",
-    "Portuguese", "Greek", "Hungarian",  "Slovak",    "Czech",  "Turkish",
+    "English",    "Russian", "Lithuanian", "Finnish", "Polish", "Latvian",
+    "Portuguese", "Greek",   "Hungarian",  "Slovak",  "Czech",  "Turkish",
 };
 } // namespace
 

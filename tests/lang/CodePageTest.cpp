@@ -57,9 +57,9 @@ TEST(CodePage, CharactersTheCodePageLacksAreReported)
     };
     const LackCase cases[] = {
         {QStringLiteral("Šiaulių"), 1257, -1},
-        {QStringLiteral("abcж"), 1257, 3},   // Cyrillic in the Baltic code page
+        {QStringLiteral("abcж"), 1257, 3}, // Cyrillic in the Baltic code page
         {QStringLiteral("Жук"), 1251, -1},
-        {QStringLiteral("Ža"), 1251, 0},     // Baltic letter in the Cyrillic code page
+        {QStringLiteral("Ža"), 1251, 0},        // Baltic letter in the Cyrillic code page
         {QStringLiteral("x\u20ACy"), 1250, -1}, // the euro sign exists at 0x80
         {QStringLiteral("ok\U0001F600"), 1257, 2},
     };
@@ -83,8 +83,8 @@ TEST(CutField, SplitsAtTheFirstSeparator)
         QByteArray rest;
     };
     const CutCase cases[] = {
-        {"a\tb\tc", "a", "b\tc"}, {"\tb", "", "b"}, {"a\t", "a", ""}, {"abc", "abc", ""}, {"", "", ""},
-        {"a\t\tb", "a", "\tb"},
+        {"a\tb\tc", "a", "b\tc"}, {"\tb", "", "b"}, {"a\t", "a", ""},
+        {"abc", "abc", ""},       {"", "", ""},     {"a\t\tb", "a", "\tb"},
     };
     for (const CutCase& c : cases) {
         QByteArray text = c.text;

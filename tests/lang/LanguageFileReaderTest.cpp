@@ -14,8 +14,8 @@ struct LineCase
 {
     const char* name;
     QByteArray file;
-    int loaderBadLine;  // 0: the loader reads the whole file
-    int editorBadLine;  // 0: the editor reads the whole file
+    int loaderBadLine;   // 0: the loader reads the whole file
+    int editorBadLine;   // 0: the editor reads the whole file
     int loaderLanguages; // languages in the table afterwards
     int editorLanguages;
     int loaderPhrases; // phrases of the last language afterwards (-1: no language)
@@ -29,13 +29,14 @@ const LineCase LineCases[] = {
     {"charset not a number", "%En\t0\t0\r\n$one\r\n%Lt\tBaltic\t2\r\n$x\r\n", 3, 3, 0, 0, -1, -1},
     {"module code page not a number", "%En\t0\t0\r\n%Lt\t186\tx\r\n", 2, 2, 0, 0, -1, -1},
     {"missing module code page", "%En\t0\r\n", 1, 1, 0, 0, -1, -1},
-    {"comment, blank-led and header lines", "@FileVersion\t2.00\r\n#c\r\n x\r\n%En\t0\t0\r\n$one\r\n", 0, 0, 1, 1, 1, 1},
+    {"comment, blank-led and header lines", "@FileVersion\t2.00\r\n#c\r\n x\r\n%En\t0\t0\r\n$one\r\n", 0, 0, 1, 1, 1,
+     1},
     {"empty lines count for the number only", "%En\t0\t0\r\n\r\n\r\n$\r\n", 4, 0, 1, 1, 0, 1},
     {"form before any language", "=F\tCap\r\n%En\t0\t0\r\n", 1, 1, 0, 0, -1, -1},
     {"phrase before any language", "#c\r\n$one\r\n", 2, 2, 0, 0, -1, -1},
     {"component before any form", "%En\t0\t0\r\n&L\tTLabel\tc\th\r\n", 2, 2, 1, 1, 0, 0},
-    {"component before the second language's first form",
-     "%En\t0\t0\r\n=F\tCap\r\n%Lt\t186\t2\r\n&L\tTLabel\tc\th\r\n", 4, 4, 2, 2, 0, 0},
+    {"component before the second language's first form", "%En\t0\t0\r\n=F\tCap\r\n%Lt\t186\t2\r\n&L\tTLabel\tc\th\r\n",
+     4, 4, 2, 2, 0, 0},
     {"component before any language", "&L\tTLabel\tc\th\r\n", 1, 1, 0, 0, -1, -1},
     {"form without a name", "%En\t0\t0\r\n=\tCap\r\n", 2, 2, 1, 1, 0, 0},
     {"component without a name", "%En\t0\t0\r\n=F\tCap\r\n&\tTLabel\tc\r\n", 3, 3, 1, 1, 0, 0},
@@ -47,7 +48,8 @@ const LineCase LineCases[] = {
 };
 
 class ReaderLines : public testing::TestWithParam<LineCase>
-{};
+{
+};
 
 TEST_P(ReaderLines, ReportsTheFirstBadLineAndKeepsWhatWasRead)
 {
@@ -132,8 +134,8 @@ TEST(Reader, LoaderCutsFormCaptionsEditorKeepsThemBothCutNames)
     const QByteArray longName(40, 'n');
     const QByteArray caption(120, 'c');
     TestFiles files;
-    const QString path = files.write("%" + longName + "\t186\t2\r\n=" + longName + "\t" + caption + "\r\n&" +
-                                     longName + "\t" + longName + "\tx\ty\r\n");
+    const QString path = files.write("%" + longName + "\t186\t2\r\n=" + longName + "\t" + caption + "\r\n&" + longName +
+                                     "\t" + longName + "\tx\ty\r\n");
     TKalbos loader, editor;
     ASSERT_TRUE(LoadLanguageFile(path, loader, ReaderVariant::Loader).ok);
     ASSERT_TRUE(LoadLanguageFile(path, editor, ReaderVariant::Editor).ok);

@@ -1,5 +1,5 @@
-#include "LanguageFileReader.h"
 #include "LanguageFileWriter.h"
+#include "LanguageFileReader.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>

@@ -39,7 +39,7 @@ TEST(PhraseText, ReplaceTextSearchesAgainFromTheStart)
     };
     const ReplaceCase cases[] = {
         {"a\\b\\c", "\\", "\r\n", "a\r\nb\r\nc"},
-        {"aaab", "ab", "b", "b"},       // each replacement forms a new occurrence
+        {"aaab", "ab", "b", "b"}, // each replacement forms a new occurrence
         {"xyz", "q", "r", "xyz"},
         {"abab", "ab", "abab", "abababab"}, // put contains find: every original occurrence once
         {"abc", "", "x", "abc"},
@@ -142,11 +142,15 @@ TEST(LanguageFileCheck, ReportsEachDifferenceAndEndsWithDone)
     const CheckCase cases[] = {
         {"consistent", {language("A", 2, {3, 1}, 5), language("B", 2, {3, 1}, 5)}, {"Done"}},
         {"empty table", {}, {"Done"}},
-        {"forms differ", {language("A", 2, {3, 1}, 5), language("B", 1, {3}, 5)}, {"B turi skirtinga kieki formu", "Done"}},
+        {"forms differ",
+         {language("A", 2, {3, 1}, 5), language("B", 1, {3}, 5)},
+         {"B turi skirtinga kieki formu", "Done"}},
         {"components differ",
          {language("A", 2, {3, 1}, 5), language("B", 2, {3, 2}, 5), language("C", 2, {2, 1}, 5)},
          {"Form2 turi skirtinga kieki komponentu", "Form1 turi skirtinga kieki komponentu", "Done"}},
-        {"phrases differ", {language("A", 1, {1}, 5), language("B", 1, {1}, 4)}, {"B turi skirtinga kieki zinuciu", "Done"}},
+        {"phrases differ",
+         {language("A", 1, {1}, 5), language("B", 1, {1}, 4)},
+         {"B turi skirtinga kieki zinuciu", "Done"}},
         {"first language without entries sets no reference",
          {language("A", 0, {}, 0), language("B", 1, {2}, 3), language("C", 1, {2}, 3)},
          {"Done"}},

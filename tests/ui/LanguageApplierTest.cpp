@@ -111,7 +111,9 @@ lang::tkalba lithuanian()
         {"ComboBox1", "TTntComboBox", "vienas\tdu\ttrys\t", ""},
         {"ComboBox2", "TComboBox", "vienas\t\ttrys", ""},
         {"RadioGroup3", "TTntRadioGroup", "Failas skirtas", "QEL2\tQEL3\tQEL4"},
-        {"MenuExit", "TMenuItem", "I\xF0\x65iti", "U\xFE" "daryti program\xE0"},
+        {"MenuExit", "TMenuItem", "I\xF0\x65iti",
+         "U\xFE"
+         "daryti program\xE0"},
         {"VrLed1", "TVrLed", "Ry\xF0ys", "LED"},
         {"LabeledEdit1", "TLabeledEdit", "Telefonas", "Tik skaitmenys"},
         {"NoSuchWidget", "TTntLabel", "ignored", ""},
@@ -216,9 +218,9 @@ private slots:
             QObject* object;
             const char* className;
         } cases[] = {
-            {t.label, "TCheckBox"},   {t.check, "TRadioButton"}, {t.button, "TToolButton"},
-            {t.group, "TComboBox"},   {t.label, "TTabSheet"},    {t.edit, "TLabel"},
-            {t.menuItem, "TButton"},  {t.label, "TUnknownClass"}, {t.comboHighIndex, "TRadioGroup"},
+            {t.label, "TCheckBox"},  {t.check, "TRadioButton"},  {t.button, "TToolButton"},
+            {t.group, "TComboBox"},  {t.label, "TTabSheet"},     {t.edit, "TLabel"},
+            {t.menuItem, "TButton"}, {t.label, "TUnknownClass"}, {t.comboHighIndex, "TRadioGroup"},
             {t.label, "TTNTLABEL"},
         };
         for (const auto& c : cases) {
