@@ -7,7 +7,7 @@ using namespace qel::lang;
 
 namespace {
 
-TEST(CodePage, CharsetsChooseTheirCodePage)
+TEST(LangCodePage, CharsetsChooseTheirCodePage)
 {
     const std::pair<int, int> cases[] = {{186, 1257}, {204, 1251}, {161, 1253}, {162, 1254}, {163, 1258},
                                          {0, 1250},   {238, 1250}, {255, 1250}, {-1, 1250}};
@@ -15,14 +15,14 @@ TEST(CodePage, CharsetsChooseTheirCodePage)
         EXPECT_EQ(CharsetToCodePage(charset), codePage) << charset;
 }
 
-TEST(CodePage, ByteE0DependsOnTheCharset)
+TEST(LangCodePage, ByteE0DependsOnTheCharset)
 {
     const std::pair<int, char16_t> cases[] = {{186, u'\u0105'}, {204, u'\u0430'}, {0, u'\u0155'}};
     for (const auto& [charset, expected] : cases)
         EXPECT_EQ(ConvertToUnicode("\xE0", CharsetToCodePage(charset)), QString(QChar(expected))) << charset;
 }
 
-TEST(CodePage, UndefinedAndAsciiBytesKeepTheirNumber)
+TEST(LangCodePage, UndefinedAndAsciiBytesKeepTheirNumber)
 {
     // 0xA1 is undefined in Windows-1257, 0xD2 and 0xFF in Windows-1253.
     EXPECT_EQ(ConvertToUnicode("\xA1", 1257), QString(QChar(0xA1)));
@@ -34,7 +34,7 @@ TEST(CodePage, UndefinedAndAsciiBytesKeepTheirNumber)
         EXPECT_EQ(ConvertToUnicode(ascii, codePage), QString::fromLatin1(ascii)) << codePage;
 }
 
-TEST(CodePage, EveryByteComesBackFromUnicode)
+TEST(LangCodePage, EveryByteComesBackFromUnicode)
 {
     QByteArray all;
     for (int b = 0; b < 256; ++b)
@@ -47,7 +47,7 @@ TEST(CodePage, EveryByteComesBackFromUnicode)
     }
 }
 
-TEST(CodePage, CharactersTheCodePageLacksAreReported)
+TEST(LangCodePage, CharactersTheCodePageLacksAreReported)
 {
     struct LackCase
     {
@@ -74,7 +74,7 @@ TEST(CodePage, CharactersTheCodePageLacksAreReported)
     }
 }
 
-TEST(CutField, SplitsAtTheFirstSeparator)
+TEST(LangCutField, SplitsAtTheFirstSeparator)
 {
     struct CutCase
     {

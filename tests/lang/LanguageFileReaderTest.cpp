@@ -47,11 +47,11 @@ const LineCase LineCases[] = {
     {"LF and CR line ends", "%En\t0\t0\n$one\r$\n$three\r\n", 3, 0, 1, 1, 1, 3},
 };
 
-class ReaderLines : public testing::TestWithParam<LineCase>
+class LangReaderLines : public testing::TestWithParam<LineCase>
 {
 };
 
-TEST_P(ReaderLines, ReportsTheFirstBadLineAndKeepsWhatWasRead)
+TEST_P(LangReaderLines, ReportsTheFirstBadLineAndKeepsWhatWasRead)
 {
     const LineCase& c = GetParam();
     for (const ReaderVariant variant : {ReaderVariant::Loader, ReaderVariant::Editor}) {
@@ -74,7 +74,7 @@ TEST_P(ReaderLines, ReportsTheFirstBadLineAndKeepsWhatWasRead)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReaderLines, testing::ValuesIn(LineCases),
+INSTANTIATE_TEST_SUITE_P(Cases, LangReaderLines, testing::ValuesIn(LineCases),
                          [](const testing::TestParamInfo<LineCase>& info) {
                              std::string name;
                              for (const char* p = info.param.name; *p; ++p)
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReaderLines, testing::ValuesIn(LineCases),
                              return name;
                          });
 
-TEST(Reader, MissingFileFailsWithItsNameInBothVariants)
+TEST(LangReader, MissingFileFailsWithItsNameInBothVariants)
 {
     TestFiles files;
     for (const ReaderVariant variant : {ReaderVariant::Loader, ReaderVariant::Editor}) {
@@ -94,7 +94,7 @@ TEST(Reader, MissingFileFailsWithItsNameInBothVariants)
     }
 }
 
-TEST(Reader, UnreadableFileFailsAsNotFound)
+TEST(LangReader, UnreadableFileFailsAsNotFound)
 {
     TestFiles files;
     const QString folder = files.path("comps.txt");
@@ -105,7 +105,7 @@ TEST(Reader, UnreadableFileFailsAsNotFound)
     EXPECT_EQ(result.error, QStringLiteral("Not found comps.txt"));
 }
 
-TEST(Reader, ComponentFieldsFollowTheClass)
+TEST(LangReader, ComponentFieldsFollowTheClass)
 {
     TestFiles files;
     const QString path = files.write("%En\t0\t0\r\n=Form1\tMain\r\n"
@@ -129,7 +129,7 @@ TEST(Reader, ComponentFieldsFollowTheClass)
     EXPECT_EQ(table[0].Phrases, QList<tsoobshenije>{{"text"}});
 }
 
-TEST(Reader, LoaderCutsFormCaptionsEditorKeepsThemBothCutNames)
+TEST(LangReader, LoaderCutsFormCaptionsEditorKeepsThemBothCutNames)
 {
     const QByteArray longName(40, 'n');
     const QByteArray caption(120, 'c');
@@ -153,7 +153,7 @@ TEST(Reader, LoaderCutsFormCaptionsEditorKeepsThemBothCutNames)
     }
 }
 
-TEST(Reader, EditorTakesTheFileMarkFromTheHeader)
+TEST(LangReader, EditorTakesTheFileMarkFromTheHeader)
 {
     struct MarkCase
     {
@@ -178,7 +178,7 @@ TEST(Reader, EditorTakesTheFileMarkFromTheHeader)
     }
 }
 
-TEST(Reader, AppendsToAnExistingTable)
+TEST(LangReader, AppendsToAnExistingTable)
 {
     TestFiles files;
     TKalbos table{tkalba{"Old", 0, 0, {}, {{"x"}}, 1250, {}}};
@@ -188,7 +188,7 @@ TEST(Reader, AppendsToAnExistingTable)
     EXPECT_EQ(table[1].Name, "En");
 }
 
-TEST(Reader, BadLanguageLineEmptiesTheWholeTableIncludingEarlierLoads)
+TEST(LangReader, BadLanguageLineEmptiesTheWholeTableIncludingEarlierLoads)
 {
     TestFiles files;
     TKalbos table{tkalba{"Old", 0, 0, {}, {}, 1250, {}}};

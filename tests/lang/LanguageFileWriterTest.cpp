@@ -24,7 +24,7 @@ TKalbos smallTable()
     return {english, lithuanian};
 }
 
-TEST(Writer, WritesTheFixedLayoutByteForByte)
+TEST(LangWriter, WritesTheFixedLayoutByteForByte)
 {
     const QByteArray expected = "@FileVersion\t3.00\r\n"
                                 "%English\t0\t0\r\n"
@@ -53,7 +53,7 @@ TEST(Writer, WritesTheFixedLayoutByteForByte)
     EXPECT_EQ(files.read(path), QByteArray("@FileVersion\t2.00\r\n"));
 }
 
-TEST(Writer, WriteThenReadGivesTheSameTable)
+TEST(LangWriter, WriteThenReadGivesTheSameTable)
 {
     TKalbos table = smallTable();
     table[1].Phrases.append(tsoobshenije{""}); // the editor keeps empty phrases
@@ -72,7 +72,7 @@ TEST(Writer, WriteThenReadGivesTheSameTable)
     }
 }
 
-TEST(Writer, LoaderReadsTheWrittenFileToo)
+TEST(LangWriter, LoaderReadsTheWrittenFileToo)
 {
     TestFiles files;
     const QString path = files.path("comps.txt");
@@ -82,7 +82,7 @@ TEST(Writer, LoaderReadsTheWrittenFileToo)
     EXPECT_EQ(readBack, smallTable());
 }
 
-TEST(Writer, RefusesTextsThatWouldBreakTheLayoutAndKeepsTheOldFile)
+TEST(LangWriter, RefusesTextsThatWouldBreakTheLayoutAndKeepsTheOldFile)
 {
     struct BrokenCase
     {
@@ -112,7 +112,7 @@ TEST(Writer, RefusesTextsThatWouldBreakTheLayoutAndKeepsTheOldFile)
     }
 }
 
-TEST(Writer, FailedWriteReportsThePath)
+TEST(LangWriter, FailedWriteReportsThePath)
 {
     TestFiles files;
     const QString path = files.path("missing folder/comps.txt");

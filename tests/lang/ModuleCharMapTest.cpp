@@ -13,7 +13,7 @@ char c8(int code)
     return static_cast<char>(code);
 }
 
-TEST(ModuleCharMap, EachPageHasItsNumberOfPairs)
+TEST(LangModuleCharMap, EachPageHasItsNumberOfPairs)
 {
     const int expected[ModuleCodePageCount] = {0, 66, 18, 6, 18, 26, 20, 49, 48, 48, 48, 12};
     for (int page = 0; page < ModuleCodePageCount; ++page)
@@ -87,7 +87,7 @@ int expectedBack(int page, int language)
     return language;
 }
 
-TEST(ModuleCharMap, EveryPairGoesOutAndComesBack)
+TEST(LangModuleCharMap, EveryPairGoesOutAndComesBack)
 {
     for (int page = 1; page < ModuleCodePageCount; ++page) {
         std::set<int> seenLanguage;
@@ -101,7 +101,7 @@ TEST(ModuleCharMap, EveryPairGoesOutAndComesBack)
     }
 }
 
-TEST(ModuleCharMap, SharedCodesFromTheLanguageSide)
+TEST(LangModuleCharMap, SharedCodesFromTheLanguageSide)
 {
     // The examples named for the Lithuanian page, and the three central-European pages being one table.
     EXPECT_EQ(ToModuleChar(c8(0xD0), 2), c8(0x14));
@@ -114,7 +114,7 @@ TEST(ModuleCharMap, SharedCodesFromTheLanguageSide)
     }
 }
 
-TEST(ModuleCharMap, AsciiOnTheModuleSideComesBackAsTheLanguageLetter)
+TEST(LangModuleCharMap, AsciiOnTheModuleSideComesBackAsTheLanguageLetter)
 {
     EXPECT_EQ(FromModuleChar('A', 1), c8(0xC0));
     EXPECT_EQ(FromModuleText("Ac1", 1), QByteArray("\xC0\xF1"
@@ -122,7 +122,7 @@ TEST(ModuleCharMap, AsciiOnTheModuleSideComesBackAsTheLanguageLetter)
     EXPECT_EQ(FromModuleChar('A', 2), 'A');
 }
 
-TEST(ModuleCharMap, PageZeroAndUnknownPagesAndUnlistedBytesPassUnchanged)
+TEST(LangModuleCharMap, PageZeroAndUnknownPagesAndUnlistedBytesPassUnchanged)
 {
     QByteArray all;
     for (int b = 0; b < 256; ++b)
@@ -136,7 +136,7 @@ TEST(ModuleCharMap, PageZeroAndUnknownPagesAndUnlistedBytesPassUnchanged)
     EXPECT_EQ(ToModuleChar('7', 7), '7');
 }
 
-TEST(ModuleCharMap, TextsKeepTheirLengthAndMapEveryCharacter)
+TEST(LangModuleCharMap, TextsKeepTheirLengthAndMapEveryCharacter)
 {
     // Greek: lower-case letters go out as their upper-case partners' codes and come back upper-case.
     const QByteArray greek = "\xE1\xE2\xE3 \xC1";

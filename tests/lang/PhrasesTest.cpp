@@ -9,7 +9,7 @@ using namespace qel::lang;
 
 namespace {
 
-TEST(PhraseText, HelpCaptionAndLines)
+TEST(LangPhraseText, HelpCaptionAndLines)
 {
     struct HelpCase
     {
@@ -31,7 +31,7 @@ TEST(PhraseText, HelpCaptionAndLines)
     }
 }
 
-TEST(PhraseText, ReplaceTextSearchesAgainFromTheStart)
+TEST(LangPhraseText, ReplaceTextSearchesAgainFromTheStart)
 {
     struct ReplaceCase
     {
@@ -49,7 +49,7 @@ TEST(PhraseText, ReplaceTextSearchesAgainFromTheStart)
         EXPECT_EQ(ReplaceText(c.text, c.find, c.put), c.expected) << c.text.toStdString();
 }
 
-class Context : public testing::Test
+class LangContext : public testing::Test
 {
 protected:
     void SetUp() override
@@ -62,7 +62,7 @@ protected:
     LanguageContext context;
 };
 
-TEST_F(Context, BeforeAnySelectionTheFirstLanguageAndCodePage1257AreUsed)
+TEST_F(LangContext, BeforeAnySelectionTheFirstLanguageAndCodePage1257AreUsed)
 {
     EXPECT_EQ(context.currentLanguage(), 0);
     EXPECT_EQ(context.currentCharset(), 0);
@@ -70,7 +70,7 @@ TEST_F(Context, BeforeAnySelectionTheFirstLanguageAndCodePage1257AreUsed)
     EXPECT_EQ(context.phrase(1), "Yes");
 }
 
-TEST_F(Context, PhrasesOutsideTheLanguageAreEmpty)
+TEST_F(LangContext, PhrasesOutsideTheLanguageAreEmpty)
 {
     const std::pair<int, QByteArray> cases[] = {{0, ""}, {-3, ""}, {1, "Yes"}, {3, "PGM"}, {4, ""}, {155, ""}};
     for (const auto& [n, text] : cases)
@@ -81,7 +81,7 @@ TEST_F(Context, PhrasesOutsideTheLanguageAreEmpty)
     EXPECT_EQ(empty.moduleCodePage(), 0);
 }
 
-TEST_F(Context, SelectingALanguageSetsItsCharsetCodePageAndPhrases)
+TEST_F(LangContext, SelectingALanguageSetsItsCharsetCodePageAndPhrases)
 {
     ASSERT_NE(context.selectLanguage(QByteArray("Lithuanian")), nullptr);
     EXPECT_EQ(context.currentLanguage(), 1);
@@ -96,7 +96,7 @@ TEST_F(Context, SelectingALanguageSetsItsCharsetCodePageAndPhrases)
     EXPECT_EQ(context.widePhrase(1), QStringLiteral("Да"));
 }
 
-TEST_F(Context, UnknownOrDifferentlyCasedNameChangesNothing)
+TEST_F(LangContext, UnknownOrDifferentlyCasedNameChangesNothing)
 {
     ASSERT_NE(context.selectLanguage(QByteArray("Lithuanian")), nullptr);
     EXPECT_EQ(context.selectLanguage(QByteArray("english")), nullptr);
@@ -105,7 +105,7 @@ TEST_F(Context, UnknownOrDifferentlyCasedNameChangesNothing)
     EXPECT_EQ(context.currentCharset(), 186);
 }
 
-TEST_F(Context, GlobalShorthandsUseTheProgramWideTable)
+TEST_F(LangContext, GlobalShorthandsUseTheProgramWideTable)
 {
     LanguageContext& global = LanguageContext::instance();
     global.reset();
@@ -121,7 +121,7 @@ TEST_F(Context, GlobalShorthandsUseTheProgramWideTable)
     EXPECT_EQ(ToModuleText("\xD0"), QByteArray("\xD0"));
 }
 
-TEST(LanguageFileCheck, ReportsEachDifferenceAndEndsWithDone)
+TEST(LangFileCheck, ReportsEachDifferenceAndEndsWithDone)
 {
     auto language = [](const char* name, int forms, QList<int> components, int phrases) {
         tkalba l{name, 0, 0, {}, {}, 1250, {}};

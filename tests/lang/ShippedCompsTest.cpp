@@ -11,7 +11,7 @@ namespace {
 
 const QString ShippedFile = QStringLiteral(QEL_DATA_SOURCE_DIR "/comps.txt");
 
-TEST(ShippedComps, LoadsInBothVariantsWithThreeLanguagesOf155Phrases)
+TEST(LangShippedComps, LoadsInBothVariantsWithThreeLanguagesOf155Phrases)
 {
     for (const ReaderVariant variant : {ReaderVariant::Loader, ReaderVariant::Editor}) {
         TKalbos table;
@@ -37,7 +37,7 @@ TEST(ShippedComps, LoadsInBothVariantsWithThreeLanguagesOf155Phrases)
     }
 }
 
-TEST(ShippedComps, TextsAreInEachLanguagesCodePage)
+TEST(LangShippedComps, TextsAreInEachLanguagesCodePage)
 {
     TKalbos table;
     ASSERT_TRUE(LoadLanguageFile(ShippedFile, table).ok);
@@ -51,7 +51,7 @@ TEST(ShippedComps, TextsAreInEachLanguagesCodePage)
     EXPECT_EQ(wide(1, 1), QStringLiteral("Suveikimas"));
 }
 
-TEST(ShippedComps, EventPhrasesCarryACaptionAndHelpLines)
+TEST(LangShippedComps, EventPhrasesCarryACaptionAndHelpLines)
 {
     TKalbos table;
     ASSERT_TRUE(LoadLanguageFile(ShippedFile, table).ok);
