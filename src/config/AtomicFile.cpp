@@ -19,9 +19,12 @@ bool AtomicFile::write(const QString& path, const QByteArray& content, QString* 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
-    if (file.write(content) != content.size()) {
+    // commit() does not report a failed final write (a short write on a full disk or over a size limit
+    // was seen to replace the old file with a truncated one), so the buffer is flushed and checked first.
+    if (file.write(content) != content.size() || !file.flush()) {
+        const QString why = file.errorString();
         file.cancelWriting();
-        return fail(file.errorString());
+        return fail(why);
     }
     if (!file.commit())
         return fail(file.errorString());
