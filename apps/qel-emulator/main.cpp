@@ -1,0 +1,106 @@
+// qel-emulator: a simulated QEL module served over hid-socket, for demos and for running the loader or
+// qelctl against a module on a machine without one.
+
+#include "EmulatorSocketServer.h"
+#include "ModuleEmulator.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTextStream>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char c = 1;
+    [[maybe_unused]] const auto written = ::write(signalPipe[1], &c, 1);
+}
+
+// SIGINT and SIGTERM end the event loop, so that the socket file is removed on the way out.
+void quitOnSignals(QCoreApplication& app)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app] { app.quit(); });
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+}
+
+bool readMs(const QCommandLineParser& parser, const QString& name, int& value)
+{
+    if (!parser.isSet(name))
+        return true;
+    bool ok = false;
+    const int v = parser.value(name).toInt(&ok);
+    if (!ok || v < 0)
+        return false;
+    value = v;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("qel-emulator"));
+    QTextStream err(stderr);
+    QTextStream out(stdout);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Simulated QEL module served over hid-socket."));
+    parser.addHelpOption();
+    parser.addOptions({
+        {QStringLiteral("listen"), QStringLiteral("Unix socket path to listen at (required)."), QStringLiteral("PATH")},
+        {QStringLiteral("product"), QStringLiteral("USB product string (default \"QEL4M v.4005\")."),
+         QStringLiteral("TEXT")},
+        {QStringLiteral("serial"), QStringLiteral("USB serial string (default \"QEL000001\")."),
+         QStringLiteral("TEXT")},
+        {QStringLiteral("password"), QStringLiteral("Demand this USB password on connect."), QStringLiteral("P")},
+        {QStringLiteral("lock"), QStringLiteral("Lock the GPRS settings with this password."), QStringLiteral("P")},
+        {QStringLiteral("turnaround"), QStringLiteral("Busy time per report in ms (default 1)."), QStringLiteral("MS")},
+        {QStringLiteral("monitoring"), QStringLiteral("Monitoring block period in ms, 0 for none (default 1000)."),
+         QStringLiteral("MS")},
+    });
+    parser.process(app);
+
+    if (!parser.isSet(QStringLiteral("listen")) || !parser.positionalArguments().isEmpty()) {
+        err << "qel-emulator: --listen PATH is required\n" << parser.helpText();
+        return 1;
+    }
+
+    qel::emu::EmulatorOptions options;
+    options.monitoringPeriodMs = 1000;
+    if (parser.isSet(QStringLiteral("product")))
+        options.product = parser.value(QStringLiteral("product"));
+    if (parser.isSet(QStringLiteral("serial")))
+        options.serial = parser.value(QStringLiteral("serial"));
+    options.usbPassword = parser.value(QStringLiteral("password")).toUtf8();
+    options.lockPassword = parser.value(QStringLiteral("lock")).toUtf8();
+    if (!readMs(parser, QStringLiteral("turnaround"), options.turnaroundMs) ||
+        !readMs(parser, QStringLiteral("monitoring"), options.monitoringPeriodMs)) {
+        err << "qel-emulator: --turnaround and --monitoring take a number of milliseconds (0 or more)\n";
+        return 1;
+    }
+
+    qel::emu::ModuleEmulator emulator(options);
+    EmulatorSocketServer server(emulator);
+    QString error;
+    const QString path = parser.value(QStringLiteral("listen"));
+    if (!server.listen(path, &error)) {
+        err << "qel-emulator: " << error << '\n';
+        return 2;
+    }
+    quitOnSignals(app);
+    out << "qel-emulator: listening at " << path << " as \"" << options.product << "\" (firmware "
+        << emulator.firmwareVersion() << ", serial " << options.serial << ")" << Qt::endl;
+    return app.exec();
+}

@@ -1,0 +1,237 @@
+// qel-emulator as a separate process, spoken to over hid-socket with the link's codec.
+
+#include "HidSocketMessage.h"
+#include "protocol/HidFraming.h"
+
+#include <QLocalSocket>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using qel::HidSocketMessage;
+using namespace qel::protocol;
+
+namespace {
+
+// One hid-socket client with the messages it received, in order.
+class Client
+{
+public:
+    bool connectTo(const QString& path)
+    {
+        m_socket.connectToServer(path);
+        return m_socket.waitForConnected(5000);
+    }
+
+    QList<HidSocketMessage> messages()
+    {
+        m_buffer += m_socket.readAll();
+        m_received += HidSocketMessage::takeAll(m_buffer);
+        return m_received;
+    }
+
+    bool waitForMessages(int n)
+    {
+        return QTest::qWaitFor([&] { return messages().size() >= n; }, 5000);
+    }
+
+    // The first INPUT after message `from` whose status has Busy clear.
+    std::optional<QByteArray> waitForIdleInput(qsizetype from)
+    {
+        std::optional<QByteArray> found;
+        [[maybe_unused]] const bool arrived = QTest::qWaitFor(
+            [&] {
+                const QList<HidSocketMessage> all = messages();
+                for (qsizetype i = from; i < all.size(); ++i) {
+                    if (all[i].type() == HidSocketMessage::Type::Input &&
+                        !(quint8(all[i].report().at(0)) & Status::Busy)) {
+                        found = all[i].report();
+                        return true;
+                    }
+                }
+                return false;
+            },
+            5000);
+        return found;
+    }
+
+    std::optional<QByteArray> exchange(const QByteArray& body)
+    {
+        const qsizetype from = messages().size();
+        QByteArray report(OutputReportSize, '\0');
+        report.replace(1, body.size(), body);
+        m_socket.write(HidSocketMessage::output(report).encode());
+        m_socket.flush();
+        return waitForIdleInput(from);
+    }
+
+    QLocalSocket m_socket;
+
+private:
+    QByteArray m_buffer;
+    QList<HidSocketMessage> m_received;
+};
+
+QByteArray padded(const char* text, int width)
+{
+    return QByteArray(text).leftJustified(width, ' ');
+}
+
+} // namespace
+
+class TestEmulatorProcess : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void announcesTheModuleAndAnswers();
+    void passwordIsDemandedAgainOnEveryConnection();
+    void secondClientWaitsUntilTheFirstLeaves();
+    void malformedMessagesAreSkipped();
+    void badArgumentsAreUsageErrors();
+
+private:
+    bool start(const QStringList& extra);
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    QProcess m_process;
+};
+
+bool TestEmulatorProcess::start(const QStringList& extra)
+{
+    m_path = m_dir.filePath(QStringLiteral("module.sock"));
+    m_process.start(
+        QStringLiteral(QEL_EMULATOR_BINARY),
+        QStringList{QStringLiteral("--listen"), m_path, QStringLiteral("--monitoring"), QStringLiteral("0")} + extra);
+    if (!m_process.waitForStarted(5000))
+        return false;
+    return QTest::qWaitFor(
+        [&] {
+            m_process.waitForReadyRead(50);
+            return m_process.peek(4096).contains("listening");
+        },
+        5000);
+}
+
+void TestEmulatorProcess::init()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+void TestEmulatorProcess::cleanup()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.terminate();
+        QVERIFY(m_process.waitForFinished(5000));
+        QCOMPARE(m_process.exitCode(), 0);
+    }
+}
+
+void TestEmulatorProcess::announcesTheModuleAndAnswers()
+{
+    QVERIFY(start({QStringLiteral("--product"), QStringLiteral("QEL5 v.2030"), QStringLiteral("--serial"),
+                   QStringLiteral("SN-42")}));
+    Client client;
+    QVERIFY(client.connectTo(m_path));
+    QVERIFY(client.waitForMessages(2));
+    const QList<HidSocketMessage> first = client.messages();
+    QCOMPARE(first[0].type(), HidSocketMessage::Type::Arrive);
+    QCOMPARE(first[0].device().vendorId, VendorId);
+    QCOMPARE(first[0].device().productId, ProductId);
+    QCOMPARE(first[0].device().productString, QStringLiteral("QEL5 v.2030"));
+    QCOMPARE(first[0].device().serialString, QStringLiteral("SN-42"));
+    QCOMPARE(first[1].type(), HidSocketMessage::Type::Input);
+    QCOMPARE(first[1].report().size(), ReportBodySize);
+
+    QVERIFY(client.exchange(QByteArray("\x01"
+                                       "net.example")
+                                .leftJustified(51, ' ')));
+    const auto answer = client.exchange(QByteArray("\x81\x00\x00", 3));
+    QVERIFY(answer);
+    QCOMPARE(quint8(answer->at(ResponseCodeOffset)), quint8(0x81));
+    QCOMPARE(answer->mid(ResponsePayloadOffset, 50), padded("net.example", 50));
+    // Firmware 2030 ends its items at 0x9C.
+    const auto beyond = client.exchange(QByteArray("\x9D\x00\x00", 3));
+    QVERIFY(beyond);
+    QCOMPARE(quint8(beyond->at(0)) & Status::SequenceMask, quint8(answer->at(0)) & Status::SequenceMask);
+}
+
+void TestEmulatorProcess::passwordIsDemandedAgainOnEveryConnection()
+{
+    QVERIFY(start({QStringLiteral("--password"), QStringLiteral("pw1")}));
+    for (int round = 0; round < 2; ++round) {
+        Client client;
+        QVERIFY(client.connectTo(m_path));
+        QVERIFY(client.waitForMessages(2));
+        QVERIFY(quint8(client.messages()[1].report().at(0)) & Status::PasswordRequired);
+        const auto wrong = client.exchange(QByteArray("\x42") + padded("pw2", 16));
+        QVERIFY(wrong);
+        QVERIFY(quint8(wrong->at(0)) & Status::PasswordRequired);
+        const auto right = client.exchange(QByteArray("\x42") + padded("pw1", 16));
+        QVERIFY(right);
+        QVERIFY(!(quint8(right->at(0)) & Status::PasswordRequired));
+        client.m_socket.disconnectFromServer();
+    }
+}
+
+void TestEmulatorProcess::secondClientWaitsUntilTheFirstLeaves()
+{
+    QVERIFY(start({}));
+    Client first;
+    QVERIFY(first.connectTo(m_path));
+    QVERIFY(first.waitForMessages(2));
+    Client second;
+    QVERIFY(second.connectTo(m_path));
+    // The first one is still served; the second hears nothing meanwhile.
+    QVERIFY(first.exchange(QByteArray("\x80\x00\x00", 3)));
+    QVERIFY(second.messages().isEmpty());
+
+    first.m_socket.disconnectFromServer();
+    QVERIFY(second.waitForMessages(2));
+    QCOMPARE(second.messages().first().type(), HidSocketMessage::Type::Arrive);
+    QVERIFY(second.exchange(QByteArray("\x80\x00\x00", 3)));
+}
+
+void TestEmulatorProcess::malformedMessagesAreSkipped()
+{
+    QVERIFY(start({QStringLiteral("--lock"), QStringLiteral("lk")}));
+    Client client;
+    QVERIFY(client.connectTo(m_path));
+    QVERIFY(client.waitForMessages(2));
+    QVERIFY(quint8(client.messages()[1].report().at(0)) & Status::SettingsLocked);
+    // An unknown type and an OUTPUT of the wrong length are skipped by their length.
+    client.m_socket.write(QByteArray::fromHex("7F0003AABBCC"));
+    client.m_socket.write(QByteArray::fromHex("0400020042"));
+    const auto wrong = client.exchange(QByteArray("\x42") + padded("xx", 16));
+    QVERIFY(wrong);
+    QCOMPARE(quint8(wrong->at(0)) & (Status::SettingsLocked | Status::Error), Status::SettingsLocked | Status::Error);
+    const auto right = client.exchange(QByteArray("\x42") + padded("lk", 16));
+    QVERIFY(right);
+    QCOMPARE(quint8(right->at(0)) & (Status::SettingsLocked | Status::Error), 0);
+}
+
+void TestEmulatorProcess::badArgumentsAreUsageErrors()
+{
+    QProcess process;
+    process.start(QStringLiteral(QEL_EMULATOR_BINARY), {QStringLiteral("--product"), QStringLiteral("x")});
+    QVERIFY(process.waitForFinished(5000));
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY(process.readAllStandardError().contains("--listen"));
+
+    process.start(QStringLiteral(QEL_EMULATOR_BINARY), {QStringLiteral("--listen"), m_dir.filePath(QStringLiteral("s")),
+                                                        QStringLiteral("--turnaround"), QStringLiteral("soon")});
+    QVERIFY(process.waitForFinished(5000));
+    QCOMPARE(process.exitCode(), 1);
+
+    process.start(QStringLiteral(QEL_EMULATOR_BINARY),
+                  {QStringLiteral("--listen"), QStringLiteral("/nonexistent-dir/x/module.sock")});
+    QVERIFY(process.waitForFinished(5000));
+    QCOMPARE(process.exitCode(), 2);
+    QVERIFY(process.readAllStandardError().contains("cannot listen"));
+}
+
+QTEST_GUILESS_MAIN(TestEmulatorProcess)
+#include "tst_EmulatorProcess.moc"
