@@ -1,0 +1,82 @@
+#pragma once
+// A link on an in-process bus with a ScriptedDevice, plus helpers to feed reports and wait.
+
+#include "ScriptedDevice.h"
+#include "TQEL2.h"
+#include "VirtualHidBus.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+// Runs a real event loop (no sleeping between rounds, unlike QTest::qWaitFor) until pred holds.
+template <typename Pred>
+bool spinUntil(Pred pred, int timeoutMs)
+{
+    if (pred())
+        return true;
+    QEventLoop loop;
+    QTimer check;
+    check.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (pred())
+            loop.quit();
+    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    check.start(1);
+    loop.exec();
+    return pred();
+}
+
+class LinkFixture : public ::testing::Test
+{
+protected:
+    explicit LinkFixture(QString product = "QEL4M v.4005") : device(std::move(product)) {}
+
+    void SetUp() override
+    {
+        bus = new qel::VirtualHidBus(&device);
+        link = std::make_unique<qel::TQEL2>(bus);
+    }
+    void TearDown() override { link.reset(); }
+
+    // Runs the event loop until the link has taken the module and seen its first report.
+    void connectModule(quint8 firstStatus = 0x00)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return link->Connected(); }, 2000));
+        feed(QByteArray(1, char(firstStatus)));
+    }
+
+    // Hands one input report to the link and lets it be processed.
+    void feed(const QByteArray& body)
+    {
+        device.sendInput(body);
+        QCoreApplication::processEvents();
+    }
+
+    // An answer body with the given sequence number, code and payload.
+    static QByteArray answer(int seq, quint8 code, const QByteArray& payload = {})
+    {
+        QByteArray b(1, char(seq & 3));
+        b.append(char(code));
+        b.append(payload);
+        b.append(63 - b.size(), '\0');
+        return b;
+    }
+
+    // Written reports' command bytes (body[0], after the report ID).
+    QList<quint8> commands() const
+    {
+        QList<quint8> out;
+        for (const QByteArray& r : device.written())
+            out.append(quint8(r[1]));
+        return out;
+    }
+
+    ScriptedDevice device;
+    qel::VirtualHidBus* bus = nullptr;
+    std::unique_ptr<qel::TQEL2> link;
+};

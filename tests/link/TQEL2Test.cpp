@@ -1,0 +1,230 @@
+#include "LinkFixture.h"
+
+#include <QSignalSpy>
+#include <stdexcept>
+
+using qel::TQEL2;
+
+namespace {
+
+QByteArray padded(const QByteArray& text, int width)
+{
+    return text + QByteArray(width - text.size(), ' ');
+}
+
+} // namespace
+
+TEST(TQEL2Static, FirmwareVersionIsParsedFromTheProductString)
+{
+    const struct {
+        const char* product;
+        int version;
+    } cases[] = {
+        {"M v.4005", 4005},  {"M v.10.26", 1026}, {"M v.987654", 9876}, {"M v.x12", 12},
+        {"M 4005", 1133},    {"M v.", 1133},      {"M V.4005", 1133},   {"QEL4M v.4005", 4005},
+        {"v.1a2b3c4d5", 1234}, {"vv.77", 77},     {"M v.abc", 1133},    {"", 1133},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TQEL2::ParseFirmwareVersion(c.product), c.version) << c.product;
+}
+
+class LinkTest : public LinkFixture
+{
+};
+
+TEST_F(LinkTest, ModuleAlreadyPresentIsTakenOnceTheEventLoopRuns)
+{
+    QSignalSpy connected(link.get(), &TQEL2::OnConnect);
+    EXPECT_FALSE(link->Connected());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->Connected(); }, 2000));
+    EXPECT_EQ(connected.size(), 1);
+    EXPECT_EQ(link->ProductString(), "QEL4M v.4005");
+    EXPECT_EQ(link->SerialString(), "SN0001");
+    EXPECT_EQ(link->FirmwareVersion(), 4005);
+}
+
+TEST_F(LinkTest, StatusByteSetsTheFlags)
+{
+    connectModule();
+    const struct {
+        quint8 status;
+        bool busy, error, monitoring, password, locked;
+    } cases[] = {
+        {0x80, true, false, false, false, false}, {0x40, false, true, false, false, false},
+        {0x10, false, false, false, true, false}, {0x04, false, false, false, false, true},
+        {0x08, false, false, false, false, false}, {0xF4, true, true, true, true, true},
+    };
+    for (const auto& c : cases) {
+        feed(QByteArray(1, char(c.status)) + QByteArray(62, '\0'));
+        EXPECT_EQ(link->Busy(), c.busy) << int(c.status);
+        EXPECT_EQ(link->ErrorFlag(), c.error) << int(c.status);
+        EXPECT_EQ(link->Monitoring(), c.monitoring) << int(c.status);
+        EXPECT_EQ(link->PasswordRequired(), c.password) << int(c.status);
+        EXPECT_EQ(link->SettingsLocked(), c.locked) << int(c.status);
+    }
+}
+
+TEST_F(LinkTest, FirstReportAfterConnectOnlyRecordsTheSequenceNumber)
+{
+    QSignalSpy apn(link.get(), &TQEL2::OnAPN);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->Connected(); }, 2000));
+    feed(answer(2, 0x81, padded("first", 50))); // first report: sequence differs from 0 but is not decoded
+    EXPECT_EQ(apn.size(), 0);
+    feed(answer(2, 0x81, padded("same", 50))); // same sequence: no new response
+    EXPECT_EQ(apn.size(), 0);
+    feed(answer(3, 0x81, padded("internet", 50)));
+    ASSERT_EQ(apn.size(), 1);
+    EXPECT_EQ(apn[0][0].toByteArray(), "internet");
+}
+
+TEST_F(LinkTest, ReportWithMonitoringAndNewSequenceRaisesBoth)
+{
+    connectModule();
+    QSignalSpy state(link.get(), &TQEL2::OnState);
+    QSignalSpy modem(link.get(), &TQEL2::OnModemData);
+    QByteArray body = answer(1, 0x97, padded("modem", 28));
+    body[0] = char(0x21);
+    feed(body);
+    EXPECT_EQ(state.size(), 1);
+    EXPECT_EQ(modem.size(), 1);
+}
+
+TEST_F(LinkTest, MonitoringBlockRaisesStateEveryTimeAndUsartOnlyOnANewSequence)
+{
+    connectModule();
+    QSignalSpy state(link.get(), &TQEL2::OnState);
+    QSignalSpy usart(link.get(), &TQEL2::OnUsart);
+    auto block = [](quint8 textFlags, const QByteArray& text, int count) {
+        QByteArray b = QByteArray::fromHex("20 a1 a2 a3 1234 05 06");
+        b.append(char(textFlags));
+        b.append(char(count));
+        b.append(text);
+        b.append(qMax<qsizetype>(0, 63 - b.size()), '\0');
+        return b.left(63);
+    };
+    feed(block(0x01, "AT+CSQ", 6)); // outgoing (bit 6 clear)
+    feed(block(0x01, "AT+CSQ", 6)); // same text sequence: state only
+    feed(block(0x42, "+CSQ: 20", 8)); // incoming
+    ASSERT_EQ(state.size(), 3);
+    const QList<QVariant> s = state[0];
+    EXPECT_EQ(s[0].value<quint8>(), 0xA1);
+    EXPECT_EQ(s[1].value<quint8>(), 0xA2);
+    EXPECT_EQ(s[2].value<quint8>(), 0xA3);
+    EXPECT_EQ(s[3].value<quint16>(), 0x1234);
+    EXPECT_EQ(s[4].value<quint8>(), 5);
+    EXPECT_EQ(s[5].value<quint8>(), 6);
+    ASSERT_EQ(usart.size(), 2);
+    EXPECT_EQ(usart[0][0].toByteArray(), "AT+CSQ");
+    EXPECT_TRUE(usart[0][1].toBool());
+    EXPECT_EQ(usart[1][0].toByteArray(), "+CSQ: 20");
+    EXPECT_FALSE(usart[1][1].toBool());
+
+    // A count past the end of the 63-byte report is cut to the report: 53 text bytes.
+    const QByteArray long53(53, 'x');
+    feed(block(0x03, long53, 200));
+    ASSERT_EQ(usart.size(), 3);
+    EXPECT_EQ(usart[2][0].toByteArray(), long53);
+}
+
+TEST_F(LinkTest, AnswerOutsideAWalkRaisesItsEventAndSendsNothing)
+{
+    connectModule();
+    QSignalSpy phone(link.get(), &TQEL2::OnPhoneNumber);
+    feed(answer(1, 0x8B, QByteArray::fromHex("0281") + padded("+370", 15)));
+    ASSERT_EQ(phone.size(), 1);
+    EXPECT_EQ(phone[0][0].value<quint8>(), 2);
+    EXPECT_EQ(phone[0][1].value<quint8>(), 0x81);
+    EXPECT_EQ(phone[0][2].toByteArray(), "+370");
+    QTest::qWait(20);
+    EXPECT_EQ(device.writeCount(), 0);
+}
+
+TEST_F(LinkTest, UnboundAnswerIsNotAcknowledgedAndBoundOneIs)
+{
+    connectModule();
+    link->setPacingInterval(0);
+    link->StartReadOut();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 1; }, 1000));
+    // OnConnectionString not bound: the answer raises nothing and the walk does not move on.
+    feed(answer(1, 0x80, padded("x", 50)));
+    QTest::qWait(30);
+    EXPECT_EQ(device.writeCount(), 1);
+
+    QSignalSpy cs(link.get(), &TQEL2::OnConnectionString);
+    feed(answer(2, 0x80, padded("x", 50)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 2; }, 1000));
+    EXPECT_EQ(cs.size(), 1);
+    EXPECT_EQ(device.written()[1].mid(1, 3), QByteArray::fromHex("810000"));
+}
+
+TEST_F(LinkTest, FailingHandlerEndsThatReportOnlyAndLeavesTheAnswerUnacknowledged)
+{
+    connectModule();
+    link->setPacingInterval(0);
+    int calls = 0;
+    QObject::connect(link.get(), &TQEL2::OnConnectionString, [&](const QByteArray&) {
+        if (++calls == 1)
+            throw std::runtime_error("handler failed");
+    });
+    link->StartReadOut();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 1; }, 1000));
+    feed(answer(1, 0x80, padded("x", 50)));
+    QTest::qWait(30);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(device.writeCount(), 1); // not acknowledged
+    feed(answer(2, 0x80, padded("x", 50))); // the link keeps running
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 2; }, 1000));
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(LinkTest, RemovalRaisesDisconnectAndClearsTheModuleState)
+{
+    connectModule();
+    feed(QByteArray(1, char(0x74)) + QByteArray(62, '\0'));
+    QSignalSpy disconnected(link.get(), &TQEL2::OnDisconnect);
+    device.removeItself();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !link->Connected(); }, 1000));
+    EXPECT_EQ(disconnected.size(), 1);
+    EXPECT_FALSE(link->Monitoring());
+    EXPECT_FALSE(link->ErrorFlag());
+    EXPECT_FALSE(link->Busy());
+    EXPECT_TRUE(link->ProductString().isEmpty());
+    EXPECT_TRUE(link->SerialString().isEmpty());
+    // Kept across a removal.
+    EXPECT_TRUE(link->PasswordRequired());
+    EXPECT_TRUE(link->SettingsLocked());
+
+    // Plugged in again: connected again, first report skipped again.
+    QSignalSpy apn(link.get(), &TQEL2::OnAPN);
+    bus->plugIn();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->Connected(); }, 1000));
+    feed(answer(3, 0x81, padded("a", 50)));
+    EXPECT_EQ(apn.size(), 0);
+}
+
+TEST_F(LinkTest, SetAccessPINWithANonDigitFailsToTheCallerAndSendsNothing)
+{
+    connectModule();
+    QString error;
+    EXPECT_FALSE(link->SetAccessPIN("12x4", &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(link->SetZoneVoiceIndex(QByteArray(3, '\1'), &error));
+    EXPECT_FALSE(link->SetInputSetting(0, 0, 0, 0, 0, QByteArray(2, '\1'), &error));
+    EXPECT_FALSE(link->SetAlarmSettings(QByteArray(63, '\1'), &error));
+    QTest::qWait(20);
+    EXPECT_EQ(device.writeCount(), 0);
+    EXPECT_TRUE(link->SetAccessPIN("1234", &error));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 1; }, 1000));
+    EXPECT_EQ(device.written()[0].left(6), QByteArray::fromHex("00 14 1234ffff"));
+}
+
+TEST_F(LinkTest, OutputReportIsReportIdZeroAndTheBody)
+{
+    connectModule();
+    link->SetHeartBeatEventId(true, 0x0602);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 1; }, 1000));
+    const QByteArray r = device.written()[0];
+    ASSERT_EQ(r.size(), 64);
+    EXPECT_EQ(r.left(4), QByteArray::fromHex("00 19 8602"));
+    EXPECT_EQ(r.mid(4), QByteArray(60, '\0'));
+}

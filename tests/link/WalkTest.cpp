@@ -1,0 +1,208 @@
+#include "LinkFixture.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <vector>
+
+using qel::TQEL2;
+
+namespace {
+
+// Binds every event of the link, as the loader does, and counts what each one raised.
+std::vector<std::unique_ptr<QSignalSpy>> bindAll(TQEL2& link)
+{
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    const QMetaObject* mo = link.metaObject();
+    for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
+        const QMetaMethod m = mo->method(i);
+        if (m.methodType() == QMetaMethod::Signal)
+            spies.push_back(std::make_unique<QSignalSpy>(&link, ("2" + m.methodSignature()).constData()));
+    }
+    return spies;
+}
+
+struct Request {
+    quint8 code, first, second;
+    bool operator==(const Request&) const = default;
+};
+
+QList<Request> requests(const QList<QByteArray>& written)
+{
+    QList<Request> out;
+    for (const QByteArray& r : written)
+        out.append({quint8(r[1]), quint8(r[2]), quint8(r[3])});
+    return out;
+}
+
+} // namespace
+
+TEST(LinkEvents, TheLinkHas37Events)
+{
+    const QMetaObject& mo = TQEL2::staticMetaObject;
+    int events = 0;
+    for (int i = mo.methodOffset(); i < mo.methodCount(); ++i)
+        if (mo.method(i).methodType() == QMetaMethod::Signal && mo.method(i).name().startsWith("On"))
+            ++events;
+    EXPECT_EQ(events, 37);
+}
+
+class WalkLength : public ::testing::TestWithParam<std::tuple<int, int, int>>
+{
+};
+
+// Items read and the last code per firmware version (the read-out walk of a module that answers all).
+TEST_P(WalkLength, ReadsEveryItemTheFirmwareKnows)
+{
+    const auto [version, items, lastCode] = GetParam();
+    ScriptedDevice device(QStringLiteral("QEL4M v.%1").arg(version));
+    TQEL2 link(new qel::VirtualHidBus(&device));
+    link.setPacingInterval(0);
+    const auto spies = bindAll(link);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link.Connected(); }, 2000));
+    device.sendStatus(0);
+    QTest::qWait(1);
+    device.answerReads(true);
+
+    link.StartReadOut();
+    ASSERT_TRUE(spinUntil([&] { return !link.ReadOutActive(); }, 20000));
+    EXPECT_FALSE(link.ReadOutFailed());
+    QList<Request> sent = requests(device.written());
+    ASSERT_FALSE(sent.isEmpty());
+    EXPECT_EQ(sent.takeLast().code, 0x41); // end of exchange
+    EXPECT_EQ(sent.size(), items) << version;
+    EXPECT_EQ(sent.last().code, lastCode) << version;
+    EXPECT_EQ(sent.first(), (Request{0x80, 0, 0}));
+    // Every answer was raised once (plus OnConnect).
+    int raised = 0;
+    for (const auto& spy : spies)
+        raised += int(spy->size());
+    EXPECT_EQ(raised, items + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Firmware, WalkLength,
+                         ::testing::Values(std::make_tuple(1021, 233, 0x96), std::make_tuple(1022, 234, 0x97),
+                                           std::make_tuple(1024, 235, 0x98), std::make_tuple(1025, 235, 0x98),
+                                           std::make_tuple(1026, 247, 0x9B), std::make_tuple(2030, 249, 0x9C),
+                                           std::make_tuple(4002, 249, 0x9C), std::make_tuple(4003, 347, 0x9F),
+                                           std::make_tuple(4004, 347, 0x9F), std::make_tuple(4005, 348, 0xA0)));
+
+class WalkTest : public LinkFixture
+{
+protected:
+    void SetUp() override
+    {
+        LinkFixture::SetUp();
+        link->setPacingInterval(0);
+        spies = bindAll(*link);
+        connectModule();
+    }
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+};
+
+TEST_F(WalkTest, ItemNamesStartAtListOneAndListThreeFollowsTheFirmware)
+{
+    device.answerReads(true);
+    link->StartReadOut();
+    ASSERT_TRUE(spinUntil([&] { return !link->ReadOutActive(); }, 20000));
+    const QList<Request> sent = requests(device.written());
+    QMap<int, int> perList;
+    for (const Request& r : sent)
+        if (r.code == 0x90)
+            ++perList[r.first];
+    EXPECT_FALSE(perList.contains(0));
+    EXPECT_EQ(perList, (QMap<int, int>{{1, 64}, {2, 16}, {3, 64}, {4, 8}, {5, 16}}));
+    // After the last phone number comes 0x8C with indexes 0, 0.
+    const qsizetype lastPhone = sent.indexOf(Request{0x8B, 9, 0});
+    ASSERT_GE(lastPhone, 0);
+    EXPECT_EQ(sent[lastPhone + 1], (Request{0x8C, 0, 0}));
+}
+
+class OldFirmwareWalk : public LinkFixture
+{
+protected:
+    OldFirmwareWalk() : LinkFixture("QEL4M v.4002") {}
+};
+
+TEST_F(OldFirmwareWalk, ListThreeHas32NamesBefore4003)
+{
+    link->setPacingInterval(0);
+    const auto spies = bindAll(*link);
+    connectModule();
+    device.answerReads(true);
+    link->StartReadOut();
+    ASSERT_TRUE(spinUntil([&] { return !link->ReadOutActive(); }, 20000));
+    int list3 = 0;
+    for (const Request& r : requests(device.written()))
+        list3 += r.code == 0x90 && r.first == 3;
+    EXPECT_EQ(list3, 32);
+}
+
+TEST_F(WalkTest, AnAnswerForAnotherItemMovesTheWalkToThatItemsSuccessor)
+{
+    link->StartReadOut();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 1; }, 1000));
+    feed(answer(1, 0x8B, QByteArray::fromHex("0900") + QByteArray(15, ' ')));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 2; }, 1000));
+    EXPECT_EQ(requests(device.written())[1], (Request{0x8C, 0, 0}));
+    feed(answer(2, 0x90, QByteArray::fromHex("013f") + QByteArray(16, ' '))); // last name of list 1
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 3; }, 1000));
+    EXPECT_EQ(requests(device.written())[2], (Request{0x90, 2, 0}));
+}
+
+TEST_F(WalkTest, WatchdogFlagsAStalledWalkAndLateAnswersStillCompleteIt)
+{
+    link->setWatchdogInterval(60);
+    link->setFirstAnswerInterval(10000);
+    link->StartReadOut();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 1; }, 1000));
+    feed(answer(1, 0x80, QByteArray(50, ' '))); // first answer stops the first-answer timer
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->ReadOutFailed(); }, 2000));
+    EXPECT_TRUE(link->ReadOutActive());
+
+    // The module wakes up: the walk goes on from the answer and completes, clearing both flags.
+    device.answerReads(true);
+    feed(answer(2, 0x81, QByteArray(50, ' ')));
+    ASSERT_TRUE(spinUntil([&] { return !link->ReadOutActive(); }, 20000));
+    EXPECT_FALSE(link->ReadOutFailed());
+    QTest::qWait(120); // a finished walk is never flagged afterwards
+    EXPECT_FALSE(link->ReadOutFailed());
+}
+
+TEST_F(WalkTest, FirstAnswerTimerHoldsTheWatchdogOffForFourTicks)
+{
+    // Scaled down: ticks every 50 ms push a 80 ms watchdog back to 4 x 50 + 80 = 280 ms.
+    link->setFirstAnswerInterval(50);
+    link->setWatchdogInterval(80);
+    QElapsedTimer clock;
+    clock.start();
+    link->StartReadOut();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->ReadOutFailed(); }, 5000));
+    EXPECT_GE(clock.elapsed(), 250); // well past the bare watchdog (80 ms)
+}
+
+TEST_F(WalkTest, AfterTheFirstAnswerEachItemHasTheNormalWatchdog)
+{
+    link->setFirstAnswerInterval(500);
+    link->setWatchdogInterval(80);
+    link->StartReadOut();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 1; }, 1000));
+    QElapsedTimer clock;
+    clock.start();
+    feed(answer(1, 0x80, QByteArray(50, ' ')));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->ReadOutFailed(); }, 5000));
+    EXPECT_LT(clock.elapsed(), 450); // the first-answer timer (500 ms) was stopped by the answer
+}
+
+TEST_F(WalkTest, StartReadOutAgainRestartsFromTheFirstItem)
+{
+    link->StartReadOut();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 1; }, 1000));
+    feed(answer(1, 0x80, QByteArray(50, ' ')));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 2; }, 1000));
+    feed(QByteArray(1, char(1))); // Busy clear, same sequence: nothing decoded
+    link->StartReadOut();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 3; }, 1000));
+    EXPECT_EQ(requests(device.written())[2], (Request{0x80, 0, 0}));
+    EXPECT_FALSE(link->ReadOutFailed());
+    EXPECT_TRUE(link->ReadOutActive());
+}
