@@ -11,10 +11,9 @@ SendQueue::SendQueue(Writer writer, QObject* parent) : QObject(parent), m_writer
 {
     m_pacing.setSingleShot(true);
     m_pacing.setTimerType(Qt::PreciseTimer);
-    m_pacing.setInterval(DefaultPacingMs);
     m_pause.setSingleShot(true);
     m_pause.setTimerType(Qt::PreciseTimer);
-    connect(&m_pacing, &QTimer::timeout, this, &SendQueue::drain);
+    connect(&m_pacing, &QTimer::timeout, this, &SendQueue::pacingTick);
     connect(&m_pause, &QTimer::timeout, this, &SendQueue::drain);
 }
 
@@ -35,6 +34,24 @@ void SendQueue::clear()
     m_pause.stop();
 }
 
+// The event loop's timers wake up to a millisecond late, which would add a quarter to every 4 ms
+// exchange. So the timer covers the interval less one millisecond, and the rest is waited in zero-time
+// timer turns (the event loop keeps running) until the full interval since the write has passed.
+void SendQueue::startPacing()
+{
+    m_sinceWrite.start();
+    m_pacing.start(qMax(0, m_pacingMs - 1));
+}
+
+void SendQueue::pacingTick()
+{
+    if (m_sinceWrite.nsecsElapsed() < qint64(m_pacingMs) * 1000000) {
+        m_pacing.start(0);
+        return;
+    }
+    drain();
+}
+
 void SendQueue::drain()
 {
     // An action or a write may enqueue further steps; the loop below picks them up in order.
@@ -50,7 +67,7 @@ void SendQueue::drain()
             m_steps.pop_front();
             m_busy = true;
             m_writer(body);
-            m_pacing.start();
+            startPacing();
         } else if (head.kind == SendStep::Kind::Pause) {
             const int ms = head.pauseMs;
             m_steps.pop_front();

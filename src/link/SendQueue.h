@@ -7,6 +7,7 @@
 
 #include "SendStep.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <deque>
@@ -24,8 +25,8 @@ public:
 
     explicit SendQueue(Writer writer, QObject* parent = nullptr);
 
-    void setPacingInterval(int ms) { m_pacing.setInterval(ms); }
-    int pacingInterval() const { return m_pacing.interval(); }
+    void setPacingInterval(int ms) { m_pacingMs = qMax(0, ms); }
+    int pacingInterval() const { return m_pacingMs; }
 
     void enqueue(SendStep step);
 
@@ -46,9 +47,14 @@ public:
     void drain();
 
 private:
+    void startPacing();
+    void pacingTick();
+
     Writer m_writer;
     std::deque<SendStep> m_steps;
     QTimer m_pacing;
+    QElapsedTimer m_sinceWrite;
+    int m_pacingMs = DefaultPacingMs;
     QTimer m_pause;
     bool m_busy = false;
     bool m_draining = false;
