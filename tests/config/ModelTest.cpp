@@ -1,0 +1,365 @@
+// The configuration model: defaults, change signals and the model operations (store and show of phone
+// entries, inputs and outputs, names, phrases, zone voice, alarm settings, flag words).
+
+#include "CidDescriptionFile.h"
+#include "ConfigModel.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace qel::config;
+using I = ConfigItem;
+
+namespace {
+
+QByteArray testPhrase(int n)
+{
+    switch (n) {
+    case 19:
+        return "Zone";
+    case 20:
+        return "User";
+    case 21:
+        return "Module";
+    case 22:
+        return "Partition";
+    case 155:
+        return "PGM";
+    default:
+        return "P" + QByteArray::number(n);
+    }
+}
+
+QList<CidDescription> descriptions()
+{
+    const QByteArray file = "Burglary\t1130\tpartition\tzone\t-1\t0\t120\n"
+                            "Open/close by user\t1401\tpartition\tuser\t-1\t0\t136\n"
+                            "Fire alarm\t1110\tpartition\tzone\t-1\t-1\t110\n"
+                            "Periodic test report\t1602\tnull\tnull\t0\t0\t139\n";
+    return CidDescriptionFile::parse(file).descriptions;
+}
+
+} // namespace
+
+TEST(ConfigModel, StartupDefaults)
+{
+    ConfigModel m;
+    EXPECT_EQ(m.number(I::HeartbeatPeriod), 600);
+    EXPECT_EQ(m.text(I::HeartbeatEventId), QByteArray("602"));
+    EXPECT_TRUE(m.flag(I::LimitedTroubleSms));
+    EXPECT_DOUBLE_EQ(m.real(I::KissOff), 0.8);
+    EXPECT_EQ(m.number(I::ModemRestartPeriod), 1);
+    EXPECT_EQ(m.text(I::Channel1Account), QByteArray(""));
+    EXPECT_EQ(m.inputRecord(5).SMSText, QByteArray("Input6"));
+    EXPECT_EQ(m.inputState(0).sensitivityMs, 400);
+    EXPECT_EQ(m.zoneVoiceIndexes(63), ZoneVoiceIndexes{});
+    EXPECT_EQ(m.protocolCount(), 5) << "the window's list before any connect";
+    m.setFirmwareVersion(2029);
+    EXPECT_EQ(m.protocolCount(), 2);
+    m.setFirmwareVersion(2030);
+    EXPECT_EQ(m.protocolCount(), 3);
+}
+
+TEST(ConfigModel, SettingAValueRaisesOneChangeSignal)
+{
+    ConfigModel m;
+    QSignalSpy items(&m, &ConfigModel::itemChanged);
+    m.setText(I::Apn, "internet");
+    m.setText(I::Apn, "internet");
+    m.setFlag(I::HeartbeatCheck, true);
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items.at(0).at(0).value<ConfigItem>(), I::Apn);
+    EXPECT_EQ(items.at(1).at(0).value<ConfigItem>(), I::HeartbeatCheck);
+
+    QSignalSpy names(&m, &ConfigModel::nameChanged);
+    QSignalSpy phones(&m, &ConfigModel::phoneEntryChanged);
+    m.setOutputName(1, "Gate");
+    m.setPhoneEntry(12, {"37060000000", 0x80, 0});
+    EXPECT_EQ(names.size(), 1);
+    EXPECT_EQ(m.name(NameList::Partitions, 5), QByteArray("Gate"));
+    EXPECT_EQ(phones.size(), 1);
+}
+
+TEST(ConfigModel, OutOfRangeIndexesWriteNothing)
+{
+    ConfigModel m;
+    QSignalSpy phones(&m, &ConfigModel::phoneEntryChanged);
+    m.setPhoneEntry(60, {"1", 1, 1});
+    m.setPhoneEntry(-1, {"1", 1, 1});
+    m.setName(NameList::Pgms, 64, "x");
+    m.setName(NameList(6), 0, "x");
+    m.setSmsPhrase(19, "x");
+    EXPECT_FALSE(m.applyZoneVoiceBlock(QByteArray::fromHex("400101010101010101")));
+    EXPECT_EQ(phones.size(), 0);
+    EXPECT_EQ(m.phoneEntry(60).Number, QByteArray());
+}
+
+TEST(ConfigModel, FactoryDefaultsRespectTheLock)
+{
+    ConfigModel m;
+    m.setFirmwareVersion(4005);
+    m.setText(I::Apn, "internet");
+    m.setText(I::Channel1Account, "12");
+    m.setNumber(I::ModemRestartPeriod, 2);
+    m.setFlag(I::AlarmEveryEvent, true);
+    m.setSettingsLocked(true);
+    m.applyFactoryDefaults("7394");
+    EXPECT_EQ(m.text(I::Apn), QByteArray("internet")) << "locked: APN kept";
+    EXPECT_EQ(m.text(I::Channel1Account), QByteArray("12"));
+    EXPECT_EQ(m.number(I::ModemRestartPeriod), 6);
+    EXPECT_EQ(m.number(I::ShortCallDuration), 3);
+    EXPECT_EQ(m.text(I::AccessPin), QByteArray("7394"));
+    EXPECT_FALSE(m.flag(I::AlarmEveryEvent));
+
+    m.setSettingsLocked(false);
+    m.applyFactoryDefaults("1111");
+    EXPECT_EQ(m.text(I::Apn), QByteArray(""));
+    EXPECT_EQ(m.text(I::Channel1Account), QByteArray("0000"));
+    EXPECT_EQ(m.text(I::AccessPin), QByteArray("1111"));
+}
+
+TEST(ConfigModel, StorePhonePanel)
+{
+    ConfigModel m;
+    UserFlags flags;
+    flags.armingSms = true;
+    flags.alarmSms = true;
+    flags.smartphoneApp = 2;
+    m.setPhonePanel(flags);
+
+    m.setPhoneEntry(3, {"37061234567", 0, 0});
+    EXPECT_TRUE(m.storePhonePanel(3));
+    EXPECT_EQ(m.phoneEntry(3), (PhoneEntry{"37061234567", 0x41, 0x40}));
+
+    EXPECT_TRUE(m.storePhonePanel(4)) << "empty number";
+    EXPECT_EQ(m.phoneEntry(4), (PhoneEntry{"", 0, 0})) << "whatever the check boxes show";
+
+    EXPECT_FALSE(m.storePhonePanel(10)) << "entries above 9 are refused";
+    EXPECT_EQ(m.phoneEntry(10), PhoneEntry{});
+
+    m.setPhonePanel({});
+    m.showPhoneEntry(3);
+    EXPECT_EQ(m.phonePanel(), flags);
+}
+
+TEST(ConfigModel, TcpcrWithHiddenPstnBoxes)
+{
+    ConfigModel m;
+    m.setFirmwareVersion(4005);
+    EXPECT_EQ(m.encodeTcpcr() & 0x3000u, 0x3000u) << "hidden boxes count as set";
+    m.applyTcpcr(0x3000 | 0x11);
+    EXPECT_FALSE(m.flag(I::Channel1PutSameToPstn)) << "not applied to hidden boxes";
+    m.setPstnOptionVisible(true);
+    EXPECT_EQ(m.encodeTcpcr() & 0x3000u, 0u);
+    m.applyTcpcr(0x1000 | 0x11);
+    EXPECT_TRUE(m.flag(I::Channel1PutSameToPstn));
+    EXPECT_FALSE(m.flag(I::Channel2PutSameToPstn));
+    m.applyTcpcr(0x22000000 | 0x11, false);
+    EXPECT_FALSE(m.flag(I::Channel1Encryption)) << "encryption bits not applied when asked";
+}
+
+TEST(ConfigModel, EncodeInputFromDescriptionAndSlots)
+{
+    ConfigModel m;
+    m.setCidDescriptions(descriptions());
+    m.selectInputEvent(2, 0); // Burglary: partition, zone
+    InputState s = m.inputState(2);
+    EXPECT_TRUE(s.elements[0].inUse);
+    EXPECT_EQ(s.elements[0].list, NameList::Partitions);
+    EXPECT_EQ(s.elements[1].list, NameList::Zones);
+    EXPECT_EQ(s.elements[1].row, 2) << "the zone of the input's own number";
+    s.flags.function = 1;
+    s.sensitivityMs = 1200;
+    s.noReactionSeconds = 3723;
+    s.elements[0].row = 1;
+    m.setInputState(2, s);
+    const InputRecord r = m.encodeInput(2);
+    EXPECT_EQ(r.CR, 1);
+    EXPECT_EQ(r.Sensivity, 12);
+    EXPECT_EQ(r.NoSenseInterval, 3723);
+    EXPECT_EQ(r.CID, QByteArray::fromHex("0613002003")) << "group 2 (row 1 + 1), zone 3 (row 2 + 1)";
+    EXPECT_EQ(r.SMSText, QByteArray("Input3"));
+}
+
+TEST(ConfigModel, EventChangeAppliesTheDescriptionFlags)
+{
+    ConfigModel m;
+    m.setCidDescriptions(descriptions());
+    InputState s;
+    s.flags.restore = true;
+    m.setInputState(0, s);
+    m.selectInputEvent(0, 2); // Fire: restore offered, 24H set
+    EXPECT_TRUE(m.inputState(0).flags.restore);
+    EXPECT_TRUE(m.inputState(0).flags.is24Hour);
+    m.selectInputEvent(0, 3); // Test: no restore, no slots
+    EXPECT_FALSE(m.inputState(0).flags.restore);
+    EXPECT_FALSE(m.inputState(0).flags.is24Hour);
+    EXPECT_FALSE(m.inputState(0).elements[0].inUse);
+    EXPECT_FALSE(m.inputState(0).elements[1].inUse);
+    EXPECT_EQ(m.encodeInput(0).CID, QByteArray::fromHex("0660200000"));
+}
+
+TEST(ConfigModel, ShowInputFindsTheEventAndItsNumbers)
+{
+    ConfigModel m;
+    m.setCidDescriptions(descriptions());
+    InputRecord r = m.inputRecord(1);
+    r.CR = 0x61;
+    r.Sensivity = 30; // beyond the spin edit: 2500 ms
+    r.CID = QByteArray::fromHex("0740100005"); // qualifier 7: code 3401, zone 5
+    m.setInputRecord(1, r);
+    m.showInput(1);
+    EXPECT_EQ(m.inputState(1).eventIndex, -1) << "3401 is no description; no custom item outside Alarm System";
+    EXPECT_EQ(m.inputState(1).sensitivityMs, 2500);
+    EXPECT_TRUE(m.inputState(1).customRestore);
+    EXPECT_EQ(m.inputState(1).customEventCode, QByteArray("401"));
+    EXPECT_EQ(m.encodeInput(1).CID, r.CID) << "with no event chosen the stored block is kept";
+
+    r.CID = QByteArray::fromHex("0640101005"); // 1401, group 1, user 5
+    m.setInputRecord(1, r);
+    m.showInput(1);
+    const InputState s = m.inputState(1);
+    EXPECT_EQ(s.eventIndex, 1);
+    EXPECT_EQ(s.elements[0].row, 0) << "partition 1 is row 0";
+    EXPECT_EQ(s.elements[1].row, 5) << "users count from 0";
+    EXPECT_EQ(s.flags, (InputFlags{1, false, true, true}));
+    EXPECT_EQ(m.encodeInput(1).CID, r.CID);
+
+    r.CID = QByteArray::fromHex("0640101099"); // user 99: beyond 64 choices
+    m.setInputRecord(1, r);
+    m.showInput(1);
+    EXPECT_EQ(m.inputState(1).elements[1].row, 0) << "beyond the limit: the slot keeps its reset row";
+
+    r.CID = QByteArray::fromHex("06401010");
+    m.setInputRecord(1, r);
+    m.showInput(1);
+    EXPECT_EQ(m.inputState(1).eventIndex, 1) << "a short block decodes to nothing";
+}
+
+TEST(ConfigModel, CustomEventInAlarmSystemMode)
+{
+    ConfigModel m;
+    m.setCidDescriptions(descriptions());
+    m.setNumber(I::WorkMode, AlarmSystem);
+    InputRecord r = m.inputRecord(0);
+    r.CID = QByteArray::fromHex("0698701234");
+    m.setInputRecord(0, r);
+    m.showInput(0);
+    InputState s = m.inputState(0);
+    EXPECT_EQ(s.eventIndex, 4) << "the item after the last description";
+    EXPECT_EQ(s.customEventCode, QByteArray("987"));
+    EXPECT_EQ(s.customGroup, 1);
+    EXPECT_EQ(s.customZone, 234);
+    s.customRestore = true;
+    s.customEventCode = "12";
+    m.setInputState(0, s);
+    EXPECT_EQ(m.encodeInput(0).CID, QByteArray::fromHex("0701201234"));
+
+    m.selectInputEvent(0, 0);
+    EXPECT_EQ(m.inputState(0).elements[1].choices, 6) << "six zones in the Alarm System mode";
+    EXPECT_EQ(m.inputState(0).elements[0].choices, 1);
+}
+
+TEST(ConfigModel, OutputsInModuleFormAndShown)
+{
+    ConfigModel m;
+    m.setNumber(I::WorkMode, AlarmSystem);
+    m.storeOutputSetting(0, 0x0D, 21); // mode 5, pulse
+    EXPECT_EQ(m.outputRecord(0).ImpLength, 10);
+    m.showOutput(0);
+    EXPECT_EQ(m.outputState(0).flags.mode, 5);
+    EXPECT_EQ(m.outputState(0).durationSeconds, 10);
+    EXPECT_EQ(m.encodeOutput(0), (OutputRecord{0x0D, 20}));
+
+    m.setNumber(I::WorkMode, Communicator);
+    m.storeOutputSetting(1, 0x04, 0);
+    OutputState before = m.outputState(1);
+    before.flags.mode = 2;
+    m.setOutputState(1, before);
+    m.showOutput(1);
+    EXPECT_EQ(m.outputState(1).flags.mode, 2) << "Siren is not offered outside Alarm System: mode unchanged";
+    EXPECT_EQ(m.outputState(1).durationSeconds, 1) << "a zero duration becomes one second";
+}
+
+TEST(ConfigModel, DefaultNamesAndPhrases)
+{
+    ConfigModel m;
+    m.defaultNames(testPhrase);
+    EXPECT_EQ(m.name(NameList::Zones, 0), QByteArray("Zone1"));
+    EXPECT_EQ(m.name(NameList::Zones, 63), QByteArray("Zone64"));
+    EXPECT_EQ(m.name(NameList::Modules, 0), QByteArray("Module0"));
+    EXPECT_EQ(m.name(NameList::Users, 63), QByteArray("User63"));
+    EXPECT_EQ(m.name(NameList::Partitions, 7), QByteArray("Partition8"));
+    EXPECT_EQ(m.name(NameList::Pgms, 63), QByteArray("PGM64")) << "all 64 slots are filled";
+    EXPECT_EQ(m.outputName(0), QByteArray("Partition5"));
+
+    m.setDefaultPhrases(testPhrase);
+    EXPECT_EQ(m.smsPhrase(0), QByteArray("P1"));
+    EXPECT_EQ(m.smsPhrase(14), QByteArray("P15"));
+    EXPECT_EQ(m.smsPhrase(15), QByteArray("P143"));
+    EXPECT_EQ(m.smsPhrase(18), QByteArray("P146"));
+    EXPECT_EQ(m.text(I::AdditionalSms0), QByteArray("P16"));
+    EXPECT_EQ(m.text(I::AdditionalSms1), QByteArray("P17"));
+}
+
+TEST(ConfigModel, ZoneVoiceIndexes)
+{
+    ConfigModel m;
+    EXPECT_TRUE(m.applyZoneVoiceBlock(QByteArray::fromHex("07ff01fe0000000000")));
+    EXPECT_EQ(m.zoneVoiceIndexes(7), (ZoneVoiceIndexes{0, 701, 954, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(m.zoneVoiceData(7), QByteArray::fromHex("070001fe0000000000")) << "255 is written back as 0";
+    EXPECT_FALSE(m.applyZoneVoiceBlock(QByteArray::fromHex("07010101")));
+    m.setDefaultZoneVoiceIndexes();
+    EXPECT_EQ(m.zoneVoiceIndexes(7), ZoneVoiceIndexes{});
+}
+
+TEST(ConfigModel, AlarmSettingsBlockKeptWhole)
+{
+    ConfigModel m;
+    m.setFlag(I::AlarmEveryEvent, true);
+    const QByteArray shortBlock = QByteArray::fromHex("00112233445566778899");
+    m.applyAlarmSettings(shortBlock);
+    EXPECT_TRUE(m.flag(I::AlarmEveryEvent)) << "a 10-byte block leaves the controls unchanged";
+    EXPECT_EQ(m.alarmSettingsForSend(), shortBlock);
+
+    QByteArray block(18, '\0');
+    block[6] = 1;
+    m.applyAlarmSettings(block);
+    EXPECT_TRUE(m.flag(I::AlarmReportZoneNames));
+    EXPECT_FALSE(m.flag(I::AlarmEveryEvent));
+    m.setNumber(I::AlarmEventLogPeriod, 2);
+    const QByteArray sent = m.alarmSettingsForSend();
+    EXPECT_EQ(sent.size(), 18);
+    EXPECT_EQ(quint8(sent[12]), 0x08);
+}
+
+TEST(ConfigModel, WordsAndCompositeValuesThroughTheModel)
+{
+    ConfigModel m;
+    m.applyQel2cr(0x0C0000C5u | (300u << 8));
+    EXPECT_TRUE(m.flag(I::UsbPasswordOn));
+    EXPECT_TRUE(m.flag(I::SimPinOn));
+    EXPECT_TRUE(m.flag(I::SimPinWrong));
+    EXPECT_EQ(m.number(I::HeartbeatPeriod), 300);
+    EXPECT_EQ(m.number(I::WorkMode), Magellan);
+
+    m.applySmsPstn(0x40000000u | (2u << 16) | (1u << 19), false);
+    EXPECT_EQ(m.number(I::ShortCallDuration), 3);
+    EXPECT_EQ(m.number(I::PeriodicSmsTestInterval), 2);
+    EXPECT_TRUE(m.flag(I::LimitedTroubleSms)) << "bit 31 not applied when excluded";
+
+    m.applyAccessPin(0x1234FFFF);
+    EXPECT_EQ(m.text(I::AccessPin), QByteArray("1234"));
+    EXPECT_EQ(*m.encodeAccessPin().value, 0x1234FFFFu);
+    m.applyHeartbeatEventId(0x8123);
+    EXPECT_EQ(m.encodeHeartbeatEventId(), 0x8123);
+    m.applyEncryptionKey(2, QByteArray::fromHex("00ff"));
+    EXPECT_EQ(m.text(I::Channel2Key), QByteArray("00FF") + QByteArray(28, '0'));
+    m.setText(I::Channel1Key, "XY");
+    EXPECT_EQ(m.encodeEncryptionKey(1).error.message, QStringLiteral("Ne HEX XY"));
+    m.applyKissOff(1600);
+    EXPECT_DOUBLE_EQ(m.real(I::KissOff), 0.8);
+    m.applyConnectionString(1, ValueCodecs::splitReceivedConnectionString("host:12a"));
+    EXPECT_EQ(m.connectionString(1), QByteArray("host"));
+}
