@@ -82,6 +82,7 @@ void EmulatorEngine::announceRemoval()
     m_monitoring.stop();
     m_pending.clear();
     m_busy = false;
+    QMutexLocker call(&m_shared.sinkCall);
     QMutexLocker lock(&m_shared.mutex);
     const auto removal = m_shared.removal;
     lock.unlock();
@@ -114,6 +115,7 @@ void EmulatorEngine::sendMonitoring()
 
 void EmulatorEngine::emitReport(const QByteArray& body)
 {
+    QMutexLocker call(&m_shared.sinkCall);
     QMutexLocker lock(&m_shared.mutex);
     if (!m_shared.input || m_shared.removed || m_shared.faults.mute)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 // State of one simulated module shared between its public face (any thread) and its engine (the module's
-// own thread). Every member is guarded by `mutex`.
+// own thread). Every member is guarded by `mutex`; `sinkCall` is held while a sink runs, so that
+// detaching the sinks waits for a call in progress.
 
 #include "FaultSettings.h"
 #include "ModuleFirmware.h"
@@ -8,6 +9,7 @@
 
 #include <QList>
 #include <QMutex>
+#include <QRecursiveMutex>
 
 namespace qel::emu {
 
@@ -16,6 +18,7 @@ struct EmulatorShared
     explicit EmulatorShared(const EmulatorOptions& options) : firmware(options) {}
 
     mutable QMutex mutex;
+    QRecursiveMutex sinkCall;
     ModuleFirmware firmware;
     FaultSettings faults;
     protocol::VirtualHidDevice::InputSink input;

@@ -23,11 +23,7 @@ ModuleEmulator::ModuleEmulator(const EmulatorOptions& options)
 
 ModuleEmulator::~ModuleEmulator()
 {
-    {
-        QMutexLocker lock(&m_shared->mutex);
-        m_shared->input = {};
-        m_shared->removal = {};
-    }
+    setSinks({}, {});
     // The engine's timers belong to its thread: delete it there before the thread ends.
     QMetaObject::invokeMethod(
         m_engine, [engine = m_engine] { delete engine; }, Qt::BlockingQueuedConnection);
@@ -63,6 +59,8 @@ int ModuleEmulator::firmwareVersion() const
 
 void ModuleEmulator::setSinks(InputSink input, RemovalSink removal)
 {
+    // Waits for a sink call in progress: once this returns, the old sinks are never called again.
+    QMutexLocker call(&m_shared->sinkCall);
     QMutexLocker lock(&m_shared->mutex);
     const bool plugIn = !m_shared->input && input;
     m_shared->input = std::move(input);

@@ -30,7 +30,8 @@ public:
 
     // VirtualHidDevice. Installing an input sink where there was none is a plug-in: the password is
     // demanded and the settings locked again (when configured), and a first report with the current
-    // sequence number goes out.
+    // sequence number goes out. Sinks are called from the module's thread; after setSinks returns, the
+    // previous ones are not running and never called again.
     quint16 vendorId() const override;
     quint16 productId() const override;
     QString productString() const override;

@@ -2,6 +2,7 @@
 
 #include "protocol/HidFraming.h"
 
+#include <QDeadlineTimer>
 #include <QMutexLocker>
 #include <QTest>
 
@@ -15,10 +16,12 @@ ReportCollector::ReportCollector(qel::emu::ModuleEmulator& emulator) : m_emulato
             m_reports.append(body);
             if (!m_threads.contains(QThread::currentThread()))
                 m_threads.append(QThread::currentThread());
+            m_arrived.wakeAll();
         },
         [this] {
             QMutexLocker lock(&m_mutex);
             m_removed = true;
+            m_arrived.wakeAll();
         });
 }
 
@@ -63,22 +66,38 @@ bool ReportCollector::write(const QByteArray& body)
     return m_emulator.writeOutputReport(outputReport(body));
 }
 
+bool ReportCollector::waitUntil(const std::function<bool(const QList<QByteArray>&)>& done, int timeoutMs) const
+{
+    QDeadlineTimer deadline(timeoutMs);
+    QMutexLocker lock(&m_mutex);
+    while (!done(m_reports)) {
+        if (!m_arrived.wait(&m_mutex, deadline))
+            return done(m_reports);
+    }
+    return true;
+}
+
 bool ReportCollector::waitForCount(int n, int timeoutMs) const
 {
-    return QTest::qWaitFor([&] { return count() >= n; }, timeoutMs);
+    return waitUntil([n](const QList<QByteArray>& all) { return all.size() >= n; }, timeoutMs);
 }
 
 std::optional<QByteArray> ReportCollector::exchange(const QByteArray& body, int timeoutMs)
 {
-    const int before = count();
+    const qsizetype before = count();
     if (!write(body))
         return std::nullopt;
     std::optional<QByteArray> result;
-    const bool arrived = QTest::qWaitFor(
-        [&] {
-            const QList<QByteArray> all = reports();
+    const bool arrived = waitUntil(
+        [&](const QList<QByteArray>& all) {
+            // The module shows Busy when it takes the report; reports before that (the first one after
+            // plug-in, monitoring blocks) are not its end.
+            bool taken = false;
             for (qsizetype i = before; i < all.size(); ++i) {
-                if (!(quint8(all[i].at(0)) & Status::Busy)) {
+                const bool busy = quint8(all[i].at(0)) & Status::Busy;
+                if (busy) {
+                    taken = true;
+                } else if (taken) {
                     result = all[i];
                     return true;
                 }

@@ -35,16 +35,21 @@ public:
         return QTest::qWaitFor([&] { return messages().size() >= n; }, 5000);
     }
 
-    // The first INPUT after message `from` whose status has Busy clear.
+    // The INPUT after message `from` that ends the Busy time of a report written after it.
     std::optional<QByteArray> waitForIdleInput(qsizetype from)
     {
         std::optional<QByteArray> found;
         [[maybe_unused]] const bool arrived = QTest::qWaitFor(
             [&] {
+                // Taken (Busy), then Busy clear again.
                 const QList<HidSocketMessage> all = messages();
+                bool taken = false;
                 for (qsizetype i = from; i < all.size(); ++i) {
-                    if (all[i].type() == HidSocketMessage::Type::Input &&
-                        !(quint8(all[i].report().at(0)) & Status::Busy)) {
+                    if (all[i].type() != HidSocketMessage::Type::Input)
+                        continue;
+                    if (quint8(all[i].report().at(0)) & Status::Busy) {
+                        taken = true;
+                    } else if (taken) {
                         found = all[i].report();
                         return true;
                     }

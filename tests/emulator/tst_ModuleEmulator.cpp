@@ -56,6 +56,8 @@ private slots:
     void readOnlyItemsKeepTheirValue();
     void wrongSizedReportsAreRejected();
     void hourAndEndExchangeAreRecorded();
+    void wholeWalkIsAnswered_data();
+    void wholeWalkIsAnswered();
     void walkLimitFollowsFirmware_data();
     void walkLimitFollowsFirmware();
     void usbPasswordFlow();
@@ -259,6 +261,50 @@ void TestModuleEmulator::hourAndEndExchangeAreRecorded()
     const QList<QByteArray> log = emulator.outputLog();
     QCOMPARE(log.size(), 3);
     QCOMPARE(log.last(), ReportCollector::outputReport(QByteArray("\x41")));
+}
+
+void TestModuleEmulator::wholeWalkIsAnswered_data()
+{
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<int>("items");
+    QTest::newRow("4005") << "QEL4M v.4005" << 348;
+    QTest::newRow("4003") << "QEL4M v.4003" << 347;
+    QTest::newRow("4002: 32 users") << "QEL4M v.4002" << 249;
+    QTest::newRow("1021") << "QEL3 v.1021" << 233;
+}
+
+// Every request of the read-out walk is answered with its own code and indexes.
+void TestModuleEmulator::wholeWalkIsAnswered()
+{
+    QFETCH(QString, product);
+    QFETCH(int, items);
+    ModuleEmulator emulator(options(product));
+    ReportCollector collector(emulator);
+    QVERIFY(collector.waitForCount(1));
+    const int firmware = emulator.firmwareVersion();
+    int answered = 0;
+    for (const WalkEntry& e : ReadOutWalk) {
+        if (e.code > lastReadCode(firmware))
+            break;
+        const int firstFrom = e.code == 0x90 ? 1 : 0;
+        for (int i1 = firstFrom; i1 <= e.lastFirstIndex; ++i1) {
+            const int last2 = e.code == 0x90 ? itemNameListLast(i1, firmware) : e.lastSecondIndex;
+            for (int i2 = 0; i2 <= last2; ++i2) {
+                const auto answer = collector.read(e.code, quint8(i1), quint8(i2));
+                QVERIFY2(answer, qPrintable(QStringLiteral("%1 %2 %3").arg(e.code, 0, 16).arg(i1).arg(i2)));
+                QCOMPARE(quint8(answer->at(ResponseCodeOffset)), e.code);
+                const ItemLayout* layout = itemLayout(e.code);
+                if (layout->indexBytes >= 1 && e.lastFirstIndex > 0)
+                    QCOMPARE(quint8(answer->at(ResponsePayloadOffset)), quint8(i1));
+                if (layout->indexBytes == 2)
+                    QCOMPARE(quint8(answer->at(ResponsePayloadOffset + 1)), quint8(i2));
+                ++answered;
+            }
+        }
+    }
+    QCOMPARE(answered, items);
+    QCOMPARE(emulator.counters().answers, items);
+    QCOMPARE(emulator.counters().writesWhileBusy, 0);
 }
 
 void TestModuleEmulator::walkLimitFollowsFirmware_data()
