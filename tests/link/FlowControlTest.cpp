@@ -1,0 +1,174 @@
+#include "LinkFixture.h"
+
+#include "ModuleRequests.h"
+
+using qel::ModuleRequests;
+using qel::SendStep;
+
+namespace {
+
+QByteArray apn(char c)
+{
+    return ModuleRequests::SetAPN(QByteArray(1, c));
+}
+
+} // namespace
+
+class FlowControl : public LinkFixture
+{
+protected:
+    void SetUp() override
+    {
+        LinkFixture::SetUp();
+        connectModule();
+    }
+    // The module takes the last report: a report with Busy clear.
+    void moduleReady() { feed(QByteArray(1, '\0')); }
+    void moduleBusy() { feed(QByteArray(1, char(0x80))); }
+    void settle(int ms = 15) { QTest::qWait(ms); }
+};
+
+TEST_F(FlowControl, OneReportInFlightUntilTheModuleClearsBusy)
+{
+    link->SendReport(apn('a'));
+    link->SendReport(apn('b'));
+    link->SendReport(apn('c'));
+    settle();
+    EXPECT_EQ(device.writeCount(), 1);
+    EXPECT_TRUE(link->Busy()); // set by the write itself
+    EXPECT_EQ(link->PendingSends(), 2);
+
+    moduleBusy(); // still taking it
+    settle();
+    EXPECT_EQ(device.writeCount(), 1);
+
+    moduleReady();
+    settle();
+    EXPECT_EQ(device.writeCount(), 2);
+    moduleReady();
+    settle();
+    ASSERT_EQ(device.writeCount(), 3);
+    // Order preserved.
+    const QList<QByteArray> w = device.written();
+    EXPECT_EQ(w[0][2], 'a');
+    EXPECT_EQ(w[1][2], 'b');
+    EXPECT_EQ(w[2][2], 'c');
+}
+
+TEST_F(FlowControl, TwoWritesAreAtLeastThePacingIntervalApart)
+{
+    device.answerReads(true); // answers at once, so only pacing holds the next write
+    for (char c = 'a'; c < 'a' + 10; ++c)
+        link->SendReport(apn(c));
+    ASSERT_TRUE(spinUntil([&] { return device.writeCount() == 10; }, 2000));
+    const QList<qint64> t = device.writeTimesNs();
+    for (int i = 1; i < t.size(); ++i)
+        EXPECT_GE(t[i] - t[i - 1], 4'000'000) << "gap " << i;
+}
+
+TEST_F(FlowControl, RemovalEndsWaitingSendsWithoutWritingThem)
+{
+    link->SendReport(apn('a'));
+    link->SendReport(apn('b'));
+    link->SendReport(apn('c'));
+    settle();
+    ASSERT_EQ(device.writeCount(), 1);
+    device.removeItself();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !link->Connected(); }, 1000));
+    EXPECT_EQ(link->PendingSends(), 0);
+
+    bus->plugIn();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->Connected(); }, 1000));
+    moduleReady();
+    settle();
+    EXPECT_EQ(device.writeCount(), 1);
+}
+
+TEST_F(FlowControl, SendsWhileDisconnectedOrClosingAreDropped)
+{
+    bus->unplug();
+    ASSERT_FALSE(link->Connected());
+    link->SetAPN("x");
+    link->StartReadOut();
+    link->EndExchange();
+    EXPECT_EQ(link->PendingSends(), 0);
+
+    bus->plugIn();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->Connected(); }, 1000));
+    moduleReady();
+    link->SendReport(apn('a'));
+    link->SendReport(apn('b'));
+    settle();
+    ASSERT_EQ(device.writeCount(), 1);
+    link->setClosing();
+    EXPECT_EQ(link->PendingSends(), 0);
+    link->SendReport(apn('c'));
+    link->SendAction([] {}, "late");
+    EXPECT_EQ(link->PendingSends(), 0);
+    moduleReady();
+    settle();
+    EXPECT_EQ(device.writeCount(), 1);
+}
+
+TEST_F(FlowControl, PausesHoldTheQueueAndActionsRunAfterEverythingBeforeThemIsWritten)
+{
+    device.answerReads(true);
+    QList<int> writesSeenByActions;
+    link->SendSteps({
+        SendStep::report(apn('a')),
+        SendStep::pause(40),
+        SendStep::report(apn('b')),
+        SendStep::call([&] { writesSeenByActions.append(device.writeCount()); }, "after b"),
+        SendStep::report(apn('c')),
+        SendStep::call([&] { writesSeenByActions.append(device.writeCount()); }, "after c"),
+    });
+    ASSERT_TRUE(spinUntil([&] { return writesSeenByActions.size() == 2; }, 2000));
+    EXPECT_EQ(writesSeenByActions, (QList<int>{2, 3}));
+    const QList<qint64> t = device.writeTimesNs();
+    ASSERT_EQ(t.size(), 3);
+    EXPECT_GE(t[1] - t[0], 40'000'000); // the pause, after the pacing of 'a'
+}
+
+TEST_F(FlowControl, ASequenceCutByARemovalStillRunsItsFinalAction)
+{
+    bool finished = false;
+    link->SendSteps({
+        SendStep::report(apn('a')),
+        SendStep::report(apn('b')),
+        SendStep::call([&] { finished = true; }, "close progress"),
+    });
+    settle();
+    ASSERT_EQ(device.writeCount(), 1);
+    EXPECT_FALSE(finished);
+    device.removeItself();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 1000));
+    EXPECT_EQ(device.writeCount(), 1);
+}
+
+TEST_F(FlowControl, ASendFromAnEventHandlerKeepsItsPlaceBehindEarlierSends)
+{
+    QObject::connect(link.get(), &qel::TQEL2::OnAPN, [&](const QByteArray&) { link->SendReport(apn('h')); });
+    link->SendReport(apn('a'));
+    link->SendReport(apn('b'));
+    settle();
+    ASSERT_EQ(device.writeCount(), 1);
+    feed(answer(1, 0x81, QByteArray(50, ' '))); // Busy clear and an answer whose handler sends
+    settle();
+    moduleReady();
+    settle();
+    const QList<QByteArray> w = device.written();
+    ASSERT_EQ(w.size(), 3);
+    EXPECT_EQ(w[1][2], 'b');
+    EXPECT_EQ(w[2][2], 'h');
+}
+
+TEST_F(FlowControl, ABusyStuckModuleNeverBlocksTheCaller)
+{
+    moduleBusy();
+    // A send that waited for the module would never return here.
+    for (int i = 0; i < 50; ++i)
+        link->SetAPN("x");
+    settle(30);
+    EXPECT_EQ(device.writeCount(), 0);
+    EXPECT_EQ(link->PendingSends(), 50);
+}
