@@ -1,0 +1,448 @@
+// The template file: round trip of every carried item, the order of loading with its partial-apply errors,
+// key lookup, and the special forms (KISS_OFF, CID, zone voice data, work mode).
+
+#include "CidDescriptionFile.h"
+#include "EncryptedLineFile.h"
+#include "TemplateFile.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace qel::config;
+using I = ConfigItem;
+
+namespace {
+
+const QByteArray PassPhrase = "Mubor5Fendix";
+
+QList<CidDescription> descriptions()
+{
+    return CidDescriptionFile::parse("Burglary\t1130\tpartition\tzone\t-1\t0\t120\n"
+                                     "Open/close by user\t1401\tpartition\tuser\t-1\t0\t136\n")
+        .descriptions;
+}
+
+TemplateLanguages languages(QList<int>* switched = nullptr)
+{
+    TemplateLanguages l;
+    l.names = {"English", "Lithuanian", "Russian"};
+    l.switchTo = [switched](int i) {
+        if (switched)
+            *switched << i;
+    };
+    return l;
+}
+
+void prepare(ConfigModel& m)
+{
+    m.setFirmwareVersion(4005);
+    m.setCidDescriptions(descriptions());
+}
+
+// A model in which every carried item differs from its start-up default.
+void fill(ConfigModel& m)
+{
+    prepare(m);
+    m.setNumber(I::Channel1Used, 1);
+    m.setText(I::Channel1Address, "10.1.2.3");
+    m.setText(I::Channel1Port, "5001");
+    m.setNumber(I::Channel1Protocol, 2);
+    m.setNumber(I::Channel1Transport, 1);
+    m.setText(I::Channel1Account, "B12C");
+    m.setFlag(I::Channel1Encryption, true);
+    m.setText(I::Channel1Key, "00112233445566778899AABBCCDDEEFF");
+    m.setNumber(I::Channel2Mode, 2);
+    m.setText(I::Channel2Address, "backup.example");
+    m.setNumber(I::Channel2Protocol, 1);
+    m.setText(I::Channel2Account, "9999");
+    m.setText(I::Channel2Key, "FFEE");
+    m.setText(I::Apn, "omnitel");
+    m.setText(I::ApnUserName, "user");
+    m.setText(I::ApnPassword, "pass=word");
+    m.setText(I::UsbPassword, "usbpw");
+    m.setText(I::OwnerName, "Owner");
+    m.setText(I::AccessPin, "123456");
+    m.setFlag(I::HeartbeatCheck, true);
+    m.setNumber(I::HeartbeatPeriod, 1234);
+    m.setNumber(I::ModemRestartPeriod, 5);
+    m.setFlag(I::UsbPasswordOn, true);
+    m.setFlag(I::TcpStatistics, true);
+    m.setNumber(I::ShortCallDuration, 4);
+    m.setNumber(I::PeriodicSmsTestInterval, 3);
+    m.setFlag(I::AnswerOnlyRegistered, true);
+    m.setFlag(I::LimitedTroubleSms, false);
+    m.setFlag(I::HeartbeatEventIdOn, true);
+    m.setText(I::HeartbeatEventId, "321");
+    m.setNumber(I::WorkMode, AdvancedCommunicator);
+    m.setFlag(I::SimPinOn, true);
+    m.setText(I::SimPin, "0000");
+    m.setReal(I::KissOff, 1.2);
+    m.setText(I::AdditionalSms0, "GPRS failure:");
+    m.setText(I::AdditionalSms1, "Statistics:");
+    m.setText(I::HelpText, QByteArray(140, 'h'));
+    m.setAlarmControls({true, true, true, 3, 2, true});
+    for (int e = 0; e < ConfigModel::PhoneEntryCount; ++e)
+        m.setPhoneEntry(e, {"3706" + QByteArray::number(1000000 + e), quint8(e * 3), quint8(e < 10 ? e * 7 : 0)});
+    for (int i = 0; i < ConfigModel::InputCount; ++i) {
+        InputRecord r = m.inputRecord(i);
+        r.SMSText = "Door " + QByteArray::number(i);
+        m.setInputRecord(i, r);
+        m.selectInputEvent(i, i % 2);
+        InputState s = m.inputState(i);
+        s.flags = {1 + i % 2, i % 2 == 0, false, true};
+        s.sensitivityMs = 500 + 100 * i;
+        s.violations = 1;
+        s.noReactionSeconds = 60 * i + 7;
+        s.elements[0].row = i;
+        m.setInputState(i, s);
+    }
+    for (int o = 0; o < ConfigModel::OutputCount; ++o)
+        m.setOutputState(o, {{o, o % 2 == 0, false, o == 3}, 100 + o});
+    for (int list = 1; list <= 5; ++list) {
+        for (int slot = 0; slot < ConfigModel::NameSlots; ++slot)
+            m.setName(NameList(list), slot, "N" + QByteArray::number(list) + "_" + QByteArray::number(slot));
+    }
+    for (int n = 0; n < ConfigModel::SmsPhraseCount; ++n)
+        m.setSmsPhrase(n, "Phrase " + QByteArray::number(n));
+    for (int z = 0; z < ZoneCount; ++z)
+        m.setZoneVoiceIndex(z, z % 8, 701 + z);
+}
+
+QList<QByteArray> replaced(QList<QByteArray> lines, const QByteArray& key, const QByteArray& value)
+{
+    for (QByteArray& line : lines) {
+        if (line.startsWith(key + '='))
+            line = key + '=' + value;
+    }
+    return lines;
+}
+
+QList<QByteArray> removed(QList<QByteArray> lines, const QByteArray& key)
+{
+    lines.removeIf([&](const QByteArray& line) { return line.startsWith(key + '='); });
+    return lines;
+}
+
+QByteArray valueOf(const QList<QByteArray>& lines, const QByteArray& key)
+{
+    for (const QByteArray& line : lines) {
+        if (line.startsWith(key + '='))
+            return line.mid(key.size() + 1);
+    }
+    return "<missing>";
+}
+
+} // namespace
+
+TEST(Template, SavedAndLoadedReproducesEveryCarriedItem)
+{
+    ConfigModel source;
+    fill(source);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sub/folder/a.tpl"));
+    QString error;
+    ASSERT_TRUE(TemplateFile::save(path, source, "Lithuanian", PassPhrase, '.', &error)) << error.toStdString();
+
+    ConfigModel target;
+    prepare(target);
+    QList<int> switched;
+    const TemplateLoadResult result = TemplateFile::load(path, target, PassPhrase, languages(&switched));
+    ASSERT_TRUE(result.ok()) << result.detail.toStdString();
+    EXPECT_EQ(result.phrase(), 105);
+    EXPECT_EQ(switched, QList<int>{1});
+
+    // Every carried item is in the lines; equal lines mean every item came back.
+    EXPECT_EQ(TemplateFile::buildLines(target, "Lithuanian"), TemplateFile::buildLines(source, "Lithuanian"));
+    EXPECT_EQ(target.text(I::ApnPassword), QByteArray("pass=word")) << "a value keeps its further '='";
+    EXPECT_EQ(target.number(I::Channel2Mode), 2);
+    EXPECT_EQ(target.phoneEntry(59), source.phoneEntry(59));
+    EXPECT_EQ(target.name(NameList::Users, 63), QByteArray("N3_63"));
+    EXPECT_EQ(target.zoneVoiceIndexes(63), source.zoneVoiceIndexes(63));
+    EXPECT_EQ(target.inputState(3), source.inputState(3));
+    EXPECT_EQ(target.text(I::HelpText), QByteArray(140, 'h'));
+    EXPECT_EQ(target.alarmControls(), source.alarmControls());
+    EXPECT_EQ(target.number(I::WorkMode), AdvancedCommunicator);
+}
+
+TEST(Template, OutputInMode5KeepsItsDuration)
+{
+    ConfigModel source;
+    prepare(source);
+    source.setNumber(I::WorkMode, AlarmSystem);
+    source.setOutputState(2, {{5, true, false, false}, 7});
+    const QList<QByteArray> lines = TemplateFile::buildLines(source, "English");
+    EXPECT_EQ(valueOf(lines, "ImpLength2"), QByteArray("14"));
+    EXPECT_EQ(valueOf(lines, "OutputSettingsCR2"), QByteArray("13"));
+    EXPECT_EQ(valueOf(lines, "WorkMode"), QByteArray("communicator")) << "the Alarm System mode is written so";
+
+    ConfigModel target;
+    prepare(target);
+    ASSERT_TRUE(TemplateFile::apply(lines, target, languages()).ok());
+    EXPECT_EQ(target.outputRecord(2), (OutputRecord{13, 7}));
+    EXPECT_EQ(target.outputState(2).durationSeconds, 7);
+}
+
+TEST(Template, LineOrderAndForms)
+{
+    ConfigModel m;
+    fill(m);
+    const QList<QByteArray> lines = TemplateFile::buildLines(m, "English");
+    ASSERT_GE(lines.size(), 20);
+    EXPECT_EQ(lines.at(0), QByteArray("Language=English"));
+    EXPECT_EQ(lines.at(1), QByteArray("Loader_Version= v.3.10"));
+    EXPECT_EQ(lines.at(2), QByteArray("ConnectionString1=10.1.2.3:5001"));
+    EXPECT_EQ(lines.at(3), QByteArray("ConnectionString2=backup.example"));
+    EXPECT_EQ(lines.at(8), QByteArray("ReserveAccount1=9999")) << "channel 2 account first";
+    EXPECT_EQ(lines.at(9), QByteArray("ReserveAccount2=B12C"));
+    EXPECT_EQ(lines.at(14), QByteArray("EncryptionKey1=00112233445566778899AABBCCDDEEFF"));
+    EXPECT_EQ(lines.at(16), QByteArray("PnCR0=0"));
+    EXPECT_EQ(lines.at(17), QByteArray("PnAddCR0=0"));
+    EXPECT_EQ(lines.at(18), QByteArray("PhoneNr0=37061000000"));
+    EXPECT_EQ(valueOf(lines, "CID1"), QByteArray("6\t64\t16\t32\t0\t")) << "1401, group 2, user 0: five bytes, each followed by a TAB";
+    EXPECT_EQ(valueOf(lines, "HeartBeat_Event_ID_CB"), QByteArray("-1"));
+    EXPECT_EQ(valueOf(lines, "Limited_Trouble_SMS"), QByteArray("0"));
+    EXPECT_EQ(valueOf(lines, "KISS_OFF"), QByteArray("1.2"));
+    EXPECT_EQ(valueOf(lines, "ZoneVoiceData9"), QByteArray("09000A000000000000"));
+    EXPECT_EQ(valueOf(lines, "WorkMode"), QByteArray("advanced"));
+    EXPECT_EQ(lines.last(), QByteArray("AS_save_event_log=-1"));
+
+    // Names: Zone, User, Module, Pgm, Partition for n = 0, and no Module/Pgm/Partition lines at n = 16.
+    const qsizetype zone0 = lines.indexOf("Zone0=N1_0");
+    ASSERT_GE(zone0, 0);
+    EXPECT_EQ(lines.mid(zone0, 6), (QList<QByteArray>{"Zone0=N1_0", "User0=N3_0", "Module0=N2_0", "Pgm0=N5_0",
+                                                      "Partition0=N4_0", "Zone1=N1_1"}));
+    const qsizetype zone16 = lines.indexOf("Zone16=N1_16");
+    EXPECT_EQ(lines.at(zone16 + 2), QByteArray("Zone17=N1_17"));
+}
+
+TEST(Template, WordsCarryOnlyTheirTemplateBits)
+{
+    ConfigModel m;
+    prepare(m);
+    m.setFlag(I::SimPinOn, true);
+    m.setFlag(I::ProtectGprsSettings, true);
+    m.setNumber(I::WorkMode, Magellan);
+    m.setFlag(I::LimitedTroubleSms, true);
+    const QList<QByteArray> lines = TemplateFile::buildLines(m, "English");
+    EXPECT_EQ(valueOf(lines, "QEL2CR"), QByteArray::number(600u << 8)) << "SIM PIN, GPRS lock, mode bits left out";
+    EXPECT_EQ(valueOf(lines, "SMSPSTNCR"), QByteArray("0")) << "the limited-trouble bit is carried separately";
+}
+
+TEST(Template, KeyLookupIgnoresCaseAndTheFirstLineWins)
+{
+    ConfigModel m;
+    prepare(m);
+    QList<QByteArray> lines = TemplateFile::buildLines(m, "English");
+    lines = removed(lines, "APN");
+    lines.insert(3, "apn=first");
+    lines.insert(4, "APN=second");
+    ASSERT_TRUE(TemplateFile::apply(lines, m, languages()).ok());
+    EXPECT_EQ(m.text(I::Apn), QByteArray("first"));
+}
+
+TEST(Template, KissOffWithACommaIsReadAsWritten)
+{
+    ConfigModel m;
+    prepare(m);
+    const QList<QByteArray> lines = replaced(TemplateFile::buildLines(m, "English"), "KISS_OFF", "1,2");
+    ASSERT_TRUE(TemplateFile::apply(lines, m, languages()).ok());
+    EXPECT_DOUBLE_EQ(m.real(I::KissOff), 1.2) << "must not silently become 0.8";
+    EXPECT_EQ(valueOf(TemplateFile::buildLines(m, "English", ','), "KISS_OFF"), QByteArray("1,2"));
+    EXPECT_EQ(valueOf(TemplateFile::buildLines(m, "English", '.'), "KISS_OFF"), QByteArray("1.2"));
+
+    ASSERT_TRUE(TemplateFile::apply(replaced(lines, "KISS_OFF", "fast"), m, languages()).ok());
+    EXPECT_DOUBLE_EQ(m.real(I::KissOff), 0.8);
+}
+
+TEST(Template, ZoneVoiceLinesStopAtTheFirstMissingIndex)
+{
+    ConfigModel source;
+    prepare(source);
+    for (int z = 0; z < ZoneCount; ++z)
+        source.setZoneVoiceIndex(z, 0, 750);
+    ConfigModel target;
+    prepare(target);
+    ASSERT_TRUE(TemplateFile::apply(removed(TemplateFile::buildLines(source, "English"), "ZoneVoiceData5"), target,
+                                    languages())
+                    .ok());
+    EXPECT_EQ(target.zoneVoiceIndexes(4)[0], 750);
+    EXPECT_EQ(target.zoneVoiceIndexes(5)[0], 0);
+    EXPECT_EQ(target.zoneVoiceIndexes(63)[0], 0);
+
+    const auto bad = TemplateFile::apply(replaced(TemplateFile::buildLines(source, "English"), "ZoneVoiceData7",
+                                                  "07G1000000000000000"),
+                                         target, languages());
+    EXPECT_EQ(bad.status, TemplateLoadResult::Status::BadValue);
+    EXPECT_EQ(bad.key, QByteArray("ZoneVoiceData7"));
+}
+
+TEST(Template, KeysFollowTheFirmware)
+{
+    ConfigModel old;
+    prepare(old);
+    old.setFirmwareVersion(2029);
+    old.setText(I::Channel1Key, "ABCD");
+    old.setFlag(I::Channel1Encryption, true);
+    const QList<QByteArray> lines = TemplateFile::buildLines(old, "English");
+    EXPECT_EQ(valueOf(lines, "EncryptionKey1"), QByteArray("<missing>"));
+    EXPECT_EQ(valueOf(lines, "CR").toUInt() & 0x22000000u, 0u) << "no key bits at 2029";
+
+    ConfigModel target;
+    prepare(target);
+    target.setFirmwareVersion(2030);
+    target.setText(I::Channel1Key, "1234");
+    ASSERT_TRUE(TemplateFile::apply(lines, target, languages()).ok());
+    EXPECT_EQ(target.text(I::Channel1Key), QByteArray("")) << "no key lines: both key fields emptied";
+    EXPECT_EQ(target.text(I::Channel2Key), QByteArray(""));
+}
+
+TEST(Template, LockedModuleSavesNoApnPassword)
+{
+    ConfigModel m;
+    prepare(m);
+    m.setText(I::ApnPassword, "secret");
+    m.setSettingsLocked(true);
+    const QList<QByteArray> lines = TemplateFile::buildLines(m, "English");
+    EXPECT_EQ(valueOf(lines, "Password"), QByteArray(""));
+    m.setSettingsLocked(false);
+    ASSERT_TRUE(TemplateFile::apply(lines, m, languages()).ok());
+    EXPECT_EQ(m.text(I::ApnPassword), QByteArray(""));
+}
+
+TEST(Template, ChannelTwoModeTwoAndThreeLoadAsReserve)
+{
+    for (quint32 mode : {2u, 3u}) {
+        ConfigModel m;
+        prepare(m);
+        const auto lines = replaced(TemplateFile::buildLines(m, "English"), "CR", QByteArray::number(0x11 | mode << 8));
+        ASSERT_TRUE(TemplateFile::apply(lines, m, languages()).ok());
+        EXPECT_EQ(m.number(I::Channel2Mode), 2) << mode;
+    }
+}
+
+TEST(Template, BadNumberStopsTheLoadKeepingWhatCameBefore)
+{
+    ConfigModel source;
+    fill(source);
+    ConfigModel target;
+    prepare(target);
+    const auto result = TemplateFile::apply(replaced(TemplateFile::buildLines(source, "English"), "PnAddCR3", "x1"),
+                                            target, languages());
+    EXPECT_EQ(result.status, TemplateLoadResult::Status::BadValue);
+    EXPECT_EQ(result.phrase(), 106);
+    EXPECT_EQ(result.key, QByteArray("PnAddCR3"));
+    EXPECT_EQ(target.text(I::Apn), QByteArray("omnitel")) << "applied before the bad value";
+    EXPECT_EQ(target.phoneEntry(2), source.phoneEntry(2));
+    EXPECT_EQ(target.phoneEntry(3).CR, source.phoneEntry(3).CR) << "the CR of entry 3 came before it";
+    EXPECT_EQ(target.phoneEntry(3).Number, QByteArray());
+    EXPECT_EQ(target.number(I::ShortCallDuration), 1) << "SMSPSTNCR comes after: unchanged";
+    EXPECT_EQ(result.message([](int n) { return n == 106 ? QByteArray("Bad template") : QByteArray(); }),
+              QByteArray("Bad template "));
+}
+
+TEST(Template, CidNeedsFiveNumbers)
+{
+    ConfigModel m;
+    prepare(m);
+    const auto lines = replaced(TemplateFile::buildLines(m, "English"), "CID2", "6\t19\t0\t0\t");
+    const auto result = TemplateFile::apply(lines, m, languages());
+    EXPECT_EQ(result.status, TemplateLoadResult::Status::BadValue);
+    EXPECT_EQ(result.key, QByteArray("CID2"));
+}
+
+TEST(Template, BooleansAndWorkModeWords)
+{
+    struct Case
+    {
+        QByteArray text;
+        bool value;
+    } cases[] = {{"-1", true}, {"0", false}, {"5", true}, {"True", true}, {"false", false}, {"yes", false}};
+    for (const Case& c : cases) {
+        ConfigModel m;
+        prepare(m);
+        m.setFlag(I::SimPinOn, !c.value);
+        ASSERT_TRUE(TemplateFile::apply(replaced(TemplateFile::buildLines(m, "English"), "SIM_PIN_CB", c.text), m,
+                                        languages())
+                        .ok());
+        EXPECT_EQ(m.flag(I::SimPinOn), c.value) << c.text.constData();
+    }
+    const struct
+    {
+        QByteArray word;
+        int mode;
+    } modes[] = {{"ADVANCED", 2}, {"paradox", 3}, {"communicator", 0}, {"alarm", 0}};
+    for (const auto& c : modes) {
+        ConfigModel m;
+        prepare(m);
+        ASSERT_TRUE(
+            TemplateFile::apply(replaced(TemplateFile::buildLines(m, "English"), "WorkMode", c.word), m, languages())
+                .ok());
+        EXPECT_EQ(m.number(I::WorkMode), c.mode) << c.word.constData();
+    }
+}
+
+TEST(Template, LanguageIsFoundByContainedNameOrTheLoadEnds)
+{
+    ConfigModel m;
+    prepare(m);
+    m.setText(I::Apn, "before");
+    QList<QByteArray> lines = TemplateFile::buildLines(m, "english");
+    lines = replaced(lines, "APN", "after");
+    QList<int> switched;
+    TemplateLanguages langs = languages(&switched);
+    langs.names = {"Lietuviu", "English (UK)", "English"};
+    ASSERT_TRUE(TemplateFile::apply(lines, m, langs).ok());
+    EXPECT_EQ(switched, QList<int>{1}) << "the first entry that contains the value";
+
+    m.setText(I::Apn, "before");
+    const auto missing = TemplateFile::apply(replaced(lines, "Language", "Klingon"), m, languages());
+    EXPECT_EQ(missing.status, TemplateLoadResult::Status::LanguageMissing);
+    EXPECT_EQ(missing.message({}), QByteArray("Couldn't find Klingon language on loader"));
+    EXPECT_EQ(m.text(I::Apn), QByteArray("before")) << "nothing else changed";
+
+    const auto empty = TemplateFile::apply(replaced(lines, "Language", ""), m, languages());
+    EXPECT_EQ(empty.status, TemplateLoadResult::Status::LanguageMissing) << "an empty value matches no language";
+}
+
+TEST(Template, UnreadableOrForeignFiles)
+{
+    ConfigModel m;
+    prepare(m);
+    m.setText(I::Apn, "kept");
+    const auto missing = TemplateFile::load(QStringLiteral("/nonexistent/t.tpl"), m, PassPhrase, languages());
+    EXPECT_EQ(missing.status, TemplateLoadResult::Status::FileError);
+    EXPECT_EQ(missing.phrase(), 107);
+    EXPECT_EQ(missing.message([](int) { return QByteArray("Cannot open"); }),
+              QByteArray("Cannot open /nonexistent/t.tpl"));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.tpl"));
+    ASSERT_TRUE(TemplateFile::save(path, m, "English", PassPhrase));
+    const auto wrongPhrase = TemplateFile::load(path, m, "another phrase", languages());
+    EXPECT_EQ(wrongPhrase.status, TemplateLoadResult::Status::LanguageMissing);
+    EXPECT_EQ(m.text(I::Apn), QByteArray("kept"));
+}
+
+TEST(Template, ALineBreakInATextStaysInsideItsValue)
+{
+    ConfigModel m;
+    prepare(m);
+    m.setText(I::OwnerName, "Evil\r\nPnCR0=255");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.tpl"));
+    ASSERT_TRUE(TemplateFile::save(path, m, "English", PassPhrase));
+    const auto read = EncryptedLineFile::read(path, PassPhrase);
+    ASSERT_TRUE(read.ok);
+    EXPECT_EQ(valueOf(read.lines, "OwnerName"), QByteArray("Evil  PnCR0=255"));
+    EXPECT_EQ(read.lines.count("PnCR0=0"), 1);
+}
+
+TEST(Template, SecretKeys)
+{
+    for (const char* key : {"Password", "USBPass", "AccessPIN", "SIM_PIN", "EncryptionKey1", "encryptionkey2"})
+        EXPECT_TRUE(TemplateFile::isSecretKey(key)) << key;
+    for (const char* key : {"SIM_PIN_CB", "UserName", "APN", "PhoneNr0"})
+        EXPECT_FALSE(TemplateFile::isSecretKey(key)) << key;
+}
