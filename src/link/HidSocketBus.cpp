@@ -16,10 +16,9 @@ HidSocketBus::HidSocketBus(const QString& path, QObject* parent)
     m_retry.setInterval(DefaultRetryMs);
     connect(&m_retry, &QTimer::timeout, this, &HidSocketBus::connectToPeer);
     connect(m_socket, &QLocalSocket::readyRead, this, &HidSocketBus::readMessages);
-    connect(m_socket, &QLocalSocket::disconnected, this, &HidSocketBus::connectionEnded);
-    connect(m_socket, &QLocalSocket::errorOccurred, this, [this] {
-        // A failed connect attempt never reaches the connected state; try again later.
-        if (m_socket->state() == QLocalSocket::UnconnectedState)
+    // Both a closed connection and a failed attempt end in the unconnected state: try again later.
+    connect(m_socket, &QLocalSocket::stateChanged, this, [this](QLocalSocket::LocalSocketState state) {
+        if (state == QLocalSocket::UnconnectedState)
             connectionEnded();
     });
     QTimer::singleShot(0, this, &HidSocketBus::connectToPeer);

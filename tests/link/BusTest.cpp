@@ -1,3 +1,4 @@
+#include "HidapiBus.h"
 #include "ScriptedDevice.h"
 #include "VirtualHidBus.h"
 
@@ -62,4 +63,20 @@ TEST(VirtualHidBus, ADeviceThatRemovesItselfIsGivenBackAndAnnounced)
     ASSERT_TRUE(QTest::qWaitFor([&] { return removed.size() == 1; }, 1000));
     EXPECT_FALSE(bus.hasTakenDevice());
     EXPECT_TRUE(bus.devices().isEmpty());
+}
+
+TEST(HidapiBus, PollsWithoutDevicesAndRefusesAPathThatCannotBeOpened)
+{
+    qel::HidapiBus bus;
+    bus.setPollInterval(20);
+    QSignalSpy arrived(&bus, &qel::HidBus::deviceArrived);
+    QTest::qWait(60);
+    // Whatever HID devices this machine has arrive once, not on every poll.
+    const qsizetype first = arrived.size();
+    EXPECT_EQ(first, bus.devices().size());
+    QTest::qWait(60);
+    EXPECT_EQ(arrived.size(), first);
+    EXPECT_FALSE(bus.takeDevice("/dev/no-such-hidraw"));
+    EXPECT_FALSE(bus.hasTakenDevice());
+    EXPECT_FALSE(bus.writeReport(QByteArray(64, '\0')));
 }
