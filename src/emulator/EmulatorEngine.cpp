@@ -90,6 +90,12 @@ void EmulatorEngine::announceRemoval()
         removal();
 }
 
+void EmulatorEngine::plugBackIn()
+{
+    setMonitoringPeriod(m_monitoringPeriodMs); // stopped by the removal
+    attach();
+}
+
 void EmulatorEngine::setTurnaround(int ms)
 {
     m_turnaround.setInterval(qMax(0, ms));
@@ -97,6 +103,7 @@ void EmulatorEngine::setTurnaround(int ms)
 
 void EmulatorEngine::setMonitoringPeriod(int ms)
 {
+    m_monitoringPeriodMs = ms;
     if (ms > 0)
         m_monitoring.start(ms);
     else

@@ -22,6 +22,7 @@ public:
     void attach();
     void take(const QByteArray& body);
     void announceRemoval();
+    void plugBackIn();
     void busyStuckChanged(bool stuck);
     void setTurnaround(int ms);
     void setMonitoringPeriod(int ms);
@@ -37,6 +38,7 @@ private:
     bool m_busy = false;
     QTimer m_turnaround;
     QTimer m_monitoring;
+    int m_monitoringPeriodMs = 0;
 };
 
 } // namespace qel::emu

@@ -148,6 +148,19 @@ void ModuleEmulator::removeAfterReports(int n)
     m_shared->faults.removeAfterReports = qMax(0, n);
 }
 
+void ModuleEmulator::plugBackIn()
+{
+    QMutexLocker lock(&m_shared->mutex);
+    if (!m_shared->removed)
+        return;
+    m_shared->removed = false;
+    m_shared->faults.removeAfterReports = 0;
+    m_shared->firmware.attach();
+    lock.unlock();
+    QMetaObject::invokeMethod(
+        m_engine, [engine = m_engine] { engine->plugBackIn(); }, Qt::QueuedConnection);
+}
+
 void ModuleEmulator::clearFaults()
 {
     setBusyStuck(false);

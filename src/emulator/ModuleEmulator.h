@@ -54,6 +54,9 @@ public:
     // The n-th output report from now on is the last one taken: it is not answered, the module goes away
     // (the removal sink is called from the module's thread) and later writes fail. 0 cancels.
     void removeAfterReports(int n);
+    // Undoes a removal: the module is plugged in again (a new session with a first report, when sinks are
+    // installed). The bus side announces the arrival on its own (e.g. VirtualHidBus::plugIn).
+    void plugBackIn();
     void clearFaults();
 
     // Inspection.

@@ -498,6 +498,12 @@ void TestModuleEmulator::faultRemovalAfterReports()
     QCOMPARE(collector.count(), before); // the last report was not answered
     QVERIFY(!collector.write(QByteArray("\x82\x00\x00", 3)));
     QCOMPARE(emulator.counters().outputReports, 2);
+
+    // Plugged in again: a first report, and answers as before.
+    emulator.plugBackIn();
+    QVERIFY(collector.waitForCount(before + 1));
+    QVERIFY(!emulator.isRemoved());
+    QVERIFY(collector.read(0x82));
 }
 
 void TestModuleEmulator::faultWrongItem()
