@@ -1,0 +1,50 @@
+// Tolkar, the translators' editor of the language file comps.txt.
+
+#include "LanguageFileLocation.h"
+#include "MessageBox.h"
+#include "TFRForm.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTimer>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tolkar"));
+    QApplication::setOrganizationName(QStringLiteral("qel4m"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Language editor v1.34"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Editor of the language file comps.txt"));
+    parser.addHelpOption();
+    const QCommandLineOption fileOption(QStringLiteral("file"),
+                                        QStringLiteral("Language file to edit (default: comps.txt of the program)."),
+                                        QStringLiteral("path"));
+    const QCommandLineOption screenshotOption(
+        QStringLiteral("screenshot"), QStringLiteral("Open the file, save a picture of the window as PNG and quit."),
+        QStringLiteral("png"));
+    parser.addOption(fileOption);
+    parser.addOption(screenshotOption);
+    parser.process(app);
+
+    QString path = parser.value(fileOption);
+    qel::editor::TFRForm window;
+    if (path.isEmpty()) {
+        QString copyError;
+        path = qel::editor::LanguageFileLocation::forApplication().languageFile(&copyError);
+        if (!copyError.isEmpty())
+            qel::editor::MessageBox::warning(nullptr, copyError);
+    }
+    window.openFile(path);
+    window.show();
+
+    if (parser.isSet(screenshotOption)) {
+        const QString png = parser.value(screenshotOption);
+        QTimer::singleShot(200, &window, [&window, png] {
+            const bool saved = window.grab().save(png);
+            QApplication::exit(saved ? 0 : 2);
+        });
+    }
+    return app.exec();
+}

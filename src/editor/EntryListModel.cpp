@@ -1,0 +1,188 @@
+#include "EntryListModel.h"
+
+#include "CodePage.h"
+#include "EditedText.h"
+
+#include <QBrush>
+#include <QFont>
+
+namespace qel::editor {
+
+namespace {
+const QString StoreFailedText = QStringLiteral("Error occured while saving a phrase. Please restart the program.");
+} // namespace
+
+EntryListModel::EntryListModel(lang::TKalbos* table, QObject* parent) : QAbstractTableModel(parent), table_(table) {}
+
+void EntryListModel::setRows(QList<EntryRow> rows)
+{
+    beginResetModel();
+    rows_ = std::move(rows);
+    searchCacheValid_ = false;
+    endResetModel();
+}
+
+void EntryListModel::setLanguage(int language)
+{
+    language_ = language;
+    refresh();
+}
+
+void EntryListModel::setFileMark(lang::FileMark mark)
+{
+    mark_ = mark;
+    refresh();
+}
+
+void EntryListModel::setEditable(bool editable)
+{
+    editable_ = editable;
+}
+
+void EntryListModel::refresh()
+{
+    searchCacheValid_ = false;
+    if (!rows_.isEmpty())
+        emit dataChanged(index(0, 0), index(int(rows_.size()) - 1, ColumnCount - 1));
+}
+
+const lang::tkalba* EntryListModel::currentLanguage() const
+{
+    return language_ >= 0 && language_ < table_->size() ? &table_->at(language_) : nullptr;
+}
+
+int EntryListModel::missingRows() const
+{
+    const lang::tkalba* language = currentLanguage();
+    if (!language)
+        return 0;
+    int missing = 0;
+    for (const EntryRow& row : rows_)
+        if (!EntryText(*language, row))
+            ++missing;
+    return missing;
+}
+
+const QStringList& EntryListModel::searchTexts() const
+{
+    if (searchCacheValid_)
+        return searchCache_;
+    searchCache_.clear();
+    searchCache_.reserve(rows_.size());
+    const lang::tkalba* language = currentLanguage();
+    for (const EntryRow& row : rows_) {
+        const auto text = language ? EntryText(*language, row) : std::nullopt;
+        searchCache_.append(text ? lang::ConvertToUnicode(*text, language->CodePage) : QString());
+    }
+    searchCacheValid_ = true;
+    return searchCache_;
+}
+
+QList<bool> EntryListModel::matchRows(const QString& filter) const
+{
+    if (filter.isEmpty())
+        return QList<bool>(rows_.size(), true);
+    const QStringList& texts = searchTexts();
+    QList<bool> visible(rows_.size(), false);
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        visible[i] = texts[i].contains(filter, Qt::CaseInsensitive);
+    return visible;
+}
+
+int EntryListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+int EntryListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant EntryListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rows_.size())
+        return {};
+    const EntryRow& row = rows_[index.row()];
+    const lang::tkalba* language = currentLanguage();
+    switch (index.column()) {
+    case NameColumn:
+        return role == Qt::DisplayRole ? QVariant(index.row()) : QVariant();
+    case StepColumn: {
+        const bool hasHelp = language && RowHasHelp(*language, row, mark_);
+        if (role == Qt::DisplayRole)
+            return hasHelp || ShowsHelpMark(row, mark_) ? QStringLiteral("?") : QString();
+        if (role == Qt::TextAlignmentRole)
+            return Qt::AlignCenter;
+        if (hasHelp && role == Qt::ForegroundRole)
+            return QBrush(Qt::red);
+        if (hasHelp && role == Qt::FontRole) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    }
+    case TextColumn:
+        if (role == Qt::DisplayRole || role == Qt::EditRole) {
+            const auto text = language ? ShownText(*language, row) : std::nullopt;
+            return text ? lang::ConvertToUnicode(*text, language->CodePage) : QString();
+        }
+        if (role == Qt::ToolTipRole && language && !EntryText(*language, row))
+            return QStringLiteral("This language has no such entry");
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant EntryListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case NameColumn:
+        return QStringLiteral("Name");
+    case StepColumn:
+        return QStringLiteral("Step");
+    case TextColumn:
+        return QStringLiteral("Nutvalue");
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags EntryListModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (!editable_ || index.column() != TextColumn || index.row() >= rows_.size())
+        return flags;
+    const lang::tkalba* language = currentLanguage();
+    if (language && EntryText(*language, rows_[index.row()]))
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool EntryListModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!editable_ || role != Qt::EditRole || index.column() != TextColumn || index.row() >= rows_.size() ||
+        !currentLanguage())
+        return false;
+    lang::tkalba& language = (*table_)[language_];
+    const EncodedText encoded = EncodeForLanguage(FlattenLine(value.toString()), language);
+    if (!encoded.bytes) {
+        emit editRefused(encoded.error);
+        return false;
+    }
+    if (!StoreShownText(language, rows_[index.row()], *encoded.bytes)) {
+        emit editRefused(StoreFailedText);
+        return false;
+    }
+    searchCacheValid_ = false;
+    // Rows of the same component (its list items) show parts of the same text.
+    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), ColumnCount - 1));
+    emit textStored(index.row());
+    return true;
+}
+
+} // namespace qel::editor

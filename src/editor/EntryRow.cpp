@@ -1,0 +1,153 @@
+#include "EntryRow.h"
+
+#include "ListItems.h"
+#include "PhraseText.h"
+
+#include <array>
+
+namespace qel::editor {
+
+using lang::tforma;
+using lang::tkalba;
+using lang::tkomponentas;
+
+namespace {
+
+// Component classes whose caption rows carry no help mark (tab sheets and the combo-box classes).
+constexpr std::array<const char*, 4> ClassesWithoutHelp{"TTntTabSheet", "TTabSheet", "TComboBox", "TTntComboBox"};
+
+const tkomponentas* componentOf(const tkalba& language, const EntryRow& row)
+{
+    if (row.form < 0 || row.form >= language.Forms.size())
+        return nullptr;
+    const tforma& form = language.Forms[row.form];
+    if (row.index < 0 || row.index >= form.Components.size())
+        return nullptr;
+    return &form.Components[row.index];
+}
+
+bool isHelpPhrase(int index)
+{
+    return index >= FirstHelpPhraseIndex && index <= LastHelpPhraseIndex;
+}
+
+} // namespace
+
+bool ComponentHasHelpMark(const QByteArray& className)
+{
+    for (const char* name : ClassesWithoutHelp)
+        if (className.compare(name, Qt::CaseInsensitive) == 0)
+            return false;
+    return true;
+}
+
+QList<EntryRow> BuildEntryList(const tkalba& language)
+{
+    QList<EntryRow> rows;
+    for (int f = 0; f < language.Forms.size(); ++f) {
+        const tforma& form = language.Forms[f];
+        if (!form.Caption.isEmpty())
+            rows.append({EntryKind::FormCaption, f, -1, -1, false});
+        for (int c = 0; c < form.Components.size(); ++c) {
+            const tkomponentas& component = form.Components[c];
+            if (lang::IsComboBoxClass(component.ClassName)) {
+                const QList<QByteArray> items = component.Caption.split('\t');
+                for (int p = 0; p < items.size(); ++p)
+                    if (!items[p].isEmpty())
+                        rows.append({EntryKind::ListItem, f, c, p, false});
+            } else if (!component.Caption.isEmpty()) {
+                rows.append({EntryKind::ComponentCaption, f, c, -1, ComponentHasHelpMark(component.ClassName)});
+            }
+        }
+    }
+    for (int n = 0; n < language.Phrases.size(); ++n)
+        if (!language.Phrases[n].Text.isEmpty())
+            rows.append({EntryKind::Phrase, -1, n, -1, isHelpPhrase(n)});
+    return rows;
+}
+
+std::optional<QByteArray> EntryText(const tkalba& language, const EntryRow& row)
+{
+    switch (row.kind) {
+    case EntryKind::FormCaption:
+        if (row.form < 0 || row.form >= language.Forms.size())
+            return std::nullopt;
+        return language.Forms[row.form].Caption;
+    case EntryKind::ComponentCaption:
+    case EntryKind::ListItem:
+        if (const tkomponentas* component = componentOf(language, row))
+            return component->Caption;
+        return std::nullopt;
+    case EntryKind::Phrase:
+        if (row.index < 0 || row.index >= language.Phrases.size())
+            return std::nullopt;
+        return language.Phrases[row.index].Text;
+    }
+    return std::nullopt;
+}
+
+std::optional<QByteArray> ShownText(const tkalba& language, const EntryRow& row)
+{
+    auto text = EntryText(language, row);
+    if (!text)
+        return text;
+    if (row.kind == EntryKind::ListItem)
+        return ListItem(*text, row.item);
+    if (row.kind == EntryKind::Phrase && row.hasHelpMark)
+        return lang::HelpCaption(*text);
+    return text;
+}
+
+bool StoreShownText(tkalba& language, const EntryRow& row, const QByteArray& text)
+{
+    if (!EntryText(language, row))
+        return false;
+    switch (row.kind) {
+    case EntryKind::FormCaption:
+        language.Forms[row.form].Caption = text;
+        return true;
+    case EntryKind::ComponentCaption:
+        language.Forms[row.form].Components[row.index].Caption = text;
+        return true;
+    case EntryKind::ListItem: {
+        QByteArray& caption = language.Forms[row.form].Components[row.index].Caption;
+        caption = ReplaceListItem(caption, row.item, text);
+        return true;
+    }
+    case EntryKind::Phrase: {
+        QByteArray& phrase = language.Phrases[row.index].Text;
+        // The row shows only the caption part of a help phrase; the help after it stays.
+        const qsizetype help = row.hasHelpMark ? phrase.indexOf('\\') : -1;
+        phrase = help < 0 ? text : text + phrase.mid(help);
+        return true;
+    }
+    }
+    return false;
+}
+
+bool ShowsHelpMark(const EntryRow& row, lang::FileMark mark)
+{
+    if (!row.hasHelpMark)
+        return false;
+    return row.kind != EntryKind::Phrase || mark == lang::FileMark::Qel3;
+}
+
+bool RowHasHelp(const tkalba& language, const EntryRow& row, lang::FileMark mark)
+{
+    if (row.kind == EntryKind::Phrase) {
+        if (mark != lang::FileMark::Qel3)
+            return false;
+        const auto text = EntryText(language, row);
+        if (!text)
+            return false;
+        const qsizetype at = text->indexOf('\\');
+        return at >= 0 && at + 1 < text->size();
+    }
+    if (row.kind == EntryKind::ComponentCaption) {
+        const tkomponentas* component = componentOf(language, row);
+        return component && !component->Hint.isEmpty();
+    }
+    return false;
+}
+
+} // namespace qel::editor

@@ -1,0 +1,75 @@
+#include "HelpText.h"
+
+#include "LanguageTable.h"
+
+#include <QRegularExpression>
+
+namespace qel::editor {
+
+namespace {
+
+const lang::tkomponentas* componentOf(const lang::tkalba& language, const EntryRow& row)
+{
+    if (row.form < 0 || row.form >= language.Forms.size())
+        return nullptr;
+    const auto& components = language.Forms[row.form].Components;
+    return row.index >= 0 && row.index < components.size() ? &components[row.index] : nullptr;
+}
+
+} // namespace
+
+bool IsHelpRow(const EntryRow& row)
+{
+    return row.kind == EntryKind::Phrase || row.kind == EntryKind::ComponentCaption;
+}
+
+std::optional<QByteArray> HelpText(const lang::tkalba& language, const EntryRow& row)
+{
+    if (row.kind == EntryKind::Phrase) {
+        if (row.index < 0 || row.index >= language.Phrases.size())
+            return std::nullopt;
+        const QByteArray& phrase = language.Phrases[row.index].Text;
+        const qsizetype at = phrase.indexOf('\\');
+        return at < 0 ? QByteArray() : phrase.mid(at + 1);
+    }
+    if (row.kind == EntryKind::ComponentCaption) {
+        if (const lang::tkomponentas* component = componentOf(language, row))
+            return component->Hint;
+    }
+    return std::nullopt;
+}
+
+bool StoreHelpText(lang::tkalba& language, const EntryRow& row, const QByteArray& help)
+{
+    if (!HelpText(language, row))
+        return false;
+    if (row.kind == EntryKind::Phrase) {
+        QByteArray& phrase = language.Phrases[row.index].Text;
+        const qsizetype at = phrase.indexOf('\\');
+        phrase = (at < 0 ? phrase : phrase.left(at)) + '\\' + help;
+        return true;
+    }
+    language.Forms[row.form].Components[row.index].Hint = help;
+    return true;
+}
+
+QString FlattenHelpText(const QString& text, const lang::tkalba& language, const EntryRow& row)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n|\u2028|\u2029"));
+    QString flat = text;
+    if (row.kind == EntryKind::Phrase) {
+        flat.replace(u'\t', u' ');
+        flat.replace(lineBreak, QStringLiteral("\\"));
+        return flat;
+    }
+    const lang::tkomponentas* component = componentOf(language, row);
+    if (component && lang::IsRadioGroupClass(component->ClassName)) {
+        flat.replace(lineBreak, QStringLiteral("\t"));
+        return flat;
+    }
+    flat.replace(u'\t', u' ');
+    flat.replace(lineBreak, QStringLiteral(" "));
+    return flat;
+}
+
+} // namespace qel::editor

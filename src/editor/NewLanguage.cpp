@@ -1,0 +1,76 @@
+#include "NewLanguage.h"
+
+#include "CodePage.h"
+
+#include <array>
+
+namespace qel::editor {
+
+namespace {
+
+constexpr std::array<CharsetChoice, 8> Charsets{{
+    {"(255) OEM", 255},
+    {"(238) Easteurope ", 238},
+    {"(186) Baltic", 186},
+    {"(204) Cyrilic", 204},
+    {"(0)Ansi", 0},
+    {"(161)Greek", 161},
+    {"(162)Turkish", 162},
+    {"(163)Vietnamese", 163},
+}};
+
+constexpr std::array<const char*, 12> ModuleCodePages{
+    "English", "Russian", "Lithuanian", "Finnish",   "Polish", "Latvian",
+    "Potuguese", "Greek", "Hungarian",  "Slovak", "Czech",  "Turkish",
+};
+
+} // namespace
+
+std::span<const CharsetChoice> CharsetChoices()
+{
+    return Charsets;
+}
+
+std::span<const char* const> ModuleCodePageChoices()
+{
+    return ModuleCodePages;
+}
+
+AddLanguageResult AddLanguage(lang::TKalbos& table, int sourceLanguage, const QByteArray& name, int moduleCodePage,
+                              int charsetChoice)
+{
+    AddLanguageResult result;
+    if (name.isEmpty()) {
+        result.error = QStringLiteral("Enter language name");
+        return result;
+    }
+    if (moduleCodePage < 0 || moduleCodePage >= int(ModuleCodePages.size())) {
+        result.error = QStringLiteral("Select QEL2 Codepage");
+        return result;
+    }
+    for (const lang::tkalba& language : table) {
+        if (language.Name == name) {
+            result.error = QStringLiteral("Language already exsists");
+            return result;
+        }
+    }
+    if (charsetChoice < 0 || charsetChoice >= int(Charsets.size())) {
+        result.error = QStringLiteral("Select CharSet");
+        return result;
+    }
+    lang::tkalba language;
+    if (sourceLanguage >= 0 && sourceLanguage < table.size()) {
+        language.Forms = table[sourceLanguage].Forms;
+        language.Phrases = table[sourceLanguage].Phrases;
+    }
+    language.Name = name.left(lang::MaxNameLength);
+    language.Charset = Charsets[charsetChoice].charset;
+    language.ModuleCodePage = moduleCodePage;
+    language.CodePage = lang::CharsetToCodePage(language.Charset);
+    language.CodePageName = lang::ModuleCodePageName(moduleCodePage).left(lang::MaxCodePageNameLength);
+    table.append(language);
+    result.ok = true;
+    return result;
+}
+
+} // namespace qel::editor

@@ -1,0 +1,45 @@
+#pragma once
+// The help and hint editor: the destination language's help text (or hint) beside the source language's.
+// Enter anywhere means "Save", Esc "Cancel".
+
+#include <QDialog>
+#include <functional>
+
+class QLabel;
+class QPlainTextEdit;
+class QSplitter;
+
+namespace qel::editor {
+
+class TFormH : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TFormH(QWidget* parent = nullptr);
+
+    // Fills both parts; the source part and the splitter are shown only when sourceText is not empty.
+    void setTexts(const QString& destinationName, const QString& destinationText, const QString& sourceName,
+                  const QString& sourceText);
+    QString destinationText() const;
+    bool sourceShown() const;
+
+    // Called by "Save" with the edited text; the dialog closes only when it returns true.
+    void setSaveHandler(std::function<bool(const QString&)> handler) { saveHandler_ = std::move(handler); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void save();
+
+    QLabel* destinationHeader_;
+    QLabel* sourceHeader_;
+    QPlainTextEdit* destinationMemo_;
+    QPlainTextEdit* sourceMemo_;
+    QWidget* sourcePart_;
+    QSplitter* splitter_;
+    std::function<bool(const QString&)> saveHandler_;
+};
+
+} // namespace qel::editor
