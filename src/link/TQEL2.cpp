@@ -202,6 +202,19 @@ void TQEL2::setClosing(bool closing)
 
 // --- device arrival and removal ---
 
+// A failing OnConnect/OnDisconnect handler must not take the event loop down with it.
+template <typename F>
+void TQEL2::guarded(const char* what, F&& f)
+{
+    try {
+        f();
+    } catch (const std::exception& e) {
+        qCWarning(lcLink) << what << "handler failed:" << e.what();
+    } catch (...) {
+        qCWarning(lcLink) << what << "handler failed";
+    }
+}
+
 void TQEL2::onDeviceChange()
 {
     if (m_device || m_closing)
@@ -213,7 +226,7 @@ void TQEL2::onDeviceChange()
         if (!m_bus->takeDevice(d.id))
             continue;
         m_device = d;
-        DoConnect();
+        guarded("connect", [this] { DoConnect(); });
         return;
     }
 }
@@ -223,9 +236,11 @@ void TQEL2::onDeviceRemoved(const HidDeviceInfo& device)
     if (!m_device || device.id != m_device->id || device.vendorId != protocol::VendorId ||
         device.productId != protocol::ProductId)
         return;
-    DoDisconnect();
+    guarded("disconnect", [this] { DoDisconnect(); });
     m_device.reset();
     m_bus->releaseDevice();
+    // Pauses and actions of a sequence still run; its reports are gone.
+    m_queue->drain();
     // Another module that is still plugged in may now be taken.
     onDeviceChange();
 }
@@ -251,8 +266,6 @@ void TQEL2::DoDisconnect()
     m_productString.clear();
     m_serialString.clear();
     emit OnDisconnect();
-    // Pauses and actions of a sequence still run; its reports are gone.
-    m_queue->drain();
 }
 
 // --- input reports ---
@@ -303,6 +316,7 @@ void TQEL2::DecodeResponse(const QByteArray& body)
     if (r->code == protocol::FirstReadCode)
         m_firstAnswer.stop();
     binding->raise(*this, *r);
+    emit answerDecoded(*r);
     Acknowledge(r->code, r->ackFirst, r->ackSecond);
 }
 

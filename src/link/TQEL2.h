@@ -17,6 +17,7 @@
 // Everything runs on the thread that owns the link (the GUI thread); HID buses post their reports there.
 
 #include "HidBus.h"
+#include "ResponseDecoder.h"
 #include "SendStep.h"
 
 #include <QByteArray>
@@ -176,6 +177,10 @@ signals:
                  quint8 SentCounter);
     void OnUsart(const QByteArray& Output, bool OutGoing);
 
+    // Not one of the module's events: every answer whose event was raised, decoded, just before it is
+    // acknowledged. For logs and the command line; connecting here binds nothing.
+    void answerDecoded(const qel::DecodedResponse& response);
+
 protected:
     virtual void DoConnect();
     virtual void DoDisconnect();
@@ -187,6 +192,8 @@ private:
     void writeBody(const QByteArray& body);
     bool sendBuilt(const QByteArray& body, const QString& error, QString* errorOut);
     void walkRequest(quint8 code, quint8 firstIndex, quint8 secondIndex);
+    template <typename F>
+    void guarded(const char* what, F&& f);
     void onFirstAnswerTick();
     void onWatchdogTick();
 

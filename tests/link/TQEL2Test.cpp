@@ -228,3 +228,85 @@ TEST_F(LinkTest, OutputReportIsReportIdZeroAndTheBody)
     EXPECT_EQ(r.left(4), QByteArray::fromHex("00 19 8602"));
     EXPECT_EQ(r.mid(4), QByteArray(60, '\0'));
 }
+
+namespace {
+
+// A bus with any number of devices, driven directly by the test.
+class FakeBus : public qel::HidBus
+{
+public:
+    QList<qel::HidDeviceInfo> present;
+    QString taken;
+
+    QList<qel::HidDeviceInfo> devices() const override { return present; }
+    bool takeDevice(const QString& id) override
+    {
+        taken = id;
+        return true;
+    }
+    void releaseDevice() override { taken.clear(); }
+    bool hasTakenDevice() const override { return !taken.isEmpty(); }
+    bool writeReport(const QByteArray&) override { return !taken.isEmpty(); }
+
+    void arrive(const qel::HidDeviceInfo& d)
+    {
+        present.append(d);
+        emit deviceArrived(d);
+    }
+    void remove(const QString& id)
+    {
+        for (qsizetype i = 0; i < present.size(); ++i) {
+            if (present[i].id == id) {
+                const qel::HidDeviceInfo d = present.takeAt(i);
+                if (taken == id)
+                    taken.clear();
+                emit deviceRemoved(d);
+                return;
+            }
+        }
+    }
+};
+
+qel::HidDeviceInfo hid(const char* id, quint16 vid, quint16 pid, const char* product = "QEL4M v.4005")
+{
+    return {id, vid, pid, product, QString::fromLatin1(id)};
+}
+
+} // namespace
+
+TEST(LinkDevices, OneModuleAtATimeAndOtherDevicesChangeNothing)
+{
+    auto* bus = new FakeBus;
+    TQEL2 link(bus);
+    QSignalSpy connects(&link, &TQEL2::OnConnect);
+    QSignalSpy disconnects(&link, &TQEL2::OnDisconnect);
+    bus->arrive(hid("keyboard", 0x046D, 0xC31C));
+    EXPECT_FALSE(link.Connected());
+    bus->arrive(hid("module-a", 0x6B72, 0x4756, "QEL3 v.2030"));
+    bus->arrive(hid("module-b", 0x6B72, 0x4756, "QEL5 v.4005"));
+    EXPECT_TRUE(link.Connected());
+    EXPECT_EQ(bus->taken, "module-a");
+    EXPECT_EQ(link.FirmwareVersion(), 2030);
+    EXPECT_EQ(connects.size(), 1);
+
+    bus->remove("keyboard");
+    EXPECT_TRUE(link.Connected());
+    EXPECT_EQ(disconnects.size(), 0);
+
+    // The removal of the module lets the second one be taken.
+    bus->remove("module-a");
+    EXPECT_EQ(disconnects.size(), 1);
+    EXPECT_TRUE(link.Connected());
+    EXPECT_EQ(bus->taken, "module-b");
+    EXPECT_EQ(link.ProductString(), "QEL5 v.4005");
+    EXPECT_EQ(connects.size(), 2);
+}
+
+TEST(LinkDevices, AFailingConnectHandlerLeavesTheLinkConnected)
+{
+    auto* bus = new FakeBus;
+    TQEL2 link(bus);
+    QObject::connect(&link, &TQEL2::OnConnect, [] { throw std::runtime_error("handler failed"); });
+    bus->arrive(hid("module", 0x6B72, 0x4756));
+    EXPECT_TRUE(link.Connected());
+}

@@ -15,7 +15,7 @@ std::vector<std::unique_ptr<QSignalSpy>> bindAll(TQEL2& link)
     const QMetaObject* mo = link.metaObject();
     for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
         const QMetaMethod m = mo->method(i);
-        if (m.methodType() == QMetaMethod::Signal)
+        if (m.methodType() == QMetaMethod::Signal && m.name().startsWith("On"))
             spies.push_back(std::make_unique<QSignalSpy>(&link, ("2" + m.methodSignature()).constData()));
     }
     return spies;
@@ -58,6 +58,8 @@ TEST_P(WalkLength, ReadsEveryItemTheFirmwareKnows)
     TQEL2 link(new qel::VirtualHidBus(&device));
     link.setPacingInterval(0);
     const auto spies = bindAll(link);
+    QList<quint8> decoded;
+    QObject::connect(&link, &TQEL2::answerDecoded, [&](const qel::DecodedResponse& r) { decoded.append(r.code); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return link.Connected(); }, 2000));
     device.sendStatus(0);
     QTest::qWait(1);
@@ -72,11 +74,12 @@ TEST_P(WalkLength, ReadsEveryItemTheFirmwareKnows)
     EXPECT_EQ(sent.size(), items) << version;
     EXPECT_EQ(sent.last().code, lastCode) << version;
     EXPECT_EQ(sent.first(), (Request{0x80, 0, 0}));
-    // Every answer was raised once (plus OnConnect).
+    // Every answer was raised once (plus OnConnect), and reported decoded.
     int raised = 0;
     for (const auto& spy : spies)
         raised += int(spy->size());
     EXPECT_EQ(raised, items + 1);
+    EXPECT_EQ(decoded.size(), items);
 }
 
 INSTANTIATE_TEST_SUITE_P(Firmware, WalkLength,
