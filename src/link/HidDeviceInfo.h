@@ -6,7 +6,8 @@
 
 namespace qel {
 
-struct HidDeviceInfo {
+struct HidDeviceInfo
+{
     QString id; // bus-specific handle used to take the device (hidraw path, "socket", "virtual")
     quint16 vendorId = 0;
     quint16 productId = 0;

@@ -76,7 +76,8 @@ private:
     QByteArray m_report;
 };
 
-struct HidSocketMessage::Decoded {
+struct HidSocketMessage::Decoded
+{
     Status status = Status::Incomplete;
     qsizetype consumed = 0;
     HidSocketMessage message;

@@ -161,8 +161,8 @@ QByteArray ModuleRequests::SetInputSMSText(quint8 idx, const QByteArray& text)
 QByteArray ModuleRequests::SetAccessPIN(const QByteArray& digits, QString* error)
 {
     if (digits.size() > MaxPINDigits)
-        return reject(error,
-                      QStringLiteral("access PIN has %1 digits, at most %2 allowed").arg(digits.size()).arg(MaxPINDigits));
+        return reject(
+            error, QStringLiteral("access PIN has %1 digits, at most %2 allowed").arg(digits.size()).arg(MaxPINDigits));
     quint32 value = 0xFFFFFFFFu;
     for (int k = 0; k < digits.size(); ++k) {
         const char c = digits[k];
@@ -214,9 +214,9 @@ QByteArray ModuleRequests::SetAES128Key(quint8 idx, const QByteArray& key)
 QByteArray ModuleRequests::SetZoneVoiceIndex(const QByteArray& block, QString* error)
 {
     if (block.size() < ZoneVoiceBlockLength)
-        return reject(error, QStringLiteral("zone voice block has %1 bytes, %2 needed")
-                                 .arg(block.size())
-                                 .arg(ZoneVoiceBlockLength));
+        return reject(
+            error,
+            QStringLiteral("zone voice block has %1 bytes, %2 needed").arg(block.size()).arg(ZoneVoiceBlockLength));
     return Body(Cmd::SetZoneVoiceIndex).bytes(block.left(ZoneVoiceBlockLength)).done();
 }
 

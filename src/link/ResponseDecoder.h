@@ -10,19 +10,20 @@
 
 namespace qel {
 
-struct DecodedResponse {
+struct DecodedResponse
+{
     const protocol::ResponseRow* row = nullptr;
     quint8 code = 0;
-    int idx = 0;          // Idx
-    quint8 fdnr = 0;      // FDNr (item names)
-    quint8 cr = 0;        // CR
+    int idx = 0;     // Idx
+    quint8 fdnr = 0; // FDNr (item names)
+    quint8 cr = 0;   // CR
     quint8 violations = 0;
     quint8 sensivity = 0;
-    quint16 word = 0;     // 16-bit Data, NoSenseInterval, ImpLength
-    quint32 dword = 0;    // 32-bit Data
-    QByteArray text;      // Output, s, Number, Phrase, Name
-    QByteArray data;      // CID or data block
-    quint8 ackFirst = 0;  // indexes the answer is acknowledged with
+    quint16 word = 0;    // 16-bit Data, NoSenseInterval, ImpLength
+    quint32 dword = 0;   // 32-bit Data
+    QByteArray text;     // Output, s, Number, Phrase, Name
+    QByteArray data;     // CID or data block
+    quint8 ackFirst = 0; // indexes the answer is acknowledged with
     quint8 ackSecond = 0;
 
     // One readable line: code, event, arguments; 8-bit texts with non-printable bytes as \xNN.

@@ -8,14 +8,15 @@
 
 namespace qel {
 
-struct SendStep {
+struct SendStep
+{
     enum class Kind { Report, Pause, Action };
 
     Kind kind = Kind::Report;
-    QByteArray body;             // Report: the 63-byte body
-    int pauseMs = 0;             // Pause: how long nothing is written
+    QByteArray body;              // Report: the 63-byte body
+    int pauseMs = 0;              // Pause: how long nothing is written
     std::function<void()> action; // Action: runs on the GUI thread
-    QString name;                // Action: a label for tests and logs
+    QString name;                 // Action: a label for tests and logs
 
     static SendStep report(QByteArray body) { return {Kind::Report, std::move(body), 0, {}, {}}; }
     static SendStep pause(int ms) { return {Kind::Pause, {}, ms, {}, {}}; }

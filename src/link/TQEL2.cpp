@@ -20,57 +20,50 @@ namespace {
 
 // Which event each answer raises, and how the decoded arguments are handed to it. The arguments
 // themselves come from protocol::ResponseTable through ResponseDecoder.
-struct EventBinding {
+struct EventBinding
+{
     quint8 code;
     QMetaMethod (*signal)();
     void (*raise)(TQEL2& link, const DecodedResponse& r);
 };
 
-template <auto Signal>
-QMetaMethod signalOf()
+template <auto Signal> QMetaMethod signalOf()
 {
     return QMetaMethod::fromSignal(Signal);
 }
 
-template <void (TQEL2::*Signal)(const QByteArray&)>
-constexpr EventBinding text(quint8 code)
+template <void (TQEL2::*Signal)(const QByteArray&)> constexpr EventBinding text(quint8 code)
 {
     return {code, &signalOf<Signal>, [](TQEL2& l, const DecodedResponse& r) { emit(l.*Signal)(r.text); }};
 }
 
-template <void (TQEL2::*Signal)(const QByteArray&)>
-constexpr EventBinding block(quint8 code)
+template <void (TQEL2::*Signal)(const QByteArray&)> constexpr EventBinding block(quint8 code)
 {
     return {code, &signalOf<Signal>, [](TQEL2& l, const DecodedResponse& r) { emit(l.*Signal)(r.data); }};
 }
 
-template <void (TQEL2::*Signal)(quint32)>
-constexpr EventBinding dword(quint8 code)
+template <void (TQEL2::*Signal)(quint32)> constexpr EventBinding dword(quint8 code)
 {
     return {code, &signalOf<Signal>, [](TQEL2& l, const DecodedResponse& r) { emit(l.*Signal)(r.dword); }};
 }
 
-template <void (TQEL2::*Signal)(quint16)>
-constexpr EventBinding word(quint8 code)
+template <void (TQEL2::*Signal)(quint16)> constexpr EventBinding word(quint8 code)
 {
     return {code, &signalOf<Signal>, [](TQEL2& l, const DecodedResponse& r) { emit(l.*Signal)(r.word); }};
 }
 
-template <void (TQEL2::*Signal)(int, const QByteArray&)>
-constexpr EventBinding indexedText(quint8 code)
+template <void (TQEL2::*Signal)(int, const QByteArray&)> constexpr EventBinding indexedText(quint8 code)
 {
     return {code, &signalOf<Signal>, [](TQEL2& l, const DecodedResponse& r) { emit(l.*Signal)(r.idx, r.text); }};
 }
 
-template <void (TQEL2::*Signal)(quint8, const QByteArray&)>
-constexpr EventBinding phrase(quint8 code)
+template <void (TQEL2::*Signal)(quint8, const QByteArray&)> constexpr EventBinding phrase(quint8 code)
 {
     return {code, &signalOf<Signal>,
             [](TQEL2& l, const DecodedResponse& r) { emit(l.*Signal)(quint8(r.idx), r.text); }};
 }
 
-template <void (TQEL2::*Signal)(quint8, quint8, const QByteArray&)>
-constexpr EventBinding phoneNumber(quint8 code)
+template <void (TQEL2::*Signal)(quint8, quint8, const QByteArray&)> constexpr EventBinding phoneNumber(quint8 code)
 {
     return {code, &signalOf<Signal>,
             [](TQEL2& l, const DecodedResponse& r) { emit(l.*Signal)(quint8(r.idx), r.cr, r.text); }};
@@ -160,8 +153,7 @@ quint8 byteAt(const QByteArray& body, int i)
 } // namespace
 
 TQEL2::TQEL2(HidBus* bus, QObject* parent)
-    : QObject(parent), m_bus(bus),
-      m_queue(new SendQueue([this](const QByteArray& body) { writeBody(body); }, this)),
+    : QObject(parent), m_bus(bus), m_queue(new SendQueue([this](const QByteArray& body) { writeBody(body); }, this)),
       m_firmwareVersion(protocol::DefaultFirmwareVersion)
 {
     if (!m_bus->parent())
@@ -203,8 +195,7 @@ void TQEL2::setClosing(bool closing)
 // --- device arrival and removal ---
 
 // A failing OnConnect/OnDisconnect handler must not take the event loop down with it.
-template <typename F>
-void TQEL2::guarded(const char* what, F&& f)
+template <typename F> void TQEL2::guarded(const char* what, F&& f)
 {
     try {
         f();
@@ -441,26 +432,62 @@ int TQEL2::pacingInterval() const
 
 // --- commands ---
 
-void TQEL2::SetConnectionString(const QByteArray& text) { SendReport(ModuleRequests::SetConnectionString(text)); }
-void TQEL2::SetAPN(const QByteArray& text) { SendReport(ModuleRequests::SetAPN(text)); }
-void TQEL2::SetUserName(const QByteArray& text) { SendReport(ModuleRequests::SetUserName(text)); }
-void TQEL2::SetPassword(const QByteArray& text) { SendReport(ModuleRequests::SetPassword(text)); }
-void TQEL2::SetTCPCR(quint32 value) { SendReport(ModuleRequests::SetTCPCR(value)); }
-void TQEL2::SetConnectionString2(const QByteArray& text) { SendReport(ModuleRequests::SetConnectionString2(text)); }
-void TQEL2::SetUSBPassword(const QByteArray& text) { SendReport(ModuleRequests::SetUSBPassword(text)); }
+void TQEL2::SetConnectionString(const QByteArray& text)
+{
+    SendReport(ModuleRequests::SetConnectionString(text));
+}
+void TQEL2::SetAPN(const QByteArray& text)
+{
+    SendReport(ModuleRequests::SetAPN(text));
+}
+void TQEL2::SetUserName(const QByteArray& text)
+{
+    SendReport(ModuleRequests::SetUserName(text));
+}
+void TQEL2::SetPassword(const QByteArray& text)
+{
+    SendReport(ModuleRequests::SetPassword(text));
+}
+void TQEL2::SetTCPCR(quint32 value)
+{
+    SendReport(ModuleRequests::SetTCPCR(value));
+}
+void TQEL2::SetConnectionString2(const QByteArray& text)
+{
+    SendReport(ModuleRequests::SetConnectionString2(text));
+}
+void TQEL2::SetUSBPassword(const QByteArray& text)
+{
+    SendReport(ModuleRequests::SetUSBPassword(text));
+}
 void TQEL2::SetReserveAccount(quint8 idx, const QByteArray& text)
 {
     SendReport(ModuleRequests::SetReserveAccount(idx, text));
 }
-void TQEL2::SetQELOwnerName(const QByteArray& text) { SendReport(ModuleRequests::SetQELOwnerName(text)); }
-void TQEL2::SetQEL2CR(quint32 value) { SendReport(ModuleRequests::SetQEL2CR(value)); }
+void TQEL2::SetQELOwnerName(const QByteArray& text)
+{
+    SendReport(ModuleRequests::SetQELOwnerName(text));
+}
+void TQEL2::SetQEL2CR(quint32 value)
+{
+    SendReport(ModuleRequests::SetQEL2CR(value));
+}
 void TQEL2::SetPhoneNumber(quint8 idx, quint8 CR, const QByteArray& number)
 {
     SendReport(ModuleRequests::SetPhoneNumber(idx, CR, number));
 }
-void TQEL2::SetSMSPSTNCR(quint32 value) { SendReport(ModuleRequests::SetSMSPSTNCR(value)); }
-void TQEL2::SetSMSPhrase(quint8 idx, const QByteArray& text) { SendReport(ModuleRequests::SetSMSPhrase(idx, text)); }
-void TQEL2::SetHelpText(quint8 idx, const QByteArray& text) { SendReport(ModuleRequests::SetHelpText(idx, text)); }
+void TQEL2::SetSMSPSTNCR(quint32 value)
+{
+    SendReport(ModuleRequests::SetSMSPSTNCR(value));
+}
+void TQEL2::SetSMSPhrase(quint8 idx, const QByteArray& text)
+{
+    SendReport(ModuleRequests::SetSMSPhrase(idx, text));
+}
+void TQEL2::SetHelpText(quint8 idx, const QByteArray& text)
+{
+    SendReport(ModuleRequests::SetHelpText(idx, text));
+}
 
 bool TQEL2::SetInputSetting(quint8 idx, quint8 CR, quint8 Violations, quint8 Sensivity, quint16 NoSenseInterval,
                             const QByteArray& CID, QString* error)
@@ -501,7 +528,10 @@ void TQEL2::SetAdditionalSMSText(quint8 idx, const QByteArray& text)
 {
     SendReport(ModuleRequests::SetAdditionalSMSText(idx, text));
 }
-void TQEL2::SetSIMpin(const QByteArray& text) { SendReport(ModuleRequests::SetSIMpin(text)); }
+void TQEL2::SetSIMpin(const QByteArray& text)
+{
+    SendReport(ModuleRequests::SetSIMpin(text));
+}
 void TQEL2::SetHeartBeatEventId(bool enabled, quint16 id)
 {
     SendReport(ModuleRequests::SetHeartBeatEventId(enabled, id));
@@ -510,8 +540,14 @@ void TQEL2::SetPhoneNumberAdditionalCR(quint8 idx, quint8 CR)
 {
     SendReport(ModuleRequests::SetPhoneNumberAdditionalCR(idx, CR));
 }
-void TQEL2::SetCPCR(quint32 value) { SendReport(ModuleRequests::SetCPCR(value)); }
-void TQEL2::SetAES128Key(quint8 idx, const QByteArray& key) { SendReport(ModuleRequests::SetAES128Key(idx, key)); }
+void TQEL2::SetCPCR(quint32 value)
+{
+    SendReport(ModuleRequests::SetCPCR(value));
+}
+void TQEL2::SetAES128Key(quint8 idx, const QByteArray& key)
+{
+    SendReport(ModuleRequests::SetAES128Key(idx, key));
+}
 
 bool TQEL2::SetZoneVoiceIndex(const QByteArray& block, QString* error)
 {
@@ -519,7 +555,10 @@ bool TQEL2::SetZoneVoiceIndex(const QByteArray& block, QString* error)
     return sendBuilt(ModuleRequests::SetZoneVoiceIndex(block, &why), why, error);
 }
 
-void TQEL2::SetPSTNKissOff(quint16 value) { SendReport(ModuleRequests::SetPSTNKissOff(value)); }
+void TQEL2::SetPSTNKissOff(quint16 value)
+{
+    SendReport(ModuleRequests::SetPSTNKissOff(value));
+}
 
 bool TQEL2::SetAlarmSettings(const QByteArray& block, QString* error)
 {
@@ -527,17 +566,35 @@ bool TQEL2::SetAlarmSettings(const QByteArray& block, QString* error)
     return sendBuilt(ModuleRequests::SetAlarmSettings(block, &why), why, error);
 }
 
-void TQEL2::EndExchange(bool end) { SendReport(ModuleRequests::EndExchange(end)); }
-void TQEL2::SendUSBPassword(const QByteArray& text) { SendReport(ModuleRequests::SendUSBPassword(text)); }
-void TQEL2::SetHour(quint8 hour) { SendReport(ModuleRequests::SetHour(hour)); }
-void TQEL2::SetHour() { SetHour(quint8(QTime::currentTime().hour())); }
+void TQEL2::EndExchange(bool end)
+{
+    SendReport(ModuleRequests::EndExchange(end));
+}
+void TQEL2::SendUSBPassword(const QByteArray& text)
+{
+    SendReport(ModuleRequests::SendUSBPassword(text));
+}
+void TQEL2::SetHour(quint8 hour)
+{
+    SendReport(ModuleRequests::SetHour(hour));
+}
+void TQEL2::SetHour()
+{
+    SetHour(quint8(QTime::currentTime().hour()));
+}
 
 void TQEL2::RequestItem(quint8 code, quint8 firstIndex, quint8 secondIndex)
 {
     SendReport(ModuleRequests::RequestItem(code, firstIndex, secondIndex));
 }
-void TQEL2::ReadConnectionString() { SendReport(ModuleRequests::ReadConnectionString()); }
-void TQEL2::ReadUSBPassword() { SendReport(ModuleRequests::ReadUSBPassword()); }
+void TQEL2::ReadConnectionString()
+{
+    SendReport(ModuleRequests::ReadConnectionString());
+}
+void TQEL2::ReadUSBPassword()
+{
+    SendReport(ModuleRequests::ReadUSBPassword());
+}
 
 // --- read-out walk ---
 

@@ -192,8 +192,7 @@ private:
     void writeBody(const QByteArray& body);
     bool sendBuilt(const QByteArray& body, const QString& error, QString* errorOut);
     void walkRequest(quint8 code, quint8 firstIndex, quint8 secondIndex);
-    template <typename F>
-    void guarded(const char* what, F&& f);
+    template <typename F> void guarded(const char* what, F&& f);
     void onFirstAnswerTick();
     void onWatchdogTick();
 

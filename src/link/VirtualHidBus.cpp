@@ -9,7 +9,8 @@ namespace qel {
 
 // Shared with the device's sinks: the device's thread may still call them while the bus is destroyed,
 // so the target is cleared under the lock first.
-struct VirtualHidBus::Relay {
+struct VirtualHidBus::Relay
+{
     QMutex mutex;
     VirtualHidBus* target = nullptr;
 
@@ -18,7 +19,8 @@ struct VirtualHidBus::Relay {
     {
         QMutexLocker lock(&mutex);
         if (target)
-            QMetaObject::invokeMethod(target, [bus = target, f = std::move(f)] { f(bus); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                target, [bus = target, f = std::move(f)] { f(bus); }, Qt::QueuedConnection);
     }
 };
 
@@ -27,8 +29,9 @@ VirtualHidBus::VirtualHidBus(protocol::VirtualHidDevice* device, QObject* parent
 {
     m_relay->target = this;
     auto relay = m_relay;
-    m_device->setSinks([relay](const QByteArray& body) { relay->post([body](VirtualHidBus* bus) { bus->deliver(body); }); },
-                       [relay] { relay->post([](VirtualHidBus* bus) { bus->unplug(); }); });
+    m_device->setSinks(
+        [relay](const QByteArray& body) { relay->post([body](VirtualHidBus* bus) { bus->deliver(body); }); },
+        [relay] { relay->post([](VirtualHidBus* bus) { bus->unplug(); }); });
 }
 
 VirtualHidBus::~VirtualHidBus()

@@ -36,10 +36,10 @@ TEST(HidSocketMessage, FixedStreamDecodesInOrderAndSkipsMisfits)
 {
     QByteArray stream;
     stream += hex("01 000b 6b72 4756 02 5131 03 534e31"); // ARRIVE "Q1" / "SN1"
-    stream += hex("07 0002 aabb");                       // unknown type: skipped by length
-    stream += hex("03 0002 0102");                       // INPUT of the wrong size: skipped
+    stream += hex("07 0002 aabb");                        // unknown type: skipped by length
+    stream += hex("03 0002 0102");                        // INPUT of the wrong size: skipped
     stream += hex("01 000a 6b72 4756 02 5131 03 5345");   // ARRIVE whose counts disagree: skipped
-    stream += hex("02 0001 00");                         // REMOVE with a payload: skipped
+    stream += hex("02 0001 00");                          // REMOVE with a payload: skipped
     QByteArray body(63, '\0');
     body[0] = char(0x81);
     body[62] = char(0x7E);

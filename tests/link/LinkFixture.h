@@ -7,14 +7,13 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
 // Runs a real event loop (no sleeping between rounds, unlike QTest::qWaitFor) until pred holds.
-template <typename Pred>
-bool spinUntil(Pred pred, int timeoutMs)
+template <typename Pred> bool spinUntil(Pred pred, int timeoutMs)
 {
     if (pred())
         return true;

@@ -25,7 +25,8 @@ QByteArray withText(const QByteArray& hexPrefix, const QByteArray& text, int wid
     return b;
 }
 
-struct Case {
+struct Case
+{
     const char* what;
     QByteArray built;
     QByteArray expected;
@@ -80,9 +81,11 @@ TEST(ModuleRequests, BodiesMatchTheirFixedLayout)
         {"SetZoneVoiceIndex sends the first 9 bytes",
          ModuleRequests::SetZoneVoiceIndex(QByteArray::fromHex("0a0102030405060708ff")), body("1d 0a0102030405060708")},
         {"SetPSTNKissOff", ModuleRequests::SetPSTNKissOff(0xABCD), body("1e abcd")},
-        {"SetAlarmSettings 16 bytes", ModuleRequests::SetAlarmSettings(QByteArray::fromHex("0102030405060708090a0b0c0d0e0f10")),
+        {"SetAlarmSettings 16 bytes",
+         ModuleRequests::SetAlarmSettings(QByteArray::fromHex("0102030405060708090a0b0c0d0e0f10")),
          body("1f 0102030405060708090a0b0c0d0e0f10")},
-        {"SetAlarmSettings short block", ModuleRequests::SetAlarmSettings(QByteArray::fromHex("0102")), body("1f 0102")},
+        {"SetAlarmSettings short block", ModuleRequests::SetAlarmSettings(QByteArray::fromHex("0102")),
+         body("1f 0102")},
         {"EndExchange", ModuleRequests::EndExchange(), body("41")},
         {"EndExchange(false)", ModuleRequests::EndExchange(false), body("40")},
         {"SendUSBPassword", ModuleRequests::SendUSBPassword("pw"), withText("42", "pw", 16)},
@@ -99,7 +102,8 @@ TEST(ModuleRequests, BodiesMatchTheirFixedLayout)
 
 TEST(ModuleRequests, RejectsBlocksThatDoNotFitWithAContextMessage)
 {
-    struct Reject {
+    struct Reject
+    {
         const char* what;
         std::function<QByteArray(QString*)> build;
         const char* messagePart;
@@ -111,8 +115,8 @@ TEST(ModuleRequests, RejectsBlocksThatDoNotFitWithAContextMessage)
         {"empty CID", [](QString* e) { return ModuleRequests::SetInputSetting(2, 0, 0, 0, 0, {}, e); }, "input 2"},
         {"zone block of 8 bytes", [](QString* e) { return ModuleRequests::SetZoneVoiceIndex(QByteArray(8, '\1'), e); },
          "zone voice block has 8 bytes"},
-        {"alarm block of 63 bytes", [](QString* e) { return ModuleRequests::SetAlarmSettings(QByteArray(63, '\1'), e); },
-         "63 bytes"},
+        {"alarm block of 63 bytes",
+         [](QString* e) { return ModuleRequests::SetAlarmSettings(QByteArray(63, '\1'), e); }, "63 bytes"},
         {"PIN with a letter", [](QString* e) { return ModuleRequests::SetAccessPIN("12a4", e); }, "'a' at position 3"},
         {"PIN with a space", [](QString* e) { return ModuleRequests::SetAccessPIN(" 1", e); }, "position 1"},
         {"PIN of 9 digits", [](QString* e) { return ModuleRequests::SetAccessPIN("123456789", e); }, "9 digits"},

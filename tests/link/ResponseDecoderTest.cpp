@@ -28,7 +28,8 @@ QByteArray hex(const char* h)
     return QByteArray::fromHex(h);
 }
 
-struct Row {
+struct Row
+{
     const char* what;
     QByteArray body;
     DecodedResponse expected; // row pointer not compared
@@ -51,43 +52,111 @@ TEST(ResponseDecoder, EveryShapeDecodesItsArguments)
     const Row rows[] = {
         {"0x80 trailing spaces removed, leading kept", answer(0x80, padded("  gprs.example:5000", 50)),
          expect(0x80, [](auto& r) { r.text = "  gprs.example:5000"; })},
-        {"0x82 text cut at L = 32", answer(0x82, QByteArray(40, 'u')), expect(0x82, [](auto& r) { r.text = QByteArray(32, 'u'); })},
+        {"0x82 text cut at L = 32", answer(0x82, QByteArray(40, 'u')),
+         expect(0x82, [](auto& r) { r.text = QByteArray(32, 'u'); })},
         {"0x84 32-bit big-endian", answer(0x84, hex("deadbeef")), expect(0x84, [](auto& r) { r.dword = 0xDEADBEEF; })},
         {"0x87 USB password", answer(0x87, padded("1234", 16)), expect(0x87, [](auto& r) { r.text = "1234"; })},
-        {"0x88 two digits and two spaces arrive as the digits", answer(0x88, "\x01" "12  "),
-         expect(0x88, [](auto& r) { r.idx = 1; r.text = "12"; r.ackFirst = 1; })},
+        {"0x88 two digits and two spaces arrive as the digits",
+         answer(0x88, "\x01"
+                      "12  "),
+         expect(0x88,
+                [](auto& r) {
+                    r.idx = 1;
+                    r.text = "12";
+                    r.ackFirst = 1;
+                })},
         {"0x8B phone number", answer(0x8B, hex("0381") + padded("+37060000000", 15)),
-         expect(0x8B, [](auto& r) { r.idx = 3; r.cr = 0x81; r.text = "+37060000000"; r.ackFirst = 3; })},
+         expect(0x8B,
+                [](auto& r) {
+                    r.idx = 3;
+                    r.cr = 0x81;
+                    r.text = "+37060000000";
+                    r.ackFirst = 3;
+                })},
         {"0x8D all-spaces phrase arrives empty", answer(0x8D, "\x05" + QByteArray(16, ' ')),
-         expect(0x8D, [](auto& r) { r.idx = 5; r.ackFirst = 5; })},
+         expect(0x8D,
+                [](auto& r) {
+                    r.idx = 5;
+                    r.ackFirst = 5;
+                })},
         {"0x8E help text keeps trailing spaces (47)", answer(0x8E, QByteArray(1, 0) + helpText0),
          expect(0x8E, [&](auto& r) { r.text = helpText0; })},
         {"0x8E help text 2 has 46 characters", answer(0x8E, "\x02" + helpText0),
-         expect(0x8E, [&](auto& r) { r.idx = 2; r.text = helpText0.left(46); r.ackFirst = 2; })},
-        {"0x8F input setting", answer(0x8F, hex("04 21 07 09 0bb8 0102030405 ff")), expect(0x8F, [](auto& r) {
-             r.idx = 4; r.cr = 0x21; r.violations = 7; r.sensivity = 9; r.word = 3000;
-             r.data = QByteArray::fromHex("0102030405"); r.ackFirst = 4;
-         })},
+         expect(0x8E,
+                [&](auto& r) {
+                    r.idx = 2;
+                    r.text = helpText0.left(46);
+                    r.ackFirst = 2;
+                })},
+        {"0x8F input setting", answer(0x8F, hex("04 21 07 09 0bb8 0102030405 ff")),
+         expect(0x8F,
+                [](auto& r) {
+                    r.idx = 4;
+                    r.cr = 0x21;
+                    r.violations = 7;
+                    r.sensivity = 9;
+                    r.word = 3000;
+                    r.data = QByteArray::fromHex("0102030405");
+                    r.ackFirst = 4;
+                })},
         {"0x90 item name acknowledged with both indexes", answer(0x90, hex("03 3f") + padded("Kitchen", 16)),
-         expect(0x90, [](auto& r) { r.fdnr = 3; r.idx = 63; r.text = "Kitchen"; r.ackFirst = 3; r.ackSecond = 63; })},
+         expect(0x90,
+                [](auto& r) {
+                    r.fdnr = 3;
+                    r.idx = 63;
+                    r.text = "Kitchen";
+                    r.ackFirst = 3;
+                    r.ackSecond = 63;
+                })},
         {"0x92 output setting", answer(0x92, hex("02 c0 0258")),
-         expect(0x92, [](auto& r) { r.idx = 2; r.cr = 0xC0; r.word = 600; r.ackFirst = 2; })},
+         expect(0x92,
+                [](auto& r) {
+                    r.idx = 2;
+                    r.cr = 0xC0;
+                    r.word = 600;
+                    r.ackFirst = 2;
+                })},
         {"0x93 input SMS text", answer(0x93, "\x05" + padded("Door open", 50)),
-         expect(0x93, [](auto& r) { r.idx = 5; r.text = "Door open"; r.ackFirst = 5; })},
+         expect(0x93,
+                [](auto& r) {
+                    r.idx = 5;
+                    r.text = "Door open";
+                    r.ackFirst = 5;
+                })},
         {"0x95 backup number: CR is P[0], acknowledged as 0, 0", answer(0x95, "\x04" + padded("112", 15)),
-         expect(0x95, [](auto& r) { r.idx = 4; r.cr = 4; r.text = "112"; })},
+         expect(0x95,
+                [](auto& r) {
+                    r.idx = 4;
+                    r.cr = 4;
+                    r.text = "112";
+                })},
         {"0x99 16-bit", answer(0x99, hex("8602")), expect(0x99, [](auto& r) { r.word = 0x8602; })},
         {"0x9A additional CR without number", answer(0x9A, hex("09 5a") + "junk"),
-         expect(0x9A, [](auto& r) { r.idx = 9; r.cr = 0x5A; r.ackFirst = 9; })},
+         expect(0x9A,
+                [](auto& r) {
+                    r.idx = 9;
+                    r.cr = 0x5A;
+                    r.ackFirst = 9;
+                })},
         {"0x9C key bytes untrimmed whatever their values", answer(0x9C, "\x01" + key),
-         expect(0x9C, [&](auto& r) { r.idx = 1; r.text = key; r.ackFirst = 1; })},
+         expect(0x9C,
+                [&](auto& r) {
+                    r.idx = 1;
+                    r.text = key;
+                    r.ackFirst = 1;
+                })},
         {"0x9D 9-byte block", answer(0x9D, hex("3f0102030405060708 aa")),
-         expect(0x9D, [](auto& r) { r.data = QByteArray::fromHex("3f0102030405060708"); r.ackFirst = 63; })},
+         expect(0x9D,
+                [](auto& r) {
+                    r.data = QByteArray::fromHex("3f0102030405060708");
+                    r.ackFirst = 63;
+                })},
         {"0x9F 16-byte block", answer(0x9F, hex("0102030405060708090a0b0c0d0e0f10 11")),
          expect(0x9F, [](auto& r) { r.data = QByteArray::fromHex("0102030405060708090a0b0c0d0e0f10"); })},
         {"0xA0 counted name", answer(0xA0, "\x07" + padded("EnglishXX", 49)),
          expect(0xA0, [](auto& r) { r.text = "English"; })},
-        {"0xA0 count 0 gives an empty name", answer(0xA0, QByteArray(1, 0) + padded("English", 49)), expect(0xA0, [](auto&) {})},
+        {"0xA0 count 0 gives an empty name", answer(0xA0, QByteArray(1, 0) + padded("English", 49)),
+         expect(0xA0, [](auto&) {})},
         {"0xA0 count past the trimmed text", answer(0xA0, "\x30" + padded("Eng", 49)),
          expect(0xA0, [](auto& r) { r.text = "Eng"; })},
     };
@@ -127,7 +196,9 @@ TEST(ResponseDecoder, ShortBodyReadsMissingBytesAsZero)
 
 TEST(ResponseDecoder, DescribeShowsEightBitTextsReadably)
 {
-    const std::optional<DecodedResponse> r = ResponseDecoder::decode(answer(0x8B, hex("0201 2b 3337 e0 0a") + QByteArray(10, 0x20)));
+    const std::optional<DecodedResponse> r =
+        ResponseDecoder::decode(answer(0x8B, hex("0201 2b 3337 e0 0a") + QByteArray(10, 0x20)));
     ASSERT_TRUE(r.has_value());
-    EXPECT_EQ(r->describe().toStdString(), std::string("0x8b OnPhoneNumber [2,0] Idx=2 CR=0x01 Number=\"+37\\xe0\\x0a\""));
+    EXPECT_EQ(r->describe().toStdString(),
+              std::string("0x8b OnPhoneNumber [2,0] Idx=2 CR=0x01 Number=\"+37\\xe0\\x0a\""));
 }

@@ -16,8 +16,8 @@
 class ScriptedDevice : public qel::protocol::VirtualHidDevice
 {
 public:
-    explicit ScriptedDevice(QString product = "QEL4M v.4005", QString serial = "SN0001",
-                            quint16 vendorId = 0x6B72, quint16 productId = 0x4756);
+    explicit ScriptedDevice(QString product = "QEL4M v.4005", QString serial = "SN0001", quint16 vendorId = 0x6B72,
+                            quint16 productId = 0x4756);
     ~ScriptedDevice() override;
 
     quint16 vendorId() const override { return m_vendorId; }

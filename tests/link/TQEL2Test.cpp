@@ -16,13 +16,14 @@ QByteArray padded(const QByteArray& text, int width)
 
 TEST(TQEL2Static, FirmwareVersionIsParsedFromTheProductString)
 {
-    const struct {
+    const struct
+    {
         const char* product;
         int version;
     } cases[] = {
-        {"M v.4005", 4005},  {"M v.10.26", 1026}, {"M v.987654", 9876}, {"M v.x12", 12},
-        {"M 4005", 1133},    {"M v.", 1133},      {"M V.4005", 1133},   {"QEL4M v.4005", 4005},
-        {"v.1a2b3c4d5", 1234}, {"vv.77", 77},     {"M v.abc", 1133},    {"", 1133},
+        {"M v.4005", 4005},    {"M v.10.26", 1026}, {"M v.987654", 9876}, {"M v.x12", 12},
+        {"M 4005", 1133},      {"M v.", 1133},      {"M V.4005", 1133},   {"QEL4M v.4005", 4005},
+        {"v.1a2b3c4d5", 1234}, {"vv.77", 77},       {"M v.abc", 1133},    {"", 1133},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TQEL2::ParseFirmwareVersion(c.product), c.version) << c.product;
@@ -46,12 +47,13 @@ TEST_F(LinkTest, ModuleAlreadyPresentIsTakenOnceTheEventLoopRuns)
 TEST_F(LinkTest, StatusByteSetsTheFlags)
 {
     connectModule();
-    const struct {
+    const struct
+    {
         quint8 status;
         bool busy, error, monitoring, password, locked;
     } cases[] = {
-        {0x80, true, false, false, false, false}, {0x40, false, true, false, false, false},
-        {0x10, false, false, false, true, false}, {0x04, false, false, false, false, true},
+        {0x80, true, false, false, false, false},  {0x40, false, true, false, false, false},
+        {0x10, false, false, false, true, false},  {0x04, false, false, false, false, true},
         {0x08, false, false, false, false, false}, {0xF4, true, true, true, true, true},
     };
     for (const auto& c : cases) {
@@ -102,8 +104,8 @@ TEST_F(LinkTest, MonitoringBlockRaisesStateEveryTimeAndUsartOnlyOnANewSequence)
         b.append(qMax<qsizetype>(0, 63 - b.size()), '\0');
         return b.left(63);
     };
-    feed(block(0x01, "AT+CSQ", 6)); // outgoing (bit 6 clear)
-    feed(block(0x01, "AT+CSQ", 6)); // same text sequence: state only
+    feed(block(0x01, "AT+CSQ", 6));   // outgoing (bit 6 clear)
+    feed(block(0x01, "AT+CSQ", 6));   // same text sequence: state only
     feed(block(0x42, "+CSQ: 20", 8)); // incoming
     ASSERT_EQ(state.size(), 3);
     const QList<QVariant> s = state[0];
@@ -171,7 +173,7 @@ TEST_F(LinkTest, FailingHandlerEndsThatReportOnlyAndLeavesTheAnswerUnacknowledge
     feed(answer(1, 0x80, padded("x", 50)));
     QTest::qWait(30);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(device.writeCount(), 1); // not acknowledged
+    EXPECT_EQ(device.writeCount(), 1);      // not acknowledged
     feed(answer(2, 0x80, padded("x", 50))); // the link keeps running
     ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 2; }, 1000));
     EXPECT_EQ(calls, 2);

@@ -21,7 +21,8 @@ std::vector<std::unique_ptr<QSignalSpy>> bindAll(TQEL2& link)
     return spies;
 }
 
-struct Request {
+struct Request
+{
     quint8 code, first, second;
     bool operator==(const Request&) const = default;
 };

@@ -12,12 +12,12 @@
 namespace qel::protocol {
 
 enum class ResponseShape : quint8 {
-    Text,          // Output = chars firstChar..lastChar
-    IndexedText,   // Idx = P[0]; s = chars firstChar..lastChar
-    PhoneNumber,   // Idx = P[0]; CR = P[crOffset]; Number = chars firstChar..lastChar (empty if firstChar 0)
-    Phrase,        // Idx = P[0]; Phrase = chars firstChar..lastChar
-    InputSetting,  // Idx, CR, Violations, Sensivity = P[0..3]; NoSenseInterval = P[4..5]; CID = blockLength bytes P[6..]
-    ItemName,      // FDNr = P[0]; Idx = P[1]; Name = chars firstChar..lastChar
+    Text,         // Output = chars firstChar..lastChar
+    IndexedText,  // Idx = P[0]; s = chars firstChar..lastChar
+    PhoneNumber,  // Idx = P[0]; CR = P[crOffset]; Number = chars firstChar..lastChar (empty if firstChar 0)
+    Phrase,       // Idx = P[0]; Phrase = chars firstChar..lastChar
+    InputSetting, // Idx, CR, Violations, Sensivity = P[0..3]; NoSenseInterval = P[4..5]; CID = blockLength bytes P[6..]
+    ItemName,     // FDNr = P[0]; Idx = P[1]; Name = chars firstChar..lastChar
     OutputSetting, // Idx = P[0]; CR = P[1]; ImpLength = P[2..3]
     DWord,         // Data = P[0..3]
     Word,          // Data = P[0..1]
@@ -28,7 +28,8 @@ enum class ResponseShape : quint8 {
 // Indexes with which an answer is acknowledged: none (0, 0), P[0] (P[0], 0) or both (P[0], P[1]).
 enum class AckIndexes : quint8 { None, First, FirstAndSecond };
 
-struct ResponseRow {
+struct ResponseRow
+{
     quint8 code;
     const char* event; // name of the link's event for this answer
     ResponseShape shape;
