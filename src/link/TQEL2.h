@@ -61,7 +61,10 @@ public:
     // From closing on every send is dropped, and everything still waiting is dropped too.
     void setClosing(bool closing = true);
 
-    // Flow control. SendReport takes a 63-byte body (shorter ones are filled with 0x00).
+    // Flow control. SendReport takes a 63-byte body (shorter ones are filled with 0x00). Pauses and
+    // actions are queued also while disconnected (a sequence cut by a removal still ends with its action);
+    // an action whose predecessors are all written already runs before SendAction returns. Actions must
+    // not delete the link (use deleteLater).
     void SendReport(const QByteArray& body);
     void SendPause(int ms);
     void SendAction(std::function<void()> action, const QString& name = {});

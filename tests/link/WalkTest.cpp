@@ -210,3 +210,16 @@ TEST_F(WalkTest, StartReadOutAgainRestartsFromTheFirstItem)
     EXPECT_FALSE(link->ReadOutFailed());
     EXPECT_TRUE(link->ReadOutActive());
 }
+
+TEST_F(WalkTest, RemovalMidWalkIsFlaggedByTheWatchdog)
+{
+    link->setWatchdogInterval(60);
+    device.answerReads(true);
+    device.setSilentCodes({0x8D}); // the walk stops waiting there; then the module goes away
+    link->StartReadOut();
+    ASSERT_TRUE(spinUntil([&] { return device.writeCount() > 0 && quint8(device.written().last()[1]) == 0x8D; }, 5000));
+    device.removeItself();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !link->Connected(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->ReadOutFailed(); }, 2000));
+    EXPECT_TRUE(link->ReadOutActive());
+}
