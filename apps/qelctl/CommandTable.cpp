@@ -1,37 +1,53 @@
 #include "CommandTable.h"
 
+#include "LogShowCommand.h"
+#include "TemplateCheckCommand.h"
+#include "TemplateShowCommand.h"
+
+#include "DeviceOptions.h"
+#include "InfoCommand.h"
+#include "ReadoutCommand.h"
+
 namespace qelctl {
 
 std::vector<std::unique_ptr<Command>> allCommands()
 {
     std::vector<std::unique_ptr<Command>> commands;
     // Each command adds itself here.
+    commands.push_back(std::make_unique<InfoCommand>());
+    commands.push_back(std::make_unique<ReadoutCommand>());
+    commands.push_back(std::make_unique<TemplateShowCommand>());
+    commands.push_back(std::make_unique<TemplateCheckCommand>());
+    commands.push_back(std::make_unique<LogShowCommand>());
     return commands;
 }
 
 Command* findCommand(const std::vector<std::unique_ptr<Command>>& commands, QStringList& args)
 {
+    // The command words are the first words that are neither options nor option values.
+    QList<qsizetype> wordAt;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (isValueOption(args[i]))
+            ++i;
+        else if (!args[i].startsWith(QLatin1String("--")))
+            wordAt << i;
+    }
     Command* best = nullptr;
     qsizetype bestWords = 0;
     for (const auto& command : commands) {
         const QStringList words = command->name();
-        // Global options may stand before the command words: match the first non-option words.
-        QStringList positional;
-        for (const QString& a : args) {
-            if (positional.size() == words.size())
-                break;
-            if (!a.startsWith(QLatin1String("--")))
-                positional << a;
-        }
-        if (positional == words && words.size() > bestWords) {
+        if (words.size() > wordAt.size() || words.size() <= bestWords)
+            continue;
+        bool match = true;
+        for (qsizetype w = 0; w < words.size() && match; ++w)
+            match = args[wordAt[w]] == words[w];
+        if (match) {
             best = command.get();
             bestWords = words.size();
         }
     }
-    if (best) {
-        for (const QString& w : best->name())
-            args.removeOne(w);
-    }
+    for (qsizetype w = bestWords - 1; w >= 0; --w)
+        args.removeAt(wordAt[w]);
     return best;
 }
 

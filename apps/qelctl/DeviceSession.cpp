@@ -1,0 +1,111 @@
+#include "DeviceSession.h"
+
+#include "HidSocketBus.h"
+#include "HidapiBus.h"
+#include "ModuleEmulator.h"
+#include "TQEL2.h"
+#include "VirtualHidBus.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+namespace qelctl {
+
+DeviceSession::DeviceSession(const DeviceOptions& options) : m_options(options)
+{
+    qel::HidBus* bus = nullptr;
+    if (!options.emulate.isEmpty()) {
+        qel::emu::EmulatorOptions emu;
+        emu.product = options.emulate;
+        emu.usbPassword = options.emulatePassword;
+        emu.lockPassword = options.emulateLock;
+        m_emulator = std::make_unique<qel::emu::ModuleEmulator>(emu);
+        bus = new qel::VirtualHidBus(m_emulator.get());
+    } else if (!options.socketPath.isEmpty() || !qel::HidSocketBus::pathFromEnvironment().isEmpty()) {
+        bus = new qel::HidSocketBus(options.socketPath);
+    } else {
+        bus = new qel::HidapiBus;
+    }
+    m_link = std::make_unique<qel::TQEL2>(bus);
+}
+
+DeviceSession::~DeviceSession()
+{
+    // Reports still queued are of no use once the command is done.
+    m_link->setClosing(true);
+    m_link.reset(); // the bus (owned by the link) lets go of the emulator before it stops
+    m_emulator.reset();
+}
+
+bool DeviceSession::waitUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    if (done())
+        return true;
+    QDeadlineTimer deadline(timeoutMs);
+    QEventLoop loop;
+    QTimer check;
+    check.setTimerType(Qt::PreciseTimer);
+    check.setInterval(1);
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done() || deadline.hasExpired())
+            loop.quit();
+    });
+    check.start();
+    loop.exec();
+    return done();
+}
+
+void DeviceSession::pump(int ms)
+{
+    waitUntil([] { return false; }, ms);
+}
+
+bool DeviceSession::open(QString* error)
+{
+    if (!waitUntil([this] { return m_link->Connected(); }, m_options.connectTimeoutMs)) {
+        if (error) {
+            *error = m_options.socketPath.isEmpty() && m_options.emulate.isEmpty()
+                         ? QStringLiteral("no module found on USB (vendor 6B72, product 4756) within %1 ms")
+                               .arg(m_options.connectTimeoutMs)
+                         : QStringLiteral("no module appeared within %1 ms").arg(m_options.connectTimeoutMs);
+        }
+        return false;
+    }
+    pump(StatusSettleMs);
+    if (!m_link->Connected()) {
+        if (error)
+            *error = QStringLiteral("the module went away right after connecting");
+        return false;
+    }
+    return true;
+}
+
+bool DeviceSession::givePassword(QString* error)
+{
+    if (!m_link->PasswordRequired())
+        return true;
+    if (!m_options.password) {
+        if (error)
+            *error = QStringLiteral("the module demands its USB password: give it with --password");
+        return false;
+    }
+    m_link->SendUSBPassword(*m_options.password);
+    const bool taken = waitUntil([this] { return !m_link->PasswordRequired() || !m_link->Connected(); },
+                                 PasswordAnswerMs);
+    if (!taken || !m_link->Connected()) {
+        if (error)
+            *error = m_link->Connected() ? QStringLiteral("the module refused the USB password")
+                                         : QStringLiteral("the module went away while taking the password");
+        return false;
+    }
+    return true;
+}
+
+bool DeviceSession::openReady(QString* error)
+{
+    return open(error) && givePassword(error);
+}
+
+} // namespace qelctl

@@ -1,0 +1,54 @@
+#pragma once
+// One module opened for a command: the HID bus chosen by the device options, the link on it, and the
+// emulator when the module is emulated in this process. The command line has no window, so waiting
+// here runs the event loop at the top level of a command (never inside a link handler).
+
+#include "DeviceOptions.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace qel {
+class TQEL2;
+namespace emu {
+class ModuleEmulator;
+}
+} // namespace qel
+
+namespace qelctl {
+
+class DeviceSession
+{
+public:
+    // Time the module is given after connecting to show its status, and after a password to take it.
+    static constexpr int StatusSettleMs = 150;
+    static constexpr int PasswordAnswerMs = 1000;
+
+    explicit DeviceSession(const DeviceOptions& options);
+    ~DeviceSession();
+
+    // Waits for the module to connect and show its status. False, with a message, on timeout.
+    bool open(QString* error);
+    // Gives the USB password when the module demands one. False, with a message, when none was given on
+    // the command line or the module still demands it afterwards.
+    bool givePassword(QString* error);
+    // open() then givePassword().
+    bool openReady(QString* error);
+
+    qel::TQEL2& link() { return *m_link; }
+    qel::emu::ModuleEmulator* emulator() { return m_emulator.get(); }
+    const DeviceOptions& options() const { return m_options; }
+
+    // Runs the event loop until done() holds or timeoutMs passes; returns done().
+    static bool waitUntil(const std::function<bool()>& done, int timeoutMs);
+    // Runs the event loop for ms milliseconds.
+    static void pump(int ms);
+
+private:
+    DeviceOptions m_options;
+    std::unique_ptr<qel::emu::ModuleEmulator> m_emulator;
+    std::unique_ptr<qel::TQEL2> m_link;
+};
+
+} // namespace qelctl

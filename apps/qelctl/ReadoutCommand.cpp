@@ -1,0 +1,84 @@
+#include "ReadoutCommand.h"
+
+#include "DeviceSession.h"
+#include "ResponseDecoder.h"
+#include "TQEL2.h"
+
+#include <QElapsedTimer>
+#include <QMetaMethod>
+
+namespace qelctl {
+
+namespace {
+
+// Receives every answer event so that each one counts as bound and the walk acknowledges it.
+class AnswerSink : public QObject
+{
+    Q_OBJECT
+public slots:
+    void take() {}
+};
+
+void bindEveryAnswer(qel::TQEL2& link, AnswerSink& sink)
+{
+    const QMetaObject* meta = link.metaObject();
+    const QMetaMethod slot = sink.metaObject()->method(sink.metaObject()->indexOfSlot("take()"));
+    for (const auto& row : qel::protocol::ResponseTable) {
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+            const QMetaMethod m = meta->method(i);
+            if (m.methodType() == QMetaMethod::Signal && m.name() == row.event)
+                QObject::connect(&link, m, &sink, slot);
+        }
+    }
+}
+
+} // namespace
+
+int ReadoutCommand::execute(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    QStringList args = arguments;
+    DeviceOptions options;
+    if (auto problem = takeDeviceOptions(args, options)) {
+        err << "qelctl readout: " << *problem << "\n";
+        return UsageError;
+    }
+    if (!args.isEmpty()) {
+        err << "qelctl readout: unexpected argument " << args.first() << "\n";
+        return UsageError;
+    }
+    DeviceSession session(options);
+    QString error;
+    if (!session.openReady(&error)) {
+        err << "qelctl readout: " << error << "\n";
+        return DeviceOrFileError;
+    }
+    qel::TQEL2& link = session.link();
+    AnswerSink sink;
+    bindEveryAnswer(link, sink);
+    int items = 0;
+    QObject::connect(&link, &qel::TQEL2::answerDecoded, &sink, [&](const qel::DecodedResponse& answer) {
+        ++items;
+        out << answer.describe() << "\n";
+    });
+
+    QElapsedTimer clock;
+    clock.start();
+    link.StartReadOut();
+    // The watchdog decides when a walk has failed; a little more than its longest time bounds the wait.
+    const int bound = link.watchdogInterval() + link.firstAnswerInterval() * qel::TQEL2::FirstAnswerTicks + 2000;
+    DeviceSession::waitUntil([&] { return !link.ReadOutActive() || link.ReadOutFailed() || !link.Connected(); },
+                             bound);
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    out.flush();
+    if (link.ReadOutActive() || !link.Connected()) {
+        err << "qelctl readout: the read-out failed after " << items << " items"
+            << (link.Connected() ? " (the module stopped answering)" : " (the module went away)") << "\n";
+        return DeviceOrFileError;
+    }
+    out << "items: " << items << ", time: " << QString::number(seconds, 'f', 3) << " s\n";
+    return Success;
+}
+
+} // namespace qelctl
+
+#include "ReadoutCommand.moc"

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Command.h"
+
+namespace qelctl {
+
+// Runs the read-out walk and prints every answer as it arrives, then the item count and the time taken.
+class ReadoutCommand : public Command
+{
+public:
+    QStringList name() const override { return {QStringLiteral("readout")}; }
+    QString summary() const override { return QStringLiteral("read every item of the module and print the answers"); }
+    int execute(const QStringList& args, QTextStream& out, QTextStream& err) override;
+};
+
+} // namespace qelctl
