@@ -28,10 +28,6 @@ VirtualHidBus::VirtualHidBus(protocol::VirtualHidDevice* device, QObject* parent
     : HidBus(parent), m_device(device), m_relay(std::make_shared<Relay>())
 {
     m_relay->target = this;
-    auto relay = m_relay;
-    m_device->setSinks(
-        [relay](const QByteArray& body) { relay->post([body](VirtualHidBus* bus) { bus->deliver(body); }); },
-        [relay] { relay->post([](VirtualHidBus* bus) { bus->unplug(); }); });
 }
 
 VirtualHidBus::~VirtualHidBus()
@@ -40,7 +36,7 @@ VirtualHidBus::~VirtualHidBus()
         QMutexLocker lock(&m_relay->mutex);
         m_relay->target = nullptr;
     }
-    m_device->setSinks({}, {});
+    releaseDevice();
 }
 
 HidDeviceInfo VirtualHidBus::info() const
@@ -63,13 +59,23 @@ bool VirtualHidBus::takeDevice(const QString& id)
 {
     if (!m_plugged || id != DeviceId)
         return false;
+    releaseDevice();
     m_taken = true;
+    // Installing the sinks is what starts the device's reports (a simulated module sends its first
+    // report then), so it happens only once the device is taken.
+    auto relay = m_relay;
+    m_device->setSinks(
+        [relay](const QByteArray& body) { relay->post([body](VirtualHidBus* bus) { bus->deliver(body); }); },
+        [relay] { relay->post([](VirtualHidBus* bus) { bus->unplug(); }); });
     return true;
 }
 
 void VirtualHidBus::releaseDevice()
 {
+    if (!m_taken)
+        return;
     m_taken = false;
+    m_device->setSinks({}, {});
 }
 
 bool VirtualHidBus::writeReport(const QByteArray& report)
@@ -92,7 +98,7 @@ void VirtualHidBus::unplug()
     if (!m_plugged)
         return;
     m_plugged = false;
-    m_taken = false;
+    releaseDevice();
     emit deviceRemoved(info());
 }
 

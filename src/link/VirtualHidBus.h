@@ -2,7 +2,8 @@
 // A bus with one device simulated in this process (the module emulator behind
 // protocol::VirtualHidDevice). The device answers from its own thread; its reports are posted to the
 // GUI thread in the order it sends them. The device is present from construction; plugIn()/unplug()
-// simulate the cable.
+// simulate the cable. The device's sinks are installed while it is taken (that starts its reports) and
+// removed when it is given back; a device that removes itself is noticed while it is taken.
 
 #include "HidBus.h"
 
