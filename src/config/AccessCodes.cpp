@@ -4,8 +4,7 @@
 
 namespace qel::config {
 
-AccessModes AccessCodes::evaluate(const QByteArray& code, const QByteArray& serviceCode,
-                                  const QByteArray& offlineCode)
+AccessModes AccessCodes::evaluate(const QByteArray& code, const QByteArray& serviceCode, const QByteArray& offlineCode)
 {
     const qint32 value = TextValues::parseInteger(code.trimmed()).value_or(0);
     // An access code setting that is no integer matches nothing (an empty one must not unlock on "0").

@@ -69,9 +69,8 @@ CidLoadResult CidDescriptionFile::parse(const QByteArray& content)
         CidDescription d;
         if (!parseLine(line, &d)) {
             result.faultyLines << int(i + 1);
-            result.error += QStringLiteral("line %1: bad Contact ID code \"%2\"\n")
-                                .arg(i + 1)
-                                .arg(QString::fromLatin1(d.Code));
+            result.error +=
+                QStringLiteral("line %1: bad Contact ID code \"%2\"\n").arg(i + 1).arg(QString::fromLatin1(d.Code));
         }
         result.descriptions << d;
     }

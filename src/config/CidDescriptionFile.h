@@ -14,9 +14,9 @@ namespace qel::config {
 struct CidLoadResult
 {
     QList<CidDescription> descriptions;
-    bool fileMissing = false;      // phrase 34: the program cannot run without the table
-    QList<int> faultyLines;        // 1-based line numbers; each shows phrase 33 and the program ends after loading
-    QString error;                 // readable context for logs and qelctl
+    bool fileMissing = false; // phrase 34: the program cannot run without the table
+    QList<int> faultyLines;   // 1-based line numbers; each shows phrase 33 and the program ends after loading
+    QString error;            // readable context for logs and qelctl
 
     bool ok() const { return !fileMissing && faultyLines.isEmpty(); }
     static constexpr int MissingFilePhrase = 34;

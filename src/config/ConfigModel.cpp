@@ -278,7 +278,8 @@ InputRecord ConfigModel::encodeInput(int input) const
     r.NoSenseInterval = quint16(std::clamp(s.noReactionSeconds, 0, 65535));
     if (inRange(s.eventIndex, int(m_cid.size()))) {
         const CidDescription& d = m_cid.at(s.eventIndex);
-        r.CID = CidBlock::encode(d.Qualifier, d.Digit2, d.Digit3, d.Digit4, s.elements[0].number(), s.elements[1].number());
+        r.CID =
+            CidBlock::encode(d.Qualifier, d.Digit2, d.Digit3, d.Digit4, s.elements[0].number(), s.elements[1].number());
     } else if (s.eventIndex == int(m_cid.size()) && alarmSystemMode()) {
         r.CID = CidBlock::encodeCustom(s.customRestore, s.customEventCode, s.customGroup, s.customZone);
     } else if (r.CID.size() < CidBlock::Size) {

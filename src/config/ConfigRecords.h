@@ -56,7 +56,7 @@ struct InputState
     // mode only); -1 = nothing selected.
     int eventIndex = -1;
     std::array<ElementSlot, 2> elements{}; // group, then zone or user
-    bool customRestore = false;         // custom qualifier combo: false "1", true "3"
+    bool customRestore = false;            // custom qualifier combo: false "1", true "3"
     QByteArray customEventCode = "000";
     int customGroup = 0; // 0 to 99
     int customZone = 0;  // 0 to 999

@@ -27,7 +27,7 @@ struct Qel2crFields
     bool heartbeatCheck = false;
     int modemRestartPeriod = 1; // hours, 1 to 8
     bool simPinOn = false;
-    bool simPinWrong = false; // received only
+    bool simPinWrong = false;  // received only
     int heartbeatPeriod = 600; // seconds
     bool tcpStatistics = false;
     bool protectGprsSettings = false;

@@ -28,8 +28,7 @@ InputFlags decodeInputCr(quint8 cr)
 
 quint8 encodeOutputCr(const OutputFlags& f)
 {
-    return quint8((f.mode & 7) | flag(f.pulse, 3) | flag(f.sirenConfirmation && f.mode == 4, 4) |
-                  flag(f.inversion, 5));
+    return quint8((f.mode & 7) | flag(f.pulse, 3) | flag(f.sirenConfirmation && f.mode == 4, 4) | flag(f.inversion, 5));
 }
 
 OutputFlags decodeOutputCr(quint8 cr)

@@ -28,21 +28,21 @@ struct OutputFlags
 
 struct UserFlags
 {
-    bool armingSms = false;       // CR 0
-    bool disarmingSms = false;    // CR 1
-    bool callOnAlarm = false;     // CR 2
-    bool mandatoryCall = false;   // CR 4
-    bool periodicSmsTest = false; // CR 5
-    bool alarmSms = false;        // CR 6
-    bool troubleSms = false;      // CR 7
-    bool bypassReports = false;   // AddCR 0
-    bool pgmStateReports = false; // AddCR 1
-    bool forwardUnknownSms = false;      // AddCR 2
-    bool changeArmOnShortCall = false;   // AddCR 3
-    bool smsBackup = false;              // AddCR 4
-    bool prohibitModuleControl = false;  // AddCR 5
-    bool pushNotifications = false;      // AddCR 7
-    int smartphoneApp = 0; // TntComboBox17: 0 none, 1 Android (CR 3), 2 iPhone (AddCR 6)
+    bool armingSms = false;             // CR 0
+    bool disarmingSms = false;          // CR 1
+    bool callOnAlarm = false;           // CR 2
+    bool mandatoryCall = false;         // CR 4
+    bool periodicSmsTest = false;       // CR 5
+    bool alarmSms = false;              // CR 6
+    bool troubleSms = false;            // CR 7
+    bool bypassReports = false;         // AddCR 0
+    bool pgmStateReports = false;       // AddCR 1
+    bool forwardUnknownSms = false;     // AddCR 2
+    bool changeArmOnShortCall = false;  // AddCR 3
+    bool smsBackup = false;             // AddCR 4
+    bool prohibitModuleControl = false; // AddCR 5
+    bool pushNotifications = false;     // AddCR 7
+    int smartphoneApp = 0;              // TntComboBox17: 0 none, 1 Android (CR 3), 2 iPhone (AddCR 6)
     bool operator==(const UserFlags&) const = default;
 };
 

@@ -51,8 +51,7 @@ QByteArray oneLine(QByteArray text)
 }
 
 // The name lines in the order written: for each n, Zone, User, then Module and Pgm below 16, Partition below 8.
-template<typename F>
-void forEachNameKey(F&& f)
+template <typename F> void forEachNameKey(F&& f)
 {
     for (int n = 0; n < ConfigModel::NameSlots; ++n) {
         f(QByteArray("Zone") + num(n), NameList::Zones, n);
@@ -312,9 +311,7 @@ QByteArray TemplateLoadResult::message(const PhraseSource& phrases) const
 QList<QByteArray> TemplateFile::buildLines(const ConfigModel& m, const QByteArray& languageName, char decimalSeparator)
 {
     QList<QByteArray> lines;
-    const auto add = [&lines](const QByteArray& key, const QByteArray& value) {
-        lines << key + '=' + oneLine(value);
-    };
+    const auto add = [&lines](const QByteArray& key, const QByteArray& value) { lines << key + '=' + oneLine(value); };
     const auto addBool = [&](const QByteArray& key, bool v) { add(key, TextValues::formatBoolean(v)); };
 
     add("Language", languageName);
@@ -442,8 +439,8 @@ TemplateLoadResult TemplateFile::load(const QString& path, ConfigModel& model, c
 
 bool TemplateFile::isSecretKey(const QByteArray& key)
 {
-    static const QByteArray secrets[] = {"password", "usbpass", "accesspin", "sim_pin", "encryptionkey1",
-                                         "encryptionkey2"};
+    static const QByteArray secrets[] = {"password", "usbpass",        "accesspin",
+                                         "sim_pin",  "encryptionkey1", "encryptionkey2"};
     const QByteArray k = key.toLower();
     for (const QByteArray& s : secrets) {
         if (k == s)

@@ -17,8 +17,8 @@ namespace qel::config {
 // The loader's languages as the template needs them.
 struct TemplateLanguages
 {
-    QList<QByteArray> names;              // the language entries in their order
-    std::function<void(int)> switchTo;    // selects and switches to entry i; may be empty
+    QList<QByteArray> names;           // the language entries in their order
+    std::function<void(int)> switchTo; // selects and switches to entry i; may be empty
 };
 
 struct TemplateLoadResult

@@ -14,8 +14,7 @@ struct CodecError
     QString message;
 };
 
-template<typename T>
-struct Encoded
+template <typename T> struct Encoded
 {
     std::optional<T> value;
     CodecError error;

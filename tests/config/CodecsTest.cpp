@@ -172,10 +172,8 @@ TEST(HeartbeatEventId, EncodeDecodeTable)
         HeartbeatEventId id;
         quint16 word;
     } cases[] = {
-        {{true, "602"}, 0x8602},
-        {{false, "602"}, 0x0602},
-        {{true, "1A9"}, 0x81A9},
-        {{false, "0x5"}, 0x0005}, // non-hex characters count as 0
+        {{true, "602"}, 0x8602}, {{false, "602"}, 0x0602},
+        {{true, "1A9"}, 0x81A9}, {{false, "0x5"}, 0x0005}, // non-hex characters count as 0
         {{false, "7"}, 0x0700},
     };
     for (const Case& c : cases)
@@ -246,9 +244,9 @@ TEST(CidBlock, EncodeDecodeTable)
         ASSERT_TRUE(decoded) << c.block.toHex().constData();
         EXPECT_EQ(*decoded, c.event);
         const QByteArray d = c.event.eventDigits();
-        EXPECT_EQ(CidBlock::encode(quint8(c.block.at(0)), d[0] - '0', d[1] - '0', d[2] - '0', c.event.group,
-                                   c.event.zone),
-                  c.block);
+        EXPECT_EQ(
+            CidBlock::encode(quint8(c.block.at(0)), d[0] - '0', d[1] - '0', d[2] - '0', c.event.group, c.event.zone),
+            c.block);
     }
     EXPECT_FALSE(CidBlock::decode(QByteArray::fromHex("06130000")));
     EXPECT_EQ(CidBlock::decode(QByteArray::fromHex("0513000012"))->code, QByteArray("1130"))
@@ -265,7 +263,12 @@ TEST(ZoneVoiceBlock, EncodeDecode)
 {
     ZoneVoiceData data{5, {0, 701, 954, 0, 0, 0, 0, 800}};
     const QByteArray block = ZoneVoiceBlock::encode(data);
-    EXPECT_EQ(block, QByteArray::fromHex("05" "00" "01" "fe" "00000000" "64"));
+    EXPECT_EQ(block, QByteArray::fromHex("05"
+                                         "00"
+                                         "01"
+                                         "fe"
+                                         "00000000"
+                                         "64"));
     EXPECT_EQ(ZoneVoiceBlock::decode(block), data);
     // 255 is none; a short block is nothing.
     const auto fromModule = ZoneVoiceBlock::decode(QByteArray::fromHex("3fff0100000000000000"));
@@ -290,10 +293,10 @@ TEST(AlarmSettingsBlock, ReadAndForSendKeepOtherBits)
     QByteArray other(20, char(0x55));
     const QByteArray sent = AlarmSettingsBlock::forSend(other, AlarmControls{false, true, false, 4, 2, false});
     EXPECT_EQ(sent.size(), 20);
-    EXPECT_EQ(quint8(sent[6]), 0x56);      // bit 0 off, bit 1 on, others kept
-    EXPECT_EQ(quint8(sent[7]), 0x55);      // bit 7 off
-    EXPECT_EQ(quint8(sent[12]), 0x11);     // 0x55 -> bits 5-7 cleared, period 4, motion bits 2,1 = 0,1
-    EXPECT_EQ(quint8(sent[13]), 0x15);     // bit 7 (motion bit 0) and bit 6 off
+    EXPECT_EQ(quint8(sent[6]), 0x56);  // bit 0 off, bit 1 on, others kept
+    EXPECT_EQ(quint8(sent[7]), 0x55);  // bit 7 off
+    EXPECT_EQ(quint8(sent[12]), 0x11); // 0x55 -> bits 5-7 cleared, period 4, motion bits 2,1 = 0,1
+    EXPECT_EQ(quint8(sent[13]), 0x15); // bit 7 (motion bit 0) and bit 6 off
     EXPECT_EQ(sent.mid(14), other.mid(14));
     EXPECT_EQ(AlarmSettingsBlock::read(sent), (AlarmControls{false, true, false, 4, 2, false}));
 

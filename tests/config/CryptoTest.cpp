@@ -3,8 +3,8 @@
 
 #include "AtomicFile.h"
 #include "EncryptedLineFile.h"
-#include "PassPhraseCipher.h"
 #include "FileSizeLimit.h"
+#include "PassPhraseCipher.h"
 
 #include <QDir>
 #include <QFile>

@@ -138,7 +138,7 @@ TEST(AccessCodes, Table)
         bool service;
         bool offline;
     } cases[] = {
-        {"58203", true, false}, {"7", false, true},  {"0", false, false},
+        {"58203", true, false}, {"7", false, true}, {"0", false, false},
         {"abc", false, false},  {"", false, false}, {"058203", true, false},
     };
     for (const Case& c : cases) {
@@ -175,7 +175,8 @@ TEST(CidDescriptionFile, LinesAndChecks)
     for (const char* bad : {"X\t2130", "X\t113", "X\t11a0", "X\t"})
         EXPECT_FALSE(CidDescriptionFile::parseLine(bad, &d)) << bad;
 
-    const CidLoadResult result = CidDescriptionFile::parse("/ comment\r\n\r\nA\t1130\r\nB\t2130\r\nC\t113\r\nD\t1602\r\n");
+    const CidLoadResult result =
+        CidDescriptionFile::parse("/ comment\r\n\r\nA\t1130\r\nB\t2130\r\nC\t113\r\nD\t1602\r\n");
     EXPECT_EQ(result.descriptions.size(), 4);
     EXPECT_EQ(result.faultyLines, (QList<int>{4, 5}));
     EXPECT_FALSE(result.ok());
@@ -191,9 +192,8 @@ TEST(CidDescriptionFile, TranslatedNames)
                                                            "Test\t1602\tnull\tnull\t0\t0\t139\n"
                                                            "Plain\t1130\tpartition\tzone\n")
                                      .descriptions;
-    CidDescriptionFile::translate(list, [](int n) {
-        return n == 110 ? QByteArray("Gaisras\\Gaisro jutiklis") : QByteArray();
-    });
+    CidDescriptionFile::translate(
+        list, [](int n) { return n == 110 ? QByteArray("Gaisras\\Gaisro jutiklis") : QByteArray(); });
     EXPECT_EQ(list.at(0).Name, QByteArray("Gaisras"));
     EXPECT_EQ(list.at(0).OriginalName, QByteArray("Fire"));
     EXPECT_EQ(list.at(1).Name, QByteArray("Test")) << "an empty phrase keeps the file's name";
@@ -214,7 +214,8 @@ TEST(ApnList, LocationsOperatorsAndApns)
     EXPECT_EQ(items.at(0).Name, QStringLiteral("Lithuania"));
     EXPECT_EQ(items.at(0).GeoId, 141);
     ASSERT_EQ(items.at(0).Operators.size(), 2) << "the operator line before any location is ignored";
-    EXPECT_EQ(items.at(0).Operators.at(0).APNs, (QStringList{QStringLiteral("omnitel"), QStringLiteral("gprs.example")}));
+    EXPECT_EQ(items.at(0).Operators.at(0).APNs,
+              (QStringList{QStringLiteral("omnitel"), QStringLiteral("gprs.example")}));
     EXPECT_EQ(items.at(0).Operators.at(1).APNs, (QStringList{QString(), QStringLiteral("second")}));
     EXPECT_EQ(items.at(1).GeoId, 0);
     EXPECT_EQ(ApnList::indexOfGeoId(items, 141), 0);
@@ -239,7 +240,10 @@ TEST(ApnList, ByteOrderMarks)
         EXPECT_EQ(items.at(0).GeoId, 203);
         EXPECT_EQ(items.at(0).Operators.at(0).Name, QStringLiteral("МТС"));
     }
-    EXPECT_EQ(ApnList::decode("&Espa\xF1" "a\t217"), QStringLiteral("&España\t217")) << "8-bit, not UTF-8";
+    EXPECT_EQ(ApnList::decode("&Espa\xF1"
+                              "a\t217"),
+              QStringLiteral("&España\t217"))
+        << "8-bit, not UTF-8";
     EXPECT_TRUE(ApnList::load(QStringLiteral("/nonexistent/APN.txt")).isEmpty());
 }
 
@@ -250,8 +254,8 @@ TEST(VoicePhraseList, Lines)
         QByteArray line;
         int number; // 0 = skipped
     } cases[] = {
-        {"1.0701_16.8=Zone", 701},    {"1.0701_16=Zone", 0},      {"1.0650_8=Zone", 0},
-        {"x.0954_8.16=Last", 954},    {"0701_16.8=No dot first", 0}, {"1.0702-16.8=No underscore", 0},
+        {"1.0701_16.8=Zone", 701},        {"1.0701_16=Zone", 0},         {"1.0650_8=Zone", 0},
+        {"x.0954_8.16=Last", 954},        {"0701_16.8=No dot first", 0}, {"1.0702-16.8=No underscore", 0},
         {"a.b7c0d3_x8=Digits only", 703},
     };
     for (const Case& c : cases) {
@@ -260,9 +264,9 @@ TEST(VoicePhraseList, Lines)
     }
     EXPECT_EQ(VoicePhraseList::parseLine("1.0701_16.8=Zone=1")->caption, QByteArray("Zone=1"));
 
-    const QList<VoicePhrase> menu = VoicePhraseList::menu(
-        VoicePhraseList::parse("1.0700_8=a\n2.0701_8=b\n3.0955_8=c\n4.0954_8=d\n"),
-        [](int n) { return n == 152 ? QByteArray("(none)") : QByteArray(); });
+    const QList<VoicePhrase> menu =
+        VoicePhraseList::menu(VoicePhraseList::parse("1.0700_8=a\n2.0701_8=b\n3.0955_8=c\n4.0954_8=d\n"),
+                              [](int n) { return n == 152 ? QByteArray("(none)") : QByteArray(); });
     EXPECT_EQ(menu, (QList<VoicePhrase>{{0, "(none)"}, {701, "b"}, {954, "d"}}));
     EXPECT_FALSE(VoicePhraseList::load(QStringLiteral("/nonexistent/English.txt"))) << "a missing list changes nothing";
 }
@@ -342,8 +346,8 @@ TEST(ShippedData, ApnListVoicePhrasesAndSettings)
     EXPECT_EQ(apn.at(ApnList::indexOfGeoId(apn, 141)).Name, QStringLiteral("Lithuania"));
 
     for (const char* language : {"English", "Lithuanian", "Russian"}) {
-        const auto phrases = VoicePhraseList::load(
-            VoicePhraseList::fileFor(shipped("voice phrases"), QString::fromLatin1(language)));
+        const auto phrases =
+            VoicePhraseList::load(VoicePhraseList::fileFor(shipped("voice phrases"), QString::fromLatin1(language)));
         ASSERT_TRUE(phrases) << language;
         EXPECT_GE(phrases->size(), 40) << language;
         EXPECT_EQ(phrases->first().number, 701);

@@ -206,7 +206,7 @@ TEST(ConfigModel, ShowInputFindsTheEventAndItsNumbers)
     m.setCidDescriptions(descriptions());
     InputRecord r = m.inputRecord(1);
     r.CR = 0x61;
-    r.Sensivity = 30; // beyond the spin edit: 2500 ms
+    r.Sensivity = 30;                          // beyond the spin edit: 2500 ms
     r.CID = QByteArray::fromHex("0740100005"); // qualifier 7: code 3401, zone 5
     m.setInputRecord(1, r);
     m.showInput(1);

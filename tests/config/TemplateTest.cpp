@@ -200,7 +200,8 @@ TEST(Template, LineOrderAndForms)
     EXPECT_EQ(lines.at(16), QByteArray("PnCR0=0"));
     EXPECT_EQ(lines.at(17), QByteArray("PnAddCR0=0"));
     EXPECT_EQ(lines.at(18), QByteArray("PhoneNr0=37061000000"));
-    EXPECT_EQ(valueOf(lines, "CID1"), QByteArray("6\t64\t16\t32\t0\t")) << "1401, group 2, user 0: five bytes, each followed by a TAB";
+    EXPECT_EQ(valueOf(lines, "CID1"), QByteArray("6\t64\t16\t32\t0\t"))
+        << "1401, group 2, user 0: five bytes, each followed by a TAB";
     EXPECT_EQ(valueOf(lines, "HeartBeat_Event_ID_CB"), QByteArray("-1"));
     EXPECT_EQ(valueOf(lines, "Limited_Trouble_SMS"), QByteArray("0"));
     EXPECT_EQ(valueOf(lines, "KISS_OFF"), QByteArray("1.2"));
@@ -264,16 +265,16 @@ TEST(Template, ZoneVoiceLinesStopAtTheFirstMissingIndex)
         source.setZoneVoiceIndex(z, 0, 750);
     ConfigModel target;
     prepare(target);
-    ASSERT_TRUE(TemplateFile::apply(removed(TemplateFile::buildLines(source, "English"), "ZoneVoiceData5"), target,
-                                    languages())
-                    .ok());
+    ASSERT_TRUE(
+        TemplateFile::apply(removed(TemplateFile::buildLines(source, "English"), "ZoneVoiceData5"), target, languages())
+            .ok());
     EXPECT_EQ(target.zoneVoiceIndexes(4)[0], 750);
     EXPECT_EQ(target.zoneVoiceIndexes(5)[0], 0);
     EXPECT_EQ(target.zoneVoiceIndexes(63)[0], 0);
 
-    const auto bad = TemplateFile::apply(replaced(TemplateFile::buildLines(source, "English"), "ZoneVoiceData7",
-                                                  "07G1000000000000000"),
-                                         target, languages());
+    const auto bad = TemplateFile::apply(
+        replaced(TemplateFile::buildLines(source, "English"), "ZoneVoiceData7", "07G1000000000000000"), target,
+        languages());
     EXPECT_EQ(bad.status, TemplateLoadResult::Status::BadValue);
     EXPECT_EQ(bad.key, QByteArray("ZoneVoiceData7"));
 }
@@ -363,9 +364,9 @@ TEST(Template, BooleansAndWorkModeWords)
         ConfigModel m;
         prepare(m);
         m.setFlag(I::SimPinOn, !c.value);
-        ASSERT_TRUE(TemplateFile::apply(replaced(TemplateFile::buildLines(m, "English"), "SIM_PIN_CB", c.text), m,
-                                        languages())
-                        .ok());
+        ASSERT_TRUE(
+            TemplateFile::apply(replaced(TemplateFile::buildLines(m, "English"), "SIM_PIN_CB", c.text), m, languages())
+                .ok());
         EXPECT_EQ(m.flag(I::SimPinOn), c.value) << c.text.constData();
     }
     const struct

@@ -1,0 +1,153 @@
+// qelctl template show / template check / log show, run in-process with captured output.
+
+#include "CommandTable.h"
+#include "ConfigModel.h"
+#include "EncryptedLineFile.h"
+#include "TemplateFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace qel::config;
+
+namespace {
+
+struct CommandRun
+{
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+CommandRun runQelctl(const QStringList& args)
+{
+    CommandRun r;
+    QTextStream out(&r.out);
+    QTextStream err(&r.err);
+    r.code = qelctl::run(args, out, err);
+    out.flush();
+    err.flush();
+    return r;
+}
+
+QString configFixture(const char* name)
+{
+    return QDir(QDir::cleanPath(QStringLiteral(QEL_TEST_DATA_DIR "/../../config/fixtures"))).filePath(QString::fromLatin1(name));
+}
+
+class ConfigCommands : public ::testing::Test
+{
+protected:
+    QString settingsOption() const
+    {
+        return QStringLiteral("--settings=") + dir.filePath(QStringLiteral("Settings.ini"));
+    }
+    QString dataOption() const { return QStringLiteral("--data=" QEL_DATA_SOURCE_DIR); }
+
+    QString saveTemplate(const ConfigModel& model, const char* name)
+    {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(TemplateFile::save(path, model, "English", "Mubor5Fendix"));
+        return path;
+    }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(ConfigCommands, TemplateShowMasksSecretsUnlessAsked)
+{
+    const QString file = configFixture("fixed_template.tpl");
+    const CommandRun masked = runQelctl({"template", "show", file, settingsOption(), dataOption()});
+    ASSERT_EQ(masked.code, 0) << masked.err.toStdString();
+    EXPECT_TRUE(masked.out.contains(QStringLiteral("APN=omnitel\n")));
+    EXPECT_TRUE(masked.out.contains(QStringLiteral("ConnectionString1=10.0.0.1:5000\n")));
+    for (const char* key : {"Password", "AccessPIN", "EncryptionKey1"})
+        EXPECT_TRUE(masked.out.contains(QString::fromLatin1(key) + QStringLiteral("=********\n"))) << key;
+    EXPECT_FALSE(masked.out.contains(QStringLiteral("s3cret")));
+    EXPECT_FALSE(masked.out.contains(QStringLiteral("1234")));
+
+    const CommandRun shown = runQelctl({"template", "show", file, "--show-secrets", settingsOption(), dataOption()});
+    ASSERT_EQ(shown.code, 0);
+    EXPECT_TRUE(shown.out.contains(QStringLiteral("Password=s3cret\n")));
+    EXPECT_TRUE(shown.out.contains(QStringLiteral("EncryptionKey1=00112233445566778899AABBCCDDEEFF\n")));
+    EXPECT_EQ(shown.out.count(QLatin1Char('\n')), 8);
+}
+
+TEST_F(ConfigCommands, TemplateShowUsesThePassPhraseSetting)
+{
+    QFile settings(dir.filePath(QStringLiteral("Settings.ini")));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[settings]\r\ntemplatepassphrase=Other\r\n");
+    settings.close();
+    const CommandRun other = runQelctl({"template", "show", configFixture("fixed_template.tpl"), settingsOption(), dataOption()});
+    ASSERT_EQ(other.code, 0);
+    EXPECT_FALSE(other.out.contains(QStringLiteral("Language=English")));
+    const CommandRun option = runQelctl({"template", "show", configFixture("fixed_template.tpl"), settingsOption(), dataOption(),
+                               "--pass-phrase=Mubor5Fendix"});
+    EXPECT_TRUE(option.out.startsWith(QStringLiteral("Language=English\n")));
+}
+
+TEST_F(ConfigCommands, UsageAndFileErrors)
+{
+    EXPECT_EQ(runQelctl({"template", "show"}).code, 1);
+    EXPECT_EQ(runQelctl({"template", "check", "a.tpl", "b.tpl"}).code, 1);
+    EXPECT_EQ(runQelctl({"template", "check", "a.tpl", "--firmware=x"}).code, 1);
+    const CommandRun missing = runQelctl({"template", "show", dir.filePath(QStringLiteral("none.tpl")), settingsOption()});
+    EXPECT_EQ(missing.code, 2);
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("none.tpl")));
+    EXPECT_EQ(runQelctl({"log", "show", dir.filePath(QStringLiteral("none.gsl")), settingsOption()}).code, 2);
+}
+
+TEST_F(ConfigCommands, TemplateCheckAcceptsASavedTemplate)
+{
+    ConfigModel model;
+    model.setFirmwareVersion(4005);
+    model.setText(ConfigItem::Apn, "omnitel");
+    const QString file = saveTemplate(model, "good.tpl");
+    const CommandRun r = runQelctl({"template", "check", file, settingsOption(), dataOption()});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(file)) << r.out.toStdString();
+}
+
+TEST_F(ConfigCommands, TemplateCheckReportsTheFirstErrorAsTheLoaderDoes)
+{
+    ConfigModel model;
+    model.setFirmwareVersion(4005);
+    QList<QByteArray> lines = TemplateFile::buildLines(model, "English");
+    for (QByteArray& line : lines) {
+        if (line.startsWith("PnCR4="))
+            line = "PnCR4=four";
+    }
+    const QString file = dir.filePath(QStringLiteral("bad.tpl"));
+    ASSERT_TRUE(EncryptedLineFile::write(file, lines, "Mubor5Fendix"));
+    const CommandRun bad = runQelctl({"template", "check", file, settingsOption(), dataOption()});
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_TRUE(bad.err.contains(QStringLiteral("(phrase 106)"))) << bad.err.toStdString();
+    EXPECT_TRUE(bad.err.contains(QStringLiteral("PnCR4"))) << bad.err.toStdString();
+    EXPECT_TRUE(bad.err.contains(file));
+
+    const CommandRun wrongPhrase =
+        runQelctl({"template", "check", file, settingsOption(), dataOption(), "--pass-phrase=Tarn7Vups"});
+    EXPECT_EQ(wrongPhrase.code, 2);
+    EXPECT_TRUE(wrongPhrase.err.contains(QStringLiteral("Couldn't find"))) << wrongPhrase.err.toStdString();
+
+    const CommandRun noCr = runQelctl({"template", "check", configFixture("fixed_template.tpl"), settingsOption(), dataOption()});
+    EXPECT_EQ(noCr.code, 2);
+    EXPECT_TRUE(noCr.err.contains(QStringLiteral("bad value of CR"))) << noCr.err.toStdString();
+}
+
+TEST_F(ConfigCommands, LogShowDecryptsWithTheLogPassPhrase)
+{
+    const CommandRun r = runQelctl({"log", "show", configFixture("module_log.gsl"), settingsOption()});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("<<+CREG: 0,1\nMC55iCR:01 MC55iSR02 MC55iFlags03 TCPSR0004\n>>AT+CSQ\n"));
+
+    const CommandRun wrong = runQelctl({"log", "show", configFixture("module_log.gsl"), settingsOption(), "--pass-phrase=x"});
+    ASSERT_EQ(wrong.code, 0);
+    EXPECT_FALSE(wrong.out.contains(QStringLiteral("AT+CSQ")));
+}
