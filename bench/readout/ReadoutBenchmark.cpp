@@ -1,0 +1,109 @@
+// Reads out an emulated "QEL4M v.4005" (1 ms turnaround) several times through the real link and the
+// in-process HID bus, and prints the time against the protocol floor: one 4 ms pacing tick per request.
+//
+//   bench_readout [--runs N] [--product TEXT] [--turnaround MS]
+
+#include "ModuleEmulator.h"
+#include "TQEL2.h"
+#include "VirtualHidBus.h"
+#include "protocol/ResponseTable.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMetaMethod>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr double PacingSeconds = 0.004;
+
+class Sink : public QObject
+{
+    Q_OBJECT
+public slots:
+    void take() {}
+};
+
+void bindEveryAnswer(qel::TQEL2& link, Sink& sink)
+{
+    const QMetaObject* meta = link.metaObject();
+    const QMetaMethod slot = sink.metaObject()->method(sink.metaObject()->indexOfSlot("take()"));
+    for (const auto& row : qel::protocol::ResponseTable)
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+            if (meta->method(i).methodType() == QMetaMethod::Signal && meta->method(i).name() == row.event)
+                QObject::connect(&link, meta->method(i), &sink, slot);
+}
+
+bool runUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    QEventLoop loop;
+    QTimer check;
+    check.setTimerType(Qt::PreciseTimer);
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done() || clock.elapsed() > timeoutMs)
+            loop.quit();
+    });
+    check.start(1);
+    loop.exec();
+    return done();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    int runs = 5;
+    qel::emu::EmulatorOptions options;
+    options.product = QStringLiteral("QEL4M v.4005");
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); i += 2) {
+        if (args[i] == QLatin1String("--runs"))
+            runs = std::max(1, args[i + 1].toInt());
+        else if (args[i] == QLatin1String("--product"))
+            options.product = args[i + 1];
+        else if (args[i] == QLatin1String("--turnaround"))
+            options.turnaroundMs = args[i + 1].toInt();
+    }
+
+    qel::emu::ModuleEmulator emulator(options);
+    qel::TQEL2 link(new qel::VirtualHidBus(&emulator));
+    Sink sink;
+    bindEveryAnswer(link, sink);
+    int items = 0;
+    QObject::connect(&link, &qel::TQEL2::answerDecoded, &sink, [&] { ++items; });
+
+    if (!runUntil([&] { return link.Connected(); }, 5000)) {
+        std::fprintf(stderr, "bench_readout: the emulated module did not connect\n");
+        return 2;
+    }
+    runUntil([] { return false; }, 50); // let the first status report arrive
+
+    double total = 0;
+    int itemsPerRun = 0;
+    for (int run = 0; run < runs; ++run) {
+        items = 0;
+        QElapsedTimer clock;
+        clock.start();
+        link.StartReadOut();
+        if (!runUntil([&] { return !link.ReadOutActive() || link.ReadOutFailed(); }, 30000) ||
+            link.ReadOutFailed()) {
+            std::fprintf(stderr, "bench_readout: read-out %d failed after %d items\n", run + 1, items);
+            return 2;
+        }
+        total += clock.nsecsElapsed() / 1e9;
+        itemsPerRun = items;
+    }
+    const double seconds = total / runs;
+    const double floor = itemsPerRun * PacingSeconds;
+    std::printf("readout: %d items, %.3f s, floor %.3f s, ratio %.3f (mean of %d runs, turnaround %d ms)\n",
+                itemsPerRun, seconds, floor, seconds / floor, runs, options.turnaroundMs);
+    return 0;
+}
+
+#include "ReadoutBenchmark.moc"
