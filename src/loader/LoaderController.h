@@ -1,0 +1,153 @@
+#pragma once
+// The loader's main line without windows: creates the module link and binds all 37 of its events,
+// identifies a connected module (hour, module class, password, settings lock), runs the read-out and
+// applies it, runs the write sequences through the link's send queue, keeps the live state and the module
+// log, and saves that log when the run ends. Everything the windows do goes through LoaderUi.
+//
+// Timers (owner: this object): statusLights 200 ms (periodic, from construction to close), identify
+// 100 ms, readOutWatch 1 ms, applyAfterReadOut 1 ms, lockCheck 500 ms, outputPanels 100 ms. Each tick
+// first stops its own timer and restarts it when it wants another tick. The platform has no pending
+// device-installation query, so the read-out starts directly from the identify tick.
+
+#include "ConfigModel.h"
+#include "LoaderText.h"
+#include "LoaderTimings.h"
+#include "LoaderUi.h"
+#include "ModuleClass.h"
+#include "ModuleLog.h"
+#include "WriteSequences.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QTimer>
+#include <optional>
+
+namespace qel {
+class HidBus;
+class TQEL2;
+} // namespace qel
+
+namespace qel::loader {
+
+class MonitorState;
+class ReadBackHandlers;
+
+struct LoaderOptions
+{
+    bool serviceMode = false;
+    // Folder of the writable files: Debug/Debug.txt and Logs/*.gsl.
+    QString writableDir;
+    QByteArray logPassPhrase = "Tarn7Vups";
+    QByteArray factoryAccessPin = "7394";
+    // Settings.ini; empty: the test number is not proposed nor stored.
+    QString settingsFile;
+    LoaderTimings timings;
+    LoaderText text = LoaderText::fromLanguage();
+};
+
+class LoaderController : public QObject
+{
+    Q_OBJECT
+public:
+    // The link is created at once (it takes the bus) and looks for a module when the event loop runs.
+    LoaderController(HidBus* bus, config::ConfigModel* model, LoaderUi* ui, LoaderOptions options,
+                     QObject* parent = nullptr);
+    ~LoaderController() override;
+
+    TQEL2* link() const { return m_link; }
+    config::ConfigModel* model() const { return m_model; }
+    MonitorState* monitor() const { return m_monitor; }
+    ReadBackHandlers* readBack() const { return m_readBack; }
+    const ModuleLog& moduleLog() const { return m_log; }
+    ModuleClass moduleClass() const { return m_class; }
+    const LoaderOptions& options() const { return m_options; }
+    // "<product> SN:<serial>" while connected.
+    QString moduleCaption() const;
+    QDateTime runStart() const { return m_runStart; }
+    bool isSequenceRunning() const { return m_sequenceRunning; }
+
+    // A template was loaded into the model: the next full write sends the help text; the output panels
+    // are re-run.
+    void markTemplateLoaded();
+    bool templateLoaded() const { return m_templateLoaded; }
+    // "Put Registers into LOG".
+    void setPutRegistersIntoLog(bool on) { m_putRegisters = on; }
+
+    // --- User actions ---
+    // "Read QEL3 Settings".
+    void readSettings();
+    // "Send data to Module": false when a check failed (its message shown) or nothing could start.
+    bool sendToModule();
+    // The factory reset (the caller asked phrase 24 first).
+    bool factoryReset(bool withNamesAndPhrases = true);
+    // "Programuoti testavimui"; comboText: the test-number combo's text.
+    bool testProgramming(const QByteArray& comboText);
+    // "Save new PIN".
+    bool saveNewPin();
+    // "Clear selected number".
+    bool clearSelectedNumber(int entry);
+    // "Unlock" on the lock panel.
+    void unlock(const QByteArray& password);
+    // "SaveLog": false when the log is empty or the file could not be written.
+    bool saveLog(const QDateTime& end = QDateTime::currentDateTime());
+    // Closing the main window: the link is closed and destroyed, then the run's module log is saved
+    // (outside service mode, when it has items). Returns the file written, if any.
+    QString close(const QDateTime& end = QDateTime::currentDateTime());
+
+    // Interval changes after construction (tests).
+    void setTimings(const LoaderTimings& timings);
+
+signals:
+    void connected();
+    void disconnected();
+    void readOutStarted();
+    void readOutCompleted();
+    void readOutFailed();
+    // A write sequence has been sent to its end (or stopped by an error).
+    void sequenceFinished(bool ok, const QString& error);
+    // The password prompt was cancelled: the program ends.
+    void quitRequested();
+    // In service mode: an item for the log window.
+    void logItemAdded(const QByteArray& item);
+
+private:
+    void bindLink();
+    void onConnect();
+    void onDisconnect();
+    void onIdentifyTick();
+    void onReadOutWatchTick();
+    void onApplyTick();
+    void onLockCheckTick();
+    void onStatusLightsTick();
+    void onUsart(const QByteArray& output, bool outGoing);
+    void applyLockState();
+    void showPhrase(MessageKind kind, int phrase);
+    WriteContext writeContext() const;
+    void startSequence(ProgressKind progress);
+    void finishSequence(bool ok, const QString& error);
+
+    config::ConfigModel* m_model;
+    LoaderUi* m_ui;
+    LoaderOptions m_options;
+    TQEL2* m_link = nullptr;
+    ReadBackHandlers* m_readBack;
+    MonitorState* m_monitor;
+    ModuleLog m_log;
+    ModuleClass m_class;
+    QDateTime m_runStart;
+
+    QTimer m_statusLights;
+    QTimer m_identify;
+    QTimer m_readOutWatch;
+    QTimer m_applyAfterReadOut;
+    QTimer m_lockCheck;
+    QTimer m_outputPanels;
+
+    bool m_connectPending = false;
+    bool m_templateLoaded = false;
+    bool m_putRegisters = false;
+    bool m_sequenceRunning = false;
+    bool m_progressShown = false;
+};
+
+} // namespace qel::loader

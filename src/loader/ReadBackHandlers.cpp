@@ -1,0 +1,287 @@
+#include "ReadBackHandlers.h"
+
+#include "TQEL2.h"
+#include "ValueCodecs.h"
+
+namespace qel::loader {
+
+using config::ConfigItem;
+using config::ConfigModel;
+using config::NameList;
+
+namespace {
+
+constexpr int HelpTextPieces = 3;
+constexpr int LastNameGridSlot = 15;
+constexpr int LastPgmNumber = 31;
+constexpr int PanelShownAtUserNumber = 9;
+constexpr int PanelShownAtAdditionalCr = 4;
+
+QByteArray trimmedRight(QByteArray text)
+{
+    while (!text.isEmpty() && text.back() == ' ')
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+ReadBackHandlers::ReadBackHandlers(ConfigModel* model, LoaderText text, QObject* parent)
+    : QObject(parent), m_model(model), m_text(std::move(text))
+{
+}
+
+bool ReadBackHandlers::accept(bool inRange)
+{
+    if (!inRange)
+        ++m_dropped;
+    return inRange;
+}
+
+void ReadBackHandlers::clearModemData()
+{
+    m_modemData.clear();
+    emit modemDataChanged(m_modemData);
+}
+
+void ReadBackHandlers::bind(TQEL2* link)
+{
+    const auto D = Qt::DirectConnection;
+    auto text = [this](ConfigItem item) { return [this, item](const QByteArray& t) { plainText(item, t); }; };
+    connect(link, &TQEL2::OnConnectionString, this, [this](const QByteArray& t) { connectionString(1, t); }, D);
+    connect(link, &TQEL2::OnConnectionString2, this, [this](const QByteArray& t) { connectionString(2, t); }, D);
+    connect(link, &TQEL2::OnConnectionString3, this, [](const QByteArray&) {}, D);
+    connect(link, &TQEL2::OnAPN, this, text(ConfigItem::Apn), D);
+    connect(link, &TQEL2::OnUserName, this, text(ConfigItem::ApnUserName), D);
+    connect(link, &TQEL2::OnPassword, this, text(ConfigItem::ApnPassword), D);
+    connect(link, &TQEL2::OnTCPCR, this, &ReadBackHandlers::tcpcr, D);
+    connect(link, &TQEL2::OnUSBPassword, this, text(ConfigItem::UsbPassword), D);
+    connect(link, &TQEL2::OnReserveAccount, this, &ReadBackHandlers::reserveAccount, D);
+    connect(link, &TQEL2::OnQELOwnerName, this, text(ConfigItem::OwnerName), D);
+    connect(link, &TQEL2::OnQEL2CR, this, &ReadBackHandlers::qel2cr, D);
+    connect(link, &TQEL2::OnPhoneNumber, this, &ReadBackHandlers::phoneNumber, D);
+    connect(link, &TQEL2::OnSMSPSTNCR, this, &ReadBackHandlers::smsPstnCr, D);
+    connect(link, &TQEL2::OnSMSPhrase, this, &ReadBackHandlers::smsPhrase, D);
+    connect(link, &TQEL2::OnHelpText, this, &ReadBackHandlers::helpText, D);
+    connect(link, &TQEL2::OnInputSetting, this, &ReadBackHandlers::inputSetting, D);
+    connect(link, &TQEL2::OnItemName, this, &ReadBackHandlers::itemName, D);
+    connect(link, &TQEL2::OnPGMPhoneNumber, this, &ReadBackHandlers::pgmPhoneNumber, D);
+    connect(link, &TQEL2::OnOutputSetting, this, &ReadBackHandlers::outputSetting, D);
+    connect(link, &TQEL2::OnInputSMSText, this, &ReadBackHandlers::inputSmsText, D);
+    connect(link, &TQEL2::OnAccessPIN, this, &ReadBackHandlers::accessPin, D);
+    connect(link, &TQEL2::OnSMSBackupPhoneNumber, this,
+            [this](quint8 idx, quint8, const QByteArray& n) { smsBackupPhoneNumber(idx, n); }, D);
+    connect(link, &TQEL2::OnAdditionalSMSText, this, &ReadBackHandlers::additionalSmsText, D);
+    connect(link, &TQEL2::OnModemData, this, &ReadBackHandlers::modemDataArrived, D);
+    connect(link, &TQEL2::OnSIMpin, this, text(ConfigItem::SimPin), D);
+    connect(link, &TQEL2::OnHeartBeatEventId, this, &ReadBackHandlers::heartbeatEventId, D);
+    connect(link, &TQEL2::OnPhoneNumberAdditionalCR, this,
+            [this](quint8 idx, quint8 cr, const QByteArray&) { phoneNumberAdditionalCr(idx, cr); }, D);
+    connect(link, &TQEL2::OnCPCR, this, [](quint32) {}, D);
+    connect(link, &TQEL2::OnAES128Key, this, &ReadBackHandlers::aesKey, D);
+    connect(link, &TQEL2::OnZoneVoiceIndex, this, &ReadBackHandlers::zoneVoiceIndex, D);
+    connect(link, &TQEL2::OnPSTNKissOff, this, &ReadBackHandlers::kissOff, D);
+    connect(link, &TQEL2::OnAlarmSettings, this, &ReadBackHandlers::alarmSettings, D);
+    connect(link, &TQEL2::OnVoiceLanguageName, this, &ReadBackHandlers::voiceLanguageName, D);
+}
+
+void ReadBackHandlers::connectionString(int channel, const QByteArray& text)
+{
+    m_model->applyConnectionString(channel, config::ValueCodecs::splitReceivedConnectionString(text));
+}
+
+void ReadBackHandlers::plainText(ConfigItem item, const QByteArray& text)
+{
+    m_model->setText(item, text);
+}
+
+void ReadBackHandlers::tcpcr(quint32 word)
+{
+    m_model->applyTcpcr(word);
+}
+
+void ReadBackHandlers::reserveAccount(int idx, const QByteArray& text)
+{
+    m_model->setText(idx == 0 ? ConfigItem::Channel1Account : ConfigItem::Channel2Account, text);
+}
+
+void ReadBackHandlers::qel2cr(quint32 word)
+{
+    m_model->applyQel2cr(word);
+}
+
+void ReadBackHandlers::phoneNumber(quint8 idx, quint8 cr, const QByteArray& number)
+{
+    if (!accept(idx < ConfigModel::UserNumberCount))
+        return;
+    config::PhoneEntry e = m_model->phoneEntry(idx);
+    e.CR = cr;
+    e.Number = number.left(ConfigModel::MaxNumberLength);
+    m_model->setPhoneEntry(idx, e);
+    if (idx == PanelShownAtUserNumber) {
+        m_selectedUserNumber = 0;
+        m_model->showPhoneEntry(0);
+    }
+}
+
+void ReadBackHandlers::smsPstnCr(quint32 word)
+{
+    m_model->applySmsPstn(word);
+}
+
+void ReadBackHandlers::smsPhrase(quint8 idx, const QByteArray& phrase)
+{
+    if (!accept(idx < ConfigModel::SmsPhraseCount))
+        return;
+    m_model->setSmsPhrase(idx, m_text.fromModule(phrase));
+}
+
+void ReadBackHandlers::helpText(quint8 idx, const QByteArray& piece)
+{
+    if (!accept(idx < HelpTextPieces))
+        return;
+    QByteArray clean = piece;
+    for (char& c : clean) {
+        if (quint8(c) < 32 || quint8(c) == 255)
+            c = '.';
+    }
+    QByteArray help = idx == 0 ? QByteArray() : m_model->text(ConfigItem::HelpText);
+    if (idx == 2)
+        help = trimmedRight(help + clean.left(46));
+    else
+        help += clean;
+    m_model->setText(ConfigItem::HelpText, help);
+}
+
+void ReadBackHandlers::inputSetting(quint8 idx, quint8 cr, quint8 violations, quint8 sensivity,
+                                    quint16 noSenseInterval, const QByteArray& cid)
+{
+    if (!accept(idx < ConfigModel::InputCount))
+        return;
+    config::InputRecord r = m_model->inputRecord(idx);
+    r.CR = cr;
+    r.Violations = violations;
+    r.Sensivity = sensivity;
+    r.NoSenseInterval = noSenseInterval;
+    r.CID = cid;
+    m_model->setInputRecord(idx, r);
+}
+
+void ReadBackHandlers::itemName(quint8 fdnr, quint8 idx, const QByteArray& name)
+{
+    if (!accept(fdnr >= 1 && fdnr <= 5 && idx < ConfigModel::NameSlots))
+        return;
+    m_model->setName(NameList(fdnr), idx, m_text.fromModule(name));
+    if (fdnr >= 5 && idx >= LastNameGridSlot)
+        emit nameGridsRefresh();
+}
+
+void ReadBackHandlers::pgmPhoneNumber(quint8 idx, quint8 cr, const QByteArray& number)
+{
+    if (!accept(idx < ConfigModel::PgmNumberCount))
+        return;
+    const int entry = ConfigModel::UserNumberCount + idx;
+    config::PhoneEntry e = m_model->phoneEntry(entry);
+    e.CR = cr;
+    e.Number = trimmedRight(number).left(ConfigModel::MaxNumberLength);
+    m_model->setPhoneEntry(entry, e);
+    if (idx == LastPgmNumber)
+        emit pgmGridRefresh();
+}
+
+void ReadBackHandlers::outputSetting(quint8 idx, quint8 cr, quint16 impLength)
+{
+    if (!accept(idx < ConfigModel::OutputCount))
+        return;
+    m_model->storeOutputSetting(idx, cr, impLength);
+    m_model->showOutput(idx);
+    if (idx >= 3)
+        emit lastOutputArrived();
+}
+
+void ReadBackHandlers::inputSmsText(int idx, const QByteArray& text)
+{
+    if (!accept(idx >= 0 && idx < ConfigModel::InputCount))
+        return;
+    config::InputRecord r = m_model->inputRecord(idx);
+    r.SMSText = m_text.fromModule(text).left(ConfigModel::MaxSmsTextLength);
+    m_model->setInputRecord(idx, r);
+    // Older firmware shows each input as its text arrives; newer ones at the end of the read-out.
+    if (m_model->firmwareVersion() < 1026)
+        m_model->showInput(idx);
+}
+
+void ReadBackHandlers::accessPin(quint32 word)
+{
+    m_model->applyAccessPin(word);
+}
+
+void ReadBackHandlers::smsBackupPhoneNumber(quint8 idx, const QByteArray& number)
+{
+    // The first payload byte says whether the backup is on; a number behind a 0 is not taken.
+    m_model->setFlag(ConfigItem::SmsBackupOn, idx != 0);
+    m_model->setText(ConfigItem::SmsBackupNumber, idx != 0 ? number : QByteArray());
+}
+
+void ReadBackHandlers::additionalSmsText(int idx, const QByteArray& text)
+{
+    if (!accept(idx == 0 || idx == 1))
+        return;
+    m_model->setText(idx == 0 ? ConfigItem::AdditionalSms0 : ConfigItem::AdditionalSms1, m_text.fromModule(text));
+}
+
+void ReadBackHandlers::modemDataArrived(const QByteArray& text)
+{
+    m_modemData = text;
+    emit modemDataChanged(text);
+}
+
+void ReadBackHandlers::heartbeatEventId(quint16 word)
+{
+    m_model->applyHeartbeatEventId(word);
+}
+
+void ReadBackHandlers::phoneNumberAdditionalCr(quint8 idx, quint8 cr)
+{
+    if (!accept(idx < ConfigModel::UserNumberCount))
+        return;
+    config::PhoneEntry e = m_model->phoneEntry(idx);
+    e.AddCR = cr;
+    m_model->setPhoneEntry(idx, e);
+    if (idx == PanelShownAtAdditionalCr) {
+        m_selectedUserNumber = 0;
+        m_model->showPhoneEntry(0);
+    }
+}
+
+void ReadBackHandlers::aesKey(quint8 idx, const QByteArray& key)
+{
+    m_model->applyEncryptionKey(idx == 0 ? 1 : 2, key);
+}
+
+void ReadBackHandlers::zoneVoiceIndex(const QByteArray& block)
+{
+    accept(m_model->applyZoneVoiceBlock(block));
+}
+
+void ReadBackHandlers::kissOff(quint16 word)
+{
+    m_model->applyKissOff(word);
+}
+
+void ReadBackHandlers::alarmSettings(const QByteArray& block)
+{
+    m_model->applyAlarmSettings(block);
+}
+
+void ReadBackHandlers::voiceLanguageName(const QByteArray& text)
+{
+    QByteArray name;
+    for (char c : text) {
+        if (quint8(c) >= 32 && quint8(c) != 255)
+            name += c;
+    }
+    m_model->setText(ConfigItem::VoiceLanguageName, name);
+}
+
+} // namespace qel::loader

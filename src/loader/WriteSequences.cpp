@@ -1,0 +1,318 @@
+#include "WriteSequences.h"
+
+#include "ModuleRequests.h"
+#include "ValueCodecs.h"
+
+namespace qel::loader {
+
+using config::ConfigItem;
+using config::ConfigModel;
+using config::NameList;
+using R = ModuleRequests;
+
+namespace {
+
+constexpr int SmsPhrasePhrase = 23; // "Input" for the input texts of the reset
+constexpr int UserNamePhrase = 20;
+constexpr int ModuleNamePhrase = 21;
+constexpr int PartitionNamePhrase = 22;
+constexpr int AdditionalSms0Phrase = 16;
+constexpr int AdditionalSms1Phrase = 17;
+constexpr int HelpPieceLength = 47;
+constexpr int HelpLastPieceLength = 46;
+constexpr int PgmNumbersSent = ConfigModel::PgmNumbersUsed;
+
+// Name lists in the order they are written, with their slot counts.
+struct NameListSlots
+{
+    int fdnr;
+    int slotCount;
+    int slotsFrom4003; // users grew to 64 above firmware 4002
+};
+constexpr NameListSlots NameListOrder[] = {{1, 64, 64}, {2, 16, 16}, {3, 32, 64}, {4, 8, 8}, {5, 16, 16}};
+
+class Steps
+{
+public:
+    void add(const QByteArray& body, int pauseAfter = 0)
+    {
+        list << SendStep::report(body);
+        if (pauseAfter > 0)
+            list << SendStep::pause(pauseAfter);
+    }
+    void pause(int ms) { list << SendStep::pause(ms); }
+    void call(const std::function<void()>& f, const char* name)
+    {
+        list << SendStep::call(f ? f : [] {}, QString::fromLatin1(name));
+    }
+    QList<SendStep> list;
+};
+
+constexpr int StepPause = WriteSequences::StepPauseMs;
+
+void addNames(Steps& s, const ConfigModel& m, const WriteContext& c)
+{
+    for (const NameListSlots& l : NameListOrder) {
+        const int slotCount = WriteSequences::nameSlotsSent(l.fdnr, c.firmwareVersion);
+        for (int i = 0; i < slotCount; ++i)
+            s.add(R::SetItemName(quint8(l.fdnr), quint8(i), c.text.toModule(m.name(NameList(l.fdnr), i))), StepPause);
+    }
+}
+
+void addSmsTexts(Steps& s, const ConfigModel& m, const WriteContext& c)
+{
+    for (int i = 0; i < ConfigModel::SmsPhraseCount; ++i)
+        s.add(R::SetSMSPhrase(quint8(i), c.text.toModule(m.smsPhrase(i))), StepPause);
+    s.add(R::SetAdditionalSMSText(0, c.text.toModule(m.text(ConfigItem::AdditionalSms0))), StepPause);
+    s.add(R::SetAdditionalSMSText(1, c.text.toModule(m.text(ConfigItem::AdditionalSms1))), StepPause);
+}
+
+void addZoneVoiceIndexes(Steps& s, const ConfigModel& m)
+{
+    for (int zone = 0; zone < config::ZoneCount; ++zone)
+        s.add(R::SetZoneVoiceIndex(m.zoneVoiceData(zone)), StepPause);
+    s.pause(StepPause);
+}
+
+QByteArray heartbeatBody(const ConfigModel& m)
+{
+    const quint16 word = m.encodeHeartbeatEventId();
+    return R::SetHeartBeatEventId(word & 0x8000, quint16(word & 0x7FFF));
+}
+
+QByteArray numbered(const WriteContext& c, int phrase, int number)
+{
+    return c.text.toModule(c.text.phrase(phrase) + QByteArray::number(number));
+}
+
+} // namespace
+
+int WriteSequences::nameSlotsSent(int fdnr, int firmwareVersion)
+{
+    for (const NameListSlots& l : NameListOrder) {
+        if (l.fdnr == fdnr)
+            return firmwareVersion > 4002 ? l.slotsFrom4003 : l.slotCount;
+    }
+    return 0;
+}
+
+QByteArray WriteSequences::helpTextPiece(const QByteArray& helpText, int piece)
+{
+    return helpText.mid(piece * HelpPieceLength, piece == 2 ? HelpLastPieceLength : HelpPieceLength);
+}
+
+std::optional<WriteCheckFailure> WriteSequences::checkFullWrite(const ConfigModel& m, const ModuleClass& moduleClass)
+{
+    if (m.text(ConfigItem::AccessPin).size() < MinAccessPinLength)
+        return WriteCheckFailure{92, 0};
+    const bool apn = !m.text(ConfigItem::Apn).isEmpty();
+    const auto channelComplete = [&](ConfigItem address, ConfigItem port) {
+        return !m.text(address).isEmpty() && !m.text(port).isEmpty() && apn;
+    };
+    if (m.number(ConfigItem::Channel1Used) != 0 &&
+        !channelComplete(ConfigItem::Channel1Address, ConfigItem::Channel1Port))
+        return WriteCheckFailure{82, 1};
+    if (m.number(ConfigItem::Channel2Mode) != 0 &&
+        !channelComplete(ConfigItem::Channel2Address, ConfigItem::Channel2Port))
+        return WriteCheckFailure{82, 1};
+    if (m.alarmSystemMode() && moduleClass.compactModule)
+        return WriteCheckFailure{141, -1};
+    return std::nullopt;
+}
+
+SequenceResult WriteSequences::fullWrite(ConfigModel& m, const WriteContext& c, const WriteHooks& hooks)
+{
+    const int fw = c.firmwareVersion;
+    Steps s;
+    s.add(R::SetCPCR(0), StepPause);
+    s.add(R::SetConnectionString(m.connectionString(1)), StepPause);
+    s.add(R::SetConnectionString2(m.connectionString(2)), StepPause);
+    s.add(R::SetAPN(m.text(ConfigItem::Apn)), StepPause);
+    s.add(R::SetUserName(m.text(ConfigItem::ApnUserName)), StepPause);
+    s.add(R::SetPassword(m.text(ConfigItem::ApnPassword)), StepPause);
+    if (!c.settingsLocked)
+        s.add(R::SetUSBPassword(m.text(ConfigItem::UsbPassword)), StepPause);
+    s.add(R::SetReserveAccount(1, m.text(ConfigItem::Channel2Account)), StepPause);
+    s.add(R::SetReserveAccount(0, m.text(ConfigItem::Channel1Account)), StepPause);
+    s.add(R::SetQELOwnerName(m.text(ConfigItem::OwnerName)));
+    s.add(R::SetTCPCR(m.encodeTcpcr()), StepPause);
+    s.add(R::SetQEL2CR(m.encodeQel2cr()), StepPause);
+    if (m.flag(ConfigItem::SimPinOn))
+        s.add(R::SetSIMpin(m.text(ConfigItem::SimPin)));
+    s.pause(StepPause);
+    if (c.selectedUserNumber >= 0)
+        m.storePhonePanel(c.selectedUserNumber);
+    for (int i = 0; i < ConfigModel::UserNumberCount; ++i) {
+        const config::PhoneEntry& e = m.phoneEntry(i);
+        if (e.Number.isEmpty())
+            continue;
+        s.add(R::SetPhoneNumber(quint8(i), e.CR, e.Number), StepPause);
+        if (fw > 1025)
+            s.add(R::SetPhoneNumberAdditionalCR(quint8(i), e.AddCR), StepPause);
+    }
+    s.add(R::SetSMSPSTNCR(m.encodeSmsPstn()), StepPause);
+    addNames(s, m, c);
+    for (int i = 0; i < PgmNumbersSent; ++i) {
+        const config::PhoneEntry& e = m.phoneEntry(ConfigModel::UserNumberCount + i);
+        s.add(R::SetPGMPhoneNumber(quint8(i), e.CR, e.Number), StepPause);
+    }
+
+    QString error;
+    const QByteArray pin = R::SetAccessPIN(m.text(ConfigItem::AccessPin), &error);
+    if (pin.isEmpty())
+        return {s.list, error.isEmpty() ? QStringLiteral("access PIN not sent") : error};
+    s.add(pin);
+    if (fw > 1025)
+        s.add(heartbeatBody(m), StepPause);
+    if (fw > 2019) {
+        for (int channel = 1; channel <= 2; ++channel) {
+            const config::Encoded<QByteArray> key = m.encodeEncryptionKey(channel);
+            if (!key.ok())
+                return {s.list, key.error.message};
+            s.add(R::SetAES128Key(quint8(channel - 1), *key.value));
+        }
+    }
+    if (fw > 4002) {
+        s.add(R::SetPSTNKissOff(m.encodeKissOff()), StepPause);
+        addZoneVoiceIndexes(s, m);
+        s.add(R::SetAlarmSettings(m.alarmSettingsForSend()), StepPause);
+    }
+    addSmsTexts(s, m, c);
+    if (c.templateLoaded) {
+        const QByteArray help = m.text(ConfigItem::HelpText);
+        for (int piece = 0; piece < 3; ++piece)
+            s.add(R::SetHelpText(quint8(piece), helpTextPiece(help, piece)), HelpTextPauseMs);
+        s.add(R::EndExchange());
+        s.call(hooks.clearTemplateLoaded, ClearTemplateLoaded);
+    }
+    for (int i = 0; i < ConfigModel::InputCount; ++i) {
+        const config::InputRecord r = m.encodeInput(i);
+        s.add(R::SetInputSetting(quint8(i), r.CR, r.Violations, r.Sensivity, r.NoSenseInterval, r.CID), StepPause);
+        s.add(R::SetInputSMSText(quint8(i), c.text.toModule(r.SMSText)), StepPause);
+    }
+    for (int o = 0; o < ConfigModel::OutputCount; ++o) {
+        const config::OutputRecord r = m.encodeOutput(o);
+        s.add(R::SetOutputSetting(quint8(o), r.CR, r.ImpLength), StepPause);
+    }
+    s.call(hooks.armReadBack, ArmReadBack);
+    return {s.list, {}};
+}
+
+QList<SendStep> WriteSequences::factoryReset(ConfigModel& m, const WriteContext& c, bool withNamesAndPhrases,
+                                             const QByteArray& factoryAccessPin, const WriteHooks& hooks)
+{
+    const int fw = c.firmwareVersion;
+    const bool locked = c.settingsLocked;
+    // Work mode, channel items (unless locked), options, kiss-off and alarm controls to their factory values.
+    m.setSettingsLocked(locked);
+    m.applyFactoryDefaults(factoryAccessPin);
+
+    Steps s;
+    s.add(R::SetCPCR(0), StepPause);
+    s.add(R::SetConnectionString(m.connectionString(1)), StepPause);
+    s.add(R::SetConnectionString2(m.connectionString(2)), StepPause);
+    s.add(R::SetAPN(m.text(ConfigItem::Apn)), StepPause);
+    s.add(R::SetUserName(m.text(ConfigItem::ApnUserName)), StepPause);
+    s.add(R::SetPassword(m.text(ConfigItem::ApnPassword)), StepPause);
+    if (!locked)
+        s.add(R::SetUSBPassword(m.text(ConfigItem::UsbPassword)), StepPause);
+    s.add(R::SetReserveAccount(1, m.text(ConfigItem::Channel2Account)), StepPause);
+    s.add(R::SetReserveAccount(0, m.text(ConfigItem::Channel1Account)), StepPause);
+    s.add(R::SetQELOwnerName(m.text(ConfigItem::OwnerName)));
+    s.add(R::SetTCPCR(m.encodeTcpcr()));
+    s.pause(StepPause);
+    s.add(R::SetQEL2CR(m.encodeQel2cr()), StepPause);
+    s.add(R::SetSIMpin({}));
+    s.add(R::SetSMSPSTNCR(m.encodeSmsPstn()));
+
+    for (int i = 0; i < ConfigModel::UserNumberCount; ++i) {
+        config::PhoneEntry e = m.phoneEntry(i);
+        e.CR = 0;
+        e.AddCR = 0;
+        m.setPhoneEntry(i, e);
+        s.add(R::SetPhoneNumber(quint8(i), 0, {}), StepPause);
+        if (fw > 1025)
+            s.add(R::SetPhoneNumberAdditionalCR(quint8(i), 0), StepPause);
+    }
+    const QByteArray noEvent(R::CIDLength, '\0');
+    for (int i = 0; i < ConfigModel::InputCount; ++i) {
+        s.add(R::SetInputSetting(quint8(i), 0, 0, 4, 0, noEvent), StepPause);
+        s.add(R::SetInputSMSText(quint8(i), numbered(c, SmsPhrasePhrase, i + 1)), StepPause);
+    }
+    for (int o = 0; o < ConfigModel::OutputCount; ++o)
+        s.add(R::SetOutputSetting(quint8(o), 8, 1));
+    for (int i = 0; i < PgmNumbersSent; ++i)
+        s.add(R::SetPGMPhoneNumber(quint8(i), 0, {}));
+    if (fw > 1025)
+        s.add(heartbeatBody(m), StepPause);
+    s.add(R::SetAccessPIN(factoryAccessPin));
+    s.add(R::SetAdditionalSMSText(0, c.text.toModule(c.text.phrase(AdditionalSms0Phrase))), AdditionalTextPauseMs);
+    s.add(R::SetAdditionalSMSText(1, c.text.toModule(c.text.phrase(AdditionalSms1Phrase))), AdditionalTextPauseMs);
+    if (fw > 4002) {
+        s.add(R::SetPSTNKissOff(m.encodeKissOff()), StepPause);
+        m.setDefaultZoneVoiceIndexes();
+        addZoneVoiceIndexes(s, m);
+        s.add(R::SetAlarmSettings(m.alarmSettingsForSend()), StepPause);
+    }
+    if (withNamesAndPhrases) {
+        m.setDefaultPhrases(c.text.phrase);
+        addSmsTexts(s, m, c);
+        m.defaultNames(c.text.phrase);
+        addNames(s, m, c);
+        s.call(hooks.armReadBack, ArmReadBack);
+    }
+    s.call(hooks.clearTemplateLoaded, ClearTemplateLoaded);
+    return s.list;
+}
+
+QList<SendStep> WriteSequences::testProgramming(ConfigModel& m, const WriteContext& c, const QByteArray& testNumber)
+{
+    Steps s;
+    config::PhoneEntry user0 = m.phoneEntry(0);
+    user0.Number = testNumber;
+    user0.CR = testNumber.isEmpty() ? 0 : TestNumberCR;
+    m.setPhoneEntry(0, user0);
+    s.add(R::SetPhoneNumber(0, user0.CR, user0.Number));
+    m.showPhoneEntry(0);
+    const QByteArray noEvent(R::CIDLength, '\0');
+    for (int i = 0; i < ConfigModel::InputCount; ++i) {
+        s.add(R::SetInputSetting(quint8(i), 2, 0, 4, 0, noEvent), TestProgrammingWaitMs);
+        s.add(R::SetInputSMSText(quint8(i), numbered(c, SmsPhrasePhrase, i + 1)), TestProgrammingWaitMs);
+        config::InputState state = m.inputState(i);
+        state.flags.function = 2;
+        m.setInputState(i, state);
+    }
+    s.add(R::SetItemName(quint8(NameList::Users), 1, numbered(c, UserNamePhrase, 1)));
+    s.add(R::SetItemName(quint8(NameList::Partitions), 0, numbered(c, PartitionNamePhrase, 1)));
+    s.add(R::SetItemName(quint8(NameList::Modules), 1, numbered(c, ModuleNamePhrase, 1)));
+    s.add(R::EndExchange());
+    return s.list;
+}
+
+SequenceResult WriteSequences::savePin(const ConfigModel& m)
+{
+    QString error;
+    const QByteArray pin = R::SetAccessPIN(m.text(ConfigItem::AccessPin), &error);
+    if (pin.isEmpty())
+        return {{}, error};
+    Steps s;
+    s.add(pin);
+    s.add(R::EndExchange());
+    return {s.list, {}};
+}
+
+QList<SendStep> WriteSequences::clearUserNumber(ConfigModel& m, const WriteContext& c, int entry)
+{
+    if (entry < 0 || entry >= ConfigModel::UserNumberCount)
+        return {};
+    m.setPhoneEntry(entry, {});
+    Steps s;
+    s.add(R::SetPhoneNumber(quint8(entry), 0, {}));
+    if (c.firmwareVersion > 1025)
+        s.add(R::SetPhoneNumberAdditionalCR(quint8(entry), 0));
+    m.showPhoneEntry(entry);
+    s.add(R::EndExchange());
+    return s.list;
+}
+
+} // namespace qel::loader
