@@ -494,6 +494,32 @@ void ConfigModel::setDefaultPhrases(const PhraseSource& phrases)
     setText(I::AdditionalSms1, phrase(17));
 }
 
+// --- Help text ---
+
+void ConfigModel::applyHelpTextPiece(int index, const QByteArray& piece)
+{
+    QByteArray clean = piece;
+    for (char& c : clean) {
+        if (quint8(c) < 32 || quint8(c) == 255)
+            c = '.';
+    }
+    QByteArray help = index == 0 ? QByteArray() : text(I::HelpText);
+    if (index == 2) {
+        help += clean.left(46);
+        while (help.endsWith(' '))
+            help.chop(1);
+    } else {
+        help += clean;
+    }
+    setText(I::HelpText, help);
+}
+
+QList<QByteArray> ConfigModel::helpTextPieces() const
+{
+    const QByteArray help = text(I::HelpText);
+    return {help.mid(0, 47), help.mid(47, 47), help.mid(94, 46)};
+}
+
 // --- Zone voice indexes ---
 
 const ZoneVoiceIndexes& ConfigModel::zoneVoiceIndexes(int zone) const

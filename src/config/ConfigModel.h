@@ -126,6 +126,13 @@ public:
     // 19 SMS phrases (phrases 1-15, 143-146) and the two additional texts (phrases 16, 17).
     void setDefaultPhrases(const PhraseSource& phrases);
 
+    // --- Help text (at most 140 characters, sent and received in three pieces) ---
+    // A received piece: characters below 32 and 255 become "."; piece 0 starts the text, 1 appends, 2 appends
+    // at most 46 characters and removes the trailing blanks of the whole text.
+    void applyHelpTextPiece(int index, const QByteArray& piece);
+    // Characters 1-47, 48-94 and 95-140 of the help text.
+    QList<QByteArray> helpTextPieces() const;
+
     // --- Zone voice indexes ---
     const ZoneVoiceIndexes& zoneVoiceIndexes(int zone) const;
     void setZoneVoiceIndex(int zone, int slot, int voiceNumber);

@@ -7,6 +7,7 @@
 #include "ValueCodecs.h"
 
 #include <QFileInfo>
+#include <QLocale>
 
 namespace qel::config {
 
@@ -435,6 +436,12 @@ TemplateLoadResult TemplateFile::load(const QString& path, ConfigModel& model, c
     TemplateLoadResult result = apply(read.lines, model, languages);
     result.fileName = path;
     return result;
+}
+
+char TemplateFile::systemDecimalSeparator()
+{
+    const QString point = QLocale::system().decimalPoint();
+    return point == QStringLiteral(",") ? ',' : '.';
 }
 
 bool TemplateFile::isSecretKey(const QByteArray& key)

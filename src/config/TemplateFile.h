@@ -57,6 +57,9 @@ public:
     static TemplateLoadResult load(const QString& path, ConfigModel& model, const QByteArray& passPhrase,
                                    const TemplateLanguages& languages);
 
+    // The decimal separator of the system's locale, with which KISS_OFF is written (read accepts both).
+    static char systemDecimalSeparator();
+
     // The value of a key whose value is secret (passwords, PINs, keys).
     static bool isSecretKey(const QByteArray& key);
 };

@@ -363,3 +363,23 @@ TEST(ConfigModel, WordsAndCompositeValuesThroughTheModel)
     m.applyConnectionString(1, ValueCodecs::splitReceivedConnectionString("host:12a"));
     EXPECT_EQ(m.connectionString(1), QByteArray("host"));
 }
+
+TEST(ConfigModel, HelpTextPieces)
+{
+    ConfigModel m;
+    m.setText(I::HelpText, "old");
+    m.applyHelpTextPiece(1, "+one");
+    EXPECT_EQ(m.text(I::HelpText), QByteArray("old+one")) << "piece 1 alone appends";
+    m.applyHelpTextPiece(0, QByteArray("Call\x01us") + QByteArray(40, ' ') + "\xFF");
+    m.applyHelpTextPiece(1, QByteArray(47, 'b'));
+    m.applyHelpTextPiece(2, QByteArray("tail") + QByteArray(43, ' ') + "X");
+    const QByteArray expected = QByteArray("Call.us") + QByteArray(40, ' ') + "." + QByteArray(47, 'b') + "tail";
+    EXPECT_EQ(m.text(I::HelpText), expected) << "at most 46 characters of piece 2, trailing blanks removed";
+
+    m.setText(I::HelpText, QByteArray(100, 'h'));
+    const QList<QByteArray> pieces = m.helpTextPieces();
+    ASSERT_EQ(pieces.size(), 3);
+    EXPECT_EQ(pieces.at(0).size(), 47);
+    EXPECT_EQ(pieces.at(1).size(), 47);
+    EXPECT_EQ(pieces.at(2).size(), 6);
+}

@@ -1,5 +1,5 @@
 // The template file: round trip of every carried item, the order of loading with its partial-apply errors,
-// key lookup, and the special forms (KISS_OFF, CID, zone voice data, work mode).
+// key lookup, and the value forms of KISS_OFF, CID, zone voice data and work mode.
 
 #include "CidDescriptionFile.h"
 #include "EncryptedLineFile.h"
@@ -252,6 +252,9 @@ TEST(Template, KissOffWithACommaIsReadAsWritten)
     EXPECT_DOUBLE_EQ(m.real(I::KissOff), 1.2) << "must not silently become 0.8";
     EXPECT_EQ(valueOf(TemplateFile::buildLines(m, "English", ','), "KISS_OFF"), QByteArray("1,2"));
     EXPECT_EQ(valueOf(TemplateFile::buildLines(m, "English", '.'), "KISS_OFF"), QByteArray("1.2"));
+
+    const char system = TemplateFile::systemDecimalSeparator();
+    EXPECT_TRUE(system == '.' || system == ',');
 
     ASSERT_TRUE(TemplateFile::apply(replaced(lines, "KISS_OFF", "fast"), m, languages()).ok());
     EXPECT_DOUBLE_EQ(m.real(I::KissOff), 0.8);
