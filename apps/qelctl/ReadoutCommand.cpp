@@ -1,38 +1,13 @@
 #include "ReadoutCommand.h"
 
+#include "AnswerBinding.h"
 #include "DeviceSession.h"
 #include "ResponseDecoder.h"
 #include "TQEL2.h"
 
 #include <QElapsedTimer>
-#include <QMetaMethod>
 
 namespace qelctl {
-
-namespace {
-
-// Receives every answer event so that each one counts as bound and the walk acknowledges it.
-class AnswerSink : public QObject
-{
-    Q_OBJECT
-public slots:
-    void take() {}
-};
-
-void bindEveryAnswer(qel::TQEL2& link, AnswerSink& sink)
-{
-    const QMetaObject* meta = link.metaObject();
-    const QMetaMethod slot = sink.metaObject()->method(sink.metaObject()->indexOfSlot("take()"));
-    for (const auto& row : qel::protocol::ResponseTable) {
-        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
-            const QMetaMethod m = meta->method(i);
-            if (m.methodType() == QMetaMethod::Signal && m.name() == row.event)
-                QObject::connect(&link, m, &sink, slot);
-        }
-    }
-}
-
-} // namespace
 
 int ReadoutCommand::execute(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
@@ -53,8 +28,8 @@ int ReadoutCommand::execute(const QStringList& arguments, QTextStream& out, QTex
         return DeviceOrFileError;
     }
     qel::TQEL2& link = session.link();
-    AnswerSink sink;
-    bindEveryAnswer(link, sink);
+    QObject sink;
+    qel::BindEveryAnswer(link, &sink);
     int items = 0;
     QObject::connect(&link, &qel::TQEL2::answerDecoded, &sink, [&](const qel::DecodedResponse& answer) {
         ++items;
@@ -80,5 +55,3 @@ int ReadoutCommand::execute(const QStringList& arguments, QTextStream& out, QTex
 }
 
 } // namespace qelctl
-
-#include "ReadoutCommand.moc"

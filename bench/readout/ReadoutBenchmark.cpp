@@ -3,15 +3,14 @@
 //
 //   bench_readout [--runs N] [--product TEXT] [--turnaround MS]
 
+#include "AnswerBinding.h"
 #include "ModuleEmulator.h"
 #include "TQEL2.h"
 #include "VirtualHidBus.h"
-#include "protocol/ResponseTable.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QMetaMethod>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -19,23 +18,6 @@
 namespace {
 
 constexpr double PacingSeconds = 0.004;
-
-class Sink : public QObject
-{
-    Q_OBJECT
-public slots:
-    void take() {}
-};
-
-void bindEveryAnswer(qel::TQEL2& link, Sink& sink)
-{
-    const QMetaObject* meta = link.metaObject();
-    const QMetaMethod slot = sink.metaObject()->method(sink.metaObject()->indexOfSlot("take()"));
-    for (const auto& row : qel::protocol::ResponseTable)
-        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
-            if (meta->method(i).methodType() == QMetaMethod::Signal && meta->method(i).name() == row.event)
-                QObject::connect(&link, meta->method(i), &sink, slot);
-}
 
 bool runUntil(const std::function<bool()>& done, int timeoutMs)
 {
@@ -73,8 +55,8 @@ int main(int argc, char* argv[])
 
     qel::emu::ModuleEmulator emulator(options);
     qel::TQEL2 link(new qel::VirtualHidBus(&emulator));
-    Sink sink;
-    bindEveryAnswer(link, sink);
+    QObject sink;
+    qel::BindEveryAnswer(link, &sink);
     int items = 0;
     QObject::connect(&link, &qel::TQEL2::answerDecoded, &sink, [&] { ++items; });
 
@@ -105,5 +87,3 @@ int main(int argc, char* argv[])
                 itemsPerRun, seconds, floor, seconds / floor, runs, options.turnaroundMs);
     return 0;
 }
-
-#include "ReadoutBenchmark.moc"
