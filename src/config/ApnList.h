@@ -36,4 +36,9 @@ public:
     static qsizetype indexOfGeoId(const QList<TAPNItem>& items, int geoId);
 };
 
+inline QList<TAPNItem> LoadAPNList(const QString& path)
+{
+    return ApnList::load(path);
+}
+
 } // namespace qel::config

@@ -23,4 +23,6 @@ struct CidDescription
     bool operator==(const CidDescription&) const = default;
 };
 
+using TCIDDescription = CidDescription;
+
 } // namespace qel::config

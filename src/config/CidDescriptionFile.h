@@ -38,4 +38,9 @@ public:
     static qsizetype indexOfName(const QList<CidDescription>& descriptions, const QByteArray& name);
 };
 
+inline CidLoadResult LoadCIDDescriptions(const QString& path)
+{
+    return CidDescriptionFile::load(path);
+}
+
 } // namespace qel::config

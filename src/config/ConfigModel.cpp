@@ -155,9 +155,9 @@ void ConfigModel::resetToStartupDefaults(const PhraseSource& phrases)
         setOutputRecord(o, {});
         setOutputState(o, {});
     }
-    defaultNames(phrases);
-    setDefaultPhrases(phrases);
-    setDefaultZoneVoiceIndexes();
+    DefaultNames(phrases);
+    SetDefaultPhrases(phrases);
+    SetDefaultZoneVoiceIndexes();
     m_alarmSettings.clear();
     emit alarmSettingsChanged();
 }
@@ -209,7 +209,7 @@ void ConfigModel::setPhonePanel(const UserFlags& flags)
     emit phonePanelChanged();
 }
 
-bool ConfigModel::storePhonePanel(int entry)
+bool ConfigModel::StorePhonePanel(int entry)
 {
     if (!inRange(entry, UserNumberCount))
         return false;
@@ -226,7 +226,7 @@ bool ConfigModel::storePhonePanel(int entry)
     return true;
 }
 
-void ConfigModel::showPhoneEntry(int entry)
+void ConfigModel::ShowPhoneEntry(int entry)
 {
     if (!inRange(entry, UserNumberCount))
         return;
@@ -268,7 +268,7 @@ void ConfigModel::setInputState(int input, const InputState& state)
     emit inputChanged(input);
 }
 
-InputRecord ConfigModel::encodeInput(int input) const
+InputRecord ConfigModel::EncodeInput(int input) const
 {
     InputRecord r = inputRecord(input);
     const InputState& s = inputState(input);
@@ -331,7 +331,7 @@ void ConfigModel::selectInputEvent(int input, int eventIndex)
     setInputState(input, s);
 }
 
-void ConfigModel::showInput(int input)
+void ConfigModel::ShowInput(int input)
 {
     if (!inRange(input, InputCount))
         return;
@@ -406,7 +406,7 @@ void ConfigModel::setOutputState(int output, const OutputState& state)
     emit outputChanged(output);
 }
 
-OutputRecord ConfigModel::encodeOutput(int output) const
+OutputRecord ConfigModel::EncodeOutput(int output) const
 {
     const OutputState& s = outputState(output);
     return {RecordCodecs::encodeOutputCr(s.flags),
@@ -418,7 +418,7 @@ QList<int> ConfigModel::offeredOutputModes() const
     return alarmSystemMode() ? QList<int>{0, 4, 5} : QList<int>{0, 1, 2, 3};
 }
 
-void ConfigModel::showOutput(int output)
+void ConfigModel::ShowOutput(int output)
 {
     if (!inRange(output, OutputCount))
         return;
@@ -462,7 +462,7 @@ QByteArray ConfigModel::defaultName(NameList list, int slot, const PhraseSource&
     return {};
 }
 
-void ConfigModel::defaultNames(const PhraseSource& phrases)
+void ConfigModel::DefaultNames(const PhraseSource& phrases)
 {
     for (const NameListInfo& info : NameLists) {
         for (int slot = 0; slot < NameSlots; ++slot)
@@ -485,7 +485,7 @@ void ConfigModel::setSmsPhrase(int index, const QByteArray& value)
     emit smsPhraseChanged(index);
 }
 
-void ConfigModel::setDefaultPhrases(const PhraseSource& phrases)
+void ConfigModel::SetDefaultPhrases(const PhraseSource& phrases)
 {
     const auto phrase = [&](int n) { return phrases ? phrases(n) : QByteArray(); };
     for (int n = 0; n < SmsPhraseCount; ++n)
@@ -536,12 +536,12 @@ void ConfigModel::setZoneVoiceIndex(int zone, int slot, int voiceNumber)
     emit zoneVoiceChanged(zone);
 }
 
-QByteArray ConfigModel::zoneVoiceData(int zone) const
+QByteArray ConfigModel::GetZoneVoiceData(int zone) const
 {
     return ZoneVoiceBlock::encode({zone, zoneVoiceIndexes(zone)});
 }
 
-bool ConfigModel::applyZoneVoiceBlock(const QByteArray& block)
+bool ConfigModel::ApplyZoneVoiceBlock(const QByteArray& block)
 {
     const auto data = ZoneVoiceBlock::decode(block);
     if (!data || !inRange(data->zone, ZoneCount))
@@ -553,10 +553,10 @@ bool ConfigModel::applyZoneVoiceBlock(const QByteArray& block)
     return true;
 }
 
-void ConfigModel::setDefaultZoneVoiceIndexes()
+void ConfigModel::SetDefaultZoneVoiceIndexes()
 {
     for (int zone = 0; zone < ZoneCount; ++zone)
-        applyZoneVoiceBlock(ZoneVoiceBlock::encode({zone, {}}));
+        ApplyZoneVoiceBlock(ZoneVoiceBlock::encode({zone, {}}));
 }
 
 // --- Alarm settings ---
@@ -583,7 +583,7 @@ void ConfigModel::setAlarmControls(const AlarmControls& c)
     setFlag(I::AlarmEveryEvent, c.everyEvent);
 }
 
-void ConfigModel::applyAlarmSettings(const QByteArray& block)
+void ConfigModel::ApplyAlarmSettings(const QByteArray& block)
 {
     m_alarmSettings = block;
     if (const auto controls = AlarmSettingsBlock::read(block))
@@ -591,7 +591,7 @@ void ConfigModel::applyAlarmSettings(const QByteArray& block)
     emit alarmSettingsChanged();
 }
 
-QByteArray ConfigModel::alarmSettingsForSend()
+QByteArray ConfigModel::AlarmSettingsForSend()
 {
     m_alarmSettings = AlarmSettingsBlock::forSend(m_alarmSettings, alarmControls());
     return m_alarmSettings;

@@ -80,9 +80,9 @@ public:
     const UserFlags& phonePanel() const { return m_phonePanel; }
     void setPhonePanel(const UserFlags& flags);
     // StorePhonePanel: entries above 9 are refused; an empty number stores CR = AddCR = 0.
-    bool storePhonePanel(int entry);
+    bool StorePhonePanel(int entry);
     // ShowPhoneEntry.
-    void showPhoneEntry(int entry);
+    void ShowPhoneEntry(int entry);
     PgmOutputs pgmOutputs(int pgmIndex) const;
 
     // --- Inputs ---
@@ -91,9 +91,9 @@ public:
     const InputState& inputState(int input) const;
     void setInputState(int input, const InputState& state);
     // EncodeInput: the record as the controls give it (the SMS text is the record's).
-    InputRecord encodeInput(int input) const;
+    InputRecord EncodeInput(int input) const;
     // ShowInput: the controls from the record.
-    void showInput(int input);
+    void ShowInput(int input);
     // The data part of an event change: restore and 24H defaults, element slots, custom fields.
     void selectInputEvent(int input, int eventIndex);
 
@@ -105,9 +105,9 @@ public:
     const OutputState& outputState(int output) const;
     void setOutputState(int output, const OutputState& state);
     // EncodeOutput: CR and the module's form of the impulse length (doubled for mode 5).
-    OutputRecord encodeOutput(int output) const;
+    OutputRecord EncodeOutput(int output) const;
     // ShowOutput: a mode that the current work mode does not offer leaves the mode unchanged.
-    void showOutput(int output);
+    void ShowOutput(int output);
     // Modes the mode combo offers in the current work mode.
     QList<int> offeredOutputModes() const;
     // Output names are partition names 4 to 7.
@@ -118,13 +118,13 @@ public:
     QByteArray name(NameList list, int slot) const;
     void setName(NameList list, int slot, const QByteArray& value);
     static QByteArray defaultName(NameList list, int slot, const PhraseSource& phrases);
-    void defaultNames(const PhraseSource& phrases);
+    void DefaultNames(const PhraseSource& phrases);
 
     // --- SMS phrases and texts ---
     QByteArray smsPhrase(int index) const;
     void setSmsPhrase(int index, const QByteArray& value);
     // 19 SMS phrases (phrases 1-15, 143-146) and the two additional texts (phrases 16, 17).
-    void setDefaultPhrases(const PhraseSource& phrases);
+    void SetDefaultPhrases(const PhraseSource& phrases);
 
     // --- Help text (at most 140 characters, sent and received in three pieces) ---
     // A received piece: characters below 32 and 255 become "."; piece 0 starts the text, 1 appends, 2 appends
@@ -137,19 +137,19 @@ public:
     const ZoneVoiceIndexes& zoneVoiceIndexes(int zone) const;
     void setZoneVoiceIndex(int zone, int slot, int voiceNumber);
     // GetZoneVoiceData.
-    QByteArray zoneVoiceData(int zone) const;
+    QByteArray GetZoneVoiceData(int zone) const;
     // ApplyZoneVoiceBlock: false when ignored (short block, unknown zone).
-    bool applyZoneVoiceBlock(const QByteArray& block);
-    void setDefaultZoneVoiceIndexes();
+    bool ApplyZoneVoiceBlock(const QByteArray& block);
+    void SetDefaultZoneVoiceIndexes();
 
     // --- Alarm settings ---
     QByteArray alarmSettingsBlock() const { return m_alarmSettings; }
     AlarmControls alarmControls() const;
     void setAlarmControls(const AlarmControls& controls);
     // ApplyAlarmSettings: keeps the block; sets the six controls when it has at least 16 bytes.
-    void applyAlarmSettings(const QByteArray& block);
+    void ApplyAlarmSettings(const QByteArray& block);
     // AlarmSettingsForSend: edits the controls into the stored block and gives it.
-    QByteArray alarmSettingsForSend();
+    QByteArray AlarmSettingsForSend();
 
     // --- Flag words ---
     TcpcrFields tcpcrFields() const;

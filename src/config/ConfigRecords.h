@@ -78,4 +78,10 @@ struct OutputState
     bool operator==(const OutputState&) const = default;
 };
 
+// The record names the rest of the loader uses.
+using tPhoneNumber = PhoneEntry;
+using tInput = InputRecord;
+using tOutput = OutputRecord;
+using tduomenys = QByteArray; // raw data block: Contact ID, zone voice and alarm-settings blocks
+
 } // namespace qel::config

@@ -15,4 +15,9 @@ public:
     static QString path(const QString& writableDir);
 };
 
+inline bool TouchDebugFile(const QString& writableDir, QString* error = nullptr)
+{
+    return DebugMarker::touch(writableDir, error);
+}
+
 } // namespace qel::config

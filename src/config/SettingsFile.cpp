@@ -4,7 +4,7 @@
 
 namespace qel::config {
 
-QByteArray SettingsFile::readSetting(const QByteArray& section, const QByteArray& key,
+QByteArray SettingsFile::ReadSetting(const QByteArray& section, const QByteArray& key,
                                      const QByteArray& defaultValue) const
 {
     IniFile ini;
@@ -12,7 +12,7 @@ QByteArray SettingsFile::readSetting(const QByteArray& section, const QByteArray
     return ini.value(section, key, defaultValue);
 }
 
-bool SettingsFile::writeSetting(const QByteArray& section, const QByteArray& key, const QByteArray& value,
+bool SettingsFile::WriteSetting(const QByteArray& section, const QByteArray& key, const QByteArray& value,
                                 QString* error) const
 {
     IniFile ini;

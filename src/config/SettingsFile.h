@@ -13,8 +13,8 @@ public:
     explicit SettingsFile(QString path) : m_path(std::move(path)) {}
 
     QString path() const { return m_path; }
-    QByteArray readSetting(const QByteArray& section, const QByteArray& key, const QByteArray& defaultValue) const;
-    bool writeSetting(const QByteArray& section, const QByteArray& key, const QByteArray& value,
+    QByteArray ReadSetting(const QByteArray& section, const QByteArray& key, const QByteArray& defaultValue) const;
+    bool WriteSetting(const QByteArray& section, const QByteArray& key, const QByteArray& value,
                       QString* error = nullptr) const;
 
 private:

@@ -176,7 +176,7 @@ void applyAll(Applier& a, ConfigModel& m, const TemplateLanguages&)
         e.Number = a.text("PhoneNr" + num(i)).left(ConfigModel::MaxNumberLength);
         m.setPhoneEntry(i, e);
     }
-    m.showPhoneEntry(0);
+    m.ShowPhoneEntry(0);
 
     if (const auto w = a.word("SMSPSTNCR"))
         m.applySmsPstn(*w, false);
@@ -238,7 +238,7 @@ void applyAll(Applier& a, ConfigModel& m, const TemplateLanguages&)
         r.CID = *cid;
         r.SMSText = a.text("InputSMSPhrase" + n).left(ConfigModel::MaxSmsTextLength);
         m.setInputRecord(i, r);
-        m.showInput(i);
+        m.ShowInput(i);
     }
 
     for (int o = 0; o < ConfigModel::OutputCount; ++o) {
@@ -249,7 +249,7 @@ void applyAll(Applier& a, ConfigModel& m, const TemplateLanguages&)
         if (!length)
             return;
         m.storeOutputSetting(o, quint8(*cr), quint16(*length));
-        m.showOutput(o);
+        m.ShowOutput(o);
     }
 
     m.setFlag(I::SimPinOn, a.boolean("SIM_PIN_CB"));
@@ -268,7 +268,7 @@ void applyAll(Applier& a, ConfigModel& m, const TemplateLanguages&)
             a.fail(key, value);
             return;
         }
-        m.applyZoneVoiceBlock(*block);
+        m.ApplyZoneVoiceBlock(*block);
     }
 
     m.setFlag(I::AlarmEveryEvent, a.boolean("AS_every_event"));
@@ -341,7 +341,7 @@ QList<QByteArray> TemplateFile::buildLines(const ConfigModel& m, const QByteArra
     }
     add("SMSPSTNCR", num(m.encodeSmsPstn() & FlagWords::SmsPstnTemplateMask));
     for (int i = 0; i < ConfigModel::InputCount; ++i) {
-        const InputRecord r = m.encodeInput(i);
+        const InputRecord r = m.EncodeInput(i);
         const QByteArray n = num(i);
         add("InputSettingsCR" + n, num(r.CR));
         add("Sensivity" + n, num(r.Sensivity));
@@ -354,7 +354,7 @@ QList<QByteArray> TemplateFile::buildLines(const ConfigModel& m, const QByteArra
         add("InputSMSPhrase" + n, r.SMSText);
     }
     for (int o = 0; o < ConfigModel::OutputCount; ++o) {
-        const OutputRecord r = m.encodeOutput(o);
+        const OutputRecord r = m.EncodeOutput(o);
         add("OutputSettingsCR" + num(o), num(r.CR));
         add("ImpLength" + num(o), num(r.ImpLength));
     }
@@ -377,7 +377,7 @@ QList<QByteArray> TemplateFile::buildLines(const ConfigModel& m, const QByteArra
     addBool("Limited_Trouble_SMS", m.flag(I::LimitedTroubleSms));
     add("KISS_OFF", ValueCodecs::formatKissOff(m.real(I::KissOff), decimalSeparator));
     for (int z = 0; z < ZoneCount; ++z)
-        add("ZoneVoiceData" + num(z), m.zoneVoiceData(z).toHex().toUpper());
+        add("ZoneVoiceData" + num(z), m.GetZoneVoiceData(z).toHex().toUpper());
     addBool("AS_every_event", m.flag(I::AlarmEveryEvent));
     add("AS_event_log", num(m.number(I::AlarmEventLogPeriod)));
     add("AS_motion_detection", num(m.number(I::AlarmMotionDetectionPeriod)));

@@ -37,4 +37,14 @@ public:
     static QList<VoicePhrase> menu(const QList<VoicePhrase>& phrases, const PhraseSource& phraseSource);
 };
 
+// The voice index menu of a language; nothing when its list cannot be read (the menu then stays).
+inline std::optional<QList<VoicePhrase>> LoadVoicePhrases(const QString& voicePhrasesDir, const QString& languageName,
+                                                          const PhraseSource& phrases)
+{
+    const auto list = VoicePhraseList::load(VoicePhraseList::fileFor(voicePhrasesDir, languageName));
+    if (!list)
+        return std::nullopt;
+    return VoicePhraseList::menu(*list, phrases);
+}
+
 } // namespace qel::config

@@ -90,7 +90,7 @@ TEST(ConfigModel, OutOfRangeIndexesWriteNothing)
     m.setName(NameList::Pgms, 64, "x");
     m.setName(NameList(6), 0, "x");
     m.setSmsPhrase(19, "x");
-    EXPECT_FALSE(m.applyZoneVoiceBlock(QByteArray::fromHex("400101010101010101")));
+    EXPECT_FALSE(m.ApplyZoneVoiceBlock(QByteArray::fromHex("400101010101010101")));
     EXPECT_EQ(phones.size(), 0);
     EXPECT_EQ(m.phoneEntry(60).Number, QByteArray());
 }
@@ -129,17 +129,17 @@ TEST(ConfigModel, StorePhonePanel)
     m.setPhonePanel(flags);
 
     m.setPhoneEntry(3, {"37061234567", 0, 0});
-    EXPECT_TRUE(m.storePhonePanel(3));
+    EXPECT_TRUE(m.StorePhonePanel(3));
     EXPECT_EQ(m.phoneEntry(3), (PhoneEntry{"37061234567", 0x41, 0x40}));
 
-    EXPECT_TRUE(m.storePhonePanel(4)) << "empty number";
+    EXPECT_TRUE(m.StorePhonePanel(4)) << "empty number";
     EXPECT_EQ(m.phoneEntry(4), (PhoneEntry{"", 0, 0})) << "whatever the check boxes show";
 
-    EXPECT_FALSE(m.storePhonePanel(10)) << "entries above 9 are refused";
+    EXPECT_FALSE(m.StorePhonePanel(10)) << "entries above 9 are refused";
     EXPECT_EQ(m.phoneEntry(10), PhoneEntry{});
 
     m.setPhonePanel({});
-    m.showPhoneEntry(3);
+    m.ShowPhoneEntry(3);
     EXPECT_EQ(m.phonePanel(), flags);
 }
 
@@ -174,7 +174,7 @@ TEST(ConfigModel, EncodeInputFromDescriptionAndSlots)
     s.noReactionSeconds = 3723;
     s.elements[0].row = 1;
     m.setInputState(2, s);
-    const InputRecord r = m.encodeInput(2);
+    const InputRecord r = m.EncodeInput(2);
     EXPECT_EQ(r.CR, 1);
     EXPECT_EQ(r.Sensivity, 12);
     EXPECT_EQ(r.NoSenseInterval, 3723);
@@ -197,7 +197,7 @@ TEST(ConfigModel, EventChangeAppliesTheDescriptionFlags)
     EXPECT_FALSE(m.inputState(0).flags.is24Hour);
     EXPECT_FALSE(m.inputState(0).elements[0].inUse);
     EXPECT_FALSE(m.inputState(0).elements[1].inUse);
-    EXPECT_EQ(m.encodeInput(0).CID, QByteArray::fromHex("0660200000"));
+    EXPECT_EQ(m.EncodeInput(0).CID, QByteArray::fromHex("0660200000"));
 }
 
 TEST(ConfigModel, ShowInputFindsTheEventAndItsNumbers)
@@ -209,31 +209,31 @@ TEST(ConfigModel, ShowInputFindsTheEventAndItsNumbers)
     r.Sensivity = 30;                          // beyond the spin edit: 2500 ms
     r.CID = QByteArray::fromHex("0740100005"); // qualifier 7: code 3401, zone 5
     m.setInputRecord(1, r);
-    m.showInput(1);
+    m.ShowInput(1);
     EXPECT_EQ(m.inputState(1).eventIndex, -1) << "3401 is no description; no custom item outside Alarm System";
     EXPECT_EQ(m.inputState(1).sensitivityMs, 2500);
     EXPECT_TRUE(m.inputState(1).customRestore);
     EXPECT_EQ(m.inputState(1).customEventCode, QByteArray("401"));
-    EXPECT_EQ(m.encodeInput(1).CID, r.CID) << "with no event chosen the stored block is kept";
+    EXPECT_EQ(m.EncodeInput(1).CID, r.CID) << "with no event chosen the stored block is kept";
 
     r.CID = QByteArray::fromHex("0640101005"); // 1401, group 1, user 5
     m.setInputRecord(1, r);
-    m.showInput(1);
+    m.ShowInput(1);
     const InputState s = m.inputState(1);
     EXPECT_EQ(s.eventIndex, 1);
     EXPECT_EQ(s.elements[0].row, 0) << "partition 1 is row 0";
     EXPECT_EQ(s.elements[1].row, 5) << "users count from 0";
     EXPECT_EQ(s.flags, (InputFlags{1, false, true, true}));
-    EXPECT_EQ(m.encodeInput(1).CID, r.CID);
+    EXPECT_EQ(m.EncodeInput(1).CID, r.CID);
 
     r.CID = QByteArray::fromHex("0640101099"); // user 99: beyond 64 choices
     m.setInputRecord(1, r);
-    m.showInput(1);
+    m.ShowInput(1);
     EXPECT_EQ(m.inputState(1).elements[1].row, 0) << "beyond the limit: the slot keeps its reset row";
 
     r.CID = QByteArray::fromHex("06401010");
     m.setInputRecord(1, r);
-    m.showInput(1);
+    m.ShowInput(1);
     EXPECT_EQ(m.inputState(1).eventIndex, 1) << "a short block decodes to nothing";
 }
 
@@ -245,7 +245,7 @@ TEST(ConfigModel, CustomEventInAlarmSystemMode)
     InputRecord r = m.inputRecord(0);
     r.CID = QByteArray::fromHex("0698701234");
     m.setInputRecord(0, r);
-    m.showInput(0);
+    m.ShowInput(0);
     InputState s = m.inputState(0);
     EXPECT_EQ(s.eventIndex, 4) << "the item after the last description";
     EXPECT_EQ(s.customEventCode, QByteArray("987"));
@@ -254,7 +254,7 @@ TEST(ConfigModel, CustomEventInAlarmSystemMode)
     s.customRestore = true;
     s.customEventCode = "12";
     m.setInputState(0, s);
-    EXPECT_EQ(m.encodeInput(0).CID, QByteArray::fromHex("0701201234"));
+    EXPECT_EQ(m.EncodeInput(0).CID, QByteArray::fromHex("0701201234"));
 
     m.selectInputEvent(0, 0);
     EXPECT_EQ(m.inputState(0).elements[1].choices, 6) << "six zones in the Alarm System mode";
@@ -267,17 +267,17 @@ TEST(ConfigModel, OutputsInModuleFormAndShown)
     m.setNumber(I::WorkMode, AlarmSystem);
     m.storeOutputSetting(0, 0x0D, 21); // mode 5, pulse
     EXPECT_EQ(m.outputRecord(0).ImpLength, 10);
-    m.showOutput(0);
+    m.ShowOutput(0);
     EXPECT_EQ(m.outputState(0).flags.mode, 5);
     EXPECT_EQ(m.outputState(0).durationSeconds, 10);
-    EXPECT_EQ(m.encodeOutput(0), (OutputRecord{0x0D, 20}));
+    EXPECT_EQ(m.EncodeOutput(0), (OutputRecord{0x0D, 20}));
 
     m.setNumber(I::WorkMode, Communicator);
     m.storeOutputSetting(1, 0x04, 0);
     OutputState before = m.outputState(1);
     before.flags.mode = 2;
     m.setOutputState(1, before);
-    m.showOutput(1);
+    m.ShowOutput(1);
     EXPECT_EQ(m.outputState(1).flags.mode, 2) << "Siren is not offered outside Alarm System: mode unchanged";
     EXPECT_EQ(m.outputState(1).durationSeconds, 1) << "a zero duration becomes one second";
 }
@@ -285,7 +285,7 @@ TEST(ConfigModel, OutputsInModuleFormAndShown)
 TEST(ConfigModel, DefaultNamesAndPhrases)
 {
     ConfigModel m;
-    m.defaultNames(testPhrase);
+    m.DefaultNames(testPhrase);
     EXPECT_EQ(m.name(NameList::Zones, 0), QByteArray("Zone1"));
     EXPECT_EQ(m.name(NameList::Zones, 63), QByteArray("Zone64"));
     EXPECT_EQ(m.name(NameList::Modules, 0), QByteArray("Module0"));
@@ -294,7 +294,7 @@ TEST(ConfigModel, DefaultNamesAndPhrases)
     EXPECT_EQ(m.name(NameList::Pgms, 63), QByteArray("PGM64")) << "all 64 slots are filled";
     EXPECT_EQ(m.outputName(0), QByteArray("Partition5"));
 
-    m.setDefaultPhrases(testPhrase);
+    m.SetDefaultPhrases(testPhrase);
     EXPECT_EQ(m.smsPhrase(0), QByteArray("P1"));
     EXPECT_EQ(m.smsPhrase(14), QByteArray("P15"));
     EXPECT_EQ(m.smsPhrase(15), QByteArray("P143"));
@@ -306,11 +306,11 @@ TEST(ConfigModel, DefaultNamesAndPhrases)
 TEST(ConfigModel, ZoneVoiceIndexes)
 {
     ConfigModel m;
-    EXPECT_TRUE(m.applyZoneVoiceBlock(QByteArray::fromHex("07ff01fe0000000000")));
+    EXPECT_TRUE(m.ApplyZoneVoiceBlock(QByteArray::fromHex("07ff01fe0000000000")));
     EXPECT_EQ(m.zoneVoiceIndexes(7), (ZoneVoiceIndexes{0, 701, 954, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(m.zoneVoiceData(7), QByteArray::fromHex("070001fe0000000000")) << "255 is written back as 0";
-    EXPECT_FALSE(m.applyZoneVoiceBlock(QByteArray::fromHex("07010101")));
-    m.setDefaultZoneVoiceIndexes();
+    EXPECT_EQ(m.GetZoneVoiceData(7), QByteArray::fromHex("070001fe0000000000")) << "255 is written back as 0";
+    EXPECT_FALSE(m.ApplyZoneVoiceBlock(QByteArray::fromHex("07010101")));
+    m.SetDefaultZoneVoiceIndexes();
     EXPECT_EQ(m.zoneVoiceIndexes(7), ZoneVoiceIndexes{});
 }
 
@@ -319,17 +319,17 @@ TEST(ConfigModel, AlarmSettingsBlockKeptWhole)
     ConfigModel m;
     m.setFlag(I::AlarmEveryEvent, true);
     const QByteArray shortBlock = QByteArray::fromHex("00112233445566778899");
-    m.applyAlarmSettings(shortBlock);
+    m.ApplyAlarmSettings(shortBlock);
     EXPECT_TRUE(m.flag(I::AlarmEveryEvent)) << "a 10-byte block leaves the controls unchanged";
-    EXPECT_EQ(m.alarmSettingsForSend(), shortBlock);
+    EXPECT_EQ(m.AlarmSettingsForSend(), shortBlock);
 
     QByteArray block(18, '\0');
     block[6] = 1;
-    m.applyAlarmSettings(block);
+    m.ApplyAlarmSettings(block);
     EXPECT_TRUE(m.flag(I::AlarmReportZoneNames));
     EXPECT_FALSE(m.flag(I::AlarmEveryEvent));
     m.setNumber(I::AlarmEventLogPeriod, 2);
-    const QByteArray sent = m.alarmSettingsForSend();
+    const QByteArray sent = m.AlarmSettingsForSend();
     EXPECT_EQ(sent.size(), 18);
     EXPECT_EQ(quint8(sent[12]), 0x08);
 }
