@@ -1,11 +1,12 @@
 #include "MessageBox.h"
 
 #include <QApplication>
+#include <QQueue>
 
 namespace qel::editor {
 
 namespace {
-QMessageBox::StandardButton nextAnswer = QMessageBox::NoButton;
+QQueue<QMessageBox::StandardButton> nextAnswers;
 QString lastShownText;
 int boxCount = 0;
 } // namespace
@@ -28,7 +29,7 @@ QMessageBox::StandardButton MessageBox::question(QWidget* parent, const QString&
 
 void MessageBox::setNextAnswer(QMessageBox::StandardButton answer)
 {
-    nextAnswer = answer;
+    nextAnswers.enqueue(answer);
 }
 
 QString MessageBox::lastText()
@@ -45,7 +46,7 @@ void MessageBox::resetHistory()
 {
     lastShownText.clear();
     boxCount = 0;
-    nextAnswer = QMessageBox::NoButton;
+    nextAnswers.clear();
 }
 
 QMessageBox::StandardButton MessageBox::show(QWidget* parent, QMessageBox::Icon icon, const QString& text,
@@ -54,11 +55,8 @@ QMessageBox::StandardButton MessageBox::show(QWidget* parent, QMessageBox::Icon 
 {
     lastShownText = text;
     ++boxCount;
-    if (nextAnswer != QMessageBox::NoButton) {
-        const QMessageBox::StandardButton answer = nextAnswer;
-        nextAnswer = QMessageBox::NoButton;
-        return answer;
-    }
+    if (!nextAnswers.isEmpty())
+        return nextAnswers.dequeue();
     QMessageBox box(icon, QApplication::applicationDisplayName(), text, buttons, parent);
     box.setDefaultButton(defaultButton);
     return QMessageBox::StandardButton(box.exec());

@@ -1,5 +1,5 @@
 #pragma once
-// The editor's message boxes. Tests queue the answer of the next box so that no box waits for a user.
+// The editor's message boxes. Tests queue the answers of the next boxes so that no box waits for a user.
 
 #include <QMessageBox>
 #include <QString>
@@ -14,11 +14,12 @@ public:
     // Yes, No and Cancel.
     static QMessageBox::StandardButton question(QWidget* parent, const QString& text);
 
-    // The next box returns answer at once instead of showing itself (one box only).
+    // Queues an answer: the next box that finds one returns it at once instead of showing itself.
     static void setNextAnswer(QMessageBox::StandardButton answer);
     // The text of the last box, shown or answered; tests check what the user was told.
     static QString lastText();
     static int shownCount();
+    // Forgets the history and any queued answers.
     static void resetHistory();
 
 private:

@@ -1,0 +1,369 @@
+// The editor's table work without widgets: entry rows, list items, completion, new languages, help texts,
+// edited-text encoding and where comps.txt lives.
+
+#include "EditedText.h"
+#include "EntryListModel.h"
+#include "EntryRow.h"
+#include "HelpText.h"
+#include "LanguageCompletion.h"
+#include "LanguageFileLocation.h"
+#include "ListItems.h"
+#include "NewLanguage.h"
+
+#include "CodePage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace qel::editor;
+using qel::lang::FileMark;
+using qel::lang::tkalba;
+using qel::lang::TKalbos;
+
+namespace {
+
+tkalba sampleLanguage()
+{
+    tkalba language;
+    language.Name = "English";
+    language.CodePage = 1250;
+    qel::lang::tforma form{"TFRForm", "Main window", {}};
+    form.Components = {
+        {"Label1", "TTntLabel", "Name", "Your name"},
+        {"Combo1", "ttntcombobox", "Red\t\tBlue", ""},
+        {"Tab1", "TTabSheet", "General", ""},
+        {"Empty1", "TLabel", "", "hint only"},
+        {"Radio1", "TTntRadioGroup", "Mode", "One\tTwo"},
+    };
+    language.Forms = {form, qel::lang::tforma{"TEmpty", "", {{"Button1", "TButton", "OK", ""}}}};
+    for (int n = 1; n <= 112; ++n)
+        language.Phrases.append({QByteArray("Phrase ") + QByteArray::number(n)});
+    language.Phrases[1].Text.clear();
+    language.Phrases[109].Text = "Fire\\Detector\\Event";
+    language.Phrases[110].Text = "Smoke\\";
+    return language;
+}
+
+QByteArray cp1257(const QString& text)
+{
+    return *qel::lang::ConvertFromUnicode(text, 1257);
+}
+
+} // namespace
+
+TEST(EntryList, RowsInFileOrderSkippingEmptyTexts)
+{
+    const QList<EntryRow> rows = BuildEntryList(sampleLanguage());
+    const QList<EntryRow> head{
+        {EntryKind::FormCaption, 0, -1, -1, false},
+        {EntryKind::ComponentCaption, 0, 0, -1, true},
+        {EntryKind::ListItem, 0, 1, 0, false},
+        {EntryKind::ListItem, 0, 1, 2, false}, // the empty item 1 gets no row, positions stay
+        {EntryKind::ComponentCaption, 0, 2, -1, false},
+        {EntryKind::ComponentCaption, 0, 4, -1, true},
+        // form 1 has an empty caption: only its button
+        {EntryKind::ComponentCaption, 1, 0, -1, true},
+        {EntryKind::Phrase, -1, 0, -1, false},
+        {EntryKind::Phrase, -1, 2, -1, false}, // phrase 2 is empty
+    };
+    ASSERT_EQ(rows.size(), head.size() - 2 + 111);
+    EXPECT_EQ(rows.mid(0, head.size()), head);
+    // Phrases 110 to 139 carry the help mark, 109 and 111+ outside that range only by number.
+    for (const EntryRow& row : rows) {
+        if (row.kind == EntryKind::Phrase) {
+            EXPECT_EQ(row.hasHelpMark, row.index >= 109 && row.index <= 138) << row.index;
+        }
+    }
+}
+
+TEST(EntryList, ShownTextAndHelpMarks)
+{
+    const tkalba language = sampleLanguage();
+    const EntryRow help{EntryKind::Phrase, -1, 109, -1, true};
+    const EntryRow emptyHelp{EntryKind::Phrase, -1, 110, -1, true};
+    const EntryRow plain{EntryKind::Phrase, -1, 5, -1, false};
+    const EntryRow label{EntryKind::ComponentCaption, 0, 0, -1, true};
+    const EntryRow tab{EntryKind::ComponentCaption, 0, 2, -1, false};
+    const EntryRow item{EntryKind::ListItem, 0, 1, 2, false};
+
+    EXPECT_EQ(*ShownText(language, help), "Fire");
+    EXPECT_EQ(*ShownText(language, item), "Blue");
+    EXPECT_EQ(*EntryText(language, item), "Red\t\tBlue");
+
+    struct Case
+    {
+        EntryRow row;
+        FileMark mark;
+        bool shows;
+        bool hasHelp;
+    };
+    const Case cases[] = {
+        {help, FileMark::Qel3, true, true},
+        {help, FileMark::Qel2, false, false},      // phrases show no mark for QEL2 files
+        {emptyHelp, FileMark::Qel3, true, false},  // a backslash with nothing after it is no help
+        {plain, FileMark::Qel3, false, false},
+        {label, FileMark::Qel2, true, true},       // hint "Your name"
+        {tab, FileMark::Qel2, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ShowsHelpMark(c.row, c.mark), c.shows) << int(c.row.kind) << " " << c.row.index;
+        EXPECT_EQ(RowHasHelp(language, c.row, c.mark), c.hasHelp) << int(c.row.kind) << " " << c.row.index;
+    }
+}
+
+TEST(EntryList, StoringAnEditKeepsHelpAndMissingEntriesChangeNothing)
+{
+    tkalba language = sampleLanguage();
+    ASSERT_TRUE(StoreShownText(language, {EntryKind::Phrase, -1, 109, -1, true}, "Blaze"));
+    EXPECT_EQ(language.Phrases[109].Text, "Blaze\\Detector\\Event");
+    ASSERT_TRUE(StoreShownText(language, {EntryKind::Phrase, -1, 5, -1, false}, "Six\\x"));
+    EXPECT_EQ(language.Phrases[5].Text, "Six\\x");
+    ASSERT_TRUE(StoreShownText(language, {EntryKind::ListItem, 0, 1, 1, false}, "Green"));
+    EXPECT_EQ(language.Forms[0].Components[1].Caption, "Red\tGreen\tBlue");
+
+    const tkalba before = language;
+    EXPECT_FALSE(StoreShownText(language, {EntryKind::Phrase, -1, 500, -1, false}, "x"));
+    EXPECT_FALSE(StoreShownText(language, {EntryKind::ComponentCaption, 3, 0, -1, true}, "x"));
+    EXPECT_FALSE(StoreShownText(language, {EntryKind::ListItem, 0, 9, 0, false}, "x"));
+    EXPECT_EQ(language, before);
+}
+
+TEST(ListItems, ReplaceListItem)
+{
+    struct Case
+    {
+        QByteArray list;
+        int position;
+        QByteArray item;
+        QByteArray expected;
+    };
+    const Case cases[] = {
+        {"a\tb\tc", 1, "X", "a\tX\tc"},
+        {"a\tb\tc", 0, "X", "X\tb\tc"},
+        {"a\tb\tc", 2, "X", "a\tb\tX"},
+        {"a\tb", 3, "X", "a\tb\t\tX"}, // two items, an empty item, the new item
+        {"", 0, "X", "X"},
+        {"a\t\tc", 1, "", "a\t\tc"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReplaceListItem(c.list, c.position, c.item), c.expected) << c.list.constData() << c.position;
+        EXPECT_EQ(ListItem(c.expected, c.position), c.item);
+    }
+}
+
+TEST(Completion, CopiesMissingFormsComponentsAndPhrasesFromTheFirstLanguage)
+{
+    const tkalba first = sampleLanguage();
+    tkalba second;
+    second.Name = "Lietuviu";
+    second.Forms = {first.Forms[0]};
+    second.Forms[0].Caption = "Pagrindinis";
+    second.Forms[0].Components.resize(2);
+    second.Phrases = first.Phrases.mid(0, 107);
+    second.Phrases[0].Text = "Aliarmas";
+    tkalba third = first; // complete, with an extra phrase of its own
+    third.Phrases.append({"Extra"});
+
+    TKalbos table{first, second, third};
+    EXPECT_TRUE(CompleteLanguages(table));
+    EXPECT_EQ(table[1].Forms.size(), 2);
+    EXPECT_EQ(table[1].Forms[0].Caption, "Pagrindinis"); // own texts stay
+    EXPECT_EQ(table[1].Forms[0].Components, first.Forms[0].Components);
+    EXPECT_EQ(table[1].Forms[1], first.Forms[1]);
+    EXPECT_EQ(table[1].Phrases.size(), first.Phrases.size());
+    EXPECT_EQ(table[1].Phrases[0].Text, "Aliarmas");
+    EXPECT_EQ(table[1].Phrases.mid(107), first.Phrases.mid(107));
+    EXPECT_EQ(table[2], third);
+
+    EXPECT_FALSE(CompleteLanguages(table)); // nothing left to copy
+    TKalbos empty;
+    EXPECT_FALSE(CompleteLanguages(empty));
+}
+
+TEST(NewLanguage, ChecksInOrderAndTheirTexts)
+{
+    struct Case
+    {
+        QByteArray name;
+        int codePage;
+        int charset;
+        QString error;
+    };
+    const Case cases[] = {
+        {"", -1, -1, "Enter language name"},
+        {"", 2, 2, "Enter language name"},
+        {"Latvian", -1, -1, "Select QEL2 Codepage"},
+        {"Latvian", 12, 2, "Select QEL2 Codepage"},
+        {"English", 0, -1, "Language already exsists"},
+        {"English", 0, 2, "Language already exsists"},
+        {"Latvian", 5, -1, "Select CharSet"},
+        {"Latvian", 5, 8, "Select CharSet"},
+    };
+    for (const Case& c : cases) {
+        TKalbos table{sampleLanguage()};
+        const AddLanguageResult result = AddLanguage(table, 0, c.name, c.codePage, c.charset);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error, c.error) << c.name.constData();
+        EXPECT_EQ(table.size(), 1);
+    }
+}
+
+TEST(NewLanguage, CopiesTheSourceLanguageWithTheChosenCharset)
+{
+    struct Case
+    {
+        int choice;
+        int charset;
+        int codePage;
+    };
+    const Case cases[] = {{0, 255, 1250}, {1, 238, 1250}, {2, 186, 1257}, {3, 204, 1251},
+                          {4, 0, 1250},   {5, 161, 1253}, {6, 162, 1254}, {7, 163, 1258}};
+    for (const Case& c : cases) {
+        TKalbos table{sampleLanguage(), sampleLanguage()};
+        table[1].Name = "Second";
+        table[1].Phrases[0].Text = "Second's phrase";
+        const AddLanguageResult result =
+            AddLanguage(table, 1, "english-with-a-name-longer-than-thirty", 6, c.choice);
+        ASSERT_TRUE(result.ok) << result.error.toStdString();
+        ASSERT_EQ(table.size(), 3);
+        const tkalba& added = table[2];
+        EXPECT_EQ(added.Name, "english-with-a-name-longer-tha"); // cut to 30, case counts for the check
+        EXPECT_EQ(added.Charset, c.charset);
+        EXPECT_EQ(added.CodePage, c.codePage);
+        EXPECT_EQ(added.ModuleCodePage, 6);
+        EXPECT_EQ(added.CodePageName, "Portuguese");
+        EXPECT_EQ(added.Forms, table[1].Forms);
+        EXPECT_EQ(added.Phrases, table[1].Phrases);
+    }
+}
+
+TEST(HelpText, ReadAndStorePhraseHelpAndHints)
+{
+    tkalba language = sampleLanguage();
+    const EntryRow help{EntryKind::Phrase, -1, 109, -1, true};
+    const EntryRow noBackslash{EntryKind::Phrase, -1, 111, -1, true};
+    const EntryRow label{EntryKind::ComponentCaption, 0, 0, -1, true};
+
+    EXPECT_EQ(*HelpText(language, help), "Detector\\Event");
+    EXPECT_EQ(*HelpText(language, noBackslash), "");
+    EXPECT_EQ(*HelpText(language, label), "Your name");
+
+    ASSERT_TRUE(StoreHelpText(language, help, "New\\lines"));
+    EXPECT_EQ(language.Phrases[109].Text, "Fire\\New\\lines");
+    ASSERT_TRUE(StoreHelpText(language, noBackslash, "Help"));
+    EXPECT_EQ(language.Phrases[111].Text, "Phrase 112\\Help");
+    ASSERT_TRUE(StoreHelpText(language, help, ""));
+    EXPECT_EQ(language.Phrases[109].Text, "Fire\\");
+    ASSERT_TRUE(StoreHelpText(language, label, "Full name"));
+    EXPECT_EQ(language.Forms[0].Components[0].Hint, "Full name");
+    EXPECT_FALSE(StoreHelpText(language, {EntryKind::Phrase, -1, 900, -1, true}, "x"));
+}
+
+TEST(HelpText, LineBreaksNeverReachTheFile)
+{
+    const tkalba language = sampleLanguage();
+    const EntryRow phrase{EntryKind::Phrase, -1, 109, -1, true};
+    const EntryRow label{EntryKind::ComponentCaption, 0, 0, -1, true};
+    const EntryRow radio{EntryKind::ComponentCaption, 0, 4, -1, true};
+    struct Case
+    {
+        EntryRow row;
+        QString text;
+        QString expected;
+    };
+    const Case cases[] = {
+        {phrase, "one\r\ntwo\nthree\rfour", "one\\two\\three\\four"}, // help lines
+        {phrase, "a\tb", "a b"},
+        {label, "one\r\ntwo\n\tthree", "one two  three"},
+        {radio, "One\nTwo\r\nThree", "One\tTwo\tThree"}, // the items of the group
+        {label, QString::fromUtf16(u"a\u2029b"), "a b"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FlattenHelpText(c.text, language, c.row), c.expected) << c.text.toStdString();
+    EXPECT_EQ(FlattenLine("a\r\nb\nc\td"), "a b c d");
+}
+
+TEST(EditedText, RefusesCharactersTheCodePageCannotHold)
+{
+    tkalba lithuanian;
+    lithuanian.Name = cp1257(QStringLiteral("Lietuvių"));
+    lithuanian.CodePage = 1257;
+    const EncodedText ok = EncodeForLanguage(QStringLiteral("Žalia ąžuolas"), lithuanian);
+    ASSERT_TRUE(ok.bytes);
+    EXPECT_EQ(*ok.bytes, cp1257(QStringLiteral("Žalia ąžuolas")));
+    EXPECT_EQ(qel::lang::ConvertToUnicode(*ok.bytes, 1257), QStringLiteral("Žalia ąžuolas"));
+
+    const EncodedText refused = EncodeForLanguage(QStringLiteral("Žalia Ж"), lithuanian);
+    EXPECT_FALSE(refused.bytes);
+    EXPECT_TRUE(refused.error.contains(QStringLiteral("\"Ж\" (U+0416)"))) << refused.error.toStdString();
+    EXPECT_TRUE(refused.error.contains(QStringLiteral("windows-1257")));
+    EXPECT_TRUE(refused.error.contains(QStringLiteral("Lietuvių")));
+
+    const EncodedText emoji = EncodeForLanguage(QString::fromUtf8("a \xF0\x9F\x98\x80"), lithuanian);
+    EXPECT_FALSE(emoji.bytes);
+    EXPECT_TRUE(emoji.error.contains(QStringLiteral("U+1F600"))) << emoji.error.toStdString();
+}
+
+TEST(EntryListModel, FilterSearchesEntryTextsInUnicodeLetterCaseIgnored)
+{
+    TKalbos table{sampleLanguage()};
+    table[0].CodePage = 1257;
+    table[0].Forms[0].Components[1].Caption = cp1257(QStringLiteral("Raudona\tŽalia\tMėlyna"));
+    EntryListModel model(&table);
+    model.setRows(BuildEntryList(table[0]));
+    model.setLanguage(0);
+    model.setEditable(true);
+
+    const auto visibleRows = [&](const QString& filter) {
+        QList<int> rows;
+        const QList<bool> visible = model.matchRows(filter);
+        for (int r = 0; r < visible.size(); ++r)
+            if (visible[r])
+                rows << r;
+        return rows;
+    };
+    // Every item row of the combo box searches the whole item list.
+    EXPECT_EQ(visibleRows(QStringLiteral("žALIA")), (QList<int>{2, 3, 4}));
+    EXPECT_EQ(visibleRows(QStringLiteral("detector")), (QList<int>{7 + 109})); // help text is searched too
+    EXPECT_EQ(visibleRows(QString()).size(), model.rowCount());
+    EXPECT_TRUE(visibleRows(QStringLiteral("no such text")).isEmpty());
+
+    // An edit is found by the next pass.
+    ASSERT_TRUE(model.setData(model.index(1, EntryListModel::TextColumn), QStringLiteral("Vardas")));
+    EXPECT_EQ(visibleRows(QStringLiteral("vardas")), (QList<int>{1}));
+}
+
+TEST(LanguageFileLocation, BesideTheProgramOrASeededUserCopy)
+{
+    QTemporaryDir root;
+    const QString program = root.filePath(QStringLiteral("program"));
+    const QString installed = root.filePath(QStringLiteral("share/qel4m"));
+    const QString user = root.filePath(QStringLiteral("user/tolkar"));
+    ASSERT_TRUE(QDir().mkpath(program));
+    ASSERT_TRUE(QDir().mkpath(installed));
+    QFile shipped(QDir(installed).filePath(QStringLiteral("comps.txt")));
+    ASSERT_TRUE(shipped.open(QIODevice::WriteOnly));
+    shipped.write("%English\t0\t0\r\n");
+    shipped.close();
+
+    // A writable program folder is used as it is (portable use).
+    EXPECT_EQ(LanguageFileLocation({program, {installed}, user}).languageFile(),
+              QDir(program).filePath(QStringLiteral("comps.txt")));
+
+    // Without one, the user's copy is made from the installed file once and then kept.
+    const LanguageFileLocation readOnly{root.filePath(QStringLiteral("missing")), {installed}, user};
+    QString error;
+    const QString path = readOnly.languageFile(&error);
+    EXPECT_EQ(path, QDir(user).filePath(QStringLiteral("comps.txt")));
+    EXPECT_TRUE(error.isEmpty());
+    QFile copy(path);
+    ASSERT_TRUE(copy.open(QIODevice::ReadWrite));
+    EXPECT_EQ(copy.readAll(), "%English\t0\t0\r\n");
+    copy.write("$edited\r\n");
+    copy.close();
+    EXPECT_EQ(readOnly.languageFile(), path);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), "%English\t0\t0\r\n$edited\r\n");
+}
