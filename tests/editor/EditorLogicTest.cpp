@@ -53,7 +53,7 @@ QByteArray cp1257(const QString& text)
 
 } // namespace
 
-TEST(EntryList, RowsInFileOrderSkippingEmptyTexts)
+TEST(EditorEntryList, RowsInFileOrderSkippingEmptyTexts)
 {
     const QList<EntryRow> rows = BuildEntryList(sampleLanguage());
     const QList<EntryRow> head{
@@ -78,7 +78,7 @@ TEST(EntryList, RowsInFileOrderSkippingEmptyTexts)
     }
 }
 
-TEST(EntryList, ShownTextAndHelpMarks)
+TEST(EditorEntryList, ShownTextAndHelpMarks)
 {
     const tkalba language = sampleLanguage();
     const EntryRow help{EntryKind::Phrase, -1, 109, -1, true};
@@ -113,7 +113,7 @@ TEST(EntryList, ShownTextAndHelpMarks)
     }
 }
 
-TEST(EntryList, StoringAnEditKeepsHelpAndMissingEntriesChangeNothing)
+TEST(EditorEntryList, StoringAnEditKeepsHelpAndMissingEntriesChangeNothing)
 {
     tkalba language = sampleLanguage();
     ASSERT_TRUE(StoreShownText(language, {EntryKind::Phrase, -1, 109, -1, true}, "Blaze"));
@@ -130,7 +130,7 @@ TEST(EntryList, StoringAnEditKeepsHelpAndMissingEntriesChangeNothing)
     EXPECT_EQ(language, before);
 }
 
-TEST(ListItems, ReplaceListItem)
+TEST(EditorListItems, ReplaceListItem)
 {
     struct Case
     {
@@ -153,7 +153,7 @@ TEST(ListItems, ReplaceListItem)
     }
 }
 
-TEST(Completion, CopiesMissingFormsComponentsAndPhrasesFromTheFirstLanguage)
+TEST(EditorCompletion, CopiesMissingFormsComponentsAndPhrasesFromTheFirstLanguage)
 {
     const tkalba first = sampleLanguage();
     tkalba second;
@@ -182,7 +182,7 @@ TEST(Completion, CopiesMissingFormsComponentsAndPhrasesFromTheFirstLanguage)
     EXPECT_FALSE(CompleteLanguages(empty));
 }
 
-TEST(NewLanguage, ChecksInOrderAndTheirTexts)
+TEST(EditorNewLanguage, ChecksInOrderAndTheirTexts)
 {
     struct Case
     {
@@ -210,7 +210,7 @@ TEST(NewLanguage, ChecksInOrderAndTheirTexts)
     }
 }
 
-TEST(NewLanguage, CopiesTheSourceLanguageWithTheChosenCharset)
+TEST(EditorNewLanguage, CopiesTheSourceLanguageWithTheChosenCharset)
 {
     struct Case
     {
@@ -239,7 +239,7 @@ TEST(NewLanguage, CopiesTheSourceLanguageWithTheChosenCharset)
     }
 }
 
-TEST(HelpText, ReadAndStorePhraseHelpAndHints)
+TEST(EditorHelpText, ReadAndStorePhraseHelpAndHints)
 {
     tkalba language = sampleLanguage();
     const EntryRow help{EntryKind::Phrase, -1, 109, -1, true};
@@ -261,7 +261,7 @@ TEST(HelpText, ReadAndStorePhraseHelpAndHints)
     EXPECT_FALSE(StoreHelpText(language, {EntryKind::Phrase, -1, 900, -1, true}, "x"));
 }
 
-TEST(HelpText, LineBreaksNeverReachTheFile)
+TEST(EditorHelpText, LineBreaksNeverReachTheFile)
 {
     const tkalba language = sampleLanguage();
     const EntryRow phrase{EntryKind::Phrase, -1, 109, -1, true};
@@ -285,7 +285,7 @@ TEST(HelpText, LineBreaksNeverReachTheFile)
     EXPECT_EQ(FlattenLine("a\r\nb\nc\td"), "a b c d");
 }
 
-TEST(EditedText, RefusesCharactersTheCodePageCannotHold)
+TEST(EditorEditedText, RefusesCharactersTheCodePageCannotHold)
 {
     tkalba lithuanian;
     lithuanian.Name = cp1257(QStringLiteral("Lietuvių"));
@@ -306,7 +306,7 @@ TEST(EditedText, RefusesCharactersTheCodePageCannotHold)
     EXPECT_TRUE(emoji.error.contains(QStringLiteral("U+1F600"))) << emoji.error.toStdString();
 }
 
-TEST(EntryListModel, FilterSearchesEntryTextsInUnicodeLetterCaseIgnored)
+TEST(EditorEntryListModel, FilterSearchesEntryTextsInUnicodeLetterCaseIgnored)
 {
     TKalbos table{sampleLanguage()};
     table[0].CodePage = 1257;
@@ -335,7 +335,7 @@ TEST(EntryListModel, FilterSearchesEntryTextsInUnicodeLetterCaseIgnored)
     EXPECT_EQ(visibleRows(QStringLiteral("vardas")), (QList<int>{1}));
 }
 
-TEST(LanguageFileLocation, BesideTheProgramOrASeededUserCopy)
+TEST(EditorLanguageFileLocation, BesideTheProgramOrASeededUserCopy)
 {
     QTemporaryDir root;
     const QString program = root.filePath(QStringLiteral("program"));
