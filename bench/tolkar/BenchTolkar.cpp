@@ -147,7 +147,7 @@ int main(int argc, char* argv[])
 
     std::printf("read file alone:     %8.2f ms\n", read);
     std::printf("open in the window:  %8.2f ms  = %5.2f x read\n", open, open / read);
-    std::printf("one filter pass:     %8.2f ms  = %5.2f x read (median of %zu keys; slowest %.2f ms = %.2f x)\n",
-                pass, pass / read, passes.size(), worst, worst / read);
+    std::printf("one filter pass:     %8.2f ms  = %5.2f x read (median of %zu keys; slowest %.2f ms = %.2f x)\n", pass,
+                pass / read, passes.size(), worst, worst / read);
     return 0;
 }

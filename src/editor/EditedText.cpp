@@ -18,11 +18,11 @@ EncodedText EncodeForLanguage(const QString& text, const lang::tkalba& language)
     const qsizetype length = text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
     const QString character = text.mid(at, length);
     const char32_t code = length == 2 ? QChar::surrogateToUcs4(text.at(at), text.at(at + 1)) : text.at(at).unicode();
-    result.error = QStringLiteral("The character \"%1\" (U+%2) cannot be written in code page windows-%3 of the "
-                                  "language %4. The text was not changed.")
-                       .arg(text.mid(at, length), QString::number(uint(code), 16).toUpper().rightJustified(4, u'0'),
-                            QString::number(language.CodePage),
-                            lang::ConvertToUnicode(language.Name, language.CodePage));
+    result.error =
+        QStringLiteral("The character \"%1\" (U+%2) cannot be written in code page windows-%3 of the "
+                       "language %4. The text was not changed.")
+            .arg(text.mid(at, length), QString::number(uint(code), 16).toUpper().rightJustified(4, u'0'),
+                 QString::number(language.CodePage), lang::ConvertToUnicode(language.Name, language.CodePage));
     return result;
 }
 

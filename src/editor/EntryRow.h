@@ -16,9 +16,9 @@ enum class EntryKind { FormCaption, ComponentCaption, ListItem, Phrase };
 struct EntryRow
 {
     EntryKind kind = EntryKind::Phrase;
-    int form = -1;      // form index (not used by Phrase rows)
-    int index = -1;     // component index, or phrase index for Phrase rows
-    int item = -1;      // position in the item list (ListItem rows only)
+    int form = -1;  // form index (not used by Phrase rows)
+    int index = -1; // component index, or phrase index for Phrase rows
+    int item = -1;  // position in the item list (ListItem rows only)
     bool hasHelpMark = false;
     bool operator==(const EntryRow&) const = default;
 };

@@ -20,8 +20,8 @@ constexpr std::array<CharsetChoice, 8> Charsets{{
 }};
 
 constexpr std::array<const char*, 12> ModuleCodePages{
-    "English", "Russian", "Lithuanian", "Finnish",   "Polish", "Latvian",
-    "Potuguese", "Greek", "Hungarian",  "Slovak", "Czech",  "Turkish",
+    "English",   "Russian", "Lithuanian", "Finnish", "Polish", "Latvian",
+    "Potuguese", "Greek",   "Hungarian",  "Slovak",  "Czech",  "Turkish",
 };
 
 } // namespace

@@ -88,10 +88,9 @@ TFRForm::TFRForm(QWidget* parent) : QMainWindow(parent)
     destinationView_->setModel(destinationProxy_);
     auto* destinationLayout = new QVBoxLayout(destinationSide);
     destinationLayout->setContentsMargins(0, 0, 0, 0);
-    destinationLayout->addWidget(buildLanguageBar(QStringLiteral("Destination"), destinationCombo_,
-                                                  destinationCharsetEdit_, destinationCodePageEdit_,
-                                                  QStringLiteral("ComboBox3"), QStringLiteral("Edit2"),
-                                                  QStringLiteral("Edit4")));
+    destinationLayout->addWidget(buildLanguageBar(
+        QStringLiteral("Destination"), destinationCombo_, destinationCharsetEdit_, destinationCodePageEdit_,
+        QStringLiteral("ComboBox3"), QStringLiteral("Edit2"), QStringLiteral("Edit4")));
     destinationLayout->addWidget(destinationView_);
 
     auto* splitter = new QSplitter(Qt::Horizontal, central);
@@ -135,10 +134,12 @@ TFRForm::TFRForm(QWidget* parent) : QMainWindow(parent)
         sourceModel_->refresh();
     });
     // Shown after the edit box has closed, not from inside the view's commit.
-    connect(destinationModel_, &EntryListModel::editRefused, this,
-            [this](const QString& message) { MessageBox::critical(this, message); }, Qt::QueuedConnection);
+    connect(
+        destinationModel_, &EntryListModel::editRefused, this,
+        [this](const QString& message) { MessageBox::critical(this, message); }, Qt::QueuedConnection);
 
-    newLanguageDialog_ = new TNLForm(&table_, [this] { return sourceCombo_->currentIndex(); }, this);
+    newLanguageDialog_ = new TNLForm(
+        &table_, [this] { return sourceCombo_->currentIndex(); }, this);
     connect(newLanguageDialog_, &QDialog::finished, this, [this] { centralWidget()->setEnabled(true); });
     connect(newLanguageDialog_, &TNLForm::languageAdded, this, &TFRForm::languageAdded);
     helpDialog_ = new TFormH(this);
@@ -176,9 +177,8 @@ QWidget* TFRForm::buildLanguageBar(const QString& prefix, QComboBox*& combo, QLi
 QWidget* TFRForm::buildBottomBar()
 {
     auto* bar = new QWidget;
-    QGroupBox* filterBy =
-        radioGroup(bar, QStringLiteral("RadioGroup1"), QStringLiteral("Filter by"),
-                   {QStringLiteral("Source"), QStringLiteral("Destination")}, filterBy_);
+    QGroupBox* filterBy = radioGroup(bar, QStringLiteral("RadioGroup1"), QStringLiteral("Filter by"),
+                                     {QStringLiteral("Source"), QStringLiteral("Destination")}, filterBy_);
     filterEdit_ = new QLineEdit(bar);
     filterEdit_->setObjectName(QStringLiteral("Edit5"));
     filterEdit_->setClearButtonEnabled(false);
@@ -312,8 +312,9 @@ void TFRForm::setFileMark(lang::FileMark mark)
 bool TFRForm::save()
 {
     if (!saveAllowed_) {
-        MessageBox::critical(this, QStringLiteral("%1 could not be read, so it is not overwritten.")
-                                       .arg(QFileInfo(filePath_).fileName()));
+        MessageBox::critical(
+            this,
+            QStringLiteral("%1 could not be read, so it is not overwritten.").arg(QFileInfo(filePath_).fileName()));
         return false;
     }
     const lang::LanguageSaveResult result = lang::SaveLanguageFile(filePath_, table_, fileMark_);

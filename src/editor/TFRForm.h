@@ -75,18 +75,18 @@ private:
     EntryListModel* destinationModel_;
     RowVisibilityProxy* sourceProxy_;
     RowVisibilityProxy* destinationProxy_;
-    EntryListView* sourceView_;      // VST2
-    EntryListView* destinationView_; // VST1
-    QComboBox* sourceCombo_;         // ComboBox1
-    QComboBox* destinationCombo_;    // ComboBox3
-    QLineEdit* sourceCharsetEdit_;   // Edit1
-    QLineEdit* destinationCharsetEdit_; // Edit2
-    QLineEdit* sourceCodePageEdit_;  // Edit3
+    EntryListView* sourceView_;          // VST2
+    EntryListView* destinationView_;     // VST1
+    QComboBox* sourceCombo_;             // ComboBox1
+    QComboBox* destinationCombo_;        // ComboBox3
+    QLineEdit* sourceCharsetEdit_;       // Edit1
+    QLineEdit* destinationCharsetEdit_;  // Edit2
+    QLineEdit* sourceCodePageEdit_;      // Edit3
     QLineEdit* destinationCodePageEdit_; // Edit4
-    QLineEdit* filterEdit_;          // Edit5
-    QButtonGroup* filterBy_;         // RadioGroup1: 0 Source, 1 Destination
-    QButtonGroup* compsFor_;         // RadioGroup3: 0 QEL2, 1 QEL3
-    QPushButton* saveButton_;        // Button2
+    QLineEdit* filterEdit_;              // Edit5
+    QButtonGroup* filterBy_;             // RadioGroup1: 0 Source, 1 Destination
+    QButtonGroup* compsFor_;             // RadioGroup3: 0 QEL2, 1 QEL3
+    QPushButton* saveButton_;            // Button2
     TNLForm* newLanguageDialog_;
     TFormH* helpDialog_;
     bool syncing_ = false; // partner selection in progress

@@ -76,15 +76,14 @@ void TNLForm::tryAdd()
     const QString typedCodePage = codePageCombo_->currentText();
     const int moduleCodePage = typedCodePage.isEmpty() ? -1 : codePageCombo_->findText(typedCodePage);
     const int charsetChoice = charsetCombo_->currentIndex();
-    const int codePage =
-        charsetChoice >= 0 ? lang::CharsetToCodePage(CharsetChoices()[charsetChoice].charset) : 1250;
+    const int codePage = charsetChoice >= 0 ? lang::CharsetToCodePage(CharsetChoices()[charsetChoice].charset) : 1250;
 
     const QString name = nameEdit_->text();
     auto encodedName = lang::ConvertFromUnicode(name, codePage);
     if (!encodedName) {
         if (moduleCodePage >= 0 && charsetChoice >= 0) {
-            MessageBox::critical(this, QStringLiteral("The language name cannot be written in code page windows-%1.")
-                                           .arg(codePage));
+            MessageBox::critical(
+                this, QStringLiteral("The language name cannot be written in code page windows-%1.").arg(codePage));
             nameEdit_->setFocus();
             return;
         }

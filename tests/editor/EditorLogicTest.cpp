@@ -101,10 +101,10 @@ TEST(EditorEntryList, ShownTextAndHelpMarks)
     };
     const Case cases[] = {
         {help, FileMark::Qel3, true, true},
-        {help, FileMark::Qel2, false, false},      // phrases show no mark for QEL2 files
-        {emptyHelp, FileMark::Qel3, true, false},  // a backslash with nothing after it is no help
+        {help, FileMark::Qel2, false, false},     // phrases show no mark for QEL2 files
+        {emptyHelp, FileMark::Qel3, true, false}, // a backslash with nothing after it is no help
         {plain, FileMark::Qel3, false, false},
-        {label, FileMark::Qel2, true, true},       // hint "Your name"
+        {label, FileMark::Qel2, true, true}, // hint "Your name"
         {tab, FileMark::Qel2, false, false},
     };
     for (const Case& c : cases) {
@@ -224,8 +224,7 @@ TEST(EditorNewLanguage, CopiesTheSourceLanguageWithTheChosenCharset)
         TKalbos table{sampleLanguage(), sampleLanguage()};
         table[1].Name = "Second";
         table[1].Phrases[0].Text = "Second's phrase";
-        const AddLanguageResult result =
-            AddLanguage(table, 1, "english-with-a-name-longer-than-thirty", 6, c.choice);
+        const AddLanguageResult result = AddLanguage(table, 1, "english-with-a-name-longer-than-thirty", 6, c.choice);
         ASSERT_TRUE(result.ok) << result.error.toStdString();
         ASSERT_EQ(table.size(), 3);
         const tkalba& added = table[2];

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -309,8 +310,7 @@ void TolkarWindowTest::closeQuestion()
 
     MessageBox::setNextAnswer(QMessageBox::StandardButton(answer));
     QCOMPARE(window_->close(), closes);
-    QCOMPARE(MessageBox::lastText(),
-             QStringLiteral("Language file has been changed. Do you wish to save changes?"));
+    QCOMPARE(MessageBox::lastText(), QStringLiteral("Language file has been changed. Do you wish to save changes?"));
     QCOMPARE(window_->isVisible(), !closes);
     QCOMPARE(window_->isChanged(), !saved);
     const QByteArray now = readFile(path);
@@ -338,7 +338,7 @@ void TolkarWindowTest::aFailedSaveKeepsTheWindowTheEditsAndTheOldFile()
     QVERIFY(window_->isVisible());
     QVERIFY(window_->isChanged());
     QVERIFY(QFileInfo(path + QStringLiteral("/kept")).isDir());
-    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList());   // no stray temporary file
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList());        // no stray temporary file
     QCOMPARE(shownText(view("VST1"), phraseRow(5)), QStringLiteral("Penkta")); // the edit is still there
 
     // Once the way is clear, the same window saves.
@@ -571,6 +571,13 @@ void TolkarWindowTest::opensTheShippedLanguageFile()
         QCOMPARE(MessageBox::shownCount(), 0);
         QVERIFY(!shownText(destination, 0).isEmpty());
     }
+    // Scrolling either list scrolls the other to the same offset.
+    EntryListView* source = view("VST2");
+    destination->verticalScrollBar()->setValue(40);
+    QCOMPARE(source->verticalScrollBar()->value(), 40);
+    source->verticalScrollBar()->setValue(90);
+    QCOMPARE(destination->verticalScrollBar()->value(), 90);
+
     // Russian texts appear in Cyrillic letters, Lithuanian ones with their own letters.
     destinationCombo->setCurrentIndex(names.indexOf(QStringLiteral("Russian")));
     const QString russian = shownText(destination, 0);
