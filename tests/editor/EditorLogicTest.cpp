@@ -329,6 +329,16 @@ TEST(EditorEntryListModel, FilterSearchesEntryTextsInUnicodeLetterCaseIgnored)
     EXPECT_EQ(visibleRows(QString()).size(), model.rowCount());
     EXPECT_TRUE(visibleRows(QStringLiteral("no such text")).isEmpty());
 
+    // A pasted line break or tab cannot split the line or the item list: each becomes a space.
+    ASSERT_TRUE(model.setData(model.index(3, EntryListModel::TextColumn), QStringLiteral("Ža\r\nlia\tx")));
+    EXPECT_EQ(table[0].Forms[0].Components[1].Caption, cp1257(QStringLiteral("Raudona\tŽa lia x\tMėlyna")));
+    // A character the code page cannot hold is refused and reported.
+    QString refusal;
+    QObject::connect(&model, &EntryListModel::editRefused, [&](const QString& message) { refusal = message; });
+    EXPECT_FALSE(model.setData(model.index(3, EntryListModel::TextColumn), QStringLiteral("Ж")));
+    EXPECT_TRUE(refusal.contains(QStringLiteral("windows-1257")));
+    EXPECT_EQ(table[0].Forms[0].Components[1].Caption, cp1257(QStringLiteral("Raudona\tŽa lia x\tMėlyna")));
+
     // An edit is found by the next pass.
     ASSERT_TRUE(model.setData(model.index(1, EntryListModel::TextColumn), QStringLiteral("Vardas")));
     EXPECT_EQ(visibleRows(QStringLiteral("vardas")), (QList<int>{1}));
