@@ -328,24 +328,27 @@ bool TFRForm::save()
 
 void TFRForm::closeEvent(QCloseEvent* event)
 {
-    if (!changed_) {
-        event->accept();
-        return;
+    bool closes = true;
+    if (changed_) {
+        switch (MessageBox::question(this, CloseQuestion)) {
+        case QMessageBox::Yes:
+            closes = save(); // nothing was written: keep the window and the edits
+            break;
+        case QMessageBox::No:
+            break;
+        default:
+            closes = false;
+            break;
+        }
     }
-    switch (MessageBox::question(this, CloseQuestion)) {
-    case QMessageBox::Yes:
-        if (save())
-            event->accept();
-        else
-            event->ignore(); // nothing was written: keep the window and the edits
-        return;
-    case QMessageBox::No:
-        event->accept();
-        return;
-    default:
+    if (!closes) {
         event->ignore();
         return;
     }
+    // The new-language dialog is not modal; it must not keep the program running alone.
+    if (newLanguageDialog_->isVisible())
+        newLanguageDialog_->reject();
+    event->accept();
 }
 
 void TFRForm::showNewLanguageDialog()

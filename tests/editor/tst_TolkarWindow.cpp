@@ -73,6 +73,7 @@ private slots:
     void rowsALanguageLacksAreShownEmptyAndTheProgramGoesOn();
     void newLanguageDialogReportsEachCheck_data();
     void newLanguageDialogReportsEachCheck();
+    void closingTheWindowClosesTheNewLanguageDialog();
     void helpEditorShowsSourceOnlyWithTextAndCancelKeepsTheTable();
     void unreadableFileOpensEmptyAndIsNotOverwritten();
     void opensTheShippedLanguageFile();
@@ -472,6 +473,17 @@ void TolkarWindowTest::newLanguageDialogReportsEachCheck()
     QTRY_VERIFY(dialog->isVisible());
     QCOMPARE(nameEdit->text(), QString());
     QCOMPARE(dialog->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->currentText(), QString());
+}
+
+void TolkarWindowTest::closingTheWindowClosesTheNewLanguageDialog()
+{
+    open(copyFixture(QStringLiteral("small.txt")));
+    QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
+    QTRY_VERIFY(window_->newLanguageDialog()->isVisible());
+    QVERIFY(window_->close());
+    QVERIFY(!window_->newLanguageDialog()->isVisible());
+    QVERIFY(window_->centralWidget()->isEnabled());
+    QCOMPARE(window_->table().size(), 2);
 }
 
 void TolkarWindowTest::helpEditorShowsSourceOnlyWithTextAndCancelKeepsTheTable()
