@@ -174,9 +174,9 @@ void LoaderController::onApplyTick()
 {
     m_applyAfterReadOut.stop();
     for (int i = 0; i < config::ConfigModel::InputCount; ++i)
-        m_model->showInput(i);
+        m_model->ShowInput(i);
     for (int o = 0; o < config::ConfigModel::OutputCount; ++o)
-        m_model->showOutput(o);
+        m_model->ShowOutput(o);
     m_ui->applyWorkMode();
     emit readOutCompleted();
 }

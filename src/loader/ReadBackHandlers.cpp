@@ -120,7 +120,7 @@ void ReadBackHandlers::phoneNumber(quint8 idx, quint8 cr, const QByteArray& numb
     m_model->setPhoneEntry(idx, e);
     if (idx == PanelShownAtUserNumber) {
         m_selectedUserNumber = 0;
-        m_model->showPhoneEntry(0);
+        m_model->ShowPhoneEntry(0);
     }
 }
 
@@ -140,17 +140,7 @@ void ReadBackHandlers::helpText(quint8 idx, const QByteArray& piece)
 {
     if (!accept(idx < HelpTextPieces))
         return;
-    QByteArray clean = piece;
-    for (char& c : clean) {
-        if (quint8(c) < 32 || quint8(c) == 255)
-            c = '.';
-    }
-    QByteArray help = idx == 0 ? QByteArray() : m_model->text(ConfigItem::HelpText);
-    if (idx == 2)
-        help = trimmedRight(help + clean.left(46));
-    else
-        help += clean;
-    m_model->setText(ConfigItem::HelpText, help);
+    m_model->applyHelpTextPiece(idx, piece);
 }
 
 void ReadBackHandlers::inputSetting(quint8 idx, quint8 cr, quint8 violations, quint8 sensivity,
@@ -194,7 +184,7 @@ void ReadBackHandlers::outputSetting(quint8 idx, quint8 cr, quint16 impLength)
     if (!accept(idx < ConfigModel::OutputCount))
         return;
     m_model->storeOutputSetting(idx, cr, impLength);
-    m_model->showOutput(idx);
+    m_model->ShowOutput(idx);
     if (idx >= 3)
         emit lastOutputArrived();
 }
@@ -208,7 +198,7 @@ void ReadBackHandlers::inputSmsText(int idx, const QByteArray& text)
     m_model->setInputRecord(idx, r);
     // Older firmware shows each input as its text arrives; newer ones at the end of the read-out.
     if (m_model->firmwareVersion() < 1026)
-        m_model->showInput(idx);
+        m_model->ShowInput(idx);
 }
 
 void ReadBackHandlers::accessPin(quint32 word)
@@ -250,7 +240,7 @@ void ReadBackHandlers::phoneNumberAdditionalCr(quint8 idx, quint8 cr)
     m_model->setPhoneEntry(idx, e);
     if (idx == PanelShownAtAdditionalCr) {
         m_selectedUserNumber = 0;
-        m_model->showPhoneEntry(0);
+        m_model->ShowPhoneEntry(0);
     }
 }
 
@@ -261,7 +251,7 @@ void ReadBackHandlers::aesKey(quint8 idx, const QByteArray& key)
 
 void ReadBackHandlers::zoneVoiceIndex(const QByteArray& block)
 {
-    accept(m_model->applyZoneVoiceBlock(block));
+    accept(m_model->ApplyZoneVoiceBlock(block));
 }
 
 void ReadBackHandlers::kissOff(quint16 word)
@@ -271,7 +261,7 @@ void ReadBackHandlers::kissOff(quint16 word)
 
 void ReadBackHandlers::alarmSettings(const QByteArray& block)
 {
-    m_model->applyAlarmSettings(block);
+    m_model->ApplyAlarmSettings(block);
 }
 
 void ReadBackHandlers::voiceLanguageName(const QByteArray& text)

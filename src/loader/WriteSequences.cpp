@@ -18,8 +18,6 @@ constexpr int ModuleNamePhrase = 21;
 constexpr int PartitionNamePhrase = 22;
 constexpr int AdditionalSms0Phrase = 16;
 constexpr int AdditionalSms1Phrase = 17;
-constexpr int HelpPieceLength = 47;
-constexpr int HelpLastPieceLength = 46;
 constexpr int PgmNumbersSent = ConfigModel::PgmNumbersUsed;
 
 // Name lists in the order they are written, with their slot counts.
@@ -70,7 +68,7 @@ void addSmsTexts(Steps& s, const ConfigModel& m, const WriteContext& c)
 void addZoneVoiceIndexes(Steps& s, const ConfigModel& m)
 {
     for (int zone = 0; zone < config::ZoneCount; ++zone)
-        s.add(R::SetZoneVoiceIndex(m.zoneVoiceData(zone)), StepPause);
+        s.add(R::SetZoneVoiceIndex(m.GetZoneVoiceData(zone)), StepPause);
     s.pause(StepPause);
 }
 
@@ -94,11 +92,6 @@ int WriteSequences::nameSlotsSent(int fdnr, int firmwareVersion)
             return firmwareVersion > 4002 ? l.slotsFrom4003 : l.slotCount;
     }
     return 0;
-}
-
-QByteArray WriteSequences::helpTextPiece(const QByteArray& helpText, int piece)
-{
-    return helpText.mid(piece * HelpPieceLength, piece == 2 ? HelpLastPieceLength : HelpPieceLength);
 }
 
 std::optional<WriteCheckFailure> WriteSequences::checkFullWrite(const ConfigModel& m, const ModuleClass& moduleClass)
@@ -141,7 +134,7 @@ SequenceResult WriteSequences::fullWrite(ConfigModel& m, const WriteContext& c, 
         s.add(R::SetSIMpin(m.text(ConfigItem::SimPin)));
     s.pause(StepPause);
     if (c.selectedUserNumber >= 0)
-        m.storePhonePanel(c.selectedUserNumber);
+        m.StorePhonePanel(c.selectedUserNumber);
     for (int i = 0; i < ConfigModel::UserNumberCount; ++i) {
         const config::PhoneEntry& e = m.phoneEntry(i);
         if (e.Number.isEmpty())
@@ -175,23 +168,23 @@ SequenceResult WriteSequences::fullWrite(ConfigModel& m, const WriteContext& c, 
     if (fw > 4002) {
         s.add(R::SetPSTNKissOff(m.encodeKissOff()), StepPause);
         addZoneVoiceIndexes(s, m);
-        s.add(R::SetAlarmSettings(m.alarmSettingsForSend()), StepPause);
+        s.add(R::SetAlarmSettings(m.AlarmSettingsForSend()), StepPause);
     }
     addSmsTexts(s, m, c);
     if (c.templateLoaded) {
-        const QByteArray help = m.text(ConfigItem::HelpText);
-        for (int piece = 0; piece < 3; ++piece)
-            s.add(R::SetHelpText(quint8(piece), helpTextPiece(help, piece)), HelpTextPauseMs);
+        const QList<QByteArray> pieces = m.helpTextPieces();
+        for (int piece = 0; piece < pieces.size(); ++piece)
+            s.add(R::SetHelpText(quint8(piece), pieces.at(piece)), HelpTextPauseMs);
         s.add(R::EndExchange());
         s.call(hooks.clearTemplateLoaded, ClearTemplateLoaded);
     }
     for (int i = 0; i < ConfigModel::InputCount; ++i) {
-        const config::InputRecord r = m.encodeInput(i);
+        const config::InputRecord r = m.EncodeInput(i);
         s.add(R::SetInputSetting(quint8(i), r.CR, r.Violations, r.Sensivity, r.NoSenseInterval, r.CID), StepPause);
         s.add(R::SetInputSMSText(quint8(i), c.text.toModule(r.SMSText)), StepPause);
     }
     for (int o = 0; o < ConfigModel::OutputCount; ++o) {
-        const config::OutputRecord r = m.encodeOutput(o);
+        const config::OutputRecord r = m.EncodeOutput(o);
         s.add(R::SetOutputSetting(quint8(o), r.CR, r.ImpLength), StepPause);
     }
     s.call(hooks.armReadBack, ArmReadBack);
@@ -250,14 +243,14 @@ QList<SendStep> WriteSequences::factoryReset(ConfigModel& m, const WriteContext&
     s.add(R::SetAdditionalSMSText(1, c.text.toModule(c.text.phrase(AdditionalSms1Phrase))), AdditionalTextPauseMs);
     if (fw > 4002) {
         s.add(R::SetPSTNKissOff(m.encodeKissOff()), StepPause);
-        m.setDefaultZoneVoiceIndexes();
+        m.SetDefaultZoneVoiceIndexes();
         addZoneVoiceIndexes(s, m);
-        s.add(R::SetAlarmSettings(m.alarmSettingsForSend()), StepPause);
+        s.add(R::SetAlarmSettings(m.AlarmSettingsForSend()), StepPause);
     }
     if (withNamesAndPhrases) {
-        m.setDefaultPhrases(c.text.phrase);
+        m.SetDefaultPhrases(c.text.phrase);
         addSmsTexts(s, m, c);
-        m.defaultNames(c.text.phrase);
+        m.DefaultNames(c.text.phrase);
         addNames(s, m, c);
         s.call(hooks.armReadBack, ArmReadBack);
     }
@@ -273,7 +266,7 @@ QList<SendStep> WriteSequences::testProgramming(ConfigModel& m, const WriteConte
     user0.CR = testNumber.isEmpty() ? 0 : TestNumberCR;
     m.setPhoneEntry(0, user0);
     s.add(R::SetPhoneNumber(0, user0.CR, user0.Number));
-    m.showPhoneEntry(0);
+    m.ShowPhoneEntry(0);
     const QByteArray noEvent(R::CIDLength, '\0');
     for (int i = 0; i < ConfigModel::InputCount; ++i) {
         s.add(R::SetInputSetting(quint8(i), 2, 0, 4, 0, noEvent), TestProgrammingWaitMs);
@@ -310,7 +303,7 @@ QList<SendStep> WriteSequences::clearUserNumber(ConfigModel& m, const WriteConte
     s.add(R::SetPhoneNumber(quint8(entry), 0, {}));
     if (c.firmwareVersion > 1025)
         s.add(R::SetPhoneNumberAdditionalCR(quint8(entry), 0));
-    m.showPhoneEntry(entry);
+    m.ShowPhoneEntry(entry);
     s.add(R::EndExchange());
     return s.list;
 }

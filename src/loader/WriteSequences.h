@@ -79,8 +79,6 @@ public:
     // "Clear selected number" for user number 0 to 9 (empty list otherwise).
     static QList<SendStep> clearUserNumber(config::ConfigModel& model, const WriteContext& context, int entry);
 
-    // The help text's piece i (0 to 2): characters 1-47, 48-94, 95-140.
-    static QByteArray helpTextPiece(const QByteArray& helpText, int piece);
     // Slots of name list FDNr sent for a firmware.
     static int nameSlotsSent(int fdnr, int firmwareVersion);
 };

@@ -54,6 +54,8 @@ struct LoaderRig
         o.timings.outputPanelsMs = 10;
         bus = new qel::VirtualHidBus(&emulator);
         controller = std::make_unique<qel::loader::LoaderController>(bus, &model, &ui, o);
+        // The pacing is the link's own business, tested there; a shorter one keeps these tests quick.
+        controller->link()->setPacingInterval(1);
         completed = std::make_unique<QSignalSpy>(controller.get(), &qel::loader::LoaderController::readOutCompleted);
         failed = std::make_unique<QSignalSpy>(controller.get(), &qel::loader::LoaderController::readOutFailed);
         finished = std::make_unique<QSignalSpy>(controller.get(), &qel::loader::LoaderController::sequenceFinished);

@@ -1,0 +1,407 @@
+// The write sequences as step lists, built from the model without any device.
+#include "ModuleRequests.h"
+#include "WriteSequences.h"
+
+#include <gtest/gtest.h>
+
+using namespace qel;
+using config::ConfigItem;
+using config::ConfigModel;
+using loader::WriteContext;
+using loader::WriteSequences;
+using R = ModuleRequests;
+
+namespace {
+
+// A configuration that passes the three checks.
+void fillValid(ConfigModel& m, int firmware)
+{
+    m.setFirmwareVersion(firmware);
+    m.setText(ConfigItem::AccessPin, "1234");
+    m.setNumber(ConfigItem::Channel1Used, 1);
+    m.setText(ConfigItem::Channel1Address, "10.0.0.1");
+    m.setText(ConfigItem::Channel1Port, "5000");
+    m.setText(ConfigItem::Apn, "apn");
+    m.setText(ConfigItem::Channel1Key, "00112233445566778899AABBCCDDEEFF");
+    m.setPhoneEntry(0, {"37060000000", 3, 4});
+    m.setPhoneEntry(2, {"37060000002", 5, 6});
+}
+
+WriteContext context(int firmware)
+{
+    WriteContext c;
+    c.firmwareVersion = firmware;
+    return c;
+}
+
+int countCommand(const QList<SendStep>& steps, quint8 command)
+{
+    int n = 0;
+    for (const SendStep& s : steps)
+        n += s.kind == SendStep::Kind::Report && quint8(s.body.at(0)) == command;
+    return n;
+}
+
+int countCommand(const QList<SendStep>& steps, quint8 command, quint8 firstParameter)
+{
+    int n = 0;
+    for (const SendStep& s : steps)
+        n += s.kind == SendStep::Kind::Report && quint8(s.body.at(0)) == command && quint8(s.body.at(1)) == firstParameter;
+    return n;
+}
+
+qsizetype indexOfAction(const QList<SendStep>& steps, const QString& name)
+{
+    for (qsizetype i = 0; i < steps.size(); ++i)
+        if (steps[i].kind == SendStep::Kind::Action && steps[i].name == name)
+            return i;
+    return -1;
+}
+
+QList<SendStep> reportsOnly(const QList<SendStep>& steps)
+{
+    QList<SendStep> out;
+    for (const SendStep& s : steps)
+        if (s.kind == SendStep::Kind::Report)
+            out << s;
+    return out;
+}
+
+void expectSteps(const QList<SendStep>& actual, const QList<SendStep>& expected)
+{
+    ASSERT_GE(actual.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        EXPECT_TRUE(actual[i].sameAs(expected[i])) << "step " << i << " command 0x" << std::hex
+                                                   << int(actual[i].body.isEmpty() ? 0 : quint8(actual[i].body.at(0)));
+}
+
+} // namespace
+
+struct CheckCase
+{
+    const char* name;
+    std::function<void(ConfigModel&)> change;
+    bool compactModule;
+    std::optional<loader::WriteCheckFailure> expected;
+};
+
+TEST(LoaderWriteChecks, FirstFailingCheckGivesItsPhraseAndWizardStep)
+{
+    const CheckCase cases[] = {
+        {"valid", [](ConfigModel&) {}, false, std::nullopt},
+        {"PIN of 3", [](ConfigModel& m) { m.setText(ConfigItem::AccessPin, "123"); }, false, {{92, 0}}},
+        {"PIN first, before a channel fault",
+         [](ConfigModel& m) {
+             m.setText(ConfigItem::AccessPin, "");
+             m.setText(ConfigItem::Channel1Port, "");
+         },
+         false,
+         {{92, 0}}},
+        {"channel 1 used, empty port", [](ConfigModel& m) { m.setText(ConfigItem::Channel1Port, ""); }, false, {{82, 1}}},
+        {"channel 1 used, empty APN", [](ConfigModel& m) { m.setText(ConfigItem::Apn, ""); }, false, {{82, 1}}},
+        {"channel 1 not used is not checked",
+         [](ConfigModel& m) {
+             m.setNumber(ConfigItem::Channel1Used, 0);
+             m.setText(ConfigItem::Channel1Address, "");
+         },
+         false, std::nullopt},
+        {"channel 2 reserve without address", [](ConfigModel& m) { m.setNumber(ConfigItem::Channel2Mode, 2); }, false,
+         {{82, 1}}},
+        {"alarm system on a compact module", [](ConfigModel& m) { m.setNumber(ConfigItem::WorkMode, 1); }, true,
+         {{141, -1}}},
+        {"alarm system on a full module", [](ConfigModel& m) { m.setNumber(ConfigItem::WorkMode, 1); }, false,
+         std::nullopt},
+    };
+    for (const CheckCase& c : cases) {
+        ConfigModel m;
+        fillValid(m, 4005);
+        c.change(m);
+        loader::ModuleClass mc;
+        mc.compactModule = c.compactModule;
+        EXPECT_EQ(WriteSequences::checkFullWrite(m, mc), c.expected) << c.name;
+    }
+}
+
+TEST(LoaderFullWrite, BeginsWithTheChannelItemsInOrderWithTheirPauses)
+{
+    ConfigModel m;
+    fillValid(m, 4005);
+    m.setText(ConfigItem::Channel2Account, "12");
+    m.setText(ConfigItem::OwnerName, "Owner");
+    const loader::SequenceResult r = WriteSequences::fullWrite(m, context(4005));
+    ASSERT_TRUE(r.ok());
+    const auto p = SendStep::pause(5);
+    expectSteps(r.steps, {
+                             SendStep::report(R::SetCPCR(0)), p,
+                             SendStep::report(R::SetConnectionString("10.0.0.1:5000")), p,
+                             SendStep::report(R::SetConnectionString2("")), p,
+                             SendStep::report(R::SetAPN("apn")), p,
+                             SendStep::report(R::SetUserName("")), p,
+                             SendStep::report(R::SetPassword("")), p,
+                             SendStep::report(R::SetUSBPassword("")), p,
+                             SendStep::report(R::SetReserveAccount(1, "12")), p,
+                             SendStep::report(R::SetReserveAccount(0, "")), p,
+                             SendStep::report(R::SetQELOwnerName("Owner")), // no pause
+                             SendStep::report(R::SetTCPCR(m.encodeTcpcr())), p,
+                             SendStep::report(R::SetQEL2CR(m.encodeQel2cr())), p,
+                             // SIM PIN off: only its pause
+                             p,
+                             SendStep::report(R::SetPhoneNumber(0, 3, "37060000000")), p,
+                             SendStep::report(R::SetPhoneNumberAdditionalCR(0, 4)), p,
+                             SendStep::report(R::SetPhoneNumber(2, 5, "37060000002")), p,
+                             SendStep::report(R::SetPhoneNumberAdditionalCR(2, 6)), p,
+                             SendStep::report(R::SetSMSPSTNCR(m.encodeSmsPstn())), p,
+                         });
+    EXPECT_EQ(r.steps.back().name, "armReadBack");
+}
+
+struct FirmwareCase
+{
+    int firmware;
+    int additionalCr; // of the 2 numbers set
+    int heartbeat;
+    int keys;
+    int kissOff;
+    int zoneVoice;
+    int alarm;
+    int userNames;
+};
+
+TEST(LoaderFullWrite, FirmwareDecidesWhatIsSent)
+{
+    const FirmwareCase cases[] = {
+        {1025, 0, 0, 0, 0, 0, 0, 32}, {1026, 2, 1, 0, 0, 0, 0, 32}, {2019, 2, 1, 0, 0, 0, 0, 32},
+        {2020, 2, 1, 2, 0, 0, 0, 32}, {2030, 2, 1, 2, 0, 0, 0, 32}, {4002, 2, 1, 2, 0, 0, 0, 32},
+        {4003, 2, 1, 2, 1, 64, 1, 64}, {4005, 2, 1, 2, 1, 64, 1, 64},
+    };
+    for (const FirmwareCase& c : cases) {
+        ConfigModel m;
+        fillValid(m, c.firmware);
+        const loader::SequenceResult r = WriteSequences::fullWrite(m, context(c.firmware));
+        ASSERT_TRUE(r.ok()) << c.firmware;
+        EXPECT_EQ(countCommand(r.steps, 0x1A), c.additionalCr) << c.firmware;
+        EXPECT_EQ(countCommand(r.steps, 0x19), c.heartbeat) << c.firmware;
+        EXPECT_EQ(countCommand(r.steps, 0x1C), c.keys) << c.firmware;
+        EXPECT_EQ(countCommand(r.steps, 0x1E), c.kissOff) << c.firmware;
+        EXPECT_EQ(countCommand(r.steps, 0x1D), c.zoneVoice) << c.firmware;
+        EXPECT_EQ(countCommand(r.steps, 0x1F), c.alarm) << c.firmware;
+        EXPECT_EQ(countCommand(r.steps, 0x10, 3), c.userNames) << c.firmware;
+        // Every other list and group is the same for every firmware.
+        EXPECT_EQ(countCommand(r.steps, 0x10), 64 + 16 + c.userNames + 8 + 16) << c.firmware;
+        EXPECT_EQ(countCommand(r.steps, 0x11), 32);
+        EXPECT_EQ(countCommand(r.steps, 0x0D), 19);
+        EXPECT_EQ(countCommand(r.steps, 0x0F), 6);
+        EXPECT_EQ(countCommand(r.steps, 0x13), 6);
+        EXPECT_EQ(countCommand(r.steps, 0x12), 4);
+        EXPECT_EQ(countCommand(r.steps, 0x14), 1);
+        // TCPCR bits 25 and 29 only from 2030 on.
+        m.setFlag(ConfigItem::Channel1Encryption, true);
+        m.setFlag(ConfigItem::Channel2Encryption, true);
+        const quint32 word = m.encodeTcpcr();
+        EXPECT_EQ(bool(word & (1u << 25)), c.firmware >= 2030) << c.firmware;
+        EXPECT_EQ(bool(word & (1u << 29)), c.firmware >= 2030) << c.firmware;
+    }
+}
+
+TEST(LoaderFullWrite, EmptyUserNumbersAreNotSentAndALockedModuleNeverGetsTheUsbPassword)
+{
+    ConfigModel m;
+    fillValid(m, 4005);
+    m.setText(ConfigItem::UsbPassword, "pw");
+    WriteContext c = context(4005);
+    loader::SequenceResult r = WriteSequences::fullWrite(m, c);
+    EXPECT_EQ(countCommand(r.steps, 0x0B), 2);
+    EXPECT_EQ(countCommand(r.steps, 0x0B, 1), 0);
+    EXPECT_EQ(countCommand(r.steps, 0x07), 1);
+    c.settingsLocked = true;
+    r = WriteSequences::fullWrite(m, c);
+    EXPECT_EQ(countCommand(r.steps, 0x07), 0);
+}
+
+TEST(LoaderFullWrite, SelectedUserNumberTakesThePanelsFlags)
+{
+    ConfigModel m;
+    fillValid(m, 4005);
+    config::UserFlags panel;
+    panel.armingSms = true;
+    panel.alarmSms = true;
+    panel.smsBackup = true;
+    m.setPhonePanel(panel);
+    WriteContext c = context(4005);
+    c.selectedUserNumber = 2;
+    const loader::SequenceResult r = WriteSequences::fullWrite(m, c);
+    EXPECT_EQ(m.phoneEntry(2).CR, 0x41);
+    EXPECT_EQ(m.phoneEntry(2).AddCR, 0x10);
+    EXPECT_EQ(countCommand(r.steps, 0x0B, 2), 1);
+    bool found = false;
+    for (const SendStep& s : r.steps)
+        found |= s.body == R::SetPhoneNumber(2, 0x41, "37060000002");
+    EXPECT_TRUE(found);
+}
+
+TEST(LoaderFullWrite, HelpTextOnlyAfterATemplateLoadInThreePiecesThenEndExchange)
+{
+    ConfigModel m;
+    fillValid(m, 4005);
+    const QByteArray help = QByteArray(47, 'a') + QByteArray(47, 'b') + QByteArray(6, 'c');
+    m.setText(ConfigItem::HelpText, help);
+    WriteContext c = context(4005);
+    EXPECT_EQ(countCommand(WriteSequences::fullWrite(m, c).steps, 0x0E), 0);
+    EXPECT_EQ(indexOfAction(WriteSequences::fullWrite(m, c).steps, "clearTemplateLoaded"), -1);
+
+    c.templateLoaded = true;
+    const QList<SendStep> steps = WriteSequences::fullWrite(m, c).steps;
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < steps.size() && at < 0; ++i)
+        if (steps[i].kind == SendStep::Kind::Report && quint8(steps[i].body.at(0)) == 0x0E)
+            at = i;
+    ASSERT_GE(at, 0);
+    expectSteps(steps.mid(at), {SendStep::report(R::SetHelpText(0, QByteArray(47, 'a'))), SendStep::pause(50),
+                                SendStep::report(R::SetHelpText(1, QByteArray(47, 'b'))), SendStep::pause(50),
+                                SendStep::report(R::SetHelpText(2, "cccccc")), SendStep::pause(50),
+                                SendStep::report(R::EndExchange()), SendStep::call({}, "clearTemplateLoaded")});
+}
+
+TEST(LoaderFullWrite, NonHexKeyAndNonDigitPinStopTheWriteWhereTheyOccur)
+{
+    {
+        ConfigModel m;
+        fillValid(m, 4005);
+        m.setText(ConfigItem::Channel2Key, "4G");
+        const loader::SequenceResult r = WriteSequences::fullWrite(m, context(4005));
+        EXPECT_EQ(r.error, "Ne HEX 4G");
+        // Channel 1's key went out; nothing after channel 2's key, and no read-back.
+        EXPECT_EQ(countCommand(r.steps, 0x1C), 1);
+        EXPECT_EQ(quint8(reportsOnly(r.steps).back().body.at(0)), 0x1C);
+        EXPECT_EQ(indexOfAction(r.steps, "armReadBack"), -1);
+        // The same key on firmware without keys is never looked at.
+        EXPECT_TRUE(WriteSequences::fullWrite(m, context(2019)).ok());
+    }
+    {
+        ConfigModel m;
+        fillValid(m, 4005);
+        m.setText(ConfigItem::AccessPin, "12a4");
+        const loader::SequenceResult r = WriteSequences::fullWrite(m, context(4005));
+        EXPECT_FALSE(r.ok());
+        EXPECT_EQ(countCommand(r.steps, 0x14), 0);
+        EXPECT_EQ(quint8(reportsOnly(r.steps).back().body.at(0)), 0x11) << "the PGM numbers were the last sent";
+        EXPECT_EQ(indexOfAction(r.steps, "armReadBack"), -1);
+    }
+}
+
+TEST(LoaderFullWrite, NamesAndSmsTextsGoThroughTheModuleMapping)
+{
+    ConfigModel m;
+    fillValid(m, 4005);
+    m.setName(config::NameList::Zones, 0, "kitchen");
+    m.setSmsPhrase(0, "alarm");
+    m.setText(ConfigItem::OwnerName, "owner");
+    WriteContext c = context(4005);
+    c.text.toModule = [](const QByteArray& t) { return t.toUpper(); };
+    const QList<SendStep> steps = WriteSequences::fullWrite(m, c).steps;
+    const auto sent = [&](const QByteArray& body) {
+        for (const SendStep& s : steps)
+            if (s.body == body)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(sent(R::SetItemName(1, 0, "KITCHEN")));
+    EXPECT_TRUE(sent(R::SetSMSPhrase(0, "ALARM")));
+    EXPECT_TRUE(sent(R::SetQELOwnerName("owner"))) << "the owner name is sent as it is";
+}
+
+TEST(LoaderFactoryReset, WithNamesSendsDefaultsAndArmsTheReadBack)
+{
+    ConfigModel m;
+    fillValid(m, 4005);
+    m.setNumber(ConfigItem::WorkMode, 1);
+    m.setText(ConfigItem::Channel1Address, "keep.me");
+    WriteContext c = context(4005);
+    c.text.phrase = [](int n) { return "P" + QByteArray::number(n) + ":"; };
+    const QList<SendStep> steps = WriteSequences::factoryReset(m, c, true, "7394");
+    EXPECT_EQ(m.number(ConfigItem::WorkMode), 0);
+    EXPECT_EQ(m.text(ConfigItem::Channel1Address), "");
+    EXPECT_EQ(m.text(ConfigItem::Channel1Account), "0000");
+    EXPECT_EQ(m.text(ConfigItem::AccessPin), "7394");
+    EXPECT_EQ(m.phoneEntry(0).Number, "37060000000") << "the number text stays in the entry";
+    EXPECT_EQ(m.phoneEntry(0).CR, 0);
+    EXPECT_EQ(m.name(config::NameList::Zones, 0), "P19:1");
+    EXPECT_EQ(m.smsPhrase(0), "P1:");
+    EXPECT_EQ(countCommand(steps, 0x0B), 10);
+    EXPECT_EQ(countCommand(steps, 0x07), 1);
+    EXPECT_EQ(countCommand(steps, 0x11), 32);
+    EXPECT_EQ(countCommand(steps, 0x10), 168);
+    EXPECT_EQ(countCommand(steps, 0x1D), 64);
+    const QList<SendStep> reports = reportsOnly(steps);
+    bool pin = false, ad0 = false, input6 = false;
+    for (const SendStep& s : reports) {
+        pin |= s.body == R::SetAccessPIN("7394");
+        ad0 |= s.body == R::SetAdditionalSMSText(0, "P16:");
+        input6 |= s.body == R::SetInputSMSText(5, "P23:6");
+    }
+    EXPECT_TRUE(pin);
+    EXPECT_TRUE(ad0);
+    EXPECT_TRUE(input6);
+    const qsizetype arm = indexOfAction(steps, "armReadBack");
+    ASSERT_GE(arm, 0);
+    EXPECT_GT(indexOfAction(steps, "clearTemplateLoaded"), arm);
+}
+
+TEST(LoaderFactoryReset, WithoutNamesOrOnALockedModule)
+{
+    ConfigModel m;
+    fillValid(m, 4002);
+    WriteContext c = context(4002);
+    c.settingsLocked = true;
+    const QList<SendStep> steps = WriteSequences::factoryReset(m, c, false, "7394");
+    EXPECT_EQ(m.text(ConfigItem::Channel1Address), "10.0.0.1") << "kept while locked";
+    EXPECT_EQ(countCommand(steps, 0x07), 0);
+    EXPECT_EQ(countCommand(steps, 0x10), 0);
+    EXPECT_EQ(countCommand(steps, 0x0D), 0);
+    EXPECT_EQ(countCommand(steps, 0x1E), 0) << "no kiss-off at 4002";
+    EXPECT_EQ(indexOfAction(steps, "armReadBack"), -1);
+    EXPECT_GE(indexOfAction(steps, "clearTemplateLoaded"), 0);
+}
+
+TEST(LoaderTestProgramming, ProgramsUserZeroAndTheInputsForSms)
+{
+    ConfigModel m;
+    WriteContext c = context(4005);
+    c.text.phrase = [](int n) { return "P" + QByteArray::number(n) + ":"; };
+    const QList<SendStep> steps = WriteSequences::testProgramming(m, c, "37061234567");
+    EXPECT_EQ(m.phoneEntry(0), (config::PhoneEntry{"37061234567", 67, 0}));
+    EXPECT_TRUE(m.phonePanel().armingSms && m.phonePanel().disarmingSms && m.phonePanel().alarmSms);
+    EXPECT_EQ(m.inputState(3).flags.function, 2);
+    const QByteArray zeros(5, '\0');
+    expectSteps(steps, {
+                           SendStep::report(R::SetPhoneNumber(0, 67, "37061234567")),
+                           SendStep::report(R::SetInputSetting(0, 2, 0, 4, 0, zeros)), SendStep::pause(100),
+                           SendStep::report(R::SetInputSMSText(0, "P23:1")), SendStep::pause(100),
+                       });
+    const QList<SendStep> tail = steps.mid(steps.size() - 4);
+    expectSteps(tail, {SendStep::report(R::SetItemName(3, 1, "P20:1")), SendStep::report(R::SetItemName(4, 0, "P22:1")),
+                       SendStep::report(R::SetItemName(2, 1, "P21:1")), SendStep::report(R::EndExchange())});
+
+    const QList<SendStep> empty = WriteSequences::testProgramming(m, c, "");
+    EXPECT_TRUE(empty.front().sameAs(SendStep::report(R::SetPhoneNumber(0, 0, ""))));
+}
+
+TEST(LoaderSingleItems, SavePinAndClearSelectedNumber)
+{
+    ConfigModel m;
+    m.setText(ConfigItem::AccessPin, "5678");
+    loader::SequenceResult pin = WriteSequences::savePin(m);
+    ASSERT_TRUE(pin.ok());
+    expectSteps(pin.steps, {SendStep::report(R::SetAccessPIN("5678")), SendStep::report(R::EndExchange())});
+    m.setText(ConfigItem::AccessPin, "56x8");
+    EXPECT_FALSE(WriteSequences::savePin(m).ok());
+    EXPECT_TRUE(WriteSequences::savePin(m).steps.isEmpty());
+
+    m.setPhoneEntry(4, {"123", 9, 9});
+    const QList<SendStep> clear = WriteSequences::clearUserNumber(m, context(1026), 4);
+    EXPECT_EQ(m.phoneEntry(4), config::PhoneEntry{});
+    expectSteps(clear, {SendStep::report(R::SetPhoneNumber(4, 0, "")), SendStep::report(R::SetPhoneNumberAdditionalCR(4, 0)),
+                        SendStep::report(R::EndExchange())});
+    EXPECT_EQ(WriteSequences::clearUserNumber(m, context(1025), 4).size(), 2);
+    EXPECT_TRUE(WriteSequences::clearUserNumber(m, context(1026), 10).isEmpty());
+}

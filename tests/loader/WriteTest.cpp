@@ -1,0 +1,376 @@
+// End to end: write sequences from the loader's control through the real link into the emulator, each
+// followed by the read-back that the sequence arms.
+#include "EncryptedLineFile.h"
+#include "LoaderRig.h"
+#include "LoaderSettings.h"
+#include "ModuleItems.h"
+#include "ModuleRequests.h"
+#include "TemplateFile.h"
+
+#include <gtest/gtest.h>
+
+using namespace qel;
+using namespace moduleitems;
+using config::ConfigItem;
+using config::ConfigModel;
+using config::NameList;
+
+namespace {
+
+QString product(int firmware)
+{
+    return QStringLiteral("QEL4M v.%1").arg(firmware);
+}
+
+// A complete configuration, as a user would enter it on the pages.
+void fillModel(ConfigModel& m)
+{
+    m.setText(ConfigItem::AccessPin, "12345");
+    m.setNumber(ConfigItem::Channel1Used, 1);
+    m.setText(ConfigItem::Channel1Address, "10.20.30.40");
+    m.setText(ConfigItem::Channel1Port, "7001");
+    m.setNumber(ConfigItem::Channel1Protocol, 1);
+    m.setNumber(ConfigItem::Channel1Transport, 1);
+    m.setText(ConfigItem::Channel1Account, "1234");
+    m.setFlag(ConfigItem::Channel1Encryption, true);
+    m.setText(ConfigItem::Channel1Key, "0123456789ABCDEF0123456789ABCDEF");
+    m.setNumber(ConfigItem::Channel2Mode, 2);
+    m.setText(ConfigItem::Channel2Address, "backup.host");
+    m.setText(ConfigItem::Channel2Port, "7002");
+    m.setText(ConfigItem::Channel2Account, "BC12");
+    m.setFlag(ConfigItem::Channel2Encryption, true);
+    m.setText(ConfigItem::Channel2Key, "FEDCBA9876543210FEDCBA9876543210");
+    m.setText(ConfigItem::Apn, "internet");
+    m.setText(ConfigItem::ApnUserName, "user");
+    m.setText(ConfigItem::ApnPassword, "pass");
+    m.setFlag(ConfigItem::HeartbeatCheck, true);
+    m.setNumber(ConfigItem::HeartbeatPeriod, 900);
+    m.setFlag(ConfigItem::HeartbeatEventIdOn, true);
+    m.setText(ConfigItem::HeartbeatEventId, "603");
+    m.setText(ConfigItem::OwnerName, "Owner Name");
+    m.setText(ConfigItem::UsbPassword, "usbsecret");
+    m.setFlag(ConfigItem::SimPinOn, true);
+    m.setText(ConfigItem::SimPin, "4321");
+    m.setNumber(ConfigItem::ModemRestartPeriod, 4);
+    m.setFlag(ConfigItem::TcpStatistics, true);
+    m.setNumber(ConfigItem::WorkMode, 2);
+    m.setFlag(ConfigItem::AnswerOnlyRegistered, true);
+    m.setNumber(ConfigItem::PeriodicSmsTestInterval, 2);
+    m.setNumber(ConfigItem::ShortCallDuration, 5);
+    m.setReal(ConfigItem::KissOff, 1.2);
+    m.setText(ConfigItem::AdditionalSms0, "Extra text zero");
+    m.setText(ConfigItem::AdditionalSms1, "Extra text one");
+    m.setText(ConfigItem::HelpText, QByteArray("Help: ").append(QByteArray(130, 'h')).append("end"));
+    m.setFlag(ConfigItem::AlarmReportZoneNames, true);
+    m.setNumber(ConfigItem::AlarmEventLogPeriod, 2);
+    for (int i = 0; i < ConfigModel::UserNumberCount; ++i)
+        m.setPhoneEntry(i, i == 7 ? config::PhoneEntry{}
+                                  : config::PhoneEntry{"3706100000" + QByteArray::number(i), quint8(0x41 + i),
+                                                       quint8(i * 2)});
+    for (int p = 0; p < ConfigModel::PgmNumbersUsed; ++p)
+        m.setPhoneEntry(10 + p, {"8612" + QByteArray::number(p), quint8(0x10 << (p % 4)), 0});
+    m.ShowPhoneEntry(0);
+    for (int i = 0; i < ConfigModel::InputCount; ++i) {
+        config::InputRecord r = m.inputRecord(i);
+        r.SMSText = "Zone text " + QByteArray::number(i);
+        r.CID = QByteArray::fromHex("0611300102");
+        m.setInputRecord(i, r);
+        config::InputState s = m.inputState(i);
+        s.flags.function = 1 + i % 2;
+        s.flags.normallyClosed = i % 2;
+        s.flags.restore = true;
+        s.sensitivityMs = 500 + 100 * i;
+        s.noReactionSeconds = 60 * i;
+        m.setInputState(i, s);
+    }
+    for (int o = 0; o < ConfigModel::OutputCount; ++o) {
+        config::OutputState s = m.outputState(o);
+        s.flags.mode = o;
+        s.flags.pulse = o % 2;
+        s.flags.inversion = o == 3;
+        s.durationSeconds = 5 + o;
+        m.setOutputState(o, s);
+    }
+    for (int list = 1; list <= 5; ++list)
+        for (int slot = 0; slot < ConfigModel::NameSlots; ++slot)
+            m.setName(NameList(list), slot, "Name" + QByteArray::number(list) + "-" + QByteArray::number(slot));
+    for (int i = 0; i < ConfigModel::SmsPhraseCount; ++i)
+        m.setSmsPhrase(i, "Sms phrase " + QByteArray::number(i));
+    for (int z = 0; z < config::ZoneCount; ++z)
+        m.setZoneVoiceIndex(z, 0, 701 + z);
+}
+
+QList<QByteArray> lines(const ConfigModel& m)
+{
+    return config::TemplateFile::buildLines(m, "English");
+}
+
+// Keys whose values differ between two line lists.
+QList<QByteArray> differingKeys(const QList<QByteArray>& a, const QList<QByteArray>& b)
+{
+    QList<QByteArray> keys;
+    for (qsizetype i = 0; i < qMin(a.size(), b.size()); ++i)
+        if (a[i] != b[i])
+            keys << a[i].left(a[i].indexOf('='));
+    return keys;
+}
+
+bool written(const emu::ModuleEmulator& e, quint8 command)
+{
+    for (const QByteArray& r : e.outputLog())
+        if (quint8(r.at(1)) == command)
+            return true;
+    return false;
+}
+
+} // namespace
+
+class LoaderFullWriteEndToEnd : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(LoaderFullWriteEndToEnd, ModuleHoldsExactlyTheModelsItemsAfterTheWrite)
+{
+    const int fw = GetParam();
+    emu::EmulatorOptions o;
+    o.product = product(fw);
+    LoaderRig rig(o);
+    // User number 7 stays empty in the model: the write leaves the module's own number.
+    rig.emulator.setPayload(0x8B, 7, 0, QByteArray(1, 7) + char(0) + padded("37069990007", 15));
+    ASSERT_TRUE(rig.waitReadOuts(1));
+    fillModel(rig.model);
+    rig.controller->markTemplateLoaded(); // so that the help text goes too
+    ASSERT_TRUE(rig.controller->sendToModule());
+    const QList<QByteArray> before = lines(rig.model);
+    EXPECT_TRUE(rig.ui.progressShown);
+    EXPECT_EQ(rig.ui.progressKinds.back(), loader::ProgressKind::Writing);
+    ASSERT_TRUE(rig.waitSequences(1));
+    EXPECT_TRUE(rig.finished->front().at(0).toBool());
+    EXPECT_FALSE(rig.controller->templateLoaded());
+    // The write armed the read-back: a fresh read-out shows what the module now holds.
+    ASSERT_TRUE(rig.waitReadOuts(2));
+    EXPECT_FALSE(rig.ui.progressShown);
+    EXPECT_EQ(rig.emulator.counters().writesWhileBusy, 0);
+    // The module refuses what its firmware does not know: CPCR before 1026, the keys from 2020 to 2029.
+    EXPECT_EQ(rig.emulator.counters().refusedCommands, (fw < 1026 ? 1 : 0) + (fw >= 2020 && fw < 2030 ? 2 : 0));
+
+    const QList<QByteArray> after = lines(rig.model);
+    EXPECT_EQ(differingKeys(before, after), QList<QByteArray>{"PhoneNr7"});
+    // Before 2030 the encryption bits of TCPCR are not written, so the channels read back unencrypted.
+    EXPECT_EQ(rig.model.flag(ConfigItem::Channel1Encryption), fw >= 2030);
+    EXPECT_EQ(rig.model.flag(ConfigItem::Channel2Encryption), fw >= 2030);
+    const quint32 tcpcr = word32(rig.emulator.payload(0x84));
+    EXPECT_EQ(bool(tcpcr & (1u << 25)), fw >= 2030);
+    EXPECT_EQ(bool(tcpcr & (1u << 29)), fw >= 2030);
+
+    // Firmware thresholds as the module holds them.
+    EXPECT_EQ(written(rig.emulator, 0x1A), fw > 1025) << "additional CR";
+    EXPECT_EQ(written(rig.emulator, 0x19), fw > 1025) << "heartbeat event ID";
+    EXPECT_EQ(written(rig.emulator, 0x1C), fw > 2019) << "keys";
+    EXPECT_EQ(written(rig.emulator, 0x1E), fw > 4002) << "kiss-off";
+    EXPECT_EQ(written(rig.emulator, 0x1D), fw > 4002) << "zone voice indexes";
+    EXPECT_EQ(written(rig.emulator, 0x1F), fw > 4002) << "alarm settings";
+    if (fw > 1025) {
+        EXPECT_EQ(quint8(rig.emulator.payload(0x9A, 3).at(1)), 6);
+    }
+    if (fw >= 2030) {
+        EXPECT_EQ(rig.emulator.payload(0x9C, 1).mid(1, 16).toHex().toUpper(), "FEDCBA9876543210FEDCBA9876543210");
+    }
+    EXPECT_EQ(trimmed(rig.emulator.payload(0x90, 3, 31).mid(2)), "Name3-31");
+    if (fw > 4002) {
+        EXPECT_EQ(trimmed(rig.emulator.payload(0x90, 3, 63).mid(2)), "Name3-63");
+        EXPECT_EQ(rig.emulator.payload(0x9D, 5), rig.model.GetZoneVoiceData(5));
+    } else {
+        EXPECT_TRUE(rig.emulator.payload(0x90, 3, 63).isEmpty()) << "list 3 has 32 names before 4003";
+    }
+    EXPECT_EQ(trimmed(rig.emulator.payload(0x8B, 7).mid(2)), "37069990007")
+        << "an empty user number is not sent: the module keeps its own";
+    EXPECT_EQ(rig.model.phoneEntry(7).Number, "37069990007");
+    if (fw == 4005)
+        expectModelHoldsModule(rig.model, rig.emulator);
+}
+
+INSTANTIATE_TEST_SUITE_P(Firmware, LoaderFullWriteEndToEnd, ::testing::Values(1025, 2020, 2030, 4002, 4003, 4005));
+
+TEST(LoaderWriteEndToEnd, FailedCheckSendsNothing)
+{
+    LoaderRig rig;
+    ASSERT_TRUE(rig.waitReadOuts(1));
+    spinFor(50);
+    rig.emulator.clearOutputLog();
+    rig.model.setText(ConfigItem::AccessPin, "123");
+    EXPECT_FALSE(rig.controller->sendToModule());
+    spinFor(50);
+    EXPECT_TRUE(rig.emulator.outputLog().isEmpty());
+    ASSERT_FALSE(rig.ui.messages.isEmpty());
+    EXPECT_EQ(rig.ui.messages.back().phrase, 92);
+    EXPECT_EQ(rig.ui.messages.back().kind, loader::MessageKind::Error);
+    EXPECT_EQ(rig.ui.wizardSteps, QList<int>{0});
+}
+
+TEST(LoaderWriteEndToEnd, NonHexKeyStopsTheWriteWithItsMessageAndNoReadBack)
+{
+    LoaderRig rig;
+    ASSERT_TRUE(rig.waitReadOuts(1));
+    fillModel(rig.model);
+    rig.model.setText(ConfigItem::Channel1Key, "ZZ");
+    ASSERT_TRUE(rig.controller->sendToModule());
+    ASSERT_TRUE(rig.waitSequences(1));
+    EXPECT_FALSE(rig.finished->front().at(0).toBool());
+    EXPECT_EQ(rig.ui.messages.back().text, "Ne HEX ZZ");
+    EXPECT_FALSE(rig.ui.progressShown) << "the progress window does not stay up";
+    spinFor(200);
+    EXPECT_EQ(rig.completed->count(), 1) << "no read-back after a stopped write";
+    EXPECT_FALSE(written(rig.emulator, 0x1C));
+    EXPECT_FALSE(written(rig.emulator, 0x0D)) << "nothing after the keys";
+    EXPECT_TRUE(written(rig.emulator, 0x14)) << "the access PIN before the keys went out";
+}
+
+TEST(LoaderWriteEndToEnd, RemovalDuringAWriteEndsTheSequenceAndClosesTheProgressWindow)
+{
+    LoaderRig rig;
+    ASSERT_TRUE(rig.waitReadOuts(1));
+    fillModel(rig.model);
+    rig.emulator.removeAfterReports(100);
+    ASSERT_TRUE(rig.controller->sendToModule());
+    ASSERT_TRUE(rig.waitSequences(1, 5000));
+    spinFor(100);
+    EXPECT_FALSE(rig.link()->Connected());
+    EXPECT_FALSE(rig.ui.progressShown);
+    EXPECT_TRUE(rig.emulator.isRemoved());
+    EXPECT_FALSE(written(rig.emulator, 0x12)) << "the outputs come last and were never written";
+    EXPECT_EQ(rig.completed->count(), 1);
+}
+
+TEST(LoaderWriteEndToEnd, LockedModuleKeepsItsChannelItemsAndNeverGetsTheUsbPassword)
+{
+    emu::EmulatorOptions o;
+    o.lockPassword = "lockpw";
+    LoaderRig rig(o);
+    ASSERT_TRUE(rig.waitReadOuts(1));
+    ASSERT_TRUE(spinUntil([&] { return !rig.ui.lockStates.isEmpty(); }, 2000));
+    EXPECT_EQ(rig.ui.lockStates.back(), qMakePair(true, false));
+    EXPECT_TRUE(rig.model.settingsLocked());
+    const QByteArray channel1 = rig.emulator.payload(0x80);
+    fillModel(rig.model);
+    ASSERT_TRUE(rig.controller->sendToModule());
+    ASSERT_TRUE(rig.waitReadOuts(2));
+    EXPECT_FALSE(written(rig.emulator, 0x07));
+    EXPECT_EQ(rig.emulator.payload(0x80), channel1);
+    EXPECT_EQ(trimmed(rig.emulator.payload(0x89)), "Owner Name") << "unlocked items are written";
+
+    // The factory reset keeps them too, in the model and in the module.
+    rig.model.setText(ConfigItem::Channel1Address, "kept.address");
+    ASSERT_TRUE(rig.controller->factoryReset(true));
+    EXPECT_EQ(rig.model.text(ConfigItem::Channel1Address), "kept.address");
+    ASSERT_TRUE(rig.waitReadOuts(3));
+    EXPECT_FALSE(written(rig.emulator, 0x07));
+    EXPECT_EQ(rig.emulator.payload(0x80), channel1);
+}
+
+TEST(LoaderWriteEndToEnd, UnlockWithWrongThenRightPassword)
+{
+    emu::EmulatorOptions o;
+    o.lockPassword = "lockpw";
+    LoaderRig rig(o);
+    ASSERT_TRUE(rig.waitReadOuts(1));
+    ASSERT_TRUE(spinUntil([&] { return !rig.ui.lockStates.isEmpty(); }, 2000));
+    rig.controller->unlock("nope");
+    ASSERT_TRUE(spinUntil([&] { return rig.ui.lockStates.back() == qMakePair(true, true); }, 2000));
+    rig.controller->unlock("lockpw");
+    ASSERT_TRUE(spinUntil([&] { return rig.ui.lockStates.back() == qMakePair(false, false); }, 2000));
+    EXPECT_FALSE(rig.model.settingsLocked());
+    // The USB password item was read again and now shows.
+    ASSERT_TRUE(spinUntil([&] { return rig.model.text(ConfigItem::UsbPassword) == "lockpw"; }, 2000));
+}
+
+TEST(LoaderWriteEndToEnd, FactoryResetWithNamesLeavesTheModuleInFactoryState)
+{
+    LoaderRig rig;
+    fillModule(rig.emulator);
+    ASSERT_TRUE(rig.waitReadOuts(1));
+    rig.controller->markTemplateLoaded();
+    ASSERT_TRUE(rig.controller->factoryReset(true));
+    ASSERT_TRUE(rig.waitSequences(1));
+    EXPECT_FALSE(rig.controller->templateLoaded());
+    ASSERT_TRUE(rig.waitReadOuts(2));
+    const emu::ModuleEmulator& e = rig.emulator;
+    EXPECT_EQ(trimmed(e.payload(0x80)), "");
+    EXPECT_EQ(trimmed(e.payload(0x81)), "");
+    EXPECT_EQ(e.payload(0x88, 0).mid(1), "0000");
+    EXPECT_EQ(word32(e.payload(0x94)), 0x7394FFFFu);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(e.payload(0x8B, i).mid(1), QByteArray(1, 0) + QByteArray(15, ' ')) << i;
+        EXPECT_EQ(quint8(e.payload(0x9A, i).at(1)), 0) << i;
+    }
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(e.payload(0x8F, i).mid(1), QByteArray::fromHex("00000400000000000000")) << i;
+        EXPECT_EQ(trimmed(e.payload(0x93, i).mid(1)), lang::GetPhrase(23) + QByteArray::number(i + 1));
+    }
+    for (int o = 0; o < 4; ++o)
+        EXPECT_EQ(e.payload(0x92, o).mid(1), QByteArray::fromHex("080001"));
+    for (int p = 0; p < 32; ++p)
+        EXPECT_EQ(trimmed(e.payload(0x91, p).mid(2)), "");
+    EXPECT_EQ(trimmed(e.payload(0x90, 1, 5).mid(2)), lang::GetPhrase(19) + "6");
+    EXPECT_EQ(trimmed(e.payload(0x8D, 0).mid(1)), lang::GetPhrase(1));
+    EXPECT_EQ(trimmed(e.payload(0x96, 1).mid(1)), lang::GetPhrase(17));
+    EXPECT_EQ(e.payload(0x9E), QByteArray::fromHex("0640")); // 0.8 s
+    EXPECT_EQ(e.payload(0x9D, 9), QByteArray::fromHex("090000000000000000"));
+    // The model reads back what it sent.
+    EXPECT_EQ(rig.model.text(ConfigItem::AccessPin), "7394");
+    EXPECT_EQ(rig.model.number(ConfigItem::WorkMode), 0);
+    expectModelHoldsModule(rig.model, rig.emulator);
+}
+
+TEST(LoaderWriteEndToEnd, TestProgrammingAsksForTheNumberAndStoresIt)
+{
+    LoaderRig rig;
+    fillModule(rig.emulator);
+    config::LoaderSettings settings{config::SettingsFile(rig.dir.filePath("Settings.ini"))};
+    ASSERT_TRUE(settings.setValue(config::Setting::PhoneNumber1, "37060000001"));
+    ASSERT_TRUE(rig.waitReadOuts(1));
+    rig.ui.texts = {QByteArray("37069999999")};
+    ASSERT_TRUE(rig.controller->testProgramming("short"));
+    EXPECT_EQ(rig.ui.proposals, QList<QByteArray>{"37060000001"});
+    ASSERT_TRUE(rig.waitSequences(1));
+    EXPECT_FALSE(rig.ui.progressShown);
+    EXPECT_EQ(rig.ui.messages.back().text, "Paruosimas testavimui baigtas");
+    EXPECT_EQ(settings.value(config::Setting::PhoneNumber1), "37069999999");
+    const emu::ModuleEmulator& e = rig.emulator;
+    EXPECT_EQ(e.payload(0x8B, 0).mid(1), QByteArray(1, char(67)) + "37069999999    ");
+    EXPECT_EQ(trimmed(e.payload(0x8B, 1).mid(2)), "") << "the reset emptied the other numbers";
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(e.payload(0x8F, i).mid(1, 4), QByteArray::fromHex("02000400")) << i;
+    EXPECT_EQ(trimmed(e.payload(0x90, 3, 1).mid(2)), lang::GetPhrase(20) + "1");
+    EXPECT_EQ(trimmed(e.payload(0x90, 4, 0).mid(2)), lang::GetPhrase(22) + "1");
+    EXPECT_EQ(trimmed(e.payload(0x90, 2, 1).mid(2)), lang::GetPhrase(21) + "1");
+    EXPECT_EQ(trimmed(e.payload(0x90, 1, 0).mid(2)), "N100") << "no names in the test programming's reset";
+    EXPECT_TRUE(e.endExchangeSeen());
+
+    // A combo text of 11 characters is used as it is and not stored.
+    ASSERT_TRUE(rig.controller->testProgramming("37061111111"));
+    ASSERT_TRUE(rig.waitSequences(2));
+    EXPECT_EQ(rig.ui.proposals.size(), 1);
+    EXPECT_EQ(settings.value(config::Setting::PhoneNumber1), "37069999999");
+    EXPECT_EQ(e.payload(0x8B, 0).mid(2, 11), "37061111111");
+
+    // Cancel closes the progress window after the reset.
+    ASSERT_TRUE(rig.controller->testProgramming(""));
+    ASSERT_TRUE(rig.waitSequences(3));
+    EXPECT_FALSE(rig.finished->at(2).at(0).toBool());
+    EXPECT_FALSE(rig.ui.progressShown);
+}
+
+TEST(LoaderWriteEndToEnd, SingleItemActions)
+{
+    LoaderRig rig;
+    fillModule(rig.emulator);
+    ASSERT_TRUE(rig.waitReadOuts(1));
+    rig.model.setText(ConfigItem::AccessPin, "8642");
+    EXPECT_TRUE(rig.controller->saveNewPin());
+    ASSERT_TRUE(spinUntil([&] { return word32(rig.emulator.payload(0x94)) == 0x8642FFFFu; }, 2000));
+    EXPECT_TRUE(rig.controller->clearSelectedNumber(2));
+    ASSERT_TRUE(spinUntil([&] { return trimmed(rig.emulator.payload(0x8B, 2).mid(2)).isEmpty(); }, 2000));
+    EXPECT_EQ(rig.model.phoneEntry(2), config::PhoneEntry{});
+    EXPECT_FALSE(rig.controller->clearSelectedNumber(10));
+}
