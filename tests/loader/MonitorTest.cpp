@@ -1,0 +1,143 @@
+// Live state and the module log: lights as data, the OnUsart item rules, the run name and the log file.
+#include "EncryptedLineFile.h"
+#include "LoaderRig.h"
+#include "ModuleLog.h"
+#include "MonitorState.h"
+#include "PassPhraseCipher.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace qel;
+using loader::ModuleLog;
+using loader::MonitorState;
+
+TEST(LoaderMonitor, LightsFollowTheirBits)
+{
+    MonitorState m;
+    EXPECT_EQ(MonitorState::lights().size(), 30);
+    m.applyState(0x40 | 0x08, 0x80, 0x01, 0xA202, 3, 7);
+    EXPECT_TRUE(m.light("MC55i Flags", "Powered Up"));
+    EXPECT_TRUE(m.light("MC55i Flags", "Connected"));
+    EXPECT_FALSE(m.light("MC55i Flags", "Present"));
+    EXPECT_TRUE(m.light("MC55i Control Request", "Read Data"));
+    EXPECT_FALSE(m.light("MC55i Control Process", "Read Data"));
+    EXPECT_TRUE(m.light("MC55i Control Process", "Setup"));
+    EXPECT_TRUE(m.light("TCP Engine", "Sending"));
+    EXPECT_TRUE(m.light("TCP Engine", "Connected"));
+    EXPECT_FALSE(m.light("TCP Engine", "Connecting"));
+    EXPECT_EQ(m.signalLevel(), 10);
+    EXPECT_EQ(m.outBufMessCount(), 3);
+    EXPECT_EQ(m.sentCounter(), 7);
+    m.applyLinkFlags(true, true, false, true);
+    EXPECT_TRUE(m.light("QEL2 Flags", "Busy"));
+    EXPECT_TRUE(m.light("QEL2 Flags", "Error"));
+    // Removal: every light off, the level bar and counters keep their values.
+    m.applyLinkFlags(false, false, false, false);
+    for (int i = 0; i < MonitorState::lights().size(); ++i)
+        EXPECT_FALSE(m.light(i)) << i;
+    EXPECT_EQ(m.signalLevel(), 10);
+    EXPECT_EQ(m.sentCounter(), 7);
+}
+
+TEST(LoaderModuleLog, ItemRules)
+{
+    const ModuleLog::Registers r{0x1A, 0x02, 0xFF, 0x0C01};
+    struct Case
+    {
+        QByteArray text;
+        bool outGoing, registers;
+        QByteArray item;
+    };
+    const Case cases[] = {
+        {"AT+CSQ\r\n", true, false, ">>AT+CSQ "},
+        {"+CSQ: 20\r\n", false, false, "<<+CSQ: 20 "},
+        {QByteArray("a\0b\nc", 5), false, true, "<<a.b c"},
+        {"AT", true, true, "MC55iCR:1A MC55iSR02 MC55iFlagsFF TCPSR0C01\r\n>>AT"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ModuleLog::buildItem(c.text, c.outGoing, c.registers, r), c.item) << c.item.constData();
+}
+
+TEST(LoaderModuleLog, RunNameAndFileRoundTrip)
+{
+    const QDateTime start(QDate(2014, 3, 3), QTime(8, 0));
+    const QDateTime end(QDate(2014, 3, 3), QTime(9, 5));
+    EXPECT_EQ(ModuleLog::runName(start, end), "2014_3_3 8_0 - 2014_3_3 9_5");
+
+    QTemporaryDir dir;
+    ModuleLog log;
+    log.append(">>one", true, false, {});
+    log.append("two", true, true, {});
+    const QString path = ModuleLog::filePath(dir.path(), ModuleLog::runName(start, end));
+    EXPECT_TRUE(path.endsWith("Logs/2014_3_3 8_0 - 2014_3_3 9_5.gsl"));
+    ASSERT_TRUE(log.save(path, "Tarn7Vups"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray stored = f.readAll();
+    const QByteArray plain = ">>>>one\r\nMC55iCR:00 MC55iSR00 MC55iFlags00 TCPSR0000\r\n>>two\r\n";
+    EXPECT_EQ(stored, config::PassPhraseCipher::crypt(plain, "Tarn7Vups"));
+    EXPECT_NE(stored, plain);
+}
+
+TEST(LoaderModuleLog, TrafficOfTheRunIsSavedEncryptedAtClose)
+{
+    emu::EmulatorOptions o;
+    o.monitoringPeriodMs = 2;
+    LoaderRig rig(o);
+    ASSERT_TRUE(rig.waitReadOuts(1));
+    ASSERT_TRUE(spinUntil([&] { return rig.controller->moduleLog().items().size() >= 10; }, 5000));
+    EXPECT_TRUE(spinUntil([&] { return rig.controller->monitor()->light("QEL2 Flags", "Monitoring"); }, 2000));
+    const QDateTime end = QDateTime::currentDateTime().addSecs(60);
+    const QList<QByteArray> items = rig.controller->moduleLog().items();
+    const QString path = rig.controller->close(end);
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_EQ(path, loader::ModuleLog::filePath(rig.dir.path(), ModuleLog::runName(rig.controller->runStart(), end)));
+    const config::EncryptedLineFile::ReadResult read = config::EncryptedLineFile::read(path, "Tarn7Vups");
+    ASSERT_TRUE(read.ok) << read.error.toStdString();
+    EXPECT_EQ(read.lines, items);
+    for (const QByteArray& line : read.lines)
+        EXPECT_TRUE(line.startsWith("<<") || line.startsWith(">>")) << line.constData();
+}
+
+TEST(LoaderModuleLog, SaveLogAndCloseWithoutTrafficOrInServiceMode)
+{
+    {
+        LoaderRig rig;
+        ASSERT_TRUE(rig.waitReadOuts(1));
+        EXPECT_FALSE(rig.controller->saveLog());
+        EXPECT_TRUE(rig.ui.messages.isEmpty());
+        EXPECT_TRUE(rig.controller->close().isEmpty());
+        EXPECT_FALSE(QDir(rig.dir.filePath("Logs")).exists());
+    }
+    {
+        emu::EmulatorOptions o;
+        o.monitoringPeriodMs = 2;
+        LoaderRig rig(o, true);
+        QSignalSpy shown(rig.controller.get(), &loader::LoaderController::logItemAdded);
+        ASSERT_TRUE(spinUntil([&] { return rig.controller->moduleLog().items().size() >= 3; }, 5000));
+        EXPECT_GE(shown.count(), 3) << "service mode feeds the log window";
+        EXPECT_TRUE(rig.controller->saveLog());
+        EXPECT_EQ(rig.ui.messages.back().phrase, 37);
+        EXPECT_EQ(rig.ui.messages.back().kind, loader::MessageKind::Confirmation);
+        EXPECT_TRUE(rig.ui.messages.back().text.contains(ModuleLog::runName(rig.controller->runStart(),
+                                                                            QDateTime::currentDateTime())));
+        EXPECT_EQ(QDir(rig.dir.filePath("Logs")).entryList(QDir::Files).size(), 1);
+        EXPECT_TRUE(rig.controller->close().isEmpty()) << "no log file at close in service mode";
+    }
+}
+
+TEST(LoaderModuleLog, ReconnectEmptiesTheLog)
+{
+    emu::EmulatorOptions o;
+    o.monitoringPeriodMs = 2;
+    LoaderRig rig(o);
+    ASSERT_TRUE(spinUntil([&] { return rig.controller->moduleLog().items().size() >= 5; }, 5000));
+    rig.emulator.setMonitoringPeriodMs(0);
+    rig.bus->unplug();
+    ASSERT_TRUE(spinUntil([&] { return !rig.link()->Connected(); }, 2000));
+    EXPECT_FALSE(rig.controller->moduleLog().isEmpty());
+    rig.bus->plugIn();
+    ASSERT_TRUE(spinUntil([&] { return rig.link()->Connected(); }, 2000));
+    EXPECT_TRUE(rig.controller->moduleLog().isEmpty());
+}
