@@ -1,6 +1,6 @@
 // qelctl template show / template check / log show, run in-process with captured output.
 
-#include "CommandTable.h"
+#include "CommandRun.h"
 #include "ConfigModel.h"
 #include "EncryptedLineFile.h"
 #include "TemplateFile.h"
@@ -14,24 +14,6 @@
 using namespace qel::config;
 
 namespace {
-
-struct CommandRun
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-CommandRun runQelctl(const QStringList& args)
-{
-    CommandRun r;
-    QTextStream out(&r.out);
-    QTextStream err(&r.err);
-    r.code = qelctl::run(args, out, err);
-    out.flush();
-    err.flush();
-    return r;
-}
 
 QString configFixture(const char* name)
 {

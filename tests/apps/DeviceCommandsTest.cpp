@@ -1,50 +1,13 @@
 // qelctl's device commands: in-process against the emulated module, and as separate processes, qelctl
 // talking to qel-emulator over hid-socket.
 
-#include "CommandTable.h"
+#include "CommandRun.h"
 
-#include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-class QtEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "apps_device_commands";
-        static char* argv[] = {name, nullptr};
-        m_app = std::make_unique<QCoreApplication>(argc, argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    std::unique_ptr<QCoreApplication> m_app;
-};
-
-const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-struct CommandRun
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-CommandRun runQelctl(const QStringList& args)
-{
-    CommandRun r;
-    QTextStream out(&r.out);
-    QTextStream err(&r.err);
-    r.code = qelctl::run(args, out, err);
-    out.flush();
-    err.flush();
-    return r;
-}
 
 const QString Product = QStringLiteral("QEL4M v.4005");
 

@@ -1,4 +1,4 @@
-// Gives every GoogleTest executable of this folder a QCoreApplication, so that timers, queued calls and
+// Gives a GoogleTest executable that links it a QCoreApplication, so that timers, queued calls and
 // local sockets work; tests spin its event loop with QTest::qWaitFor.
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@ public:
     void SetUp() override
     {
         static int argc = 1;
-        static char name[] = "link_test";
+        static char name[] = "qel_test";
         static char* argv[] = {name, nullptr};
         m_app = std::make_unique<QCoreApplication>(argc, argv);
     }
