@@ -1,29 +1,18 @@
 #include "CidDescriptionFile.h"
 
+#include "CutField.h"
 #include "TextValues.h"
 
 #include <QFile>
 
 namespace qel::config {
 
+using lang::CutField;
+
 namespace {
 
 constexpr qsizetype MaxNameLength = 50;
 constexpr qsizetype CodeLength = 4;
-
-// The text up to the next TAB; the TAB is removed from the rest.
-QByteArray cutField(QByteArray& rest)
-{
-    const qsizetype tab = rest.indexOf('\t');
-    if (tab < 0) {
-        QByteArray field = rest;
-        rest.clear();
-        return field;
-    }
-    QByteArray field = rest.left(tab);
-    rest.remove(0, tab + 1);
-    return field;
-}
 
 bool isDigit(char c)
 {
@@ -35,14 +24,14 @@ bool isDigit(char c)
 bool CidDescriptionFile::parseLine(const QByteArray& line, CidDescription* d)
 {
     QByteArray rest = line;
-    d->OriginalName = cutField(rest).left(MaxNameLength);
+    d->OriginalName = CutField(rest).left(MaxNameLength);
     d->Name = d->OriginalName;
-    d->Code = cutField(rest).left(CodeLength);
-    d->GroupCategory = cutField(rest).toLower();
-    d->ItemCategory = cutField(rest).toLower();
-    d->Flag1 = TextValues::parseBoolean(cutField(rest));
-    d->Flag2 = TextValues::parseBoolean(cutField(rest));
-    d->PhraseNr = TextValues::parseInteger(cutField(rest)).value_or(-1);
+    d->Code = CutField(rest).left(CodeLength);
+    d->GroupCategory = CutField(rest).toLower();
+    d->ItemCategory = CutField(rest).toLower();
+    d->Flag1 = TextValues::parseBoolean(CutField(rest));
+    d->Flag2 = TextValues::parseBoolean(CutField(rest));
+    d->PhraseNr = TextValues::parseInteger(CutField(rest)).value_or(-1);
 
     const QByteArray& c = d->Code;
     const bool valid = c.size() == CodeLength && (c.at(0) == '1' || c.at(0) == '3') && isDigit(c.at(1)) &&
