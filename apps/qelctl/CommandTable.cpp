@@ -7,6 +7,9 @@
 #include "DeviceOptions.h"
 #include "InfoCommand.h"
 #include "ReadoutCommand.h"
+#include "ReadCommand.h"
+#include "ResetCommand.h"
+#include "WriteCommand.h"
 
 namespace qelctl {
 
@@ -19,6 +22,9 @@ std::vector<std::unique_ptr<Command>> allCommands()
     commands.push_back(std::make_unique<TemplateShowCommand>());
     commands.push_back(std::make_unique<TemplateCheckCommand>());
     commands.push_back(std::make_unique<LogShowCommand>());
+    commands.push_back(std::make_unique<ReadCommand>());
+    commands.push_back(std::make_unique<WriteCommand>());
+    commands.push_back(std::make_unique<ResetCommand>());
     return commands;
 }
 

@@ -10,7 +10,7 @@
 
 namespace qel::loader {
 
-Q_LOGGING_CATEGORY(lcLoader, "qel.loader")
+Q_LOGGING_CATEGORY(lcLoader, "qel.loader", QtInfoMsg)
 
 namespace {
 
@@ -28,6 +28,21 @@ LoaderController::LoaderController(HidBus* bus, config::ConfigModel* model, Load
       m_readBack(new ReadBackHandlers(model, m_options.text, this)), m_monitor(new MonitorState(this)),
       m_runStart(QDateTime::currentDateTime())
 {
+    m_link = new TQEL2(bus, this);
+    setUp();
+}
+
+LoaderController::LoaderController(TQEL2* link, config::ConfigModel* model, LoaderUi* ui, LoaderOptions options,
+                                   QObject* parent)
+    : QObject(parent), m_model(model), m_ui(ui), m_options(std::move(options)), m_link(link), m_ownsLink(false),
+      m_readBack(new ReadBackHandlers(model, m_options.text, this)), m_monitor(new MonitorState(this)),
+      m_runStart(QDateTime::currentDateTime())
+{
+    setUp();
+}
+
+void LoaderController::setUp()
+{
     for (QTimer* t : {&m_identify, &m_readOutWatch, &m_applyAfterReadOut, &m_lockCheck, &m_outputPanels})
         t->setSingleShot(true);
     m_lockCheck.setSingleShot(false); // keeps ticking while the settings stay locked
@@ -39,15 +54,16 @@ LoaderController::LoaderController(HidBus* bus, config::ConfigModel* model, Load
     connect(&m_lockCheck, &QTimer::timeout, this, &LoaderController::onLockCheckTick);
     connect(&m_outputPanels, &QTimer::timeout, this, [this] { m_ui->refreshOutputPanels(); });
     connect(m_readBack, &ReadBackHandlers::lastOutputArrived, this, [this] { m_outputPanels.start(); });
-
-    m_link = new TQEL2(bus, this);
     bindLink();
     m_statusLights.start();
 }
 
 LoaderController::~LoaderController()
 {
-    delete m_link;
+    if (m_ownsLink)
+        delete m_link;
+    else if (m_link)
+        m_link->disconnect(this);
 }
 
 void LoaderController::setTimings(const LoaderTimings& t)
@@ -95,7 +111,7 @@ void LoaderController::onConnect()
     m_connectPending = true;
     m_lockCheck.start();
     m_log.clear();
-    qCInfo(lcLoader) << "connected:" << moduleCaption();
+    qCDebug(lcLoader) << "connected:" << moduleCaption();
     emit connected();
 }
 
@@ -106,7 +122,7 @@ void LoaderController::onDisconnect()
     m_ui->moduleRemoved();
     m_ui->closeProgress();
     m_progressShown = false;
-    qCInfo(lcLoader) << "module removed";
+    qCDebug(lcLoader) << "module removed";
     emit disconnected();
 }
 
@@ -128,7 +144,7 @@ void LoaderController::onIdentifyTick()
     if (m_link->PasswordRequired()) {
         const std::optional<QByteArray> password = m_ui->askPassword();
         if (!password) {
-            qCInfo(lcLoader) << "password prompt cancelled";
+            qCDebug(lcLoader) << "password prompt cancelled";
             emit quitRequested();
             return;
         }
@@ -405,7 +421,10 @@ QString LoaderController::close(const QDateTime& end)
         m_statusLights.stop();
         disconnect(m_link, &TQEL2::OnState, nullptr, nullptr);
         disconnect(m_link, &TQEL2::OnUsart, nullptr, nullptr);
-        delete m_link;
+        if (m_ownsLink)
+            delete m_link;
+        else
+            m_link->disconnect(this);
         m_link = nullptr;
     }
     for (QTimer* t : {&m_identify, &m_readOutWatch, &m_applyAfterReadOut, &m_lockCheck, &m_outputPanels})

@@ -52,6 +52,9 @@ public:
     // The link is created at once (it takes the bus) and looks for a module when the event loop runs.
     LoaderController(HidBus* bus, config::ConfigModel* model, LoaderUi* ui, LoaderOptions options,
                      QObject* parent = nullptr);
+    // On a link that someone else owns (bound here before it connects; not destroyed by close()).
+    LoaderController(TQEL2* link, config::ConfigModel* model, LoaderUi* ui, LoaderOptions options,
+                     QObject* parent = nullptr);
     ~LoaderController() override;
 
     TQEL2* link() const { return m_link; }
@@ -111,6 +114,7 @@ signals:
     void logItemAdded(const QByteArray& item);
 
 private:
+    void setUp();
     void bindLink();
     void onConnect();
     void onDisconnect();
@@ -130,6 +134,7 @@ private:
     LoaderUi* m_ui;
     LoaderOptions m_options;
     TQEL2* m_link = nullptr;
+    bool m_ownsLink = true;
     ReadBackHandlers* m_readBack;
     MonitorState* m_monitor;
     ModuleLog m_log;

@@ -1,6 +1,7 @@
 #include "LoaderText.h"
 
 #include "LanguageContext.h"
+#include "ModuleCharMap.h"
 
 namespace qel::loader {
 
@@ -9,6 +10,14 @@ LoaderText LoaderText::fromLanguage()
     return {[](int n) { return lang::GetPhrase(n); }, [](int n) { return lang::GetWidePhrase(n); },
             [](const QByteArray& t) { return lang::ToModuleText(t); },
             [](const QByteArray& t) { return lang::FromModuleText(t); }};
+}
+
+LoaderText LoaderText::fromContext(const lang::LanguageContext& context)
+{
+    const lang::LanguageContext* c = &context;
+    return {[c](int n) { return c->phrase(n); }, [c](int n) { return c->widePhrase(n); },
+            [c](const QByteArray& t) { return lang::ToModuleText(t, c->moduleCodePage()); },
+            [c](const QByteArray& t) { return lang::FromModuleText(t, c->moduleCodePage()); }};
 }
 
 LoaderText LoaderText::plain()

@@ -9,6 +9,10 @@
 #include <QString>
 #include <functional>
 
+namespace qel::lang {
+class LanguageContext;
+}
+
 namespace qel::loader {
 
 struct LoaderText
@@ -20,6 +24,8 @@ struct LoaderText
 
     // The current language of qel::lang::LanguageContext::instance().
     static LoaderText fromLanguage();
+    // The current language of another context (it must outlive the texts).
+    static LoaderText fromContext(const lang::LanguageContext& context);
     // No language: empty phrases, texts unmapped.
     static LoaderText plain();
 };

@@ -5,6 +5,7 @@
 #include "LoaderSettings.h"
 #include "ModuleItems.h"
 #include "ModuleRequests.h"
+#include "CompleteConfiguration.h"
 #include "TemplateFile.h"
 
 #include <gtest/gtest.h>
@@ -20,84 +21,6 @@ namespace {
 QString product(int firmware)
 {
     return QStringLiteral("QEL4M v.%1").arg(firmware);
-}
-
-// A complete configuration, as a user would enter it on the pages.
-void fillModel(ConfigModel& m)
-{
-    m.setText(ConfigItem::AccessPin, "12345");
-    m.setNumber(ConfigItem::Channel1Used, 1);
-    m.setText(ConfigItem::Channel1Address, "10.20.30.40");
-    m.setText(ConfigItem::Channel1Port, "7001");
-    m.setNumber(ConfigItem::Channel1Protocol, 1);
-    m.setNumber(ConfigItem::Channel1Transport, 1);
-    m.setText(ConfigItem::Channel1Account, "1234");
-    m.setFlag(ConfigItem::Channel1Encryption, true);
-    m.setText(ConfigItem::Channel1Key, "0123456789ABCDEF0123456789ABCDEF");
-    m.setNumber(ConfigItem::Channel2Mode, 2);
-    m.setText(ConfigItem::Channel2Address, "backup.host");
-    m.setText(ConfigItem::Channel2Port, "7002");
-    m.setText(ConfigItem::Channel2Account, "BC12");
-    m.setFlag(ConfigItem::Channel2Encryption, true);
-    m.setText(ConfigItem::Channel2Key, "FEDCBA9876543210FEDCBA9876543210");
-    m.setText(ConfigItem::Apn, "internet");
-    m.setText(ConfigItem::ApnUserName, "user");
-    m.setText(ConfigItem::ApnPassword, "pass");
-    m.setFlag(ConfigItem::HeartbeatCheck, true);
-    m.setNumber(ConfigItem::HeartbeatPeriod, 900);
-    m.setFlag(ConfigItem::HeartbeatEventIdOn, true);
-    m.setText(ConfigItem::HeartbeatEventId, "603");
-    m.setText(ConfigItem::OwnerName, "Owner Name");
-    m.setText(ConfigItem::UsbPassword, "usbsecret");
-    m.setFlag(ConfigItem::SimPinOn, true);
-    m.setText(ConfigItem::SimPin, "4321");
-    m.setNumber(ConfigItem::ModemRestartPeriod, 4);
-    m.setFlag(ConfigItem::TcpStatistics, true);
-    m.setNumber(ConfigItem::WorkMode, 2);
-    m.setFlag(ConfigItem::AnswerOnlyRegistered, true);
-    m.setNumber(ConfigItem::PeriodicSmsTestInterval, 2);
-    m.setNumber(ConfigItem::ShortCallDuration, 5);
-    m.setReal(ConfigItem::KissOff, 1.2);
-    m.setText(ConfigItem::AdditionalSms0, "Extra text zero");
-    m.setText(ConfigItem::AdditionalSms1, "Extra text one");
-    m.setText(ConfigItem::HelpText, QByteArray("Help: ").append(QByteArray(130, 'h')).append("end"));
-    m.setFlag(ConfigItem::AlarmReportZoneNames, true);
-    m.setNumber(ConfigItem::AlarmEventLogPeriod, 2);
-    for (int i = 0; i < ConfigModel::UserNumberCount; ++i)
-        m.setPhoneEntry(i, i == 7 ? config::PhoneEntry{}
-                                  : config::PhoneEntry{"3706100000" + QByteArray::number(i), quint8(0x41 + i),
-                                                       quint8(i * 2)});
-    for (int p = 0; p < ConfigModel::PgmNumbersUsed; ++p)
-        m.setPhoneEntry(10 + p, {"8612" + QByteArray::number(p), quint8(0x10 << (p % 4)), 0});
-    m.ShowPhoneEntry(0);
-    for (int i = 0; i < ConfigModel::InputCount; ++i) {
-        config::InputRecord r = m.inputRecord(i);
-        r.SMSText = "Zone text " + QByteArray::number(i);
-        r.CID = QByteArray::fromHex("0611300102");
-        m.setInputRecord(i, r);
-        config::InputState s = m.inputState(i);
-        s.flags.function = 1 + i % 2;
-        s.flags.normallyClosed = i % 2;
-        s.flags.restore = true;
-        s.sensitivityMs = 500 + 100 * i;
-        s.noReactionSeconds = 60 * i;
-        m.setInputState(i, s);
-    }
-    for (int o = 0; o < ConfigModel::OutputCount; ++o) {
-        config::OutputState s = m.outputState(o);
-        s.flags.mode = o;
-        s.flags.pulse = o % 2;
-        s.flags.inversion = o == 3;
-        s.durationSeconds = 5 + o;
-        m.setOutputState(o, s);
-    }
-    for (int list = 1; list <= 5; ++list)
-        for (int slot = 0; slot < ConfigModel::NameSlots; ++slot)
-            m.setName(NameList(list), slot, "Name" + QByteArray::number(list) + "-" + QByteArray::number(slot));
-    for (int i = 0; i < ConfigModel::SmsPhraseCount; ++i)
-        m.setSmsPhrase(i, "Sms phrase " + QByteArray::number(i));
-    for (int z = 0; z < config::ZoneCount; ++z)
-        m.setZoneVoiceIndex(z, 0, 701 + z);
 }
 
 QList<QByteArray> lines(const ConfigModel& m)

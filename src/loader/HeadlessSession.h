@@ -1,0 +1,75 @@
+#pragma once
+// The loader's jobs without windows, for the command line and benchmarks: a controller on a link, a
+// LoaderUi that answers from given values (USB password, test number) and reports messages and progress
+// through callbacks, and waits that run the event loop at the top level until a job has ended.
+
+#include "LoaderController.h"
+#include "LoaderUi.h"
+
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace qel::loader {
+
+class HeadlessSession : public QObject, private LoaderUi
+{
+    Q_OBJECT
+public:
+    // done of total: items read, or reports written.
+    using Progress = std::function<void(const QString& job, int done, int total)>;
+
+    HeadlessSession(TQEL2* link, config::ConfigModel* model, LoaderOptions options,
+                    std::optional<QByteArray> usbPassword, QObject* parent = nullptr);
+    ~HeadlessSession() override;
+
+    LoaderController& controller() { return *m_controller; }
+    void setProgress(Progress progress) { m_progress = std::move(progress); }
+    // Messages the control showed, as "error: ...", "information: ..." or "confirmation: ...".
+    const QStringList& messages() const { return m_messages; }
+    // The last error message shown, or empty.
+    QString lastError() const { return m_lastError; }
+
+    // Waits for the module, its identification and the first complete read-out.
+    bool connectAndRead(int connectTimeoutMs, QString* error);
+    // "Unlock" with a password; false when the module keeps its settings locked.
+    bool unlock(const QByteArray& password, QString* error);
+    // The full write and its read-back. checkFailed is set when one of the three checks refused it.
+    bool fullWrite(QString* error, bool* checkFailed = nullptr);
+    // The factory reset with names and phrases and its read-back.
+    bool factoryReset(QString* error);
+
+    // Items of the read-out walk of a firmware.
+    static int readOutItemCount(int firmwareVersion);
+
+private:
+    // LoaderUi
+    std::optional<QByteArray> askPassword() override;
+    std::optional<QByteArray> askText(const QString& title, const QString& prompt, const QByteArray& proposal) override;
+    void showProgress(ProgressKind kind) override;
+    void closeProgress() override;
+    void showMessage(MessageKind kind, int phrase, const QString& text) override;
+    void applyLockState(bool locked, bool wrongPassword) override;
+    void applyWorkMode() override {}
+
+    bool waitForReadOut(int completedBefore, QString* error);
+    bool waitForSequence(int finishedBefore, QString* error);
+
+    std::unique_ptr<LoaderController> m_controller;
+    std::optional<QByteArray> m_password;
+    bool m_passwordGiven = false;
+    Progress m_progress;
+    QStringList m_messages;
+    QString m_lastError;
+    int m_readOuts = 0;
+    int m_failedReadOuts = 0;
+    int m_sequences = 0;
+    bool m_sequenceOk = false;
+    QString m_sequenceError;
+    bool m_quit = false;
+    bool m_removed = false;
+    int m_answers = 0;
+    std::optional<std::pair<bool, bool>> m_lockState;
+};
+
+} // namespace qel::loader

@@ -1,0 +1,158 @@
+// qelctl's read, write and reset: in-process against the emulated module, and across processes against
+// qel-emulator.
+#include "CommandRun.h"
+#include "CompleteConfiguration.h"
+#include "EncryptedLineFile.h"
+#include "LoaderSettings.h"
+#include "TemplateFile.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace qel;
+using config::ConfigItem;
+
+namespace {
+
+const QString DataOption = QStringLiteral("--data=" QEL_DATA_SOURCE_DIR);
+
+struct Files
+{
+    QTemporaryDir dir;
+    QString settings() const { return QStringLiteral("--settings=") + dir.filePath("Settings.ini"); }
+    // A template of the complete configuration with one change.
+    QString makeTemplate(const std::function<void(config::ConfigModel&)>& change = {}) const
+    {
+        config::ConfigModel m;
+        m.setFirmwareVersion(4005);
+        fillModel(m);
+        if (change)
+            change(m);
+        const QString path = dir.filePath("config.tpl");
+        EXPECT_TRUE(config::TemplateFile::save(path, m, "English",
+                                               config::LoaderSettings::defaultValue(config::Setting::TemplatePassPhrase)));
+        return path;
+    }
+};
+
+} // namespace
+
+TEST(LoaderQelctl, ReadPrintsTheConfigurationWithSecretsMaskedOrSavesATemplate)
+{
+    Files f;
+    CommandRun r = runQelctl({"--emulate", "QEL4M v.4005", "--emulate-password", "pw", "--password", "pw", "read",
+                              DataOption, f.settings()});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains("module: QEL4M v.4005 SN:QEL000001, firmware 4005"));
+    EXPECT_TRUE(r.out.contains("\nUSBPass=********\n")) << r.out.left(400).toStdString();
+    EXPECT_FALSE(r.out.contains("USBPass=pw"));
+
+    r = runQelctl({"read", "--emulate", "QEL4M v.4005", "--emulate-password", "pw", "--password", "pw",
+                   "--show-secrets", DataOption, f.settings()});
+    EXPECT_TRUE(r.out.contains("\nUSBPass=pw\n"));
+
+    const QString out = f.dir.filePath("read.tpl");
+    r = runQelctl({"read", "--emulate", "QEL4M v.4005", "--template", out, DataOption, f.settings()});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const auto saved = config::EncryptedLineFile::read(out, "Mubor5Fendix");
+    ASSERT_TRUE(saved.ok);
+    EXPECT_TRUE(saved.lines.contains("Language=English"));
+    EXPECT_TRUE(saved.lines.contains("ZoneVoiceData0=000000000000000000"));
+}
+
+TEST(LoaderQelctl, ReadFailsWithoutThePasswordTheModuleDemands)
+{
+    Files f;
+    CommandRun r = runQelctl({"read", "--emulate", "QEL4M v.4005", "--emulate-password", "pw", DataOption, f.settings()});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.err.contains("give it with --password")) << r.err.toStdString();
+    r = runQelctl({"read", "--emulate", "QEL4M v.4005", "--emulate-password", "pw", "--password", "no", DataOption,
+                   f.settings()});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.err.contains("refused the USB password")) << r.err.toStdString();
+}
+
+TEST(LoaderQelctl, WriteWritesTheTemplateAndVerifiesIt)
+{
+    Files f;
+    const QString tpl = f.makeTemplate();
+    const CommandRun r = runQelctl({"write", tpl, "--emulate", "QEL4M v.4005", DataOption, f.settings()});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(" 0 differ")) << r.out.toStdString();
+}
+
+TEST(LoaderQelctl, WriteChecksFailWithExitOneAndTheirMessage)
+{
+    Files f;
+    const QString tpl = f.makeTemplate([](config::ConfigModel& m) { m.setText(ConfigItem::Channel1Port, ""); });
+    const CommandRun r = runQelctl({"write", tpl, "--emulate", "QEL4M v.4005", DataOption, f.settings()});
+    EXPECT_EQ(r.code, 1);
+    // Phrase 82 of the English language.
+    EXPECT_FALSE(r.err.trimmed().endsWith("write:")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.startsWith("qelctl write: ")) << r.err.toStdString();
+}
+
+TEST(LoaderQelctl, WriteToALockedModuleReportsTheChannelItemsItKeptWithExitThree)
+{
+    Files f;
+    const QString tpl = f.makeTemplate();
+    CommandRun r = runQelctl(
+        {"write", tpl, "--emulate", "QEL4M v.4005", "--emulate-lock", "lk", DataOption, f.settings()});
+    EXPECT_EQ(r.code, 3) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains("differs: ConnectionString1=10.20.30.40:7001 (template)")) << r.out.toStdString();
+    EXPECT_FALSE(r.out.contains("usbsecret")) << "secrets stay masked";
+
+    r = runQelctl({"write", tpl, "--emulate", "QEL4M v.4005", "--emulate-lock", "lk", "--unlock", "lk", DataOption,
+                   f.settings()});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    r = runQelctl({"write", tpl, "--emulate", "QEL4M v.4005", "--emulate-lock", "lk", "--unlock", "bad", DataOption,
+                   f.settings()});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.err.contains("refused the unlock password"));
+}
+
+TEST(LoaderQelctl, ResetNeedsYesAndVerifiesTheFactorySettings)
+{
+    Files f;
+    CommandRun r = runQelctl({"reset", "--emulate", "QEL4M v.4005", DataOption, f.settings()});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains("--yes"));
+    for (const char* product : {"QEL4M v.1025", "QEL4M v.4002", "QEL4M v.4005"}) {
+        r = runQelctl({"reset", "--yes", "--emulate", product, DataOption, f.settings()});
+        EXPECT_EQ(r.code, 0) << product << r.out.toStdString() << r.err.toStdString();
+        EXPECT_TRUE(r.out.contains("factory settings written, 0 items differ")) << product;
+    }
+}
+
+// Two programs, two processes: qel-emulator serves the module over a socket, qelctl writes a template.
+TEST(LoaderQelctl, WriteToQelEmulatorInAnotherProcess)
+{
+    Files f;
+    const QString tpl = f.makeTemplate();
+    const QString socket = f.dir.filePath("module.sock");
+    QProcess emulator;
+    emulator.start(QStringLiteral(QEL_BIN_DIR "/qel-emulator"),
+                   {"--listen", socket, "--product", "QEL4M v.4005", "--monitoring", "0"});
+    ASSERT_TRUE(emulator.waitForStarted(5000));
+    ASSERT_TRUE(emulator.waitForReadyRead(5000)); // its "listening" line
+
+    QProcess qelctl;
+    qelctl.start(QStringLiteral(QEL_BIN_DIR "/qelctl"), {"--hid-socket", socket, "write", tpl, DataOption, f.settings()});
+    ASSERT_TRUE(qelctl.waitForFinished(60000));
+    const QString out = QString::fromUtf8(qelctl.readAllStandardOutput());
+    EXPECT_EQ(qelctl.exitCode(), 0) << qelctl.readAllStandardError().toStdString() << out.toStdString();
+    EXPECT_TRUE(out.contains(" 0 differ")) << out.toStdString();
+
+    // A second process reads the module: it holds the template's values.
+    qelctl.start(QStringLiteral(QEL_BIN_DIR "/qelctl"),
+                 {"--hid-socket", socket, "read", "--show-secrets", DataOption, f.settings()});
+    ASSERT_TRUE(qelctl.waitForFinished(60000));
+    const QString read = QString::fromUtf8(qelctl.readAllStandardOutput());
+    EXPECT_TRUE(read.contains("\nConnectionString1=10.20.30.40:7001\n")) << read.left(300).toStdString();
+    EXPECT_TRUE(read.contains("\nUSBPass=usbsecret\n"));
+    EXPECT_TRUE(read.contains("\nOwnerName=Owner Name\n"));
+
+    emulator.terminate();
+    EXPECT_TRUE(emulator.waitForFinished(5000));
+}
