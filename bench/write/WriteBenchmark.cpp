@@ -1,0 +1,195 @@
+// Writes a complete configuration to an emulated "QEL4M v.4005" (1 ms turnaround) through the loader's
+// control and the real link, and reads it out again through the controller. Each figure is printed
+// against its protocol floor: 4 ms pacing per report, plus the pauses the write sequence specifies.
+//
+//   bench_write [--runs N] [--product TEXT] [--turnaround MS]
+
+#include "ConfigModel.h"
+#include "LoaderController.h"
+#include "ModuleEmulator.h"
+#include "TQEL2.h"
+#include "VirtualHidBus.h"
+#include "WriteSequences.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr double PacingSeconds = 0.004;
+
+using qel::config::ConfigItem;
+
+bool runUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    QEventLoop loop;
+    QTimer check;
+    check.setTimerType(Qt::PreciseTimer);
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done() || clock.elapsed() > timeoutMs)
+            loop.quit();
+    });
+    check.start(1);
+    loop.exec();
+    return done();
+}
+
+// Every item of the full write is sent whatever its value, except empty user numbers and the help text
+// without a template: fill those.
+void fill(qel::config::ConfigModel& m)
+{
+    m.setText(ConfigItem::AccessPin, "1234");
+    m.setNumber(ConfigItem::Channel1Used, 1);
+    m.setText(ConfigItem::Channel1Address, "10.0.0.1");
+    m.setText(ConfigItem::Channel1Port, "5000");
+    m.setText(ConfigItem::Apn, "internet");
+    m.setFlag(ConfigItem::SimPinOn, true);
+    m.setText(ConfigItem::SimPin, "1111");
+    m.setText(ConfigItem::HelpText, QByteArray(140, 'h'));
+    for (int i = 0; i < qel::config::ConfigModel::UserNumberCount; ++i)
+        m.setPhoneEntry(i, {"3706000000" + QByteArray::number(i), 0x41, 0x01});
+    m.ShowPhoneEntry(0);
+}
+
+class SilentUi : public qel::loader::LoaderUi
+{
+public:
+    std::optional<QByteArray> askPassword() override { return std::nullopt; }
+    std::optional<QByteArray> askText(const QString&, const QString&, const QByteArray&) override
+    {
+        return std::nullopt;
+    }
+    void showProgress(qel::loader::ProgressKind) override {}
+    void closeProgress() override {}
+    void showMessage(qel::loader::MessageKind, int, const QString& text) override
+    {
+        std::fprintf(stderr, "bench_write: message: %s\n", qPrintable(text));
+    }
+    void applyLockState(bool, bool) override {}
+    void applyWorkMode() override {}
+};
+
+struct Floor
+{
+    int reports = 0;
+    int pauseMs = 0;
+    double seconds() const { return reports * PacingSeconds + pauseMs / 1000.0; }
+};
+
+Floor floorOf(const QList<qel::SendStep>& steps)
+{
+    Floor f;
+    for (const qel::SendStep& s : steps) {
+        if (s.kind == qel::SendStep::Kind::Report)
+            ++f.reports;
+        else if (s.kind == qel::SendStep::Kind::Pause)
+            f.pauseMs += s.pauseMs;
+    }
+    return f;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    int runs = 3;
+    qel::emu::EmulatorOptions options;
+    options.product = QStringLiteral("QEL4M v.4005");
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); i += 2) {
+        if (args[i] == QLatin1String("--runs"))
+            runs = std::max(1, args[i + 1].toInt());
+        else if (args[i] == QLatin1String("--product"))
+            options.product = args[i + 1];
+        else if (args[i] == QLatin1String("--turnaround"))
+            options.turnaroundMs = args[i + 1].toInt();
+    }
+
+    qel::emu::ModuleEmulator emulator(options);
+    qel::config::ConfigModel model;
+    SilentUi ui;
+    qel::loader::LoaderOptions loaderOptions;
+    loaderOptions.writableDir = QDir::tempPath();
+    loaderOptions.text = qel::loader::LoaderText::plain();
+    qel::loader::LoaderController controller(new qel::VirtualHidBus(&emulator), &model, &ui, loaderOptions);
+    qel::TQEL2* link = controller.link();
+
+    int completed = 0;
+    int finished = 0;
+    bool writeOk = true;
+    QElapsedTimer readClock;
+    double readSeconds = 0;
+    QObject::connect(&controller, &qel::loader::LoaderController::readOutStarted, [&] { readClock.start(); });
+    QObject::connect(&controller, &qel::loader::LoaderController::readOutCompleted, [&] {
+        readSeconds += readClock.nsecsElapsed() / 1e9;
+        ++completed;
+    });
+    QObject::connect(&controller, &qel::loader::LoaderController::sequenceFinished,
+                     [&](bool ok, const QString&) {
+                         writeOk = writeOk && ok;
+                         ++finished;
+                     });
+    int items = 0;
+    QObject::connect(link, &qel::TQEL2::answerDecoded, &controller, [&] { ++items; });
+
+    if (!runUntil([&] { return completed == 1; }, 30000)) {
+        std::fprintf(stderr, "bench_write: the first read-out did not complete\n");
+        return 2;
+    }
+    const int itemsPerReadOut = items;
+    readSeconds = 0;
+
+    double writeSeconds = 0;
+    Floor floor;
+    for (int run = 0; run < runs; ++run) {
+        fill(model);
+        controller.markTemplateLoaded();
+        // The same list the controller builds, on a copy of the model, for the floor.
+        {
+            qel::config::ConfigModel copy;
+            copy.setFirmwareVersion(link->FirmwareVersion());
+            fill(copy);
+            qel::loader::WriteContext c;
+            c.firmwareVersion = link->FirmwareVersion();
+            c.templateLoaded = true;
+            c.selectedUserNumber = 0;
+            floor = floorOf(qel::loader::WriteSequences::fullWrite(copy, c).steps);
+        }
+        const int readsBefore = completed;
+        QElapsedTimer clock;
+        clock.start();
+        if (!controller.sendToModule()) {
+            std::fprintf(stderr, "bench_write: the write did not start\n");
+            return 2;
+        }
+        if (!runUntil([&] { return finished == run + 1; }, 60000) || !writeOk) {
+            std::fprintf(stderr, "bench_write: write %d failed\n", run + 1);
+            return 2;
+        }
+        writeSeconds += clock.nsecsElapsed() / 1e9;
+        // The write arms the read-back through the controller: a read-out of its own.
+        if (!runUntil([&] { return completed == readsBefore + 1; }, 60000)) {
+            std::fprintf(stderr, "bench_write: read-back %d failed\n", run + 1);
+            return 2;
+        }
+    }
+    const double write = writeSeconds / runs;
+    std::printf("write: %d reports, %.3f s, floor %.3f s, ratio %.3f (%d reports x 4 ms + %d ms pauses; mean of %d "
+                "runs, turnaround %d ms)\n",
+                floor.reports, write, floor.seconds(), write / floor.seconds(), floor.reports, floor.pauseMs, runs,
+                options.turnaroundMs);
+    const double read = readSeconds / runs;
+    const double readFloor = itemsPerReadOut * PacingSeconds;
+    std::printf("readout through the controller: %d items, %.3f s, floor %.3f s, ratio %.3f (mean of %d runs)\n",
+                itemsPerReadOut, read, readFloor, read / readFloor, runs);
+    std::printf("emulator: %d writes while busy\n", emulator.counters().writesWhileBusy);
+    return 0;
+}
