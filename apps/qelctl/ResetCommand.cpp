@@ -37,7 +37,8 @@ int ResetCommand::execute(const QStringList& arguments, QTextStream& out, QTextS
     for (qsizetype i = 0; i < written.size(); ++i) {
         const QByteArray key = keyOf(written[i]);
         if (key.startsWith("InputSMSPhrase"))
-            written[i] = key + '=' + job->context.languages().phrase(InputTextPhrase) + QByteArray::number(key.back() - '0' + 1);
+            written[i] =
+                key + '=' + job->context.languages().phrase(InputTextPhrase) + QByteArray::number(key.back() - '0' + 1);
         if (!key.startsWith("EncryptionKey"))
             keys << key;
     }
@@ -47,8 +48,8 @@ int ResetCommand::execute(const QStringList& arguments, QTextStream& out, QTextS
         out << "differs: " << printable(*job, key + '=' + valueOf(written, key), false) << " (reset), "
             << printable(*job, key + '=' + valueOf(now, key), false) << " (module)\n";
     }
-    out << "factory settings written" << (job->model.settingsLocked() ? " (channel settings locked, kept)" : "")
-        << ", " << different.size() << " items differ\n";
+    out << "factory settings written" << (job->model.settingsLocked() ? " (channel settings locked, kept)" : "") << ", "
+        << different.size() << " items differ\n";
     out.flush();
     return different.isEmpty() ? Success : VerificationMismatch;
 }

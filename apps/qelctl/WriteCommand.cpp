@@ -70,8 +70,8 @@ int WriteCommand::execute(const QStringList& arguments, QTextStream& out, QTextS
     };
     const qel::config::TemplateLoadResult loaded = qel::config::TemplateFile::apply(file.lines, job->model, languages);
     if (!loaded.ok()) {
-        err << label() << ": " << QString::fromLocal8Bit(loaded.message(job->context.phrases())) << " "
-            << loaded.detail << "\n";
+        err << label() << ": " << QString::fromLocal8Bit(loaded.message(job->context.phrases())) << " " << loaded.detail
+            << "\n";
         return DeviceOrFileError;
     }
     job->loader->controller().markTemplateLoaded();
@@ -94,8 +94,7 @@ int WriteCommand::execute(const QStringList& arguments, QTextStream& out, QTextS
         out << "differs: " << printable(*job, key + '=' + valueOf(written, key), false) << " (template), "
             << printable(*job, key + '=' + valueOf(now, key), false) << " (module)\n";
     }
-    out << "written " << templatePath << ": " << keys.size() << " items verified, " << different.size()
-        << " differ\n";
+    out << "written " << templatePath << ": " << keys.size() << " items verified, " << different.size() << " differ\n";
     out.flush();
     return different.isEmpty() ? Success : VerificationMismatch;
 }

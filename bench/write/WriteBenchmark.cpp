@@ -132,11 +132,10 @@ int main(int argc, char* argv[])
         readSeconds += readClock.nsecsElapsed() / 1e9;
         ++completed;
     });
-    QObject::connect(&controller, &qel::loader::LoaderController::sequenceFinished,
-                     [&](bool ok, const QString&) {
-                         writeOk = writeOk && ok;
-                         ++finished;
-                     });
+    QObject::connect(&controller, &qel::loader::LoaderController::sequenceFinished, [&](bool ok, const QString&) {
+        writeOk = writeOk && ok;
+        ++finished;
+    });
     int items = 0;
     QObject::connect(link, &qel::TQEL2::answerDecoded, &controller, [&] { ++items; });
 

@@ -5,6 +5,7 @@
 #include "MonitorState.h"
 #include "ReadBackHandlers.h"
 #include "TQEL2.h"
+#include "TestNumbers.h"
 
 #include <QLoggingCategory>
 
@@ -309,8 +310,8 @@ bool LoaderController::factoryReset(bool withNamesAndPhrases)
     WriteHooks hooks;
     hooks.armReadBack = [this] { m_identify.start(); };
     hooks.clearTemplateLoaded = [this] { m_templateLoaded = false; };
-    m_link->SendSteps(WriteSequences::factoryReset(*m_model, writeContext(), withNamesAndPhrases,
-                                                   m_options.factoryAccessPin, hooks));
+    m_link->SendSteps(
+        WriteSequences::factoryReset(*m_model, writeContext(), withNamesAndPhrases, m_options.factoryAccessPin, hooks));
     m_link->SendAction([this] { finishSequence(true, {}); }, QStringLiteral("resetFinished"));
     return true;
 }
@@ -320,8 +321,7 @@ bool LoaderController::testProgramming(const QByteArray& comboText)
     if (!m_link || !m_link->Connected() || m_sequenceRunning)
         return false;
     startSequence(ProgressKind::Writing);
-    m_link->SendSteps(
-        WriteSequences::factoryReset(*m_model, writeContext(), false, m_options.factoryAccessPin, {}));
+    m_link->SendSteps(WriteSequences::factoryReset(*m_model, writeContext(), false, m_options.factoryAccessPin, {}));
     m_templateLoaded = false;
 
     const config::LoaderSettings settings{config::SettingsFile(m_options.settingsFile)};
@@ -331,8 +331,8 @@ bool LoaderController::testProgramming(const QByteArray& comboText)
         number = comboText;
     } else {
         const QByteArray proposal = haveSettings ? settings.value(config::Setting::PhoneNumber1) : QByteArray();
-        const std::optional<QByteArray> answer = m_ui->askText(
-            QStringLiteral("Enter testing number"), QStringLiteral("Number (e.g: 37060000000)"), proposal);
+        const std::optional<QByteArray> answer = m_ui->askText(QStringLiteral("Enter testing number"),
+                                                               QStringLiteral("Number (e.g: 37060000000)"), proposal);
         if (!answer) {
             m_link->SendAction([this] {
                 m_ui->closeProgress();
@@ -414,7 +414,23 @@ bool LoaderController::saveLog(const QDateTime& end)
     return true;
 }
 
-QString LoaderController::close(const QDateTime& end)
+std::optional<QByteArray> LoaderController::askNewTestNumber()
+{
+    const config::LoaderSettings settings{config::SettingsFile(m_options.settingsFile)};
+    const QByteArray proposal =
+        m_options.settingsFile.isEmpty() ? QByteArray() : settings.value(config::Setting::PhoneNumber);
+    const std::optional<QByteArray> answer = m_ui->askText(QStringLiteral("Iveskite testavimo numeri"),
+                                                           QStringLiteral("Numeris (pvz: 37060000000)"), proposal);
+    if (!answer)
+        return std::nullopt;
+    if (!TestNumbers::isValid(*answer)) {
+        m_ui->showMessage(MessageKind::Error, 0, QStringLiteral("Numeris neteisingas"));
+        return std::nullopt;
+    }
+    return answer;
+}
+
+QString LoaderController::close(const QDateTime& end, const QList<QByteArray>& testNumberCombo)
 {
     if (m_link) {
         m_link->setClosing();
@@ -429,6 +445,12 @@ QString LoaderController::close(const QDateTime& end)
     }
     for (QTimer* t : {&m_identify, &m_readOutWatch, &m_applyAfterReadOut, &m_lockCheck, &m_outputPanels})
         t->stop();
+    if (m_options.serviceMode && !m_options.settingsFile.isEmpty()) {
+        QString why;
+        if (!TestNumbers::store(config::LoaderSettings{config::SettingsFile(m_options.settingsFile)}, testNumberCombo,
+                                &why))
+            qCWarning(lcLoader) << "test numbers not stored:" << why;
+    }
     if (m_log.isEmpty() || m_options.serviceMode)
         return {};
     const QString path = ModuleLog::filePath(m_options.writableDir, ModuleLog::runName(m_runStart, end));

@@ -89,13 +89,17 @@ public:
     bool saveNewPin();
     // "Clear selected number".
     bool clearSelectedNumber(int entry);
+    // "Itraukti Nr.": asks for a test number (proposal: the PhoneNumber setting); the number when it has
+    // 11 characters, else "Numeris neteisingas" is shown and nothing comes back.
+    std::optional<QByteArray> askNewTestNumber();
     // "Unlock" on the lock panel.
     void unlock(const QByteArray& password);
     // "SaveLog": false when the log is empty or the file could not be written.
     bool saveLog(const QDateTime& end = QDateTime::currentDateTime());
     // Closing the main window: the link is closed and destroyed, then the run's module log is saved
-    // (outside service mode, when it has items). Returns the file written, if any.
-    QString close(const QDateTime& end = QDateTime::currentDateTime());
+    // (outside service mode, when it has items); in service mode the test-number combo's entries are
+    // stored. Returns the log file written, if any.
+    QString close(const QDateTime& end = QDateTime::currentDateTime(), const QList<QByteArray>& testNumberCombo = {});
 
     // Interval changes after construction (tests).
     void setTimings(const LoaderTimings& timings);

@@ -22,8 +22,8 @@ LoaderText LoaderText::fromContext(const lang::LanguageContext& context)
 
 LoaderText LoaderText::plain()
 {
-    return {[](int) { return QByteArray(); }, [](int) { return QString(); },
-            [](const QByteArray& t) { return t; }, [](const QByteArray& t) { return t; }};
+    return {[](int) { return QByteArray(); }, [](int) { return QString(); }, [](const QByteArray& t) { return t; },
+            [](const QByteArray& t) { return t; }};
 }
 
 } // namespace qel::loader

@@ -17,8 +17,8 @@ namespace qel::loader {
 
 struct LoaderText
 {
-    config::PhraseSource phrase;                          // 8-bit, in the language's code page
-    std::function<QString(int)> widePhrase;               // the same, converted for display
+    config::PhraseSource phrase;                             // 8-bit, in the language's code page
+    std::function<QString(int)> widePhrase;                  // the same, converted for display
     std::function<QByteArray(const QByteArray&)> toModule;   // names and SMS texts going to the module
     std::function<QByteArray(const QByteArray&)> fromModule; // and coming back
 

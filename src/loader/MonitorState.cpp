@@ -54,8 +54,8 @@ void MonitorState::setLights(MonitorField field, quint32 value)
     }
 }
 
-void MonitorState::applyState(quint8 mc55iFlags, quint8 mc55iCR, quint8 mc55iSR, quint16 tcpsr,
-                              quint8 outBufMessCount, quint8 sentCounter)
+void MonitorState::applyState(quint8 mc55iFlags, quint8 mc55iCR, quint8 mc55iSR, quint16 tcpsr, quint8 outBufMessCount,
+                              quint8 sentCounter)
 {
     setLights(F::TcpStatus, tcpsr);
     m_tcpsr = tcpsr;

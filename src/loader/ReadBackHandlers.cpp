@@ -48,9 +48,12 @@ void ReadBackHandlers::bind(TQEL2* link)
 {
     const auto D = Qt::DirectConnection;
     auto text = [this](ConfigItem item) { return [this, item](const QByteArray& t) { plainText(item, t); }; };
-    connect(link, &TQEL2::OnConnectionString, this, [this](const QByteArray& t) { connectionString(1, t); }, D);
-    connect(link, &TQEL2::OnConnectionString2, this, [this](const QByteArray& t) { connectionString(2, t); }, D);
-    connect(link, &TQEL2::OnConnectionString3, this, [](const QByteArray&) {}, D);
+    connect(
+        link, &TQEL2::OnConnectionString, this, [this](const QByteArray& t) { connectionString(1, t); }, D);
+    connect(
+        link, &TQEL2::OnConnectionString2, this, [this](const QByteArray& t) { connectionString(2, t); }, D);
+    connect(
+        link, &TQEL2::OnConnectionString3, this, [](const QByteArray&) {}, D);
     connect(link, &TQEL2::OnAPN, this, text(ConfigItem::Apn), D);
     connect(link, &TQEL2::OnUserName, this, text(ConfigItem::ApnUserName), D);
     connect(link, &TQEL2::OnPassword, this, text(ConfigItem::ApnPassword), D);
@@ -69,15 +72,18 @@ void ReadBackHandlers::bind(TQEL2* link)
     connect(link, &TQEL2::OnOutputSetting, this, &ReadBackHandlers::outputSetting, D);
     connect(link, &TQEL2::OnInputSMSText, this, &ReadBackHandlers::inputSmsText, D);
     connect(link, &TQEL2::OnAccessPIN, this, &ReadBackHandlers::accessPin, D);
-    connect(link, &TQEL2::OnSMSBackupPhoneNumber, this,
-            [this](quint8 idx, quint8, const QByteArray& n) { smsBackupPhoneNumber(idx, n); }, D);
+    connect(
+        link, &TQEL2::OnSMSBackupPhoneNumber, this,
+        [this](quint8 idx, quint8, const QByteArray& n) { smsBackupPhoneNumber(idx, n); }, D);
     connect(link, &TQEL2::OnAdditionalSMSText, this, &ReadBackHandlers::additionalSmsText, D);
     connect(link, &TQEL2::OnModemData, this, &ReadBackHandlers::modemDataArrived, D);
     connect(link, &TQEL2::OnSIMpin, this, text(ConfigItem::SimPin), D);
     connect(link, &TQEL2::OnHeartBeatEventId, this, &ReadBackHandlers::heartbeatEventId, D);
-    connect(link, &TQEL2::OnPhoneNumberAdditionalCR, this,
-            [this](quint8 idx, quint8 cr, const QByteArray&) { phoneNumberAdditionalCr(idx, cr); }, D);
-    connect(link, &TQEL2::OnCPCR, this, [](quint32) {}, D);
+    connect(
+        link, &TQEL2::OnPhoneNumberAdditionalCR, this,
+        [this](quint8 idx, quint8 cr, const QByteArray&) { phoneNumberAdditionalCr(idx, cr); }, D);
+    connect(
+        link, &TQEL2::OnCPCR, this, [](quint32) {}, D);
     connect(link, &TQEL2::OnAES128Key, this, &ReadBackHandlers::aesKey, D);
     connect(link, &TQEL2::OnZoneVoiceIndex, this, &ReadBackHandlers::zoneVoiceIndex, D);
     connect(link, &TQEL2::OnPSTNKissOff, this, &ReadBackHandlers::kissOff, D);
@@ -143,8 +149,8 @@ void ReadBackHandlers::helpText(quint8 idx, const QByteArray& piece)
     m_model->applyHelpTextPiece(idx, piece);
 }
 
-void ReadBackHandlers::inputSetting(quint8 idx, quint8 cr, quint8 violations, quint8 sensivity,
-                                    quint16 noSenseInterval, const QByteArray& cid)
+void ReadBackHandlers::inputSetting(quint8 idx, quint8 cr, quint8 violations, quint8 sensivity, quint16 noSenseInterval,
+                                    const QByteArray& cid)
 {
     if (!accept(idx < ConfigModel::InputCount))
         return;

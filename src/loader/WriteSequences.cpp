@@ -41,7 +41,8 @@ public:
     void pause(int ms) { list << SendStep::pause(ms); }
     void call(const std::function<void()>& f, const char* name)
     {
-        list << SendStep::call(f ? f : [] {}, QString::fromLatin1(name));
+        list << SendStep::call(
+            f ? f : [] {}, QString::fromLatin1(name));
     }
     QList<SendStep> list;
 };

@@ -28,8 +28,8 @@ struct WriteContext
 // Actions that end or mark a sequence; empty functions still give their (named) steps.
 struct WriteHooks
 {
-    std::function<void()> armReadBack;          // "armReadBack": the 100 ms identification timer
-    std::function<void()> clearTemplateLoaded;  // "clearTemplateLoaded"
+    std::function<void()> armReadBack;         // "armReadBack": the 100 ms identification timer
+    std::function<void()> clearTemplateLoaded; // "clearTemplateLoaded"
 };
 
 // A failed check of the full write: its phrase and the wizard step to show (-1: the Main Screen).

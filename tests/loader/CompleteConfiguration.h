@@ -46,9 +46,9 @@ inline void fillModel(qel::config::ConfigModel& m)
     m.setFlag(I::AlarmReportZoneNames, true);
     m.setNumber(I::AlarmEventLogPeriod, 2);
     for (int i = 0; i < qel::config::ConfigModel::UserNumberCount; ++i)
-        m.setPhoneEntry(i, i == 7 ? qel::config::PhoneEntry{}
-                                  : qel::config::PhoneEntry{"3706100000" + QByteArray::number(i), quint8(0x41 + i),
-                                                       quint8(i * 2)});
+        m.setPhoneEntry(
+            i, i == 7 ? qel::config::PhoneEntry{}
+                      : qel::config::PhoneEntry{"3706100000" + QByteArray::number(i), quint8(0x41 + i), quint8(i * 2)});
     for (int p = 0; p < qel::config::ConfigModel::PgmNumbersUsed; ++p)
         m.setPhoneEntry(10 + p, {"8612" + QByteArray::number(p), quint8(0x10 << (p % 4)), 0});
     m.ShowPhoneEntry(0);
@@ -75,10 +75,10 @@ inline void fillModel(qel::config::ConfigModel& m)
     }
     for (int list = 1; list <= 5; ++list)
         for (int slot = 0; slot < qel::config::ConfigModel::NameSlots; ++slot)
-            m.setName(qel::config::NameList(list), slot, "Name" + QByteArray::number(list) + "-" + QByteArray::number(slot));
+            m.setName(qel::config::NameList(list), slot,
+                      "Name" + QByteArray::number(list) + "-" + QByteArray::number(slot));
     for (int i = 0; i < qel::config::ConfigModel::SmsPhraseCount; ++i)
         m.setSmsPhrase(i, "Sms phrase " + QByteArray::number(i));
     for (int z = 0; z < qel::config::ZoneCount; ++z)
         m.setZoneVoiceIndex(z, 0, 701 + z);
 }
-

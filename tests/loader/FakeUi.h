@@ -46,12 +46,10 @@ public:
     {
         messages << RecordedMessage{kind, phrase, text};
     }
-    void applyLockState(bool locked, bool wrongPassword) override
-    {
-        lockStates << qMakePair(locked, wrongPassword);
-    }
+    void applyLockState(bool locked, bool wrongPassword) override { lockStates << qMakePair(locked, wrongPassword); }
     void applyWorkMode() override { ++workModeApplied; }
     void showWriteCheckFailure(int wizardStep) override { wizardSteps << wizardStep; }
+    void refreshOutputPanels() override { ++outputPanelRefreshes; }
 
     bool hasPhrase(int phrase) const
     {
@@ -71,5 +69,6 @@ public:
     QList<RecordedMessage> messages;
     QList<QPair<bool, bool>> lockStates;
     int workModeApplied = 0;
+    int outputPanelRefreshes = 0;
     QList<int> wizardSteps;
 };

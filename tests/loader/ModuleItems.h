@@ -16,7 +16,6 @@ using namespace qel;
 using config::ConfigItem;
 using config::NameList;
 
-
 inline QByteArray padded(const QByteArray& text, int width, char fill = ' ')
 {
     return text.leftJustified(width, fill, true);
@@ -60,7 +59,8 @@ inline void fillModule(emu::ModuleEmulator& e)
     e.setPayload(0x89, 0, 0, padded("Owner", 16));
     e.setPayload(0x8A, 0, 0, be32(0x04025805)); // advanced mode, heartbeat 600, options
     for (int i = 0; i < 10; ++i)
-        e.setPayload(0x8B, i, 0, QByteArray(1, char(i)) + char(i + 1) + padded("3706000000" + QByteArray::number(i), 15));
+        e.setPayload(0x8B, i, 0,
+                     QByteArray(1, char(i)) + char(i + 1) + padded("3706000000" + QByteArray::number(i), 15));
     e.setPayload(0x8C, 0, 0, be32(0x40090000));
     for (int i = 0; i < 19; ++i)
         e.setPayload(0x8D, i, 0, QByteArray(1, char(i)) + padded("Phrase" + QByteArray::number(i), 16));
@@ -69,16 +69,19 @@ inline void fillModule(emu::ModuleEmulator& e)
     e.setPayload(0x8E, 2, 0, QByteArray(1, 2) + padded("end", 47));
     for (int i = 0; i < 6; ++i) {
         const QByteArray cid = QByteArray::fromHex("0611300101");
-        e.setPayload(0x8F, i, 0, QByteArray(1, char(i)) + char(0x41) + char(1) + char(5 + i) + char(0) + char(10 + i) + cid);
+        e.setPayload(0x8F, i, 0,
+                     QByteArray(1, char(i)) + char(0x41) + char(1) + char(5 + i) + char(0) + char(10 + i) + cid);
         e.setPayload(0x93, i, 0, QByteArray(1, char(i)) + padded("Door " + QByteArray::number(i), 50));
     }
     for (int list = 1; list <= 5; ++list) {
         const int last = list == 1 || list == 3 ? 63 : list == 4 ? 7 : 15;
         for (int i = 0; i <= last; ++i)
-            e.setPayload(0x90, list, i, QByteArray(1, char(list)) + char(i) + padded("N" + QByteArray::number(list * 100 + i), 16));
+            e.setPayload(0x90, list, i,
+                         QByteArray(1, char(list)) + char(i) + padded("N" + QByteArray::number(list * 100 + i), 16));
     }
     for (int i = 0; i < 32; ++i)
-        e.setPayload(0x91, i, 0, QByteArray(1, char(i)) + char(0x80 >> (i % 4)) + padded("86" + QByteArray::number(i), 15));
+        e.setPayload(0x91, i, 0,
+                     QByteArray(1, char(i)) + char(0x80 >> (i % 4)) + padded("86" + QByteArray::number(i), 15));
     for (int o = 0; o < 4; ++o)
         e.setPayload(0x92, o, 0, QByteArray(1, char(o)) + char(0x08 | o) + char(0) + char(20 + o));
     e.setPayload(0x94, 0, 0, be32(0x2468FFFF));
@@ -166,6 +169,5 @@ inline void expectModelHoldsModule(const config::ConfigModel& m, const emu::Modu
     EXPECT_EQ(m.encodeKissOff(), quint16(quint8(e.payload(0x9E).at(0)) << 8 | quint8(e.payload(0x9E).at(1))));
     EXPECT_EQ(m.alarmSettingsBlock(), e.payload(0x9F));
 }
-
 
 } // namespace moduleitems

@@ -1,9 +1,11 @@
 // Live state and the module log: lights as data, the OnUsart item rules, the run name and the log file.
 #include "EncryptedLineFile.h"
 #include "LoaderRig.h"
+#include "LoaderSettings.h"
 #include "ModuleLog.h"
 #include "MonitorState.h"
 #include "PassPhraseCipher.h"
+#include "TestNumbers.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -120,8 +122,8 @@ TEST(LoaderModuleLog, SaveLogAndCloseWithoutTrafficOrInServiceMode)
         EXPECT_TRUE(rig.controller->saveLog());
         EXPECT_EQ(rig.ui.messages.back().phrase, 37);
         EXPECT_EQ(rig.ui.messages.back().kind, loader::MessageKind::Confirmation);
-        EXPECT_TRUE(rig.ui.messages.back().text.contains(ModuleLog::runName(rig.controller->runStart(),
-                                                                            QDateTime::currentDateTime())));
+        EXPECT_TRUE(rig.ui.messages.back().text.contains(
+            ModuleLog::runName(rig.controller->runStart(), QDateTime::currentDateTime())));
         EXPECT_EQ(QDir(rig.dir.filePath("Logs")).entryList(QDir::Files).size(), 1);
         EXPECT_TRUE(rig.controller->close().isEmpty()) << "no log file at close in service mode";
     }
@@ -140,4 +142,31 @@ TEST(LoaderModuleLog, ReconnectEmptiesTheLog)
     rig.bus->plugIn();
     ASSERT_TRUE(spinUntil([&] { return rig.link()->Connected(); }, 2000));
     EXPECT_TRUE(rig.controller->moduleLog().isEmpty());
+}
+
+TEST(LoaderTestNumbers, LoadStoreAndAsk)
+{
+    QTemporaryDir dir;
+    const config::LoaderSettings settings{config::SettingsFile(dir.filePath("Settings.ini"))};
+    ASSERT_TRUE(settings.setValue(config::Setting::PhoneNumber1, "37060000001"));
+    ASSERT_TRUE(settings.setValue(config::Setting::PhoneNumber2, "123"));
+    ASSERT_TRUE(settings.setValue(config::Setting::PhoneNumber3, "37060000003"));
+    EXPECT_EQ(loader::TestNumbers::load(settings), (QList<QByteArray>{"37060000001", "37060000003"}));
+    ASSERT_TRUE(loader::TestNumbers::store(settings, {"37069999991", "short", "37069999993", "37069999994"}));
+    EXPECT_EQ(settings.value(config::Setting::PhoneNumber1), "37069999991");
+    EXPECT_EQ(settings.value(config::Setting::PhoneNumber2), "123") << "a wrong length leaves the key";
+    EXPECT_EQ(settings.value(config::Setting::PhoneNumber3), "37069999993");
+
+    LoaderRig rig({}, true);
+    ASSERT_TRUE(rig.waitReadOuts(1));
+    config::LoaderSettings rigSettings{config::SettingsFile(rig.dir.filePath("Settings.ini"))};
+    ASSERT_TRUE(rigSettings.setValue(config::Setting::PhoneNumber, "37060000000"));
+    rig.ui.texts = {QByteArray("3706"), QByteArray("37061234567")};
+    EXPECT_EQ(rig.controller->askNewTestNumber(), std::nullopt);
+    EXPECT_EQ(rig.ui.messages.back().text, "Numeris neteisingas");
+    EXPECT_EQ(rig.controller->askNewTestNumber(), QByteArray("37061234567"));
+    EXPECT_EQ(rig.ui.proposals.front(), "37060000000");
+    // Closing in service mode stores the combo's numbers.
+    rig.controller->close(QDateTime::currentDateTime(), {"37061234567"});
+    EXPECT_EQ(rigSettings.value(config::Setting::PhoneNumber1), "37061234567");
 }

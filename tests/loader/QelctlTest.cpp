@@ -30,8 +30,8 @@ struct Files
         if (change)
             change(m);
         const QString path = dir.filePath("config.tpl");
-        EXPECT_TRUE(config::TemplateFile::save(path, m, "English",
-                                               config::LoaderSettings::defaultValue(config::Setting::TemplatePassPhrase)));
+        EXPECT_TRUE(config::TemplateFile::save(
+            path, m, "English", config::LoaderSettings::defaultValue(config::Setting::TemplatePassPhrase)));
         return path;
     }
 };
@@ -64,7 +64,8 @@ TEST(LoaderQelctl, ReadPrintsTheConfigurationWithSecretsMaskedOrSavesATemplate)
 TEST(LoaderQelctl, ReadFailsWithoutThePasswordTheModuleDemands)
 {
     Files f;
-    CommandRun r = runQelctl({"read", "--emulate", "QEL4M v.4005", "--emulate-password", "pw", DataOption, f.settings()});
+    CommandRun r =
+        runQelctl({"read", "--emulate", "QEL4M v.4005", "--emulate-password", "pw", DataOption, f.settings()});
     EXPECT_EQ(r.code, 2);
     EXPECT_TRUE(r.err.contains("give it with --password")) << r.err.toStdString();
     r = runQelctl({"read", "--emulate", "QEL4M v.4005", "--emulate-password", "pw", "--password", "no", DataOption,
@@ -97,8 +98,8 @@ TEST(LoaderQelctl, WriteToALockedModuleReportsTheChannelItemsItKeptWithExitThree
 {
     Files f;
     const QString tpl = f.makeTemplate();
-    CommandRun r = runQelctl(
-        {"write", tpl, "--emulate", "QEL4M v.4005", "--emulate-lock", "lk", DataOption, f.settings()});
+    CommandRun r =
+        runQelctl({"write", tpl, "--emulate", "QEL4M v.4005", "--emulate-lock", "lk", DataOption, f.settings()});
     EXPECT_EQ(r.code, 3) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains("differs: ConnectionString1=10.20.30.40:7001 (template)")) << r.out.toStdString();
     EXPECT_FALSE(r.out.contains("usbsecret")) << "secrets stay masked";
@@ -138,7 +139,8 @@ TEST(LoaderQelctl, WriteToQelEmulatorInAnotherProcess)
     ASSERT_TRUE(emulator.waitForReadyRead(5000)); // its "listening" line
 
     QProcess qelctl;
-    qelctl.start(QStringLiteral(QEL_BIN_DIR "/qelctl"), {"--hid-socket", socket, "write", tpl, DataOption, f.settings()});
+    qelctl.start(QStringLiteral(QEL_BIN_DIR "/qelctl"),
+                 {"--hid-socket", socket, "write", tpl, DataOption, f.settings()});
     ASSERT_TRUE(qelctl.waitForFinished(60000));
     const QString out = QString::fromUtf8(qelctl.readAllStandardOutput());
     EXPECT_EQ(qelctl.exitCode(), 0) << qelctl.readAllStandardError().toStdString() << out.toStdString();

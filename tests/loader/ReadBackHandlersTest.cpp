@@ -1,6 +1,6 @@
 // The read-back handlers on their own: what each answer stores, and answers outside their arrays.
-#include "ModuleClass.h"
 #include "ReadBackHandlers.h"
+#include "ModuleClass.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -187,12 +187,9 @@ TEST(LoaderModuleClass, ProductStringsAndFirmware)
         loader::ModuleClass expected;
     };
     const Case cases[] = {
-        {"QEL3M v.1133", 1133, {true, true, false, false}},
-        {"QEL3 v.2000", 2000, {false, true, false, false}},
-        {"QEL4M v.2999", 2999, {true, false, false, false}},
-        {"QEL4M v.3000", 3000, {false, false, true, false}},
-        {"QEL4M v.4000", 4000, {false, false, true, true}},
-        {"QEL5 v.1000", 1000, {false, false, true, true}},
+        {"QEL3M v.1133", 1133, {true, true, false, false}},  {"QEL3 v.2000", 2000, {false, true, false, false}},
+        {"QEL4M v.2999", 2999, {true, false, false, false}}, {"QEL4M v.3000", 3000, {false, false, true, false}},
+        {"QEL4M v.4000", 4000, {false, false, true, true}},  {"QEL5 v.1000", 1000, {false, false, true, true}},
         {"Other", 4005, {false, false, false, false}},
     };
     for (const Case& c : cases)

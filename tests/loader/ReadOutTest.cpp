@@ -13,7 +13,6 @@ using config::ConfigItem;
 using config::NameList;
 using namespace moduleitems;
 
-
 TEST(LoaderReadOut, FillsTheModelWithExactlyTheModulesItems)
 {
     LoaderRig rig;
@@ -31,6 +30,8 @@ TEST(LoaderReadOut, FillsTheModelWithExactlyTheModulesItems)
     ASSERT_FALSE(rig.ui.progressKinds.isEmpty());
     EXPECT_EQ(rig.ui.progressKinds.front(), loader::ProgressKind::Reading);
     EXPECT_EQ(rig.ui.workModeApplied, 1);
+    // The fourth output re-runs the output panels a little later.
+    EXPECT_TRUE(spinUntil([&] { return rig.ui.outputPanelRefreshes == 1; }, 1000));
     EXPECT_TRUE(spinUntil([&] { return rig.emulator.endExchangeSeen(); }, 1000));
     EXPECT_EQ(rig.controller->moduleClass().advancedCapableModule, true);
 }

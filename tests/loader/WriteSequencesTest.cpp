@@ -1,6 +1,6 @@
 // The write sequences as step lists, built from the model without any device.
-#include "ModuleRequests.h"
 #include "WriteSequences.h"
+#include "ModuleRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,8 @@ int countCommand(const QList<SendStep>& steps, quint8 command, quint8 firstParam
 {
     int n = 0;
     for (const SendStep& s : steps)
-        n += s.kind == SendStep::Kind::Report && quint8(s.body.at(0)) == command && quint8(s.body.at(1)) == firstParameter;
+        n += s.kind == SendStep::Kind::Report && quint8(s.body.at(0)) == command &&
+             quint8(s.body.at(1)) == firstParameter;
     return n;
 }
 
@@ -97,7 +98,10 @@ TEST(LoaderWriteChecks, FirstFailingCheckGivesItsPhraseAndWizardStep)
          },
          false,
          {{92, 0}}},
-        {"channel 1 used, empty port", [](ConfigModel& m) { m.setText(ConfigItem::Channel1Port, ""); }, false, {{82, 1}}},
+        {"channel 1 used, empty port",
+         [](ConfigModel& m) { m.setText(ConfigItem::Channel1Port, ""); },
+         false,
+         {{82, 1}}},
         {"channel 1 used, empty APN", [](ConfigModel& m) { m.setText(ConfigItem::Apn, ""); }, false, {{82, 1}}},
         {"channel 1 not used is not checked",
          [](ConfigModel& m) {
@@ -105,9 +109,13 @@ TEST(LoaderWriteChecks, FirstFailingCheckGivesItsPhraseAndWizardStep)
              m.setText(ConfigItem::Channel1Address, "");
          },
          false, std::nullopt},
-        {"channel 2 reserve without address", [](ConfigModel& m) { m.setNumber(ConfigItem::Channel2Mode, 2); }, false,
+        {"channel 2 reserve without address",
+         [](ConfigModel& m) { m.setNumber(ConfigItem::Channel2Mode, 2); },
+         false,
          {{82, 1}}},
-        {"alarm system on a compact module", [](ConfigModel& m) { m.setNumber(ConfigItem::WorkMode, 1); }, true,
+        {"alarm system on a compact module",
+         [](ConfigModel& m) { m.setNumber(ConfigItem::WorkMode, 1); },
+         true,
          {{141, -1}}},
         {"alarm system on a full module", [](ConfigModel& m) { m.setNumber(ConfigItem::WorkMode, 1); }, false,
          std::nullopt},
@@ -132,25 +140,41 @@ TEST(LoaderFullWrite, BeginsWithTheChannelItemsInOrderWithTheirPauses)
     ASSERT_TRUE(r.ok());
     const auto p = SendStep::pause(5);
     expectSteps(r.steps, {
-                             SendStep::report(R::SetCPCR(0)), p,
-                             SendStep::report(R::SetConnectionString("10.0.0.1:5000")), p,
-                             SendStep::report(R::SetConnectionString2("")), p,
-                             SendStep::report(R::SetAPN("apn")), p,
-                             SendStep::report(R::SetUserName("")), p,
-                             SendStep::report(R::SetPassword("")), p,
-                             SendStep::report(R::SetUSBPassword("")), p,
-                             SendStep::report(R::SetReserveAccount(1, "12")), p,
-                             SendStep::report(R::SetReserveAccount(0, "")), p,
+                             SendStep::report(R::SetCPCR(0)),
+                             p,
+                             SendStep::report(R::SetConnectionString("10.0.0.1:5000")),
+                             p,
+                             SendStep::report(R::SetConnectionString2("")),
+                             p,
+                             SendStep::report(R::SetAPN("apn")),
+                             p,
+                             SendStep::report(R::SetUserName("")),
+                             p,
+                             SendStep::report(R::SetPassword("")),
+                             p,
+                             SendStep::report(R::SetUSBPassword("")),
+                             p,
+                             SendStep::report(R::SetReserveAccount(1, "12")),
+                             p,
+                             SendStep::report(R::SetReserveAccount(0, "")),
+                             p,
                              SendStep::report(R::SetQELOwnerName("Owner")), // no pause
-                             SendStep::report(R::SetTCPCR(m.encodeTcpcr())), p,
-                             SendStep::report(R::SetQEL2CR(m.encodeQel2cr())), p,
+                             SendStep::report(R::SetTCPCR(m.encodeTcpcr())),
+                             p,
+                             SendStep::report(R::SetQEL2CR(m.encodeQel2cr())),
+                             p,
                              // SIM PIN off: only its pause
                              p,
-                             SendStep::report(R::SetPhoneNumber(0, 3, "37060000000")), p,
-                             SendStep::report(R::SetPhoneNumberAdditionalCR(0, 4)), p,
-                             SendStep::report(R::SetPhoneNumber(2, 5, "37060000002")), p,
-                             SendStep::report(R::SetPhoneNumberAdditionalCR(2, 6)), p,
-                             SendStep::report(R::SetSMSPSTNCR(m.encodeSmsPstn())), p,
+                             SendStep::report(R::SetPhoneNumber(0, 3, "37060000000")),
+                             p,
+                             SendStep::report(R::SetPhoneNumberAdditionalCR(0, 4)),
+                             p,
+                             SendStep::report(R::SetPhoneNumber(2, 5, "37060000002")),
+                             p,
+                             SendStep::report(R::SetPhoneNumberAdditionalCR(2, 6)),
+                             p,
+                             SendStep::report(R::SetSMSPSTNCR(m.encodeSmsPstn())),
+                             p,
                          });
     EXPECT_EQ(r.steps.back().name, "armReadBack");
 }
@@ -170,8 +194,8 @@ struct FirmwareCase
 TEST(LoaderFullWrite, FirmwareDecidesWhatIsSent)
 {
     const FirmwareCase cases[] = {
-        {1025, 0, 0, 0, 0, 0, 0, 32}, {1026, 2, 1, 0, 0, 0, 0, 32}, {2019, 2, 1, 0, 0, 0, 0, 32},
-        {2020, 2, 1, 2, 0, 0, 0, 32}, {2030, 2, 1, 2, 0, 0, 0, 32}, {4002, 2, 1, 2, 0, 0, 0, 32},
+        {1025, 0, 0, 0, 0, 0, 0, 32},  {1026, 2, 1, 0, 0, 0, 0, 32},  {2019, 2, 1, 0, 0, 0, 0, 32},
+        {2020, 2, 1, 2, 0, 0, 0, 32},  {2030, 2, 1, 2, 0, 0, 0, 32},  {4002, 2, 1, 2, 0, 0, 0, 32},
         {4003, 2, 1, 2, 1, 64, 1, 64}, {4005, 2, 1, 2, 1, 64, 1, 64},
     };
     for (const FirmwareCase& c : cases) {
@@ -375,8 +399,10 @@ TEST(LoaderTestProgramming, ProgramsUserZeroAndTheInputsForSms)
     const QByteArray zeros(5, '\0');
     expectSteps(steps, {
                            SendStep::report(R::SetPhoneNumber(0, 67, "37061234567")),
-                           SendStep::report(R::SetInputSetting(0, 2, 0, 4, 0, zeros)), SendStep::pause(100),
-                           SendStep::report(R::SetInputSMSText(0, "P23:1")), SendStep::pause(100),
+                           SendStep::report(R::SetInputSetting(0, 2, 0, 4, 0, zeros)),
+                           SendStep::pause(100),
+                           SendStep::report(R::SetInputSMSText(0, "P23:1")),
+                           SendStep::pause(100),
                        });
     const QList<SendStep> tail = steps.mid(steps.size() - 4);
     expectSteps(tail, {SendStep::report(R::SetItemName(3, 1, "P20:1")), SendStep::report(R::SetItemName(4, 0, "P22:1")),
@@ -400,8 +426,8 @@ TEST(LoaderSingleItems, SavePinAndClearSelectedNumber)
     m.setPhoneEntry(4, {"123", 9, 9});
     const QList<SendStep> clear = WriteSequences::clearUserNumber(m, context(1026), 4);
     EXPECT_EQ(m.phoneEntry(4), config::PhoneEntry{});
-    expectSteps(clear, {SendStep::report(R::SetPhoneNumber(4, 0, "")), SendStep::report(R::SetPhoneNumberAdditionalCR(4, 0)),
-                        SendStep::report(R::EndExchange())});
+    expectSteps(clear, {SendStep::report(R::SetPhoneNumber(4, 0, "")),
+                        SendStep::report(R::SetPhoneNumberAdditionalCR(4, 0)), SendStep::report(R::EndExchange())});
     EXPECT_EQ(WriteSequences::clearUserNumber(m, context(1025), 4).size(), 2);
     EXPECT_TRUE(WriteSequences::clearUserNumber(m, context(1026), 10).isEmpty());
 }

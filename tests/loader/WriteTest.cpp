@@ -1,11 +1,11 @@
 // End to end: write sequences from the loader's control through the real link into the emulator, each
 // followed by the read-back that the sequence arms.
+#include "CompleteConfiguration.h"
 #include "EncryptedLineFile.h"
 #include "LoaderRig.h"
 #include "LoaderSettings.h"
 #include "ModuleItems.h"
 #include "ModuleRequests.h"
-#include "CompleteConfiguration.h"
 #include "TemplateFile.h"
 
 #include <gtest/gtest.h>
