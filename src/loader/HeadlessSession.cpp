@@ -121,7 +121,7 @@ bool HeadlessSession::waitForReadOut(int completedBefore, QString* error)
     const int total = readOutItemCount(link->FirmwareVersion());
     const auto tick = [&] {
         if (m_progress && link->ReadOutActive())
-            m_progress(QStringLiteral("reading"), qMin(m_answers, total), total);
+            m_progress(QStringLiteral("reading items"), qMin(m_answers, total), total);
     };
     spin([&] { return m_readOuts > completedBefore || m_failedReadOuts > failedBefore || m_quit; }, JobLimitMs, tick);
     if (m_progress)
@@ -182,7 +182,7 @@ bool HeadlessSession::waitForSequence(int finishedBefore, QString* error)
     const int total = int(link->PendingSends());
     const auto tick = [&] {
         if (m_progress)
-            m_progress(QStringLiteral("writing"), total - int(link->PendingSends()), total);
+            m_progress(QStringLiteral("writing steps"), total - int(link->PendingSends()), total);
     };
     spin([&] { return m_sequences > finishedBefore || m_removed; }, JobLimitMs, tick);
     if (m_progress)

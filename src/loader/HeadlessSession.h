@@ -16,7 +16,7 @@ class HeadlessSession : public QObject, private LoaderUi
 {
     Q_OBJECT
 public:
-    // done of total: items read, or reports written.
+    // done of total: items read, or steps (reports and pauses) of a write sequence sent.
     using Progress = std::function<void(const QString& job, int done, int total)>;
 
     HeadlessSession(TQEL2* link, config::ConfigModel* model, LoaderOptions options,

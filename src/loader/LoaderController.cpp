@@ -252,6 +252,16 @@ WriteContext LoaderController::writeContext() const
     return c;
 }
 
+void LoaderController::setSelectedUserNumber(int entry)
+{
+    m_readBack->setSelectedUserNumber(entry);
+}
+
+int LoaderController::selectedUserNumber() const
+{
+    return m_readBack->selectedUserNumber();
+}
+
 void LoaderController::markTemplateLoaded()
 {
     m_templateLoaded = true;
@@ -435,8 +445,8 @@ QString LoaderController::close(const QDateTime& end, const QList<QByteArray>& t
     if (m_link) {
         m_link->setClosing();
         m_statusLights.stop();
-        disconnect(m_link, &TQEL2::OnState, nullptr, nullptr);
-        disconnect(m_link, &TQEL2::OnUsart, nullptr, nullptr);
+        disconnect(m_link, &TQEL2::OnState, m_monitor, nullptr);
+        disconnect(m_link, &TQEL2::OnUsart, this, nullptr);
         if (m_ownsLink)
             delete m_link;
         else

@@ -73,6 +73,10 @@ public:
     // are re-run.
     void markTemplateLoaded();
     bool templateLoaded() const { return m_templateLoaded; }
+    // The user number whose flags the phone panel shows (the users page's selection); the full write
+    // stores the panel into it first. 0 after a read-out or a template load.
+    void setSelectedUserNumber(int entry);
+    int selectedUserNumber() const;
     // "Put Registers into LOG".
     void setPutRegistersIntoLog(bool on) { m_putRegisters = on; }
 
