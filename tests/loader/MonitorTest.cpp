@@ -139,6 +139,17 @@ TEST(LoaderModuleLog, ReconnectEmptiesTheLog)
     rig.bus->unplug();
     ASSERT_TRUE(spinUntil([&] { return !rig.link()->Connected(); }, 2000));
     EXPECT_FALSE(rig.controller->moduleLog().isEmpty());
+    // The status-light refresh switches every light off; the level and counters stay.
+    const int level = rig.controller->monitor()->signalLevel();
+    EXPECT_TRUE(spinUntil(
+        [&] {
+            for (int i = 0; i < MonitorState::lights().size(); ++i)
+                if (rig.controller->monitor()->light(i))
+                    return false;
+            return true;
+        },
+        500));
+    EXPECT_EQ(rig.controller->monitor()->signalLevel(), level);
     rig.bus->plugIn();
     ASSERT_TRUE(spinUntil([&] { return rig.link()->Connected(); }, 2000));
     EXPECT_TRUE(rig.controller->moduleLog().isEmpty());

@@ -1,5 +1,6 @@
 // End to end: the loader's control reads a module (the in-process emulator behind the real link) into the
 // configuration model.
+#include "HeadlessSession.h"
 #include "LanguageContext.h"
 #include "LoaderRig.h"
 #include "ModuleCharMap.h"
@@ -21,6 +22,9 @@ TEST(LoaderReadOut, FillsTheModelWithExactlyTheModulesItems)
     EXPECT_TRUE(rig.emulator.lastHour().has_value());
     EXPECT_EQ(rig.model.firmwareVersion(), 4005);
     EXPECT_EQ(rig.emulator.counters().readRequests, 348);
+    EXPECT_EQ(loader::HeadlessSession::readOutItemCount(4005), 348);
+    EXPECT_EQ(loader::HeadlessSession::readOutItemCount(4003), 347);
+    EXPECT_EQ(loader::HeadlessSession::readOutItemCount(4002), 347 - 64 - 1 - 1 - 32);
     expectModelHoldsModule(rig.model, rig.emulator);
     EXPECT_EQ(rig.controller->readBack()->droppedAnswers(), 0);
     EXPECT_EQ(rig.model.text(ConfigItem::Channel1Key), "00112233445566778899AABBCCDDEEFF");
