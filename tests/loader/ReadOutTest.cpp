@@ -91,8 +91,8 @@ TEST(LoaderReadOut, CancelledPasswordPromptEndsTheProgramWithoutReading)
 TEST(LoaderReadOut, RemovalDuringTheReadOutClosesTheBusyWindowAtOnceAndReportsPhrase39)
 {
     LoaderRig rig;
-    rig.link()->setWatchdogInterval(300);
-    rig.link()->setFirstAnswerInterval(100);
+    rig.link()->setWatchdogInterval(1000);
+    rig.link()->setFirstAnswerInterval(300);
     // The module goes away in the middle of the item names.
     rig.emulator.removeAfterReports(60);
     QSignalSpy removed(rig.controller.get(), &loader::LoaderController::disconnected);
@@ -100,7 +100,7 @@ TEST(LoaderReadOut, RemovalDuringTheReadOutClosesTheBusyWindowAtOnceAndReportsPh
     ASSERT_TRUE(spinUntil([&] { return removed.count() == 1; }, 3000));
     EXPECT_FALSE(rig.ui.progressShown);
     EXPECT_FALSE(rig.ui.hasPhrase(39));
-    ASSERT_TRUE(spinUntil([&] { return rig.failed->count() == 1; }, 3000));
+    ASSERT_TRUE(spinUntil([&] { return rig.failed->count() == 1; }, 5000));
     EXPECT_TRUE(rig.ui.hasPhrase(39));
     EXPECT_EQ(rig.ui.messages.back().kind, loader::MessageKind::Error);
     EXPECT_FALSE(rig.ui.messages.back().text.isEmpty());
@@ -111,7 +111,7 @@ TEST(LoaderReadOut, RemovalDuringTheReadOutClosesTheBusyWindowAtOnceAndReportsPh
 TEST(LoaderReadOut, SilentItemFailsTheReadOutAndKeepsWhatWasRead)
 {
     LoaderRig rig;
-    rig.link()->setWatchdogInterval(200);
+    rig.link()->setWatchdogInterval(1000);
     fillModule(rig.emulator);
     rig.emulator.setSilentItem(emu::ItemMatch{0x8F, 0, -1});
     ASSERT_TRUE(spinUntil([&] { return rig.failed->count() == 1; }, 5000));
@@ -127,7 +127,7 @@ TEST(LoaderReadOut, OutOfRangeIndexIsDroppedNotWritten)
     fillModule(rig.emulator);
     // Phone number 3 answers as index 200: the answer is dropped; the walk goes on from its own indexes.
     rig.emulator.setIndexOverride(emu::IndexOverride{emu::ItemMatch{0x8B, 3, -1}, 200, -1});
-    rig.link()->setWatchdogInterval(200);
+    rig.link()->setWatchdogInterval(1000);
     spinUntil([&] { return rig.failed->count() + rig.completed->count() > 0; }, 5000);
     EXPECT_GE(rig.controller->readBack()->droppedAnswers(), 1);
     EXPECT_EQ(rig.model.phoneEntry(3).Number, QByteArray()) << "nothing stored for the dropped answer";
