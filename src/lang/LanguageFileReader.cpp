@@ -65,7 +65,8 @@ private:
     bool readHeader(QByteArray rest)
     {
         CutField(rest);
-        const QByteArray major = CutField(rest, '.');
+        QByteArray version = CutField(rest);
+        const QByteArray major = CutField(version, '.');
         if (major.contains('2'))
             fileMark = FileMark::Qel2;
         if (major.contains('3'))

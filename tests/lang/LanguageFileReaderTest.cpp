@@ -43,6 +43,8 @@ const LineCase LineCases[] = {
     {"component without a class", "%En\t0\t0\r\n=F\tCap\r\n&L\t\tc\r\n", 3, 3, 1, 1, 0, 0},
     {"header without 2 or 3 before the point", "@FileVersion\t1.23\r\n%En\t0\t0\r\n", 0, 1, 1, 0, 0, -1},
     {"header without a version", "@FileVersion\r\n%En\t0\t0\r\n", 0, 1, 1, 0, 0, -1},
+    {"header whose version field lacks the mark, a later field has it", "@FileVersion\t1\t2.00\r\n%En\t0\t0\r\n", 0, 1,
+     1, 0, 0, -1},
     {"nothing after the first bad line is read", "%En\t0\t0\r\n$\r\n%Lt\t186\t2\r\n=\r\n", 2, 4, 1, 2, 0, 0},
     {"LF and CR line ends", "%En\t0\t0\n$one\r$\n$three\r\n", 3, 0, 1, 1, 1, 3},
 };
