@@ -57,8 +57,9 @@ TNLForm::TNLForm(lang::TKalbos* table, std::function<int()> sourceLanguage, QWid
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(fields, 1);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize); // a fixed dialog border
-    setMinimumSize(243, 147);
+    // A fixed dialog border, at least the designed client area (a fixed-size layout alone would shrink
+    // the dialog to its size hint).
+    setFixedSize(layout->sizeHint().expandedTo(QSize(243, 147)));
 }
 
 void TNLForm::showEvent(QShowEvent* event)

@@ -74,6 +74,7 @@ private slots:
     void newLanguageDialogReportsEachCheck_data();
     void newLanguageDialogReportsEachCheck();
     void closingTheWindowClosesTheNewLanguageDialog();
+    void newLanguageDialogSize();
     void helpEditorShowsSourceOnlyWithTextAndCancelKeepsTheTable();
     void unreadableFileOpensEmptyAndIsNotOverwritten();
     void opensTheShippedLanguageFile();
@@ -484,6 +485,18 @@ void TolkarWindowTest::closingTheWindowClosesTheNewLanguageDialog()
     QVERIFY(!window_->newLanguageDialog()->isVisible());
     QVERIFY(window_->centralWidget()->isEnabled());
     QCOMPARE(window_->table().size(), 2);
+}
+
+void TolkarWindowTest::newLanguageDialogSize()
+{
+    const QString path = copyFixture(QStringLiteral("small.txt"));
+    open(path);
+    QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
+    TNLForm* dialog = window_->newLanguageDialog();
+    QTRY_VERIFY(dialog->isVisible());
+    QVERIFY2(dialog->width() >= 243 && dialog->height() >= 147,
+             qPrintable(QStringLiteral("%1 x %2").arg(dialog->width()).arg(dialog->height())));
+    QCOMPARE(dialog->minimumSize(), dialog->maximumSize()); // a fixed border
 }
 
 void TolkarWindowTest::helpEditorShowsSourceOnlyWithTextAndCancelKeepsTheTable()
