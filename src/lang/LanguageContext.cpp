@@ -18,23 +18,27 @@ LanguageLoadResult LanguageContext::load(const QString& path)
 
 const tkalba* LanguageContext::selectLanguage(const QByteArray& name)
 {
-    for (qsizetype i = 0; i < table_.size(); ++i) {
-        if (table_[i].Name != name)
-            continue;
-        currentLanguage_ = int(i);
-        currentCharset_ = table_[i].Charset;
-        currentCodePage_ = CharsetToCodePage(currentCharset_);
-        return &table_[i];
-    }
+    for (qsizetype i = 0; i < table_.size(); ++i)
+        if (table_[i].Name == name)
+            return makeCurrent(i);
     return nullptr;
 }
 
 const tkalba* LanguageContext::selectLanguage(const QString& name)
 {
-    for (const tkalba& language : table_)
-        if (ConvertToUnicode(language.Name, CharsetToCodePage(language.Charset)) == name)
-            return selectLanguage(language.Name);
+    // By index: an earlier language may hold the same bytes under another code page.
+    for (qsizetype i = 0; i < table_.size(); ++i)
+        if (ConvertToUnicode(table_[i].Name, CharsetToCodePage(table_[i].Charset)) == name)
+            return makeCurrent(i);
     return nullptr;
+}
+
+const tkalba* LanguageContext::makeCurrent(qsizetype index)
+{
+    currentLanguage_ = int(index);
+    currentCharset_ = table_[index].Charset;
+    currentCodePage_ = CharsetToCodePage(currentCharset_);
+    return &table_[index];
 }
 
 const tkalba* LanguageContext::current() const

@@ -52,6 +52,8 @@ public:
     void reset();
 
 private:
+    const tkalba* makeCurrent(qsizetype index);
+
     TKalbos table_;
     int currentLanguage_ = 0;
     int currentCharset_ = 0;

@@ -96,6 +96,19 @@ TEST_F(LangContext, SelectingALanguageSetsItsCharsetCodePageAndPhrases)
     EXPECT_EQ(context.widePhrase(1), QStringLiteral("Да"));
 }
 
+TEST_F(LangContext, UnicodeNameSelectsTheLanguageWhoseOwnCodePageGivesIt)
+{
+    // The same byte names a Baltic and a Cyrillic language: "ą" under 1257, "а" under 1251.
+    context.table() = {tkalba{"\xE0", 186, 2, {}, {{"lt"}}, 1257, {}}, tkalba{"\xE0", 204, 1, {}, {{"ru"}}, 1251, {}}};
+    ASSERT_NE(context.selectLanguage(QStringLiteral("а")), nullptr);
+    EXPECT_EQ(context.currentLanguage(), 1);
+    EXPECT_EQ(context.currentCharset(), 204);
+    EXPECT_EQ(context.phrase(1), "ru");
+    ASSERT_NE(context.selectLanguage(QStringLiteral("ą")), nullptr);
+    EXPECT_EQ(context.currentLanguage(), 0);
+    EXPECT_EQ(context.currentCodePage(), 1257);
+}
+
 TEST_F(LangContext, UnknownOrDifferentlyCasedNameChangesNothing)
 {
     ASSERT_NE(context.selectLanguage(QByteArray("Lithuanian")), nullptr);
