@@ -621,8 +621,9 @@ void TQEL2::Acknowledge(quint8 code, quint8 firstIndex, quint8 secondIndex)
     if (!entry || !m_readOutActive)
         return;
 
-    const int lastSecond =
-        code == ItemNameCode ? protocol::itemNameListLast(firstIndex, m_firmwareVersion) : entry->lastSecondIndex;
+    // Name lists 1 to 5 have their own lengths; any other list number keeps the entry's own limit.
+    const int listLast = code == ItemNameCode ? protocol::itemNameListLast(firstIndex, m_firmwareVersion) : -1;
+    const int lastSecond = listLast >= 0 ? listLast : entry->lastSecondIndex;
     if (int(secondIndex) + 1 <= lastSecond) {
         walkRequest(code, firstIndex, quint8(secondIndex + 1));
         return;

@@ -223,3 +223,36 @@ TEST_F(WalkTest, RemovalMidWalkIsFlaggedByTheWatchdog)
     ASSERT_TRUE(QTest::qWaitFor([&] { return link->ReadOutFailed(); }, 2000));
     EXPECT_TRUE(link->ReadOutActive());
 }
+
+// The walk's next request follows the indexes the answer carries; for item names the list limits apply
+// to lists 1 to 5, any other list number reads up to the entry's own last second index.
+TEST_F(WalkTest, NextRequestFollowsTheAnswersIndexes)
+{
+    const struct
+    {
+        const char* what;
+        quint8 code;
+        QByteArray payload;
+        Request next;
+    } cases[] = {
+        {"last help text", 0x8E, QByteArray(1, 2), {0x8F, 0, 0}},
+        {"list 3 index 31 on 4005", 0x90, QByteArray::fromHex("031f"), {0x90, 3, 32}},
+        {"list 4 index 7", 0x90, QByteArray::fromHex("0407"), {0x90, 5, 0}},
+        {"last name of list 5", 0x90, QByteArray::fromHex("050f"), {0x91, 0, 0}},
+        {"name list 0", 0x90, QByteArray::fromHex("0005"), {0x90, 0, 6}},
+        {"name list 0, index 63", 0x90, QByteArray::fromHex("003f"), {0x90, 1, 0}},
+        {"name list 6", 0x90, QByteArray::fromHex("0620"), {0x90, 6, 0x21}},
+        {"name list 6, index 63", 0x90, QByteArray::fromHex("063f"), {0x91, 0, 0}},
+        {"phone number outside the list", 0x8B, QByteArray::fromHex("c8"), {0x8C, 0, 0}},
+    };
+    link->StartReadOut();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 1; }, 1000));
+    int seq = 0;
+    for (const auto& c : cases) {
+        const int before = device.writeCount();
+        seq = (seq + 1) & 3;
+        feed(answer(seq, c.code, c.payload));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == before + 1; }, 1000)) << c.what;
+        EXPECT_EQ(requests(device.written()).last(), c.next) << c.what;
+    }
+}
