@@ -1,6 +1,7 @@
 #include "TNLForm.h"
 
 #include "CodePage.h"
+#include "EditedText.h"
 #include "MessageBox.h"
 #include "NewLanguage.h"
 
@@ -79,7 +80,8 @@ void TNLForm::tryAdd()
     const int charsetChoice = charsetCombo_->currentIndex();
     const int codePage = charsetChoice >= 0 ? lang::CharsetToCodePage(CharsetChoices()[charsetChoice].charset) : 1250;
 
-    const QString name = nameEdit_->text();
+    // The name is one field of the language line; a pasted tab or line break would make every save fail.
+    const QString name = FlattenLine(nameEdit_->text());
     auto encodedName = lang::ConvertFromUnicode(name, codePage);
     if (!encodedName) {
         if (moduleCodePage >= 0 && charsetChoice >= 0) {

@@ -74,7 +74,7 @@ private slots:
     void newLanguageDialogReportsEachCheck_data();
     void newLanguageDialogReportsEachCheck();
     void closingTheWindowClosesTheNewLanguageDialog();
-    void newLanguageDialogSize();
+    void newLanguageDialogSizeAndAPastedNameOnOneLine();
     void helpEditorShowsSourceOnlyWithTextAndCancelKeepsTheTable();
     void unreadableFileOpensEmptyAndIsNotOverwritten();
     void opensTheShippedLanguageFile();
@@ -487,7 +487,7 @@ void TolkarWindowTest::closingTheWindowClosesTheNewLanguageDialog()
     QCOMPARE(window_->table().size(), 2);
 }
 
-void TolkarWindowTest::newLanguageDialogSize()
+void TolkarWindowTest::newLanguageDialogSizeAndAPastedNameOnOneLine()
 {
     const QString path = copyFixture(QStringLiteral("small.txt"));
     open(path);
@@ -497,6 +497,25 @@ void TolkarWindowTest::newLanguageDialogSize()
     QVERIFY2(dialog->width() >= 243 && dialog->height() >= 147,
              qPrintable(QStringLiteral("%1 x %2").arg(dialog->width()).arg(dialog->height())));
     QCOMPARE(dialog->minimumSize(), dialog->maximumSize()); // a fixed border
+
+    // A tab or line break pasted into the name would break the language line, and every later save would
+    // fail: it becomes a space like in every other one-line text.
+    auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    QApplication::clipboard()->setText(QStringLiteral("Lat\tvie\r\nšu"));
+    nameEdit->setFocus();
+    QTest::keyClick(nameEdit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(nameEdit->text(), QStringLiteral("Lat\tvie\r\nšu"));
+    typeText(dialog->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->lineEdit(), QStringLiteral("Latvian"));
+    dialog->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(2); // (186) Baltic
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+    QTRY_VERIFY(!dialog->isVisible());
+    QCOMPARE(child<QComboBox>("ComboBox3")->currentText(), QStringLiteral("Lat vie šu"));
+
+    QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
+    QCOMPARE(MessageBox::shownCount(), 0);
+    QVERIFY(!window_->isChanged());
+    const auto line = qel::lang::ConvertFromUnicode(QStringLiteral("\r\n%Lat vie šu\t186\t5\r\n"), 1257);
+    QVERIFY(line && readFile(path).contains(*line));
 }
 
 void TolkarWindowTest::helpEditorShowsSourceOnlyWithTextAndCancelKeepsTheTable()
