@@ -1,7 +1,5 @@
 #include "ValueCodecs.h"
 
-#include <QLocale>
-
 #include <algorithm>
 #include <cmath>
 
@@ -135,7 +133,8 @@ double decodeKissOff(quint16 word)
 
 QByteArray formatKissOff(double seconds, char decimalSeparator)
 {
-    QByteArray text = QByteArray::number(seconds, 'g', QLocale::FloatingPointShortest);
+    // 15 significant digits drop the binary noise of a decoded or stepped value (1.4000000000000001).
+    QByteArray text = QByteArray::number(seconds, 'g', 15);
     text.replace('.', decimalSeparator);
     return text;
 }

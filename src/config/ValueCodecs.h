@@ -70,7 +70,7 @@ QByteArray decodeEncryptionKey(const QByteArray& key);
 quint16 encodeKissOff(double seconds);
 double decodeKissOff(quint16 word);
 inline constexpr double DefaultKissOff = 0.8;
-// Shortest decimal form with the given separator ("0.8", "1,5").
+// Short decimal form (at most 15 significant digits) with the given separator ("0.8", "1,5").
 QByteArray formatKissOff(double seconds, char decimalSeparator);
 // Accepts either separator; text that is no number gives 0.8.
 double parseKissOff(const QByteArray& text);

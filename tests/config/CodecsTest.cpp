@@ -209,6 +209,20 @@ TEST(KissOff, UnitsFormatAndRead)
     EXPECT_EQ(formatKissOff(0.8, '.'), QByteArray("0.8"));
     EXPECT_EQ(formatKissOff(1.5, ','), QByteArray("1,5"));
     EXPECT_EQ(formatKissOff(decodeKissOff(1600), '.'), QByteArray("0.8"));
+    // A value decoded from the module's word or stepped up by 0.1 carries binary noise; the file gets the
+    // short decimal form.
+    struct Form
+    {
+        double value;
+        const char* text;
+    } forms[] = {
+        {decodeKissOff(2800), "1.4"},
+        {0.8 + 0.1 * 6, "1.4"},
+        {decodeKissOff(1626), "0.813"},
+        {decodeKissOff(2000), "1"},
+    };
+    for (const Form& f : forms)
+        EXPECT_EQ(formatKissOff(f.value, ','), QByteArray(f.text).replace('.', ',')) << f.text;
     struct Case
     {
         QByteArray text;
