@@ -637,8 +637,11 @@ void TQEL2::Acknowledge(quint8 code, quint8 firstIndex, quint8 secondIndex)
         protocol::ReadOutWalk[next].code > protocol::lastReadCode(m_firmwareVersion)) {
         m_readOutActive = false;
         m_readOutFailed = false;
-        // The walk is over: its watchdog must not flag the finished read-out as failed later.
+        // The walk is over: its watchdog must not flag the finished read-out as failed later, nor may a
+        // first-answer tick still to come (the first request answered as another item) restart it.
         m_watchdog.stop();
+        m_firstAnswer.stop();
+        m_firstAnswerTicks = 0;
         EndExchange(true);
         return;
     }

@@ -256,3 +256,17 @@ TEST_F(WalkTest, NextRequestFollowsTheAnswersIndexes)
         EXPECT_EQ(requests(device.written()).last(), c.next) << c.what;
     }
 }
+
+// A walk whose first answer was not the connection string still ends clean: once complete, nothing
+// flags it as failed later.
+TEST_F(WalkTest, AWalkCompletedWithoutTheFirstItemIsNotFlaggedLater)
+{
+    link->setFirstAnswerInterval(30);
+    link->setWatchdogInterval(60);
+    link->StartReadOut();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 1; }, 1000));
+    feed(answer(1, 0xA0, QByteArray(1, '\0'))); // the last item answers the first request: walk complete
+    ASSERT_FALSE(link->ReadOutActive());
+    QTest::qWait(250);
+    EXPECT_FALSE(link->ReadOutFailed());
+}
