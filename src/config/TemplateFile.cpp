@@ -107,19 +107,20 @@ private:
     TemplateLoadResult& m_result;
 };
 
+// The first five TAB-separated fields, each a number; an empty field is an error, not skipped, so that no
+// byte moves into another's place.
 std::optional<QByteArray> parseCid(const QByteArray& text)
 {
+    const QList<QByteArray> fields = text.split('\t');
+    if (fields.size() < CidBlock::Size)
+        return std::nullopt;
     QByteArray block;
-    for (const QByteArray& field : text.split('\t')) {
-        if (field.isEmpty())
-            continue;
-        const auto v = TextValues::parseInteger(field);
+    for (qsizetype i = 0; i < CidBlock::Size; ++i) {
+        const auto v = TextValues::parseInteger(fields.at(i));
         if (!v)
             return std::nullopt;
         block += char(*v);
     }
-    if (block.size() < CidBlock::Size)
-        return std::nullopt;
     return block;
 }
 

@@ -354,6 +354,33 @@ TEST(Template, CidNeedsFiveNumbers)
     const auto result = TemplateFile::apply(lines, m, languages());
     EXPECT_EQ(result.status, TemplateLoadResult::Status::BadValue);
     EXPECT_EQ(result.key, QByteArray("CID2"));
+
+    // The block is the first five TAB-separated fields; an empty field is no number and must not shift the
+    // following ones into its place.
+    struct Case
+    {
+        QByteArray value;
+        QByteArray block; // empty: the load ends at CID2
+    } cases[] = {
+        {"6\t19\t0\t32\t5\t", QByteArray::fromHex("0613002005")},
+        {"6\t19\t0\t32\t5", QByteArray::fromHex("0613002005")},
+        {"6\t19\t0\t32\t5\t7\t", QByteArray::fromHex("0613002005")},
+        {"6\t\t19\t0\t32\t5\t", {}},
+        {"6\t19\t0\t32\t\t", {}},
+    };
+    for (const Case& c : cases) {
+        ConfigModel target;
+        prepare(target);
+        const auto r = TemplateFile::apply(replaced(TemplateFile::buildLines(target, "English"), "CID2", c.value),
+                                           target, languages());
+        if (c.block.isEmpty()) {
+            EXPECT_EQ(r.status, TemplateLoadResult::Status::BadValue) << c.value.toHex().constData();
+            EXPECT_EQ(r.key, QByteArray("CID2"));
+        } else {
+            ASSERT_TRUE(r.ok()) << c.value.toHex().constData() << " " << r.detail.toStdString();
+            EXPECT_EQ(target.inputRecord(2).CID, c.block) << c.value.toHex().constData();
+        }
+    }
 }
 
 TEST(Template, BooleansAndWorkModeWords)
