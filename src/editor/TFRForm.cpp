@@ -119,7 +119,15 @@ TFRForm::TFRForm(QWidget* parent) : QMainWindow(parent)
             to->setCurrentSourceRow(from->currentSourceRow());
             syncing_ = false;
         });
-        connect(from->verticalScrollBar(), &QScrollBar::valueChanged, to->verticalScrollBar(), &QScrollBar::setValue);
+        // The list that scrolls leads: a shorter partner stops at its own end, and that must not pull the
+        // leader back.
+        connect(from->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, to](int value) {
+            if (scrollSyncing_)
+                return;
+            scrollSyncing_ = true;
+            to->verticalScrollBar()->setValue(value);
+            scrollSyncing_ = false;
+        });
     };
     follow(sourceView_, destinationView_);
     follow(destinationView_, sourceView_);

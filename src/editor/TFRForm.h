@@ -89,7 +89,8 @@ private:
     QPushButton* saveButton_;            // Button2
     TNLForm* newLanguageDialog_;
     TFormH* helpDialog_;
-    bool syncing_ = false; // partner selection in progress
+    bool syncing_ = false;       // partner selection in progress
+    bool scrollSyncing_ = false; // partner scrolling in progress
 };
 
 } // namespace qel::editor

@@ -71,6 +71,7 @@ private slots:
     void aFailedSaveKeepsTheWindowTheEditsAndTheOldFile();
     void completesLanguagesThatLackEntries();
     void rowsALanguageLacksAreShownEmptyAndTheProgramGoesOn();
+    void theLongerListScrollsToItsEnd();
     void newLanguageDialogReportsEachCheck_data();
     void newLanguageDialogReportsEachCheck();
     void closingTheWindowClosesTheNewLanguageDialog();
@@ -409,6 +410,27 @@ void TolkarWindowTest::rowsALanguageLacksAreShownEmptyAndTheProgramGoesOn()
     typeIntoEditor(openEditorByEnter(destination, 8 + 3), QStringLiteral("Third"));
     QTRY_COMPARE(window_->table()[0].Phrases[2].Text, QByteArray("Third"));
     QCOMPARE(window_->table()[1].Phrases[0].Text, QByteArray("Aliarmas!")); // the earlier edit is kept
+}
+
+void TolkarWindowTest::theLongerListScrollsToItsEnd()
+{
+    // The destination rows come from the last language, which has two rows more than the source list.
+    open(copyFixture(QStringLiteral("extra_entries.txt")));
+    QScrollBar* source = view("VST2")->verticalScrollBar();
+    QScrollBar* destination = view("VST1")->verticalScrollBar();
+    QVERIFY(destination->maximum() > source->maximum());
+    QVERIFY(source->maximum() > 0);
+
+    // Moved to its end in one go, the longer list stays there; the shorter one goes as far as it can.
+    destination->triggerAction(QAbstractSlider::SliderToMaximum);
+    QCOMPARE(destination->value(), destination->maximum());
+    QCOMPARE(source->value(), source->maximum());
+
+    // Back up from there, both lists take the same offset again.
+    destination->setValue(source->maximum() - 3);
+    QCOMPARE(source->value(), source->maximum() - 3);
+    source->setValue(1);
+    QCOMPARE(destination->value(), 1);
 }
 
 void TolkarWindowTest::newLanguageDialogReportsEachCheck_data()
