@@ -1,6 +1,7 @@
 #include "PhraseText.h"
 
 #include <QList>
+#include <algorithm>
 
 namespace qel::lang {
 
@@ -25,12 +26,18 @@ QByteArray ReplaceText(const QByteArray& text, const QByteArray& find, const QBy
     QByteArray result = text;
     if (put.contains(find))
         return result.replace(find, put);
-    // The bound stops a pair whose replacements keep forming new occurrences from running forever.
-    const qsizetype maxReplacements = 1 + 4 * (text.size() + 1) * (put.size() + 1);
+    // Some pairs keep forming new occurrences for ever, or grow the text without end; these limits stop
+    // them while chains that end (a quadratic number of swaps, a text growing several times) run out.
+    const qsizetype textRoom = text.size() + 1;
+    const qsizetype putRoom = put.size() + 1;
+    const qsizetype maxReplacements = 4 * textRoom * textRoom * putRoom;
+    const qsizetype maxSize = 16 * textRoom * putRoom;
     qsizetype at = result.indexOf(find);
-    for (qsizetype n = 0; at >= 0 && n < maxReplacements; ++n) {
+    for (qsizetype n = 0; at >= 0 && n < maxReplacements && result.size() <= maxSize; ++n) {
         result.replace(at, find.size(), put);
-        at = result.indexOf(find);
+        // Nothing before the replaced part matched, so a new occurrence overlaps it: searching from
+        // there finds the same first occurrence as a search from the start.
+        at = result.indexOf(find, std::max<qsizetype>(0, at - find.size() + 1));
     }
     return result;
 }

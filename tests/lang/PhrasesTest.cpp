@@ -42,6 +42,9 @@ TEST(LangPhraseText, ReplaceTextSearchesAgainFromTheStart)
         {"aaab", "ab", "b", "b"}, // each replacement forms a new occurrence
         {"xyz", "q", "r", "xyz"},
         {"abab", "ab", "abab", "abababab"}, // put contains find: every original occurrence once
+        // Long chains of replacements that do end must run to their end: 2500 swaps, and 255 growing steps.
+        {QByteArray(50, 'a') + QByteArray(50, 'b'), "ab", "ba", QByteArray(50, 'b') + QByteArray(50, 'a')},
+        {"aaaaaaaab", "ab", "bba", QByteArray(256, 'b') + QByteArray(8, 'a')},
         {"abc", "", "x", "abc"},
         {"", "a", "b", ""},
     };
