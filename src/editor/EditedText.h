@@ -15,7 +15,8 @@ struct EncodedText
     QString error;                   // why it was refused, naming the character and the code page
 };
 
-// Encodes text in the language's code page. A character the code page cannot hold refuses the whole text.
+// Encodes text in the language's code page, a letter that the code page holds only as a letter and
+// combining marks spelled that way. A character the code page cannot hold refuses the whole text.
 EncodedText EncodeForLanguage(const QString& text, const lang::tkalba& language);
 
 // A one-line text (caption, list item, phrase): line breaks and tabs would split the file's line or its

@@ -300,6 +300,32 @@ TEST(EditorEditedText, RefusesCharactersTheCodePageCannotHold)
     EXPECT_TRUE(refused.error.contains(QStringLiteral("windows-1257")));
     EXPECT_TRUE(refused.error.contains(QStringLiteral("Lietuvių")));
 
+    // Windows-1258 holds most Vietnamese letters only as a letter and combining marks, and text pasted in
+    // decomposed form has to find the code page's own letters.
+    tkalba vietnamese;
+    vietnamese.Name = "Tieng Viet";
+    vietnamese.CodePage = 1258;
+    struct Case
+    {
+        const tkalba* language;
+        QString typed;
+        QByteArray expected;
+    };
+    const Case spellings[] = {
+        {&vietnamese, QStringLiteral("Tiếng Việt"), QByteArray("Ti\xEA\xECng Vi\xEA\xF2t")},
+        {&vietnamese, QStringLiteral("ờ ạ"), QByteArray("\xF5\xCC a\xF2")},
+        {&lithuanian, QString::fromUtf16(u"s\u030Ca\u0328"), cp1257(QStringLiteral("šą"))},
+    };
+    for (const Case& c : spellings) {
+        const EncodedText encoded = EncodeForLanguage(c.typed, *c.language);
+        ASSERT_TRUE(encoded.bytes) << encoded.error.toStdString();
+        EXPECT_EQ(*encoded.bytes, c.expected) << c.typed.toStdString();
+        EXPECT_EQ(
+            qel::lang::ConvertToUnicode(*encoded.bytes, c.language->CodePage).normalized(QString::NormalizationForm_C),
+            c.typed.normalized(QString::NormalizationForm_C));
+    }
+    EXPECT_FALSE(EncodeForLanguage(QStringLiteral("ế Ж"), vietnamese).bytes);
+
     const EncodedText emoji = EncodeForLanguage(QString::fromUtf8("a \xF0\x9F\x98\x80"), lithuanian);
     EXPECT_FALSE(emoji.bytes);
     EXPECT_TRUE(emoji.error.contains(QStringLiteral("U+1F600"))) << emoji.error.toStdString();
