@@ -202,3 +202,26 @@ TEST(ResponseDecoder, DescribeShowsEightBitTextsReadably)
     EXPECT_EQ(r->describe().toStdString(),
               std::string("0x8b OnPhoneNumber [2,0] Idx=2 CR=0x01 Number=\"+37\\xe0\\x0a\""));
 }
+
+// A text that fills the whole report is cut to the item's own field: which characters of the payload each
+// text answer yields when no trailing space shortens it.
+TEST(ResponseDecoder, TextsAreCutToTheirField)
+{
+    const struct
+    {
+        quint8 code;
+        int firstChar; // counted from 1 over the payload
+        int length;
+    } rows[] = {
+        {0x81, 1, 50}, {0x83, 1, 32}, {0x85, 1, 50}, {0x86, 1, 50}, {0x89, 1, 16}, {0x8D, 2, 16}, {0x90, 3, 16},
+        {0x91, 3, 15}, {0x93, 2, 50}, {0x95, 2, 15}, {0x96, 2, 50}, {0x97, 1, 28}, {0x98, 1, 8},
+    };
+    QByteArray full(61, '\0');
+    for (int i = 0; i < full.size(); ++i)
+        full[i] = char('A' + i % 26); // no spaces, and every position tells where the cut was made
+    for (const auto& row : rows) {
+        const std::optional<DecodedResponse> r = ResponseDecoder::decode(answer(row.code, full));
+        ASSERT_TRUE(r.has_value()) << int(row.code);
+        EXPECT_EQ(r->text, full.mid(row.firstChar - 1, row.length)) << "code 0x" << std::hex << int(row.code);
+    }
+}
