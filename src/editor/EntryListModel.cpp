@@ -72,7 +72,10 @@ const QStringList& EntryListModel::searchTexts() const
     const lang::tkalba* language = currentLanguage();
     for (const EntryRow& row : rows_) {
         const auto text = language ? EntryText(*language, row) : std::nullopt;
-        searchCache_.append(text ? lang::ConvertToUnicode(*text, language->CodePage) : QString());
+        // Composed, so that a letter stored as letter and marks is found by the letter typed, and back.
+        searchCache_.append(
+            text ? lang::ConvertToUnicode(*text, language->CodePage).normalized(QString::NormalizationForm_C)
+                 : QString());
     }
     searchCacheValid_ = true;
     return searchCache_;
@@ -83,9 +86,10 @@ QList<bool> EntryListModel::matchRows(const QString& filter) const
     if (filter.isEmpty())
         return QList<bool>(rows_.size(), true);
     const QStringList& texts = searchTexts();
+    const QString wanted = filter.normalized(QString::NormalizationForm_C);
     QList<bool> visible(rows_.size(), false);
     for (qsizetype i = 0; i < texts.size(); ++i)
-        visible[i] = texts[i].contains(filter, Qt::CaseInsensitive);
+        visible[i] = texts[i].contains(wanted, Qt::CaseInsensitive);
     return visible;
 }
 

@@ -351,6 +351,8 @@ TEST(EditorEntryListModel, FilterSearchesEntryTextsInUnicodeLetterCaseIgnored)
     };
     // Every item row of the combo box searches the whole item list.
     EXPECT_EQ(visibleRows(QStringLiteral("žALIA")), (QList<int>{2, 3, 4}));
+    // A letter typed or pasted as letter and mark finds the composed letter, and the other way round.
+    EXPECT_EQ(visibleRows(QString::fromUtf16(u"z\u030CALIA")), (QList<int>{2, 3, 4}));
     EXPECT_EQ(visibleRows(QStringLiteral("detector")), (QList<int>{7 + 109})); // help text is searched too
     EXPECT_EQ(visibleRows(QString()).size(), model.rowCount());
     EXPECT_TRUE(visibleRows(QStringLiteral("no such text")).isEmpty());
@@ -364,6 +366,17 @@ TEST(EditorEntryListModel, FilterSearchesEntryTextsInUnicodeLetterCaseIgnored)
     EXPECT_FALSE(model.setData(model.index(3, EntryListModel::TextColumn), QStringLiteral("Ж")));
     EXPECT_TRUE(refusal.contains(QStringLiteral("windows-1257")));
     EXPECT_EQ(table[0].Forms[0].Components[1].Caption, cp1257(QStringLiteral("Raudona\tŽa lia x\tMėlyna")));
+
+    // Stored as letter and marks (Windows-1258), found by the composed letter typed.
+    TKalbos vietnamese{sampleLanguage()};
+    vietnamese[0].CodePage = 1258;
+    vietnamese[0].Phrases[0].Text = "Ti\xEA\xECng Vi\xEA\xF2t";
+    EntryListModel vietnameseModel(&vietnamese);
+    vietnameseModel.setRows(BuildEntryList(vietnamese[0]));
+    vietnameseModel.setLanguage(0);
+    const QList<bool> found = vietnameseModel.matchRows(QStringLiteral("TIẾNG việt"));
+    EXPECT_EQ(found.count(true), 1);
+    EXPECT_TRUE(found.value(7)); // phrase 1 follows the seven rows of the forms
 
     // An edit is found by the next pass.
     ASSERT_TRUE(model.setData(model.index(1, EntryListModel::TextColumn), QStringLiteral("Vardas")));
