@@ -48,8 +48,10 @@ AddLanguageResult AddLanguage(lang::TKalbos& table, int sourceLanguage, const QB
         result.error = QStringLiteral("Select QEL2 Codepage");
         return result;
     }
+    // Compared as it will be stored: a longer name whose first characters are taken would be a duplicate.
+    const QByteArray storedName = name.left(lang::MaxNameLength);
     for (const lang::tkalba& language : table) {
-        if (language.Name == name) {
+        if (language.Name == storedName) {
             result.error = QStringLiteral("Language already exsists");
             return result;
         }
@@ -63,7 +65,7 @@ AddLanguageResult AddLanguage(lang::TKalbos& table, int sourceLanguage, const QB
         language.Forms = table[sourceLanguage].Forms;
         language.Phrases = table[sourceLanguage].Phrases;
     }
-    language.Name = name.left(lang::MaxNameLength);
+    language.Name = storedName;
     language.Charset = Charsets[charsetChoice].charset;
     language.ModuleCodePage = moduleCodePage;
     language.CodePage = lang::CharsetToCodePage(language.Charset);

@@ -208,6 +208,14 @@ TEST(EditorNewLanguage, ChecksInOrderAndTheirTexts)
         EXPECT_EQ(result.error, c.error) << c.name.constData();
         EXPECT_EQ(table.size(), 1);
     }
+
+    // Names are kept cut to 30 characters: a longer name whose first 30 are taken would be a second
+    // language of the same name, which no language choice by name could ever reach.
+    TKalbos table{sampleLanguage()};
+    table[0].Name = "A language name of thirty char";
+    ASSERT_EQ(table[0].Name.size(), 30);
+    EXPECT_EQ(AddLanguage(table, 0, table[0].Name + "s", 0, 2).error, QStringLiteral("Language already exsists"));
+    EXPECT_EQ(table.size(), 1);
 }
 
 TEST(EditorNewLanguage, CopiesTheSourceLanguageWithTheChosenCharset)
