@@ -82,7 +82,14 @@ void TNLForm::tryAdd()
 
     // The name is one field of the language line; a pasted tab or line break would make every save fail.
     const QString name = FlattenLine(nameEdit_->text());
-    auto encodedName = lang::ConvertFromUnicode(name, codePage);
+    // Names are compared as the translator reads them, each existing one in its own code page; a name that
+    // a language has is that language's name, whatever charset is chosen.
+    std::optional<QByteArray> encodedName;
+    for (const lang::tkalba& language : *table_)
+        if (lang::ConvertToUnicode(language.Name, language.CodePage) == name.left(lang::MaxNameLength))
+            encodedName = language.Name;
+    if (!encodedName)
+        encodedName = lang::ConvertFromUnicode(name, codePage);
     if (!encodedName) {
         if (moduleCodePage >= 0 && charsetChoice >= 0) {
             MessageBox::critical(

@@ -448,6 +448,11 @@ void TolkarWindowTest::newLanguageDialogReportsEachCheck_data()
                                    << QStringLiteral("Language already exsists");
     QTest::newRow("no charset") << QStringLiteral("Latviešu") << QStringLiteral("Latvian") << -1
                                 << QStringLiteral("Select CharSet");
+    // An existing name with letters of its own code page is found before the charset is looked at.
+    QTest::newRow("existing national name, no charset") << QStringLiteral("Lietuvių") << QStringLiteral("Lithuanian")
+                                                        << -1 << QStringLiteral("Language already exsists");
+    QTest::newRow("existing national name, other charset") << QStringLiteral("Lietuvių") << QStringLiteral("Lithuanian")
+                                                           << 4 << QStringLiteral("Language already exsists");
     QTest::newRow("name outside the code page")
         << QStringLiteral("Русский") << QStringLiteral("Russian") << 2
         << QStringLiteral("The language name cannot be written in code page windows-1257.");
