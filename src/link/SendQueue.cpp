@@ -7,14 +7,19 @@ namespace qel {
 
 Q_LOGGING_CATEGORY(lcSendQueue, "qel.link.queue")
 
+namespace {
+constexpr qint64 NsPerMs = 1000000;
+// A pause that follows the end of a wait within this time is counted from that end, so that the
+// event loop's lateness does not add up over a sequence of pauses.
+constexpr qint64 ChainSlackNs = 2 * NsPerMs;
+} // namespace
+
 SendQueue::SendQueue(Writer writer, QObject* parent) : QObject(parent), m_writer(std::move(writer))
 {
-    m_pacing.setSingleShot(true);
-    m_pacing.setTimerType(Qt::PreciseTimer);
-    m_pause.setSingleShot(true);
-    m_pause.setTimerType(Qt::PreciseTimer);
-    connect(&m_pacing, &QTimer::timeout, this, &SendQueue::pacingTick);
-    connect(&m_pause, &QTimer::timeout, this, &SendQueue::drain);
+    m_clock.start();
+    m_wait.setSingleShot(true);
+    m_wait.setTimerType(Qt::PreciseTimer);
+    connect(&m_wait, &QTimer::timeout, this, &SendQueue::waitTick);
 }
 
 void SendQueue::enqueue(SendStep step)
@@ -31,22 +36,29 @@ void SendQueue::dropReports()
 void SendQueue::clear()
 {
     m_steps.clear();
-    m_pause.stop();
+    // A pause in progress ends here; the pacing after the last write still holds.
+    m_readyAt = qMin(m_readyAt, m_lastWriteAt + qint64(m_pacingMs) * NsPerMs);
+}
+
+bool SendQueue::waiting() const
+{
+    return now() < m_readyAt;
 }
 
 // The event loop's timers wake up to a millisecond late, which would add a quarter to every 4 ms
-// exchange. So the timer covers the interval less one millisecond, and the rest is waited in zero-time
-// timer turns (the event loop keeps running) until the full interval since the write has passed.
-void SendQueue::startPacing()
+// exchange. So the timer covers the wait less one millisecond, and the rest is waited in zero-time
+// timer turns (the event loop keeps running) until the full time has passed.
+void SendQueue::waitUntil(qint64 readyAt)
 {
-    m_sinceWrite.start();
-    m_pacing.start(qMax(0, m_pacingMs - 1));
+    m_readyAt = readyAt;
+    const qint64 remainingMs = (m_readyAt - now()) / NsPerMs;
+    m_wait.start(int(qMax<qint64>(0, remainingMs - 1)));
 }
 
-void SendQueue::pacingTick()
+void SendQueue::waitTick()
 {
-    if (m_sinceWrite.nsecsElapsed() < qint64(m_pacingMs) * 1000000) {
-        m_pacing.start(0);
+    if (waiting()) {
+        m_wait.start(0);
         return;
     }
     drain();
@@ -58,7 +70,7 @@ void SendQueue::drain()
     if (m_draining)
         return;
     m_draining = true;
-    while (!m_steps.empty() && !m_pacing.isActive() && !m_pause.isActive()) {
+    while (!m_steps.empty() && !waiting()) {
         SendStep& head = m_steps.front();
         if (head.kind == SendStep::Kind::Report) {
             if (m_busy)
@@ -67,12 +79,16 @@ void SendQueue::drain()
             m_steps.pop_front();
             m_busy = true;
             m_writer(body);
-            startPacing();
+            m_lastWriteAt = now();
+            waitUntil(m_lastWriteAt + qint64(m_pacingMs) * NsPerMs);
         } else if (head.kind == SendStep::Kind::Pause) {
             const int ms = head.pauseMs;
             m_steps.pop_front();
-            if (ms > 0)
-                m_pause.start(ms);
+            if (ms > 0) {
+                const qint64 t = now();
+                const qint64 start = t - m_readyAt <= ChainSlackNs ? m_readyAt : t;
+                waitUntil(start + qint64(ms) * NsPerMs);
+            }
         } else {
             const SendStep step = std::move(head);
             m_steps.pop_front();

@@ -41,21 +41,25 @@ public:
     void clear();
 
     qsizetype pending() const { return qsizetype(m_steps.size()); }
-    bool pacing() const { return m_pacing.isActive(); }
+    // Waiting for the pacing interval after a write or for a pause to end.
+    bool waiting() const;
 
     // Writes, pauses and runs actions as far as the conditions allow.
     void drain();
 
 private:
-    void startPacing();
-    void pacingTick();
+    qint64 now() const { return m_clock.nsecsElapsed(); }
+    void waitUntil(qint64 readyAt);
+    void waitTick();
 
     Writer m_writer;
     std::deque<SendStep> m_steps;
-    QTimer m_pacing;
-    QElapsedTimer m_sinceWrite;
+    QElapsedTimer m_clock;
+    // Nothing is written and no action runs before this time (ns on m_clock).
+    qint64 m_readyAt = 0;
+    qint64 m_lastWriteAt = 0;
+    QTimer m_wait;
     int m_pacingMs = DefaultPacingMs;
-    QTimer m_pause;
     bool m_busy = false;
     bool m_draining = false;
 };
