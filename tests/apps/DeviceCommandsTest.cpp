@@ -54,8 +54,9 @@ TEST(DeviceCommands, PasswordIsGivenOnlyFromTheCommandLine)
             runQelctl(QStringList{"--emulate", Product, "--emulate-password", "1234", "readout"} + c.extra);
         EXPECT_EQ(r.code, c.code);
         EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
-        if (c.code == 0)
+        if (c.code == 0) {
             EXPECT_TRUE(r.out.contains("items: 348"));
+        }
     }
 }
 
