@@ -58,6 +58,8 @@ TFormH::TFormH(QWidget* parent) : QDialog(parent)
     saveButton->setDefault(true);
     QPushButton* cancelButton = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    // Enter means "Save" even on a focused "Cancel" (a focused auto-default button would take it).
+    cancelButton->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::accepted, this, &TFormH::save);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -588,6 +588,18 @@ void TolkarWindowTest::helpEditorShowsSourceOnlyWithTextAndCancelKeepsTheTable()
     QCOMPARE(window_->table(), before);
     QTest::keyClick(memo, Qt::Key_Escape);
     QTRY_VERIFY(!help->isVisible());
+
+    // Enter means "Save" wherever the focus is, on the Cancel button too.
+    QTest::keyClick(destination, Qt::Key_F1);
+    QTRY_VERIFY(help->isVisible());
+    memo->selectAll();
+    typeText(memo, QStringLiteral("Naujas"));
+    auto* cancel = help->findChild<QPushButton*>(QStringLiteral("cancelButton"));
+    cancel->setFocus();
+    QTest::keyClick(cancel, Qt::Key_Return);
+    QTRY_VERIFY(!help->isVisible());
+    QVERIFY(window_->isChanged());
+    QVERIFY(window_->table()[1].Phrases[109].Text.endsWith("\\Naujas"));
 }
 
 void TolkarWindowTest::unreadableFileOpensEmptyAndIsNotOverwritten()
