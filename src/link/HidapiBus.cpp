@@ -92,11 +92,17 @@ bool HidapiBus::takeDevice(const QString& id)
     m_handle = handle;
     m_takenId = id;
     const quint64 generation = ++m_generation;
-    m_reader = std::make_unique<HidapiReader>(handle, [this, generation](const QByteArray& body) {
-        // Runs on the read thread; the bus stops the reader before it goes away.
-        QMetaObject::invokeMethod(
-            this, [this, generation, body] { deliver(generation, body); }, Qt::QueuedConnection);
-    });
+    // Both callbacks run on the read thread; the bus stops the reader before it goes away.
+    m_reader = std::make_unique<HidapiReader>(
+        handle,
+        [this, generation](const QByteArray& body) {
+            QMetaObject::invokeMethod(
+                this, [this, generation, body] { deliver(generation, body); }, Qt::QueuedConnection);
+        },
+        [this, generation] {
+            QMetaObject::invokeMethod(
+                this, [this, generation] { readFailed(generation); }, Qt::QueuedConnection);
+        });
     m_reader->start();
     return true;
 }
@@ -117,6 +123,24 @@ bool HidapiBus::writeReport(const QByteArray& report)
     if (!m_handle)
         return false;
     return hid_write(m_handle, reinterpret_cast<const unsigned char*>(report.constData()), size_t(report.size())) >= 0;
+}
+
+void HidapiBus::readFailed(quint64 generation)
+{
+    if (generation != m_generation || !m_handle)
+        return;
+    // The taken device is gone, even if the next enumeration finds a device at the same path again:
+    // forget it here so that such a device counts as a new arrival.
+    const QString id = m_takenId;
+    HidDeviceInfo gone;
+    if (const HidDeviceInfo* d = findById(m_devices, id))
+        gone = *d;
+    else
+        gone.id = id;
+    m_devices.removeIf([&](const HidDeviceInfo& d) { return d.id == id; });
+    qCWarning(lcHidapi) << "reading HID device" << id << "failed; taken as removed";
+    releaseDevice();
+    emit deviceRemoved(gone);
 }
 
 void HidapiBus::deliver(quint64 generation, const QByteArray& body)

@@ -34,6 +34,7 @@ public:
 private:
     void poll();
     void deliver(quint64 generation, const QByteArray& body);
+    void readFailed(quint64 generation);
 
     QTimer m_poll;
     QList<HidDeviceInfo> m_devices;

@@ -11,8 +11,8 @@ constexpr int ReadTimeoutMs = 50;
 constexpr int MaxReportSize = 64;
 } // namespace
 
-HidapiReader::HidapiReader(hid_device_* device, Sink sink, QObject* parent)
-    : QThread(parent), m_device(device), m_sink(std::move(sink))
+HidapiReader::HidapiReader(hid_device_* device, Sink sink, Failure failure, QObject* parent)
+    : QThread(parent), m_device(device), m_sink(std::move(sink)), m_failure(std::move(failure))
 {
 }
 
@@ -32,8 +32,11 @@ void HidapiReader::run()
     unsigned char buffer[MaxReportSize];
     while (!m_stop) {
         const int n = hid_read_timeout(m_device, buffer, sizeof buffer, ReadTimeoutMs);
-        if (n < 0)
-            return; // device gone; the bus's poll notices the removal
+        if (n < 0) {
+            if (!m_stop && m_failure)
+                m_failure();
+            return;
+        }
         if (n > 0)
             m_sink(QByteArray(reinterpret_cast<const char*>(buffer), n));
     }
