@@ -66,6 +66,7 @@ private slots:
     void cleanup();
 
     void editsFilterNewLanguageAndSaveGiveTheExpectedFile();
+    void compsForChoosesTheMarksAndTheHeader();
     void closeQuestion_data();
     void closeQuestion();
     void aFailedSaveKeepsTheWindowTheEditsAndTheOldFile();
@@ -288,6 +289,32 @@ void TolkarWindowTest::editsFilterNewLanguageAndSaveGiveTheExpectedFile()
     QCOMPARE(MessageBox::shownCount(), 1); // only the refused character
     QVERIFY(window_->close());             // nothing left to ask
     QCOMPARE(MessageBox::shownCount(), 1);
+}
+
+void TolkarWindowTest::compsForChoosesTheMarksAndTheHeader()
+{
+    const QString path = copyFixture(QStringLiteral("small.txt"));
+    open(path);
+    QCOMPARE(window_->fileMark(), qel::lang::FileMark::Qel3);
+    QVERIFY(child<QRadioButton>("RadioGroup3Item1")->isChecked());
+    EntryListView* destination = view("VST1");
+    const QModelIndex helpPhrase = indexAt(destination, phraseRow(110), EntryListModel::StepColumn);
+    const QModelIndex label = indexAt(destination, 1, EntryListModel::StepColumn);
+    QCOMPARE(helpPhrase.data().toString(), QStringLiteral("?"));
+
+    // For QEL2 phrases carry no mark; a component's hint still shows.
+    QTest::mouseClick(child<QRadioButton>("RadioGroup3Item0"), Qt::LeftButton);
+    QCOMPARE(window_->fileMark(), qel::lang::FileMark::Qel2);
+    QCOMPARE(helpPhrase.data().toString(), QString());
+    QCOMPARE(label.data().toString(), QStringLiteral("?"));
+    QCOMPARE(label.data(Qt::ForegroundRole).value<QBrush>(), QBrush(Qt::red));
+
+    QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
+    const QByteArray written = readFile(path);
+    QVERIFY(written.startsWith("@FileVersion\t2.00\r\n"));
+    const QByteArray original = readFile(QStringLiteral(QEL_TEST_DATA_DIR "/small.txt"));
+    QVERIFY(original.startsWith("@FileVersion\t3.00\r\n"));
+    QCOMPARE(written.mid(19), original.mid(19)); // the rest unchanged
 }
 
 void TolkarWindowTest::closeQuestion_data()
