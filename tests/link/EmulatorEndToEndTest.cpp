@@ -66,6 +66,11 @@ struct WalkCase
     quint8 lastCode;
 };
 
+void PrintTo(const WalkCase& c, std::ostream* os)
+{
+    *os << "firmware " << c.firmware;
+}
+
 class EmulatorWalk : public ::testing::TestWithParam<WalkCase>
 {
 };

@@ -2,6 +2,7 @@
 // A link on an in-process bus with a ScriptedDevice, plus helpers to feed reports and wait.
 
 #include "ScriptedDevice.h"
+#include "SpinUntil.h"
 #include "TQEL2.h"
 #include "VirtualHidBus.h"
 
@@ -11,24 +12,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
-
-// Runs a real event loop (no sleeping between rounds, unlike QTest::qWaitFor) until pred holds.
-template <typename Pred> bool spinUntil(Pred pred, int timeoutMs)
-{
-    if (pred())
-        return true;
-    QEventLoop loop;
-    QTimer check;
-    check.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (pred())
-            loop.quit();
-    });
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    check.start(1);
-    loop.exec();
-    return pred();
-}
 
 class LinkFixture : public ::testing::Test
 {

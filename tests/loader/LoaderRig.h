@@ -5,6 +5,7 @@
 #include "FakeUi.h"
 #include "LoaderController.h"
 #include "ModuleEmulator.h"
+#include "SpinUntil.h"
 #include "TQEL2.h"
 #include "VirtualHidBus.h"
 
@@ -13,31 +14,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
-
-// Runs a real event loop until pred holds.
-template <typename Pred> bool spinUntil(Pred pred, int timeoutMs)
-{
-    if (pred())
-        return true;
-    QEventLoop loop;
-    QTimer check;
-    check.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (pred())
-            loop.quit();
-    });
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    check.start(1);
-    loop.exec();
-    return pred();
-}
-
-inline void spinFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 struct LoaderRig
 {
