@@ -1,5 +1,6 @@
 // Tolkar, the translators' editor of the language file comps.txt.
 
+#include "EntryListView.h"
 #include "LanguageFileLocation.h"
 #include "MessageBox.h"
 #include "TFRForm.h"
@@ -24,8 +25,12 @@ int main(int argc, char* argv[])
     const QCommandLineOption screenshotOption(
         QStringLiteral("screenshot"), QStringLiteral("Open the file, save a picture of the window as PNG and quit."),
         QStringLiteral("png"));
+    const QCommandLineOption rowOption(QStringLiteral("row"),
+                                       QStringLiteral("Make row N of both lists current, shown at the top."),
+                                       QStringLiteral("n"));
     parser.addOption(fileOption);
     parser.addOption(screenshotOption);
+    parser.addOption(rowOption);
     parser.process(app);
 
     QString path = parser.value(fileOption);
@@ -38,6 +43,11 @@ int main(int argc, char* argv[])
     }
     window.openFile(path);
     window.show();
+    if (parser.isSet(rowOption)) {
+        auto* destination = window.findChild<qel::editor::EntryListView*>(QStringLiteral("VST1"));
+        destination->setCurrentSourceRow(parser.value(rowOption).toInt());
+        destination->scrollTo(destination->currentIndex(), QAbstractItemView::PositionAtTop);
+    }
 
     if (parser.isSet(screenshotOption)) {
         const QString png = parser.value(screenshotOption);
