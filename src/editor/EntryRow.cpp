@@ -134,9 +134,10 @@ bool ShowsHelpMark(const EntryRow& row, lang::FileMark mark)
 
 bool RowHasHelp(const tkalba& language, const EntryRow& row, lang::FileMark mark)
 {
+    // The shown "?" is what turns bold red: a row that shows none gets none.
+    if (!ShowsHelpMark(row, mark))
+        return false;
     if (row.kind == EntryKind::Phrase) {
-        if (mark != lang::FileMark::Qel3)
-            return false;
         const auto text = EntryText(language, row);
         if (!text)
             return false;

@@ -80,15 +80,19 @@ TEST(EditorEntryList, RowsInFileOrderSkippingEmptyTexts)
 
 TEST(EditorEntryList, ShownTextAndHelpMarks)
 {
-    const tkalba language = sampleLanguage();
+    tkalba language = sampleLanguage();
     const EntryRow help{EntryKind::Phrase, -1, 109, -1, true};
     const EntryRow emptyHelp{EntryKind::Phrase, -1, 110, -1, true};
     const EntryRow plain{EntryKind::Phrase, -1, 5, -1, false};
     const EntryRow label{EntryKind::ComponentCaption, 0, 0, -1, true};
     const EntryRow tab{EntryKind::ComponentCaption, 0, 2, -1, false};
     const EntryRow item{EntryKind::ListItem, 0, 1, 2, false};
+    // Help outside the marked rows: a phrase before 110 with a backslash, a tab sheet with a hint.
+    language.Phrases[5].Text = "Six\\help";
+    language.Forms[0].Components[2].Hint = "Tab hint";
 
     EXPECT_EQ(*ShownText(language, help), "Fire");
+    EXPECT_EQ(*ShownText(language, plain), "Six\\help");
     EXPECT_EQ(*ShownText(language, item), "Blue");
     EXPECT_EQ(*EntryText(language, item), "Red\t\tBlue");
 
@@ -103,8 +107,8 @@ TEST(EditorEntryList, ShownTextAndHelpMarks)
         {help, FileMark::Qel3, true, true},
         {help, FileMark::Qel2, false, false},     // phrases show no mark for QEL2 files
         {emptyHelp, FileMark::Qel3, true, false}, // a backslash with nothing after it is no help
-        {plain, FileMark::Qel3, false, false},
-        {label, FileMark::Qel2, true, true}, // hint "Your name"
+        {plain, FileMark::Qel3, false, false},    // the red mark recolours a shown mark, it adds none
+        {label, FileMark::Qel2, true, true},      // hint "Your name"
         {tab, FileMark::Qel2, false, false},
     };
     for (const Case& c : cases) {
