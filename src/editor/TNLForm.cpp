@@ -84,12 +84,17 @@ void TNLForm::tryAdd()
     const QString name = FlattenLine(nameEdit_->text());
     // Names are compared as the translator reads them, each existing one in its own code page; a name that
     // a language has is that language's name, whatever charset is chosen.
+    const QString composedName = name.normalized(QString::NormalizationForm_C);
     std::optional<QByteArray> encodedName;
     for (const lang::tkalba& language : *table_)
-        if (lang::ConvertToUnicode(language.Name, language.CodePage) == name.left(lang::MaxNameLength))
+        if (lang::ConvertToUnicode(language.Name, language.CodePage).normalized(QString::NormalizationForm_C) ==
+            composedName.left(lang::MaxNameLength))
             encodedName = language.Name;
-    if (!encodedName)
-        encodedName = lang::ConvertFromUnicode(name, codePage);
+    if (!encodedName) {
+        lang::tkalba target;
+        target.CodePage = codePage;
+        encodedName = EncodeForLanguage(name, target).bytes;
+    }
     if (!encodedName) {
         if (moduleCodePage >= 0 && charsetChoice >= 0) {
             MessageBox::critical(

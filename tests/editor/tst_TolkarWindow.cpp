@@ -484,6 +484,8 @@ void TolkarWindowTest::newLanguageDialogReportsEachCheck_data()
         << QStringLiteral("Русский") << QStringLiteral("Russian") << 2
         << QStringLiteral("The language name cannot be written in code page windows-1257.");
     QTest::newRow("letter case counts") << QStringLiteral("english") << QStringLiteral("English") << 4 << QString();
+    QTest::newRow("letters spelled with marks")
+        << QStringLiteral("Tiếng Việt") << QStringLiteral("English") << 7 << QString(); // (163)Vietnamese
 }
 
 void TolkarWindowTest::newLanguageDialogReportsEachCheck()
@@ -510,7 +512,9 @@ void TolkarWindowTest::newLanguageDialogReportsEachCheck()
     if (error.isEmpty()) {
         QTRY_VERIFY(!dialog->isVisible());
         QCOMPARE(window_->table().size(), 3);
-        QCOMPARE(window_->table().last().Name, name.toLatin1());
+        const qel::lang::tkalba& added = window_->table().last();
+        QCOMPARE(qel::lang::ConvertToUnicode(added.Name, added.CodePage).normalized(QString::NormalizationForm_C),
+                 name);
         QVERIFY(window_->isChanged());
         QCOMPARE(MessageBox::shownCount(), 0);
         return;
