@@ -8,6 +8,8 @@
 #include "TQEL2.h"
 #include "VirtualHidBus.h"
 
+#include "BenchSupport.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -15,43 +17,12 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace {
-
-constexpr double PacingSeconds = 0.004;
-
-bool runUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    QEventLoop loop;
-    QTimer check;
-    check.setTimerType(Qt::PreciseTimer);
-    QElapsedTimer clock;
-    clock.start();
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done() || clock.elapsed() > timeoutMs)
-            loop.quit();
-    });
-    check.start(1);
-    loop.exec();
-    return done();
-}
-
-} // namespace
-
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    int runs = 5;
-    qel::emu::EmulatorOptions options;
-    options.product = QStringLiteral("QEL4M v.4005");
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); i += 2) {
-        if (args[i] == QLatin1String("--runs"))
-            runs = std::max(1, args[i + 1].toInt());
-        else if (args[i] == QLatin1String("--product"))
-            options.product = args[i + 1];
-        else if (args[i] == QLatin1String("--turnaround"))
-            options.turnaroundMs = args[i + 1].toInt();
-    }
+    const bench::BenchOptions parsed = bench::parseOptions(app.arguments(), 5);
+    const int runs = parsed.runs;
+    const qel::emu::EmulatorOptions& options = parsed.emulator;
 
     qel::emu::ModuleEmulator emulator(options);
     qel::TQEL2 link(new qel::VirtualHidBus(&emulator));
@@ -60,11 +31,11 @@ int main(int argc, char* argv[])
     int items = 0;
     QObject::connect(&link, &qel::TQEL2::answerDecoded, &sink, [&] { ++items; });
 
-    if (!runUntil([&] { return link.Connected(); }, 5000)) {
+    if (!bench::runUntil([&] { return link.Connected(); }, 5000)) {
         std::fprintf(stderr, "bench_readout: the emulated module did not connect\n");
         return 2;
     }
-    runUntil([] { return false; }, 50); // let the first status report arrive
+    bench::runUntil([] { return false; }, 50); // let the first status report arrive
 
     double total = 0;
     int itemsPerRun = 0;
@@ -73,7 +44,7 @@ int main(int argc, char* argv[])
         QElapsedTimer clock;
         clock.start();
         link.StartReadOut();
-        if (!runUntil([&] { return !link.ReadOutActive() || link.ReadOutFailed(); }, 30000) ||
+        if (!bench::runUntil([&] { return !link.ReadOutActive() || link.ReadOutFailed(); }, 30000) ||
             link.ReadOutFailed()) {
             std::fprintf(stderr, "bench_readout: read-out %d failed after %d items\n", run + 1, items);
             return 2;
@@ -82,7 +53,7 @@ int main(int argc, char* argv[])
         itemsPerRun = items;
     }
     const double seconds = total / runs;
-    const double floor = itemsPerRun * PacingSeconds;
+    const double floor = itemsPerRun * bench::PacingSeconds;
     std::printf("readout: %d items, %.3f s, floor %.3f s, ratio %.3f (mean of %d runs, turnaround %d ms)\n",
                 itemsPerRun, seconds, floor, seconds / floor, runs, options.turnaroundMs);
     return 0;

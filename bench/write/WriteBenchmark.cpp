@@ -11,6 +11,8 @@
 #include "VirtualHidBus.h"
 #include "WriteSequences.h"
 
+#include "BenchSupport.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,25 +23,8 @@
 
 namespace {
 
-constexpr double PacingSeconds = 0.004;
-
 using qel::config::ConfigItem;
 
-bool runUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    QEventLoop loop;
-    QTimer check;
-    check.setTimerType(Qt::PreciseTimer);
-    QElapsedTimer clock;
-    clock.start();
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done() || clock.elapsed() > timeoutMs)
-            loop.quit();
-    });
-    check.start(1);
-    loop.exec();
-    return done();
-}
 
 // Every item of the full write is sent whatever its value, except empty user numbers and the help text
 // without a template: fill those.
@@ -80,7 +65,7 @@ struct Floor
 {
     int reports = 0;
     int pauseMs = 0;
-    double seconds() const { return reports * PacingSeconds + pauseMs / 1000.0; }
+    double seconds() const { return reports * bench::PacingSeconds + pauseMs / 1000.0; }
 };
 
 Floor floorOf(const QList<qel::SendStep>& steps)
@@ -100,18 +85,9 @@ Floor floorOf(const QList<qel::SendStep>& steps)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    int runs = 3;
-    qel::emu::EmulatorOptions options;
-    options.product = QStringLiteral("QEL4M v.4005");
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); i += 2) {
-        if (args[i] == QLatin1String("--runs"))
-            runs = std::max(1, args[i + 1].toInt());
-        else if (args[i] == QLatin1String("--product"))
-            options.product = args[i + 1];
-        else if (args[i] == QLatin1String("--turnaround"))
-            options.turnaroundMs = args[i + 1].toInt();
-    }
+    const bench::BenchOptions parsed = bench::parseOptions(app.arguments(), 3);
+    const int runs = parsed.runs;
+    const qel::emu::EmulatorOptions& options = parsed.emulator;
 
     qel::emu::ModuleEmulator emulator(options);
     qel::config::ConfigModel model;
@@ -139,7 +115,7 @@ int main(int argc, char* argv[])
     int items = 0;
     QObject::connect(link, &qel::TQEL2::answerDecoded, &controller, [&] { ++items; });
 
-    if (!runUntil([&] { return completed == 1; }, 30000)) {
+    if (!bench::runUntil([&] { return completed == 1; }, 30000)) {
         std::fprintf(stderr, "bench_write: the first read-out did not complete\n");
         return 2;
     }
@@ -169,13 +145,13 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "bench_write: the write did not start\n");
             return 2;
         }
-        if (!runUntil([&] { return finished == run + 1; }, 60000) || !writeOk) {
+        if (!bench::runUntil([&] { return finished == run + 1; }, 60000) || !writeOk) {
             std::fprintf(stderr, "bench_write: write %d failed\n", run + 1);
             return 2;
         }
         writeSeconds += clock.nsecsElapsed() / 1e9;
         // The write arms the read-back through the controller: a read-out of its own.
-        if (!runUntil([&] { return completed == readsBefore + 1; }, 60000)) {
+        if (!bench::runUntil([&] { return completed == readsBefore + 1; }, 60000)) {
             std::fprintf(stderr, "bench_write: read-back %d failed\n", run + 1);
             return 2;
         }
@@ -186,7 +162,7 @@ int main(int argc, char* argv[])
                 floor.reports, write, floor.seconds(), write / floor.seconds(), floor.reports, floor.pauseMs, runs,
                 options.turnaroundMs);
     const double read = readSeconds / runs;
-    const double readFloor = itemsPerReadOut * PacingSeconds;
+    const double readFloor = itemsPerReadOut * bench::PacingSeconds;
     std::printf("readout through the controller: %d items, %.3f s, floor %.3f s, ratio %.3f (mean of %d runs)\n",
                 itemsPerReadOut, read, readFloor, read / readFloor, runs);
     std::printf("emulator: %d writes while busy\n", emulator.counters().writesWhileBusy);

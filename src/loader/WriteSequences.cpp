@@ -84,6 +84,23 @@ QByteArray numbered(const WriteContext& c, int phrase, int number)
     return c.text.toModule(c.text.phrase(phrase) + QByteArray::number(number));
 }
 
+// The first steps of the full write and of the factory reset: channels, APN access, USB password (not
+// while the settings are locked), accounts and owner name.
+void addChannelSettings(Steps& s, ConfigModel& m, bool settingsLocked)
+{
+    s.add(R::SetCPCR(0), StepPause);
+    s.add(R::SetConnectionString(m.connectionString(1)), StepPause);
+    s.add(R::SetConnectionString2(m.connectionString(2)), StepPause);
+    s.add(R::SetAPN(m.text(ConfigItem::Apn)), StepPause);
+    s.add(R::SetUserName(m.text(ConfigItem::ApnUserName)), StepPause);
+    s.add(R::SetPassword(m.text(ConfigItem::ApnPassword)), StepPause);
+    if (!settingsLocked)
+        s.add(R::SetUSBPassword(m.text(ConfigItem::UsbPassword)), StepPause);
+    s.add(R::SetReserveAccount(1, m.text(ConfigItem::Channel2Account)), StepPause);
+    s.add(R::SetReserveAccount(0, m.text(ConfigItem::Channel1Account)), StepPause);
+    s.add(R::SetQELOwnerName(m.text(ConfigItem::OwnerName)));
+}
+
 } // namespace
 
 int WriteSequences::nameSlotsSent(int fdnr, int firmwareVersion)
@@ -118,17 +135,7 @@ SequenceResult WriteSequences::fullWrite(ConfigModel& m, const WriteContext& c, 
 {
     const int fw = c.firmwareVersion;
     Steps s;
-    s.add(R::SetCPCR(0), StepPause);
-    s.add(R::SetConnectionString(m.connectionString(1)), StepPause);
-    s.add(R::SetConnectionString2(m.connectionString(2)), StepPause);
-    s.add(R::SetAPN(m.text(ConfigItem::Apn)), StepPause);
-    s.add(R::SetUserName(m.text(ConfigItem::ApnUserName)), StepPause);
-    s.add(R::SetPassword(m.text(ConfigItem::ApnPassword)), StepPause);
-    if (!c.settingsLocked)
-        s.add(R::SetUSBPassword(m.text(ConfigItem::UsbPassword)), StepPause);
-    s.add(R::SetReserveAccount(1, m.text(ConfigItem::Channel2Account)), StepPause);
-    s.add(R::SetReserveAccount(0, m.text(ConfigItem::Channel1Account)), StepPause);
-    s.add(R::SetQELOwnerName(m.text(ConfigItem::OwnerName)));
+    addChannelSettings(s, m, c.settingsLocked);
     s.add(R::SetTCPCR(m.encodeTcpcr()), StepPause);
     s.add(R::SetQEL2CR(m.encodeQel2cr()), StepPause);
     if (m.flag(ConfigItem::SimPinOn))
@@ -202,17 +209,7 @@ QList<SendStep> WriteSequences::factoryReset(ConfigModel& m, const WriteContext&
     m.applyFactoryDefaults(factoryAccessPin);
 
     Steps s;
-    s.add(R::SetCPCR(0), StepPause);
-    s.add(R::SetConnectionString(m.connectionString(1)), StepPause);
-    s.add(R::SetConnectionString2(m.connectionString(2)), StepPause);
-    s.add(R::SetAPN(m.text(ConfigItem::Apn)), StepPause);
-    s.add(R::SetUserName(m.text(ConfigItem::ApnUserName)), StepPause);
-    s.add(R::SetPassword(m.text(ConfigItem::ApnPassword)), StepPause);
-    if (!locked)
-        s.add(R::SetUSBPassword(m.text(ConfigItem::UsbPassword)), StepPause);
-    s.add(R::SetReserveAccount(1, m.text(ConfigItem::Channel2Account)), StepPause);
-    s.add(R::SetReserveAccount(0, m.text(ConfigItem::Channel1Account)), StepPause);
-    s.add(R::SetQELOwnerName(m.text(ConfigItem::OwnerName)));
+    addChannelSettings(s, m, locked);
     s.add(R::SetTCPCR(m.encodeTcpcr()));
     s.pause(StepPause);
     s.add(R::SetQEL2CR(m.encodeQel2cr()), StepPause);
