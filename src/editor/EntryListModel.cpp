@@ -10,6 +10,8 @@ namespace qel::editor {
 
 namespace {
 const QString StoreFailedText = QStringLiteral("Error occured while saving a phrase. Please restart the program.");
+const QString EmptyPhraseText =
+    QStringLiteral("A phrase cannot be left empty: the loader does not accept a language file with an empty phrase.");
 } // namespace
 
 EntryListModel::EntryListModel(lang::TKalbos* table, QObject* parent) : QAbstractTableModel(parent), table_(table) {}
@@ -176,6 +178,10 @@ bool EntryListModel::setData(const QModelIndex& index, const QVariant& value, in
     const EncodedText encoded = EncodeForLanguage(FlattenLine(value.toString()), language);
     if (!encoded.bytes) {
         emit editRefused(encoded.error);
+        return false;
+    }
+    if (LeavesPhraseEmpty(language, rows_[index.row()], *encoded.bytes)) {
+        emit editRefused(EmptyPhraseText);
         return false;
     }
     if (!StoreShownText(language, rows_[index.row()], *encoded.bytes)) {

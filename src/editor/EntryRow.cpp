@@ -125,6 +125,14 @@ bool StoreShownText(tkalba& language, const EntryRow& row, const QByteArray& tex
     return false;
 }
 
+bool LeavesPhraseEmpty(const tkalba& language, const EntryRow& row, const QByteArray& text)
+{
+    if (row.kind != EntryKind::Phrase || !text.isEmpty() || !EntryText(language, row))
+        return false;
+    // A help phrase keeps its help after the caption, so it does not become empty.
+    return !row.hasHelpMark || !language.Phrases[row.index].Text.contains('\\');
+}
+
 bool ShowsHelpMark(const EntryRow& row, lang::FileMark mark)
 {
     if (!row.hasHelpMark)

@@ -47,6 +47,9 @@ std::optional<QByteArray> ShownText(const lang::tkalba& language, const EntryRow
 // Returns false (and changes nothing) when the language lacks the entry.
 bool StoreShownText(lang::tkalba& language, const EntryRow& row, const QByteArray& text);
 
+// True when storing text would leave a phrase entirely empty, which the loader's reader refuses.
+bool LeavesPhraseEmpty(const lang::tkalba& language, const EntryRow& row, const QByteArray& text);
+
 // Whether the Step column draws the help mark, and whether it draws it as "has help" (bold red).
 bool ShowsHelpMark(const EntryRow& row, lang::FileMark mark);
 bool RowHasHelp(const lang::tkalba& language, const EntryRow& row, lang::FileMark mark);

@@ -395,6 +395,48 @@ TEST(EditorEntryListModel, FilterSearchesEntryTextsInUnicodeLetterCaseIgnored)
     EXPECT_EQ(visibleRows(QStringLiteral("vardas")), (QList<int>{1}));
 }
 
+// The loader refuses a language file with an empty phrase, so an edit may not leave one behind; a help
+// phrase whose caption is cleared keeps its help and is accepted.
+TEST(EditorEntryListModel, AnEditNeverLeavesAnEmptyPhrase)
+{
+    TKalbos table{sampleLanguage()};
+    const QList<EntryRow> rows = BuildEntryList(table[0]);
+    EntryListModel model(&table);
+    model.setRows(rows);
+    model.setLanguage(0);
+    model.setEditable(true);
+    const auto rowOfPhrase = [&](int index) {
+        for (int r = 0; r < rows.size(); ++r)
+            if (rows[r].kind == EntryKind::Phrase && rows[r].index == index)
+                return r;
+        return -1;
+    };
+    QString refusal;
+    QObject::connect(&model, &EntryListModel::editRefused, [&](const QString& message) { refusal = message; });
+
+    const struct
+    {
+        int phrase;
+        QString typed;
+        bool accepted;
+        QByteArray stored;
+    } cases[] = {
+        {0, QString(), false, "Phrase 1"},
+        {0, QStringLiteral("\r\n"), true, " "}, // a pasted break becomes a blank: not empty
+        {109, QString(), true, "\\Detector\\Event"},
+        {110, QString(), true, "\\"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.phrase);
+        refusal.clear();
+        const int row = rowOfPhrase(c.phrase);
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(model.setData(model.index(row, EntryListModel::TextColumn), c.typed), c.accepted);
+        EXPECT_EQ(table[0].Phrases[c.phrase].Text, c.stored);
+        EXPECT_EQ(refusal.contains(QStringLiteral("empty phrase")), !c.accepted);
+    }
+}
+
 TEST(EditorLanguageFileLocation, BesideTheProgramOrASeededUserCopy)
 {
     QTemporaryDir root;
