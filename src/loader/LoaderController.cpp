@@ -155,6 +155,7 @@ void LoaderController::onIdentifyTick()
         return;
     }
     m_link->StartReadOut();
+    m_readingShown = false;
     m_readOutWatch.start();
     emit readOutStarted();
 }
@@ -178,10 +179,12 @@ void LoaderController::onReadOutWatchTick()
         showPhrase(MessageKind::Error, ReadOutFailedPhrase);
         emit readOutFailed();
     } else {
-        // A removed module closed the busy window; it stays closed while the watchdog runs out.
-        if (!m_progressShown && m_link->Connected()) {
+        // Once per read-out, also when a write's progress window is still up: it now says "Reading". A
+        // removed module closed the busy window; it stays closed while the watchdog runs out.
+        if (!m_readingShown && m_link->Connected()) {
             m_ui->showProgress(ProgressKind::Reading);
             m_progressShown = true;
+            m_readingShown = true;
         }
         m_readOutWatch.start();
     }

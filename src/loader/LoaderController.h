@@ -161,6 +161,7 @@ private:
     bool m_putRegisters = false;
     bool m_sequenceRunning = false;
     bool m_progressShown = false;
+    bool m_readingShown = false; // the busy window has shown "Reading" for the current read-out
 };
 
 } // namespace qel::loader

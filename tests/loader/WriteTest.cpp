@@ -115,6 +115,21 @@ TEST_P(LoaderFullWriteEndToEnd, ModuleHoldsExactlyTheModelsItemsAfterTheWrite)
 
 INSTANTIATE_TEST_SUITE_P(Firmware, LoaderFullWriteEndToEnd, ::testing::Values(1025, 2020, 2030, 4002, 4003, 4005));
 
+TEST(LoaderWriteEndToEnd, ReadBackAfterAWriteOrAResetShowsTheReadingLine)
+{
+    using K = loader::ProgressKind;
+    LoaderRig rig;
+    ASSERT_TRUE(rig.waitReadOuts(1));
+    fillModel(rig.model);
+    ASSERT_TRUE(rig.controller->sendToModule());
+    ASSERT_TRUE(rig.waitReadOuts(2));
+    EXPECT_EQ(rig.ui.progressKinds, (QList<K>{K::Reading, K::Writing, K::Reading}));
+    ASSERT_TRUE(rig.controller->factoryReset(true));
+    ASSERT_TRUE(rig.waitReadOuts(3));
+    EXPECT_EQ(rig.ui.progressKinds.mid(3), (QList<K>{K::Writing, K::Reading}));
+    EXPECT_FALSE(rig.ui.progressShown);
+}
+
 TEST(LoaderWriteEndToEnd, FailedCheckSendsNothing)
 {
     LoaderRig rig;
