@@ -1,12 +1,8 @@
 #include "ResetCommand.h"
 
+#include "WriteSequences.h"
+
 namespace qelctl {
-
-namespace {
-
-constexpr int InputTextPhrase = 23;
-
-} // namespace
 
 int ResetCommand::execute(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
@@ -20,25 +16,25 @@ int ResetCommand::execute(const QStringList& arguments, QTextStream& out, QTextS
     std::unique_ptr<Job> job = start(args, err, &exitCode);
     if (!job)
         return exitCode;
+    // The read-back starts once everything was sent: the configuration, with the records that the reset
+    // sends without storing them, is what the module should now hold.
     QList<QByteArray> written;
-    QObject::connect(&job->loader->controller(), &qel::loader::LoaderController::readOutStarted,
-                     &job->loader->controller(), [&] {
-                         if (written.isEmpty())
-                             written = configurationLines(*job);
-                     });
+    qel::loader::LoaderController& controller = job->loader->controller();
+    QObject::connect(&controller, &qel::loader::LoaderController::readOutStarted, &controller, [&] {
+        if (!written.isEmpty())
+            return;
+        qel::loader::WriteSequences::storeResetRecords(job->model, controller.options().text);
+        written = configurationLines(*job);
+    });
     QString error;
     if (!job->loader->factoryReset(&error)) {
         err << label() << ": " << error << "\n";
         return DeviceOrFileError;
     }
-    // What the reset sent: the configuration's factory values, and input texts that it sends without
-    // storing them. The encryption keys are not part of the reset; the module keeps its own.
+    // The encryption keys are not part of the reset; the module keeps its own.
     QList<QByteArray> keys;
-    for (qsizetype i = 0; i < written.size(); ++i) {
-        const QByteArray key = keyOf(written[i]);
-        if (key.startsWith("InputSMSPhrase"))
-            written[i] =
-                key + '=' + job->context.languages().phrase(InputTextPhrase) + QByteArray::number(key.back() - '0' + 1);
+    for (const QByteArray& line : written) {
+        const QByteArray key = keyOf(line);
         if (!key.startsWith("EncryptionKey"))
             keys << key;
     }

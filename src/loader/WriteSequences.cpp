@@ -20,6 +20,11 @@ constexpr int AdditionalSms0Phrase = 16;
 constexpr int AdditionalSms1Phrase = 17;
 constexpr int PgmNumbersSent = ConfigModel::PgmNumbersUsed;
 
+// What the factory reset sends for every input and output.
+constexpr quint8 ResetInputSensivity = 4;
+constexpr quint8 ResetOutputCR = 8;
+constexpr quint16 ResetOutputImpLength = 1;
+
 // Name lists in the order they are written, with their slot counts.
 struct NameListSlots
 {
@@ -227,11 +232,11 @@ QList<SendStep> WriteSequences::factoryReset(ConfigModel& m, const WriteContext&
     }
     const QByteArray noEvent(R::CIDLength, '\0');
     for (int i = 0; i < ConfigModel::InputCount; ++i) {
-        s.add(R::SetInputSetting(quint8(i), 0, 0, 4, 0, noEvent), StepPause);
+        s.add(R::SetInputSetting(quint8(i), 0, 0, ResetInputSensivity, 0, noEvent), StepPause);
         s.add(R::SetInputSMSText(quint8(i), numbered(c, SmsPhrasePhrase, i + 1)), StepPause);
     }
     for (int o = 0; o < ConfigModel::OutputCount; ++o)
-        s.add(R::SetOutputSetting(quint8(o), 8, 1));
+        s.add(R::SetOutputSetting(quint8(o), ResetOutputCR, ResetOutputImpLength));
     for (int i = 0; i < PgmNumbersSent; ++i)
         s.add(R::SetPGMPhoneNumber(quint8(i), 0, {}));
     if (fw > 1025)
@@ -254,6 +259,26 @@ QList<SendStep> WriteSequences::factoryReset(ConfigModel& m, const WriteContext&
     }
     s.call(hooks.clearTemplateLoaded, ClearTemplateLoaded);
     return s.list;
+}
+
+void WriteSequences::storeResetRecords(ConfigModel& m, const LoaderText& text)
+{
+    for (int i = 0; i < ConfigModel::UserNumberCount; ++i)
+        m.setPhoneEntry(i, {});
+    for (int i = 0; i < PgmNumbersSent; ++i)
+        m.setPhoneEntry(ConfigModel::UserNumberCount + i, {});
+    for (int i = 0; i < ConfigModel::InputCount; ++i) {
+        config::InputRecord r;
+        r.Sensivity = ResetInputSensivity;
+        r.CID = QByteArray(R::CIDLength, '\0');
+        r.SMSText = text.phrase(SmsPhrasePhrase) + QByteArray::number(i + 1);
+        m.setInputRecord(i, r);
+        m.ShowInput(i);
+    }
+    for (int o = 0; o < ConfigModel::OutputCount; ++o) {
+        m.storeOutputSetting(o, ResetOutputCR, ResetOutputImpLength);
+        m.ShowOutput(o);
+    }
 }
 
 QList<SendStep> WriteSequences::testProgramming(ConfigModel& m, const WriteContext& c, const QByteArray& testNumber)

@@ -71,6 +71,10 @@ public:
     static QList<SendStep> factoryReset(config::ConfigModel& model, const WriteContext& context,
                                         bool withNamesAndPhrases, const QByteArray& factoryAccessPin,
                                         const WriteHooks& hooks = {});
+    // The records the factory reset sends without storing them (user number texts, inputs, outputs and
+    // output-control numbers), put into the model as the module holds them afterwards; for comparing a
+    // verifying read-out with what the reset sent.
+    static void storeResetRecords(config::ConfigModel& model, const LoaderText& text);
     // The part of the test programming after its reset, with the test number decided.
     static QList<SendStep> testProgramming(config::ConfigModel& model, const WriteContext& context,
                                            const QByteArray& testNumber);

@@ -126,6 +126,34 @@ TEST(LoaderQelctl, ResetNeedsYesAndVerifiesTheFactorySettings)
     }
 }
 
+// A module that held a full configuration: the reset sends numbers, inputs and outputs without storing them in
+// the configuration, and the verification compares with what it sent.
+TEST(LoaderQelctl, ResetOfAConfiguredModuleVerifiesWhatTheResetSent)
+{
+    Files f;
+    const QString tpl = f.makeTemplate();
+    const QString socket = f.dir.filePath("module.sock");
+    QProcess emulator;
+    emulator.start(QStringLiteral(QEL_BIN_DIR "/qel-emulator"),
+                   {"--listen", socket, "--product", "QEL4M v.4005", "--monitoring", "0"});
+    ASSERT_TRUE(emulator.waitForStarted(5000));
+    ASSERT_TRUE(emulator.waitForReadyRead(5000));
+
+    CommandRun r = runQelctl({"--hid-socket", socket, "write", tpl, DataOption, f.settings()});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    r = runQelctl({"--hid-socket", socket, "reset", "--yes", DataOption, f.settings()});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("factory settings written, 0 items differ")) << r.out.toStdString();
+    r = runQelctl({"--hid-socket", socket, "read", DataOption, f.settings()});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains("\nPhoneNr0=\n")) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("\nPGMPhonenumber0=\n"));
+    EXPECT_TRUE(r.out.contains("\nOutputSettingsCR3=8\n"));
+
+    emulator.terminate();
+    EXPECT_TRUE(emulator.waitForFinished(5000));
+}
+
 // Two programs, two processes: qel-emulator serves the module over a socket, qelctl writes a template.
 TEST(LoaderQelctl, WriteToQelEmulatorInAnotherProcess)
 {
