@@ -179,6 +179,55 @@ TEST(LoaderFullWrite, BeginsWithTheChannelItemsInOrderWithTheirPauses)
     EXPECT_EQ(r.steps.back().name, "armReadBack");
 }
 
+TEST(LoaderFullWrite, EndsWithTheRecordGroupsInOrderWithTheirPauses)
+{
+    ConfigModel m;
+    fillValid(m, 4005);
+    m.setText(ConfigItem::Channel2Key, "FFEEDDCCBBAA99887766554433221100");
+    m.setReal(ConfigItem::KissOff, 1.2);
+    WriteContext c = context(4005);
+    c.text.toModule = [](const QByteArray& t) { return t.toUpper(); };
+    const QList<SendStep> steps = WriteSequences::fullWrite(m, c).steps;
+    const auto p = SendStep::pause(5);
+    const auto r = [](const QByteArray& body) { return SendStep::report(body); };
+    QList<SendStep> expected = {r(R::SetSMSPSTNCR(m.encodeSmsPstn())), p};
+    const int names[] = {64, 16, 64, 8, 16};
+    for (int list = 1; list <= 5; ++list)
+        for (int slot = 0; slot < names[list - 1]; ++slot)
+            expected << r(R::SetItemName(quint8(list), quint8(slot), m.name(config::NameList(list), slot).toUpper()))
+                     << p;
+    for (int i = 0; i < 32; ++i)
+        expected << r(R::SetPGMPhoneNumber(quint8(i), m.phoneEntry(10 + i).CR, m.phoneEntry(10 + i).Number)) << p;
+    expected << r(R::SetAccessPIN("1234")) << r(R::SetHeartBeatEventId(false, 0x602)) << p
+             << r(R::SetAES128Key(0, QByteArray::fromHex("00112233445566778899AABBCCDDEEFF")))
+             << r(R::SetAES128Key(1, QByteArray::fromHex("FFEEDDCCBBAA99887766554433221100")))
+             << r(R::SetPSTNKissOff(2400)) << p;
+    for (int z = 0; z < config::ZoneCount; ++z)
+        expected << r(R::SetZoneVoiceIndex(m.GetZoneVoiceData(z))) << p;
+    expected << p << r(R::SetAlarmSettings(m.AlarmSettingsForSend())) << p;
+    for (int i = 0; i < 19; ++i)
+        expected << r(R::SetSMSPhrase(quint8(i), m.smsPhrase(i).toUpper())) << p;
+    expected << r(R::SetAdditionalSMSText(0, m.text(ConfigItem::AdditionalSms0).toUpper())) << p
+             << r(R::SetAdditionalSMSText(1, m.text(ConfigItem::AdditionalSms1).toUpper())) << p;
+    for (int i = 0; i < 6; ++i) {
+        const config::InputRecord in = m.EncodeInput(i);
+        expected << r(R::SetInputSetting(quint8(i), in.CR, in.Violations, in.Sensivity, in.NoSenseInterval, in.CID))
+                 << p << r(R::SetInputSMSText(quint8(i), in.SMSText.toUpper())) << p;
+    }
+    for (int o = 0; o < 4; ++o) {
+        const config::OutputRecord out = m.EncodeOutput(o);
+        expected << r(R::SetOutputSetting(quint8(o), out.CR, out.ImpLength)) << p;
+    }
+    expected << SendStep::call({}, "armReadBack");
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < steps.size() && at < 0; ++i)
+        if (steps[i].kind == SendStep::Kind::Report && quint8(steps[i].body.at(0)) == 0x0C)
+            at = i;
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(steps.size() - at, expected.size());
+    expectSteps(steps.mid(at), expected);
+}
+
 struct FirmwareCase
 {
     int firmware;
@@ -369,6 +418,52 @@ TEST(LoaderFactoryReset, WithNamesSendsDefaultsAndArmsTheReadBack)
     const qsizetype arm = indexOfAction(steps, "armReadBack");
     ASSERT_GE(arm, 0);
     EXPECT_GT(indexOfAction(steps, "clearTemplateLoaded"), arm);
+}
+
+TEST(LoaderFactoryReset, StepsInOrderWithTheirPauses)
+{
+    ConfigModel m;
+    fillValid(m, 4005);
+    WriteContext c = context(4005);
+    c.text.phrase = [](int n) { return "P" + QByteArray::number(n) + ":"; };
+    c.text.toModule = [](const QByteArray& t) { return t.toLower(); };
+    const QList<SendStep> steps = WriteSequences::factoryReset(m, c, true, "7394");
+    const auto p = SendStep::pause(5);
+    const auto r = [](const QByteArray& body) { return SendStep::report(body); };
+    QList<SendStep> expected = {r(R::SetCPCR(0)), p, r(R::SetConnectionString("")), p,
+                                r(R::SetConnectionString2("")), p, r(R::SetAPN("")), p, r(R::SetUserName("")), p,
+                                r(R::SetPassword("")), p, r(R::SetUSBPassword("")), p,
+                                r(R::SetReserveAccount(1, "0000")), p, r(R::SetReserveAccount(0, "0000")), p,
+                                r(R::SetQELOwnerName("")), r(R::SetTCPCR(m.encodeTcpcr())), p,
+                                r(R::SetQEL2CR(m.encodeQel2cr())), p, r(R::SetSIMpin("")),
+                                r(R::SetSMSPSTNCR(m.encodeSmsPstn()))};
+    for (int i = 0; i < 10; ++i)
+        expected << r(R::SetPhoneNumber(quint8(i), 0, "")) << p << r(R::SetPhoneNumberAdditionalCR(quint8(i), 0)) << p;
+    for (int i = 0; i < 6; ++i)
+        expected << r(R::SetInputSetting(quint8(i), 0, 0, 4, 0, QByteArray(5, '\0'))) << p
+                 << r(R::SetInputSMSText(quint8(i), "p23:" + QByteArray::number(i + 1))) << p;
+    for (int o = 0; o < 4; ++o)
+        expected << r(R::SetOutputSetting(quint8(o), 8, 1));
+    for (int i = 0; i < 32; ++i)
+        expected << r(R::SetPGMPhoneNumber(quint8(i), 0, ""));
+    expected << r(R::SetHeartBeatEventId(false, 0x602)) << p << r(R::SetAccessPIN("7394"))
+             << r(R::SetAdditionalSMSText(0, "p16:")) << SendStep::pause(50) << r(R::SetAdditionalSMSText(1, "p17:"))
+             << SendStep::pause(50) << r(R::SetPSTNKissOff(1600)) << p;
+    for (int z = 0; z < config::ZoneCount; ++z)
+        expected << r(R::SetZoneVoiceIndex(m.GetZoneVoiceData(z))) << p;
+    expected << p << r(R::SetAlarmSettings(m.AlarmSettingsForSend())) << p;
+    for (int i = 0; i < 19; ++i)
+        expected << r(R::SetSMSPhrase(quint8(i), c.text.toModule(m.smsPhrase(i)))) << p;
+    expected << r(R::SetAdditionalSMSText(0, "p16:")) << p << r(R::SetAdditionalSMSText(1, "p17:")) << p;
+    const int names[] = {64, 16, 64, 8, 16};
+    for (int list = 1; list <= 5; ++list)
+        for (int slot = 0; slot < names[list - 1]; ++slot)
+            expected << r(R::SetItemName(quint8(list), quint8(slot),
+                                         c.text.toModule(m.name(config::NameList(list), slot))))
+                     << p;
+    expected << SendStep::call({}, "armReadBack") << SendStep::call({}, "clearTemplateLoaded");
+    EXPECT_EQ(steps.size(), expected.size());
+    expectSteps(steps, expected);
 }
 
 TEST(LoaderFactoryReset, WithoutNamesOrOnALockedModule)
