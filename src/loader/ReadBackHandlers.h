@@ -1,6 +1,6 @@
 #pragma once
 // Stores every item the module reports into the configuration model: one handler per data event of the
-// link (35 of the 37; connect, disconnect and the two monitoring events belong to the controller and the
+// link (33 of the 37; connect, disconnect and the two monitoring events belong to the controller and the
 // monitor). Names and SMS texts are mapped back from the module's alphabet; every other text is stored as
 // received. An answer whose index lies outside its array is dropped.
 
