@@ -430,12 +430,30 @@ TEST(LoaderFactoryReset, StepsInOrderWithTheirPauses)
     const QList<SendStep> steps = WriteSequences::factoryReset(m, c, true, "7394");
     const auto p = SendStep::pause(5);
     const auto r = [](const QByteArray& body) { return SendStep::report(body); };
-    QList<SendStep> expected = {r(R::SetCPCR(0)), p, r(R::SetConnectionString("")), p,
-                                r(R::SetConnectionString2("")), p, r(R::SetAPN("")), p, r(R::SetUserName("")), p,
-                                r(R::SetPassword("")), p, r(R::SetUSBPassword("")), p,
-                                r(R::SetReserveAccount(1, "0000")), p, r(R::SetReserveAccount(0, "0000")), p,
-                                r(R::SetQELOwnerName("")), r(R::SetTCPCR(m.encodeTcpcr())), p,
-                                r(R::SetQEL2CR(m.encodeQel2cr())), p, r(R::SetSIMpin("")),
+    QList<SendStep> expected = {r(R::SetCPCR(0)),
+                                p,
+                                r(R::SetConnectionString("")),
+                                p,
+                                r(R::SetConnectionString2("")),
+                                p,
+                                r(R::SetAPN("")),
+                                p,
+                                r(R::SetUserName("")),
+                                p,
+                                r(R::SetPassword("")),
+                                p,
+                                r(R::SetUSBPassword("")),
+                                p,
+                                r(R::SetReserveAccount(1, "0000")),
+                                p,
+                                r(R::SetReserveAccount(0, "0000")),
+                                p,
+                                r(R::SetQELOwnerName("")),
+                                r(R::SetTCPCR(m.encodeTcpcr())),
+                                p,
+                                r(R::SetQEL2CR(m.encodeQel2cr())),
+                                p,
+                                r(R::SetSIMpin("")),
                                 r(R::SetSMSPSTNCR(m.encodeSmsPstn()))};
     for (int i = 0; i < 10; ++i)
         expected << r(R::SetPhoneNumber(quint8(i), 0, "")) << p << r(R::SetPhoneNumberAdditionalCR(quint8(i), 0)) << p;
