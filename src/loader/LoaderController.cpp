@@ -420,6 +420,9 @@ bool LoaderController::saveLog(const QDateTime& end)
     QString why;
     if (!m_log.save(ModuleLog::filePath(m_options.writableDir, name), m_options.logPassPhrase, &why)) {
         qCWarning(lcLoader) << "module log not saved:" << why;
+        // The run's traffic is still in memory: say so, so that the user can free the folder and retry.
+        m_ui->showMessage(MessageKind::Error, 0,
+                          QStringLiteral("The module log %1 could not be saved: %2").arg(name, why));
         return false;
     }
     m_ui->showMessage(MessageKind::Confirmation, LogSavedPhrase,

@@ -127,6 +127,20 @@ TEST(LoaderModuleLog, SaveLogAndCloseWithoutTrafficOrInServiceMode)
         EXPECT_EQ(QDir(rig.dir.filePath("Logs")).entryList(QDir::Files).size(), 1);
         EXPECT_TRUE(rig.controller->close().isEmpty()) << "no log file at close in service mode";
     }
+    {
+        // A save that cannot be done is said, not passed over.
+        emu::EmulatorOptions o;
+        o.monitoringPeriodMs = 2;
+        LoaderRig rig(o, true);
+        ASSERT_TRUE(spinUntil([&] { return rig.controller->moduleLog().items().size() >= 3; }, 5000));
+        QFile blocker(rig.dir.filePath("Logs"));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+        blocker.close();
+        EXPECT_FALSE(rig.controller->saveLog());
+        ASSERT_FALSE(rig.ui.messages.isEmpty());
+        EXPECT_EQ(rig.ui.messages.back().kind, loader::MessageKind::Error);
+        EXPECT_TRUE(rig.ui.messages.back().text.contains("could not be saved"));
+    }
 }
 
 TEST(LoaderModuleLog, ReconnectEmptiesTheLog)
