@@ -1,5 +1,6 @@
 #include "DeviceSession.h"
 
+#include "EventLoopWait.h"
 #include "HidSocketBus.h"
 #include "HidapiBus.h"
 #include "ModuleEmulator.h"
@@ -7,9 +8,6 @@
 #include "VirtualHidBus.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QEventLoop>
-#include <QTimer>
 
 namespace qelctl {
 
@@ -41,20 +39,7 @@ DeviceSession::~DeviceSession()
 
 bool DeviceSession::waitUntil(const std::function<bool()>& done, int timeoutMs)
 {
-    if (done())
-        return true;
-    QDeadlineTimer deadline(timeoutMs);
-    QEventLoop loop;
-    QTimer check;
-    check.setTimerType(Qt::PreciseTimer);
-    check.setInterval(1);
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done() || deadline.hasExpired())
-            loop.quit();
-    });
-    check.start();
-    loop.exec();
-    return done();
+    return qel::loader::RunEventLoopUntil(done, timeoutMs);
 }
 
 void DeviceSession::pump(int ms)
@@ -92,8 +77,8 @@ bool DeviceSession::givePassword(QString* error)
         return false;
     }
     m_link->SendUSBPassword(*m_options.password);
-    const bool taken = waitUntil([this] { return !m_link->PasswordRequired() || !m_link->Connected(); },
-                                 PasswordAnswerMs);
+    const bool taken =
+        waitUntil([this] { return !m_link->PasswordRequired() || !m_link->Connected(); }, PasswordAnswerMs);
     if (!taken || !m_link->Connected()) {
         if (error)
             *error = m_link->Connected() ? QStringLiteral("the module refused the USB password")

@@ -4,6 +4,7 @@
 #include "ResponseDecoder.h"
 #include "SendQueue.h"
 #include "protocol/Commands.h"
+#include "protocol/FirmwareVersion.h"
 #include "protocol/HidFraming.h"
 #include "protocol/ItemTable.h"
 
@@ -334,24 +335,7 @@ void TQEL2::DecodeMonitoring(const QByteArray& body)
 
 int TQEL2::ParseFirmwareVersion(const QByteArray& text)
 {
-    qsizetype at = -1;
-    for (qsizetype i = 0; i + 2 < text.size(); ++i) {
-        if (text[i] == 'v' && text[i + 1] == '.') {
-            at = i + 2;
-            break;
-        }
-    }
-    if (at < 0)
-        return protocol::DefaultFirmwareVersion;
-    int value = 0;
-    int digits = 0;
-    for (qsizetype i = at; i < text.size() && digits < 4; ++i) {
-        if (text[i] >= '0' && text[i] <= '9') {
-            value = value * 10 + (text[i] - '0');
-            ++digits;
-        }
-    }
-    return digits > 0 ? value : protocol::DefaultFirmwareVersion;
+    return protocol::ParseFirmwareVersion(text);
 }
 
 // --- sending ---

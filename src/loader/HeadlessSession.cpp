@@ -1,12 +1,9 @@
 #include "HeadlessSession.h"
 
+#include "EventLoopWait.h"
 #include "ResponseDecoder.h"
 #include "TQEL2.h"
 #include "protocol/ItemTable.h"
-
-#include <QDeadlineTimer>
-#include <QEventLoop>
-#include <QTimer>
 
 namespace qel::loader {
 
@@ -18,24 +15,7 @@ constexpr int ProgressIntervalMs = 100;
 
 bool spin(const std::function<bool()>& done, int timeoutMs, const std::function<void()>& tick = {})
 {
-    if (done())
-        return true;
-    QDeadlineTimer deadline(timeoutMs);
-    QEventLoop loop;
-    QTimer check;
-    check.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done() || deadline.hasExpired())
-            loop.quit();
-    });
-    QTimer progress;
-    if (tick) {
-        QObject::connect(&progress, &QTimer::timeout, &loop, tick);
-        progress.start(ProgressIntervalMs);
-    }
-    check.start(1);
-    loop.exec();
-    return done();
+    return RunEventLoopUntil(done, timeoutMs, tick, ProgressIntervalMs);
 }
 
 } // namespace
