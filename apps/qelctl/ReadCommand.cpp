@@ -24,6 +24,7 @@ int ReadCommand::execute(const QStringList& arguments, QTextStream& out, QTextSt
     if (templatePath) {
         const qel::lang::tkalba* language = job->context.languages().current();
         QString error;
+        job->loader->controller().userPanel().storeSelected();
         if (!qel::config::TemplateFile::save(*templatePath, job->model, language ? language->Name : QByteArray(),
                                              job->context.passPhrase(qel::config::Setting::TemplatePassPhrase), '.',
                                              &error)) {

@@ -50,7 +50,7 @@ std::unique_ptr<ReadingCommand::Job> ReadingCommand::start(QStringList& args, QT
         return nullptr;
     }
     job->model.setCidDescriptions(cid.descriptions);
-    job->model.setPstnOptionVisible(settings.value(qel::config::Setting::Pstn) == "1");
+    job->model.context().setPstnOptionVisible(settings.value(qel::config::Setting::Pstn) == "1");
 
     qel::loader::LoaderOptions options;
     options.writableDir = qel::config::DataPaths::forApplication().writableDir();
@@ -82,6 +82,8 @@ std::unique_ptr<ReadingCommand::Job> ReadingCommand::start(QStringList& args, QT
 
 QList<QByteArray> ReadingCommand::configurationLines(Job& job)
 {
+    // As the window's "Save New Template": the flag panel is stored into the user it shows first.
+    job.loader->controller().userPanel().storeSelected();
     const qel::lang::tkalba* language = job.context.languages().current();
     return qel::config::TemplateFile::buildLines(job.model, language ? language->Name : QByteArray());
 }

@@ -44,8 +44,9 @@ int ResetCommand::execute(const QStringList& arguments, QTextStream& out, QTextS
         out << "differs: " << printable(*job, key + '=' + valueOf(written, key), false) << " (reset), "
             << printable(*job, key + '=' + valueOf(now, key), false) << " (module)\n";
     }
-    out << "factory settings written" << (job->model.settingsLocked() ? " (channel settings locked, kept)" : "") << ", "
-        << different.size() << " items differ\n";
+    out << "factory settings written"
+        << (job->model.context().settingsLocked() ? " (channel settings locked, kept)" : "") << ", " << different.size()
+        << " items differ\n";
     out.flush();
     return different.isEmpty() ? Success : VerificationMismatch;
 }

@@ -36,8 +36,8 @@ int TemplateCheckCommand::execute(const QStringList& arguments, QTextStream& out
     }
 
     ConfigModel model;
-    model.setFirmwareVersion(context.firmwareVersion());
-    model.setPstnOptionVisible(context.settings().value(Setting::Pstn).trimmed() == "1");
+    model.context().setFirmwareVersion(context.firmwareVersion());
+    model.context().setPstnOptionVisible(context.settings().value(Setting::Pstn).trimmed() == "1");
     QList<CidDescription> descriptions = cid.descriptions;
     CidDescriptionFile::translate(descriptions, context.phrases());
     model.setCidDescriptions(descriptions);

@@ -68,7 +68,8 @@ int WriteCommand::execute(const QStringList& arguments, QTextStream& out, QTextS
     languages.switchTo = [&job](int i) {
         job->context.languages().selectLanguage(job->context.languages().table().at(i).Name);
     };
-    const qel::config::TemplateLoadResult loaded = qel::config::TemplateFile::apply(file.lines, job->model, languages);
+    const qel::config::TemplateLoadResult loaded =
+        qel::config::TemplateFile::apply(file.lines, job->model, languages, &job->loader->controller().userPanel());
     if (!loaded.ok()) {
         err << label() << ": " << QString::fromLocal8Bit(loaded.message(job->context.phrases())) << " " << loaded.detail
             << "\n";

@@ -25,7 +25,6 @@ namespace {
 
 using qel::config::ConfigItem;
 
-
 // Every item of the full write is sent whatever its value, except empty user numbers and the help text
 // without a template: fill those.
 void fill(qel::config::ConfigModel& m)
@@ -40,7 +39,6 @@ void fill(qel::config::ConfigModel& m)
     m.setText(ConfigItem::HelpText, QByteArray(140, 'h'));
     for (int i = 0; i < qel::config::ConfigModel::UserNumberCount; ++i)
         m.setPhoneEntry(i, {"3706000000" + QByteArray::number(i), 0x41, 0x01});
-    m.ShowPhoneEntry(0);
 }
 
 class SilentUi : public qel::loader::LoaderUi
@@ -126,16 +124,18 @@ int main(int argc, char* argv[])
     Floor floor;
     for (int run = 0; run < runs; ++run) {
         fill(model);
+        controller.userPanel().showUser(0);
         controller.markTemplateLoaded();
         // The same list the controller builds, on a copy of the model, for the floor.
         {
             qel::config::ConfigModel copy;
-            copy.setFirmwareVersion(link->FirmwareVersion());
+            copy.context().setFirmwareVersion(link->FirmwareVersion());
             fill(copy);
+            qel::config::UserFlagPanel panel(&copy);
+            panel.showUser(0);
+            qel::loader::WriteSequences::prepareFullWrite(copy, panel);
             qel::loader::WriteContext c;
-            c.firmwareVersion = link->FirmwareVersion();
             c.templateLoaded = true;
-            c.selectedUserNumber = 0;
             floor = floorOf(qel::loader::WriteSequences::fullWrite(copy, c).steps);
         }
         const int readsBefore = completed;

@@ -1,10 +1,16 @@
 #include "TemplateFile.h"
 
+#include "AlarmSettingsMapping.h"
 #include "CidBlock.h"
+#include "CompositeValues.h"
 #include "EncryptedLineFile.h"
+#include "FlagWordMapping.h"
+#include "InputEditing.h"
+#include "OutputEditing.h"
 #include "TemplateLines.h"
 #include "TextValues.h"
 #include "ValueCodecs.h"
+#include "WorkModeRules.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -135,10 +141,12 @@ std::optional<QByteArray> parseHexPairs(const QByteArray& text)
     return QByteArray::fromHex(text);
 }
 
-void applyAll(Applier& a, ConfigModel& m, const TemplateLanguages&)
+void applyAll(Applier& a, ConfigModel& m, UserFlagPanel& panel)
 {
-    m.applyConnectionString(1, ValueCodecs::splitTemplateConnectionString(a.text("ConnectionString1")));
-    m.applyConnectionString(2, ValueCodecs::splitTemplateConnectionString(a.text("ConnectionString2")));
+    CompositeValues::applyConnectionString(m, Channel::First,
+                                           ValueCodecs::splitTemplateConnectionString(a.text("ConnectionString1")));
+    CompositeValues::applyConnectionString(m, Channel::Second,
+                                           ValueCodecs::splitTemplateConnectionString(a.text("ConnectionString2")));
 
     m.setText(I::Apn, a.text("APN"));
     m.setText(I::ApnUserName, a.text("UserName"));
@@ -149,13 +157,13 @@ void applyAll(Applier& a, ConfigModel& m, const TemplateLanguages&)
     m.setText(I::OwnerName, a.text("OwnerName"));
     m.setText(I::AccessPin, a.text("AccessPIN"));
 
-    const bool keys = m.firmwareVersion() > 2029;
+    const bool keys = m.context().firmwareVersion() > 2029;
     if (const auto cr = a.word("CR"))
-        m.applyTcpcr(*cr, keys);
+        FlagWordMapping::applyTcpcr(m, *cr, keys);
     else
         return;
     if (const auto w = a.word("QEL2CR"))
-        m.applyTemplateQel2cr(*w);
+        FlagWordMapping::applyTemplateQel2cr(m, *w);
     else
         return;
     if (keys) {
@@ -177,10 +185,10 @@ void applyAll(Applier& a, ConfigModel& m, const TemplateLanguages&)
         e.Number = a.text("PhoneNr" + num(i)).left(ConfigModel::MaxNumberLength);
         m.setPhoneEntry(i, e);
     }
-    m.ShowPhoneEntry(0);
+    panel.showUser(0);
 
     if (const auto w = a.word("SMSPSTNCR"))
-        m.applySmsPstn(*w, false);
+        FlagWordMapping::applySmsPstn(m, *w, false);
     else
         return;
 
@@ -206,7 +214,7 @@ void applyAll(Applier& a, ConfigModel& m, const TemplateLanguages&)
     m.setFlag(I::HeartbeatEventIdOn, a.boolean("HeartBeat_Event_ID_CB"));
     m.setText(I::HeartbeatEventId, a.text("HeartBeat_Event_ID"));
 
-    m.setNumber(I::WorkMode, workModeFromWord(a.text("WorkMode")));
+    WorkModeRules::apply(m, panel, workModeFromWord(a.text("WorkMode")));
 
     for (int i = 0; i < ConfigModel::InputCount; ++i) {
         InputRecord r = m.inputRecord(i);
@@ -239,7 +247,7 @@ void applyAll(Applier& a, ConfigModel& m, const TemplateLanguages&)
         r.CID = *cid;
         r.SMSText = a.text("InputSMSPhrase" + n).left(ConfigModel::MaxSmsTextLength);
         m.setInputRecord(i, r);
-        m.ShowInput(i);
+        InputEditing::ShowInput(m, i);
     }
 
     for (int o = 0; o < ConfigModel::OutputCount; ++o) {
@@ -249,8 +257,8 @@ void applyAll(Applier& a, ConfigModel& m, const TemplateLanguages&)
         const auto length = a.integer("ImpLength" + num(o));
         if (!length)
             return;
-        m.storeOutputSetting(o, quint8(*cr), quint16(*length));
-        m.ShowOutput(o);
+        OutputEditing::storeOutputSetting(m, o, quint8(*cr), quint16(*length));
+        OutputEditing::ShowOutput(m, o);
     }
 
     m.setFlag(I::SimPinOn, a.boolean("SIM_PIN_CB"));
@@ -318,19 +326,19 @@ QList<QByteArray> TemplateFile::buildLines(const ConfigModel& m, const QByteArra
 
     add("Language", languageName);
     add("Loader_Version", LoaderVersion);
-    add("ConnectionString1", m.connectionString(1));
-    add("ConnectionString2", m.connectionString(2));
+    add("ConnectionString1", CompositeValues::connectionString(m, Channel::First));
+    add("ConnectionString2", CompositeValues::connectionString(m, Channel::Second));
     add("APN", m.text(I::Apn));
     add("UserName", m.text(I::ApnUserName));
-    add("Password", m.settingsLocked() ? QByteArray() : m.text(I::ApnPassword));
+    add("Password", m.context().settingsLocked() ? QByteArray() : m.text(I::ApnPassword));
     add("USBPass", m.text(I::UsbPassword));
     add("ReserveAccount1", m.text(I::Channel2Account));
     add("ReserveAccount2", m.text(I::Channel1Account));
     add("OwnerName", m.text(I::OwnerName));
     add("AccessPIN", m.text(I::AccessPin));
-    add("CR", num(m.encodeTcpcr()));
-    add("QEL2CR", num(m.encodeQel2cr() & FlagWords::Qel2crTemplateMask));
-    if (m.firmwareVersion() > 2029) {
+    add("CR", num(FlagWordMapping::encodeTcpcr(m)));
+    add("QEL2CR", num(FlagWordMapping::encodeQel2cr(m) & FlagWords::Qel2crTemplateMask));
+    if (m.context().firmwareVersion() > 2029) {
         add("EncryptionKey1", m.text(I::Channel1Key));
         add("EncryptionKey2", m.text(I::Channel2Key));
     }
@@ -340,9 +348,9 @@ QList<QByteArray> TemplateFile::buildLines(const ConfigModel& m, const QByteArra
         add("PnAddCR" + num(i), num(e.AddCR));
         add("PhoneNr" + num(i), e.Number);
     }
-    add("SMSPSTNCR", num(m.encodeSmsPstn() & FlagWords::SmsPstnTemplateMask));
+    add("SMSPSTNCR", num(FlagWordMapping::encodeSmsPstn(m) & FlagWords::SmsPstnTemplateMask));
     for (int i = 0; i < ConfigModel::InputCount; ++i) {
-        const InputRecord r = m.EncodeInput(i);
+        const InputRecord r = InputEditing::EncodeInput(m, i);
         const QByteArray n = num(i);
         add("InputSettingsCR" + n, num(r.CR));
         add("Sensivity" + n, num(r.Sensivity));
@@ -355,7 +363,7 @@ QList<QByteArray> TemplateFile::buildLines(const ConfigModel& m, const QByteArra
         add("InputSMSPhrase" + n, r.SMSText);
     }
     for (int o = 0; o < ConfigModel::OutputCount; ++o) {
-        const OutputRecord r = m.EncodeOutput(o);
+        const OutputRecord r = OutputEditing::EncodeOutput(m, o);
         add("OutputSettingsCR" + num(o), num(r.CR));
         add("ImpLength" + num(o), num(r.ImpLength));
     }
@@ -395,7 +403,7 @@ bool TemplateFile::save(const QString& path, const ConfigModel& model, const QBy
 }
 
 TemplateLoadResult TemplateFile::apply(const QList<QByteArray>& lines, ConfigModel& model,
-                                       const TemplateLanguages& languages)
+                                       const TemplateLanguages& languages, UserFlagPanel* panel)
 {
     TemplateLoadResult result;
     const TemplateLines values(lines);
@@ -418,13 +426,16 @@ TemplateLoadResult TemplateFile::apply(const QList<QByteArray>& lines, ConfigMod
     if (languages.switchTo)
         languages.switchTo(int(found));
 
+    // Without the window's panel the rules still run, on a panel of their own.
+    UserFlagPanel ownPanel(&model);
+    const ConfigModel::UpdateScope update(model, UpdateKind::TemplateLoad);
     Applier applier(values, result);
-    applyAll(applier, model, languages);
+    applyAll(applier, model, panel ? *panel : ownPanel);
     return result;
 }
 
 TemplateLoadResult TemplateFile::load(const QString& path, ConfigModel& model, const QByteArray& passPhrase,
-                                      const TemplateLanguages& languages)
+                                      const TemplateLanguages& languages, UserFlagPanel* panel)
 {
     const EncryptedLineFile::ReadResult read = EncryptedLineFile::read(path, passPhrase);
     if (!read.ok) {
@@ -434,7 +445,7 @@ TemplateLoadResult TemplateFile::load(const QString& path, ConfigModel& model, c
         result.detail = read.error;
         return result;
     }
-    TemplateLoadResult result = apply(read.lines, model, languages);
+    TemplateLoadResult result = apply(read.lines, model, languages, panel);
     result.fileName = path;
     return result;
 }

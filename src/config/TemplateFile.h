@@ -5,6 +5,7 @@
 
 #include "ConfigModel.h"
 #include "PhraseSource.h"
+#include "UserFlagPanel.h"
 
 #include <QByteArray>
 #include <QList>
@@ -52,10 +53,12 @@ public:
     static bool save(const QString& path, const ConfigModel& model, const QByteArray& languageName,
                      const QByteArray& passPhrase, char decimalSeparator = '.', QString* error = nullptr);
 
+    // Loading runs the rules that a load runs in the window (the work mode is applied, user 0 shown) on the
+    // given flag panel, or on one of its own.
     static TemplateLoadResult apply(const QList<QByteArray>& lines, ConfigModel& model,
-                                    const TemplateLanguages& languages);
+                                    const TemplateLanguages& languages, UserFlagPanel* panel = nullptr);
     static TemplateLoadResult load(const QString& path, ConfigModel& model, const QByteArray& passPhrase,
-                                   const TemplateLanguages& languages);
+                                   const TemplateLanguages& languages, UserFlagPanel* panel = nullptr);
 
     // The decimal separator of the system's locale, with which KISS_OFF is written (read accepts both).
     static char systemDecimalSeparator();
@@ -71,9 +74,9 @@ inline bool SaveTemplate(const QString& path, const ConfigModel& model, const QB
 }
 
 inline TemplateLoadResult LoadTemplate(const QString& path, ConfigModel& model, const QByteArray& passPhrase,
-                                       const TemplateLanguages& languages)
+                                       const TemplateLanguages& languages, UserFlagPanel* panel = nullptr)
 {
-    return TemplateFile::load(path, model, passPhrase, languages);
+    return TemplateFile::load(path, model, passPhrase, languages, panel);
 }
 
 } // namespace qel::config

@@ -1,11 +1,14 @@
 #include "LoaderController.h"
 
 #include "DebugMarker.h"
-#include "LoaderSettings.h"
+#include "InputEditing.h"
+#include "ModuleClassRules.h"
 #include "MonitorState.h"
+#include "OutputEditing.h"
 #include "ReadBackHandlers.h"
 #include "TQEL2.h"
 #include "TestNumbers.h"
+#include "WorkModeRules.h"
 
 #include <QLoggingCategory>
 
@@ -18,6 +21,7 @@ namespace {
 constexpr int ReadOutFailedPhrase = 39;
 constexpr int LogSavedPhrase = 37;
 constexpr int LogSavedEndPhrase = 38;
+constexpr int OutputControlQuestionPhrase = 109;
 constexpr int MaxPasswordLength = 16;
 constexpr int TestNumberLength = 11;
 
@@ -25,8 +29,8 @@ constexpr int TestNumberLength = 11;
 
 LoaderController::LoaderController(HidBus* bus, config::ConfigModel* model, LoaderUi* ui, LoaderOptions options,
                                    QObject* parent)
-    : QObject(parent), m_model(model), m_ui(ui), m_options(std::move(options)),
-      m_readBack(new ReadBackHandlers(model, m_options.text, this)), m_monitor(new MonitorState(this)),
+    : QObject(parent), m_model(model), m_ui(ui), m_options(std::move(options)), m_panel(model),
+      m_readBack(new ReadBackHandlers(model, &m_panel, m_options.text, this)), m_monitor(new MonitorState(this)),
       m_runStart(QDateTime::currentDateTime())
 {
     m_link = new TQEL2(bus, this);
@@ -36,8 +40,8 @@ LoaderController::LoaderController(HidBus* bus, config::ConfigModel* model, Load
 LoaderController::LoaderController(TQEL2* link, config::ConfigModel* model, LoaderUi* ui, LoaderOptions options,
                                    QObject* parent)
     : QObject(parent), m_model(model), m_ui(ui), m_options(std::move(options)), m_link(link), m_ownsLink(false),
-      m_readBack(new ReadBackHandlers(model, m_options.text, this)), m_monitor(new MonitorState(this)),
-      m_runStart(QDateTime::currentDateTime())
+      m_panel(model), m_readBack(new ReadBackHandlers(model, &m_panel, m_options.text, this)),
+      m_monitor(new MonitorState(this)), m_runStart(QDateTime::currentDateTime())
 {
     setUp();
 }
@@ -53,7 +57,7 @@ void LoaderController::setUp()
     connect(&m_readOutWatch, &QTimer::timeout, this, &LoaderController::onReadOutWatchTick);
     connect(&m_applyAfterReadOut, &QTimer::timeout, this, &LoaderController::onApplyTick);
     connect(&m_lockCheck, &QTimer::timeout, this, &LoaderController::onLockCheckTick);
-    connect(&m_outputPanels, &QTimer::timeout, this, [this] { m_ui->refreshOutputPanels(); });
+    connect(&m_outputPanels, &QTimer::timeout, this, &LoaderController::onOutputPanelsTick);
     connect(m_readBack, &ReadBackHandlers::lastOutputArrived, this, [this] { m_outputPanels.start(); });
     bindLink();
     m_statusLights.start();
@@ -100,14 +104,33 @@ void LoaderController::showPhrase(MessageKind kind, int phrase)
     m_ui->showMessage(kind, phrase, m_options.text.widePhrase(phrase));
 }
 
+void LoaderController::closeProgress()
+{
+    m_ui->closeProgress();
+    m_progressShown = false;
+}
+
+config::LoaderSettings LoaderController::settings() const
+{
+    return config::LoaderSettings{config::SettingsFile(m_options.settingsFile)};
+}
+
+void LoaderController::endReadOutUpdate()
+{
+    if (!m_readOutUpdating)
+        return;
+    m_readOutUpdating = false;
+    m_model->endUpdate(config::UpdateKind::ReadOut);
+}
+
 // --- connect and removal ---
 
 void LoaderController::onConnect()
 {
     m_link->SetHour();
-    m_model->setFirmwareVersion(m_link->FirmwareVersion());
+    m_model->context().setModule(m_link->ProductString(), m_link->FirmwareVersion());
     m_identify.start();
-    m_class = ModuleClass::fromProduct(m_link->ProductString(), m_link->FirmwareVersion());
+    config::ModuleClassRules::apply(moduleClass(), m_panel);
     m_ui->applyModuleClass();
     m_connectPending = true;
     m_lockCheck.start();
@@ -120,9 +143,9 @@ void LoaderController::onDisconnect()
 {
     m_templateLoaded = false;
     m_readBack->clearModemData();
+    endReadOutUpdate();
     m_ui->moduleRemoved();
-    m_ui->closeProgress();
-    m_progressShown = false;
+    closeProgress();
     qCDebug(lcLoader) << "module removed";
     emit disconnected();
 }
@@ -138,8 +161,7 @@ void LoaderController::onIdentifyTick()
 {
     m_identify.stop();
     if (!m_link || !m_link->Connected()) {
-        m_ui->closeProgress();
-        m_progressShown = false;
+        closeProgress();
         return;
     }
     if (m_link->PasswordRequired()) {
@@ -154,6 +176,10 @@ void LoaderController::onIdentifyTick()
         m_identify.start();
         return;
     }
+    if (!m_readOutUpdating) {
+        m_readOutUpdating = true;
+        m_model->beginUpdate(config::UpdateKind::ReadOut);
+    }
     m_link->StartReadOut();
     m_readingShown = false;
     m_readOutWatch.start();
@@ -166,12 +192,11 @@ void LoaderController::onReadOutWatchTick()
     if (!m_link)
         return;
     if (!m_link->ReadOutActive()) {
-        m_ui->closeProgress();
-        m_progressShown = false;
+        closeProgress();
         m_applyAfterReadOut.start();
     } else if (m_link->ReadOutFailed()) {
-        m_ui->closeProgress();
-        m_progressShown = false;
+        closeProgress();
+        endReadOutUpdate();
         QString why;
         if (!config::DebugMarker::touch(m_options.writableDir, &why))
             qCWarning(lcLoader) << "debug marker:" << why;
@@ -193,12 +218,49 @@ void LoaderController::onReadOutWatchTick()
 void LoaderController::onApplyTick()
 {
     m_applyAfterReadOut.stop();
+    // The work mode is applied first; showing every input and output again then gives the values read.
+    config::WorkModeRules::apply(*m_model, m_panel, m_model->number(config::ConfigItem::WorkMode));
     for (int i = 0; i < config::ConfigModel::InputCount; ++i)
-        m_model->ShowInput(i);
+        config::InputEditing::ShowInput(*m_model, i);
     for (int o = 0; o < config::ConfigModel::OutputCount; ++o)
-        m_model->ShowOutput(o);
+        config::OutputEditing::ShowOutput(*m_model, o);
+    runOutputFunctionRules();
+    endReadOutUpdate();
     m_ui->applyWorkMode();
     emit readOutCompleted();
+}
+
+void LoaderController::applyWorkMode(int mode)
+{
+    config::WorkModeRules::apply(*m_model, m_panel, mode);
+    m_ui->applyWorkMode();
+}
+
+void LoaderController::runOutputFunctionRules()
+{
+    const bool readOutRunning = m_link && m_link->ReadOutActive();
+    const auto ask = [this](int output, const QList<int>& entries) {
+        QByteArray numbers;
+        for (int p : entries) {
+            const QByteArray number = m_model->phoneEntry(config::ConfigModel::UserNumberCount + p).Number;
+            if (number.isEmpty())
+                continue;
+            numbers += (numbers.isEmpty() ? QByteArray() : QByteArrayLiteral("; ")) + number;
+        }
+        Q_UNUSED(output);
+        const QString text = m_options.text.widePhrase(OutputControlQuestionPhrase) + QStringLiteral("\n\n") +
+                             QString::fromLatin1(numbers);
+        return m_ui->askYesNo(OutputControlQuestionPhrase, text);
+    };
+    for (int o = 0; o < config::ConfigModel::OutputCount; ++o)
+        config::OutputEditing::applyFunctionRule(*m_model, o, readOutRunning, ask);
+}
+
+void LoaderController::onOutputPanelsTick()
+{
+    m_outputPanels.stop();
+    runOutputFunctionRules();
+    m_ui->refreshOutputPanels();
 }
 
 // --- settings lock ---
@@ -206,7 +268,7 @@ void LoaderController::onApplyTick()
 void LoaderController::applyLockState()
 {
     const bool locked = m_link->SettingsLocked();
-    m_model->setSettingsLocked(locked);
+    m_model->context().setSettingsLocked(locked);
     m_ui->applyLockState(locked, false);
 }
 
@@ -247,29 +309,27 @@ void LoaderController::unlock(const QByteArray& password)
 WriteContext LoaderController::writeContext() const
 {
     WriteContext c;
-    c.firmwareVersion = m_link->FirmwareVersion();
-    c.settingsLocked = m_link->SettingsLocked();
     c.templateLoaded = m_templateLoaded;
-    c.selectedUserNumber = m_readBack->selectedUserNumber();
     c.text = m_options.text;
     return c;
 }
 
-void LoaderController::setSelectedUserNumber(int entry)
+WriteHooks LoaderController::writeHooks()
 {
-    m_readBack->setSelectedUserNumber(entry);
+    WriteHooks hooks;
+    hooks.armReadBack = [this] { m_identify.start(); };
+    hooks.clearTemplateLoaded = [this] { m_templateLoaded = false; };
+    return hooks;
 }
 
-int LoaderController::selectedUserNumber() const
+bool LoaderController::readyForSequence() const
 {
-    return m_readBack->selectedUserNumber();
+    return m_link && m_link->Connected() && !m_sequenceRunning;
 }
 
 void LoaderController::markTemplateLoaded()
 {
     m_templateLoaded = true;
-    // A template shows the user number 0 in the phone panel.
-    m_readBack->setSelectedUserNumber(0);
     m_outputPanels.start();
 }
 
@@ -286,8 +346,7 @@ void LoaderController::finishSequence(bool ok, const QString& error)
 {
     m_sequenceRunning = false;
     if (!ok) {
-        m_ui->closeProgress();
-        m_progressShown = false;
+        closeProgress();
         m_ui->showMessage(MessageKind::Error, 0, error);
         qCWarning(lcLoader) << "write stopped:" << error;
     }
@@ -296,18 +355,16 @@ void LoaderController::finishSequence(bool ok, const QString& error)
 
 bool LoaderController::sendToModule()
 {
-    if (!m_link || !m_link->Connected() || m_sequenceRunning)
+    if (!readyForSequence())
         return false;
-    if (const auto failure = WriteSequences::checkFullWrite(*m_model, m_class)) {
+    if (const auto failure = WriteSequences::checkFullWrite(*m_model, moduleClass())) {
         showPhrase(MessageKind::Error, failure->phrase);
         m_ui->showWriteCheckFailure(failure->wizardStep);
         return false;
     }
     startSequence(ProgressKind::Writing);
-    WriteHooks hooks;
-    hooks.armReadBack = [this] { m_identify.start(); };
-    hooks.clearTemplateLoaded = [this] { m_templateLoaded = false; };
-    const SequenceResult result = WriteSequences::fullWrite(*m_model, writeContext(), hooks);
+    WriteSequences::prepareFullWrite(*m_model, m_panel);
+    const SequenceResult result = WriteSequences::fullWrite(*m_model, writeContext(), writeHooks());
     m_link->SendSteps(result.steps);
     const QString error = result.error;
     // The sequence's end runs once everything before it has been written.
@@ -317,27 +374,28 @@ bool LoaderController::sendToModule()
 
 bool LoaderController::factoryReset(bool withNamesAndPhrases)
 {
-    if (!m_link || !m_link->Connected() || m_sequenceRunning)
+    if (!readyForSequence())
         return false;
     startSequence(ProgressKind::Writing);
-    WriteHooks hooks;
-    hooks.armReadBack = [this] { m_identify.start(); };
-    hooks.clearTemplateLoaded = [this] { m_templateLoaded = false; };
+    const WriteContext context = writeContext();
+    WriteSequences::prepareFactoryReset(*m_model, context, withNamesAndPhrases, m_options.factoryAccessPin);
     m_link->SendSteps(
-        WriteSequences::factoryReset(*m_model, writeContext(), withNamesAndPhrases, m_options.factoryAccessPin, hooks));
+        WriteSequences::factoryReset(*m_model, context, withNamesAndPhrases, m_options.factoryAccessPin, writeHooks()));
     m_link->SendAction([this] { finishSequence(true, {}); }, QStringLiteral("resetFinished"));
     return true;
 }
 
 bool LoaderController::testProgramming(const QByteArray& comboText)
 {
-    if (!m_link || !m_link->Connected() || m_sequenceRunning)
+    if (!readyForSequence())
         return false;
     startSequence(ProgressKind::Writing);
-    m_link->SendSteps(WriteSequences::factoryReset(*m_model, writeContext(), false, m_options.factoryAccessPin, {}));
+    const WriteContext context = writeContext();
+    WriteSequences::prepareFactoryReset(*m_model, context, false, m_options.factoryAccessPin);
+    m_link->SendSteps(WriteSequences::factoryReset(*m_model, context, false, m_options.factoryAccessPin, {}));
     m_templateLoaded = false;
 
-    const config::LoaderSettings settings{config::SettingsFile(m_options.settingsFile)};
+    const config::LoaderSettings settings = this->settings();
     const bool haveSettings = !m_options.settingsFile.isEmpty();
     QByteArray number;
     if (comboText.size() == TestNumberLength) {
@@ -348,8 +406,7 @@ bool LoaderController::testProgramming(const QByteArray& comboText)
                                                                QStringLiteral("Number (e.g: 37060000000)"), proposal);
         if (!answer) {
             m_link->SendAction([this] {
-                m_ui->closeProgress();
-                m_progressShown = false;
+                closeProgress();
                 m_sequenceRunning = false;
                 emit sequenceFinished(false, QStringLiteral("cancelled"));
             });
@@ -360,10 +417,10 @@ bool LoaderController::testProgramming(const QByteArray& comboText)
         if (haveSettings && !settings.setValue(config::Setting::PhoneNumber1, number, &why))
             qCWarning(lcLoader) << "test number not stored:" << why;
     }
-    m_link->SendSteps(WriteSequences::testProgramming(*m_model, writeContext(), number));
+    WriteSequences::prepareTestProgramming(*m_model, m_panel, number);
+    m_link->SendSteps(WriteSequences::testProgramming(*m_model, writeContext()));
     m_link->SendAction([this] {
-        m_ui->closeProgress();
-        m_progressShown = false;
+        closeProgress();
         m_ui->showMessage(MessageKind::Information, 0, QStringLiteral("Paruosimas testavimui baigtas"));
         finishSequence(true, {});
     });
@@ -387,10 +444,9 @@ bool LoaderController::clearSelectedNumber(int entry)
 {
     if (!m_link || !m_link->Connected() || m_link->ReadOutActive())
         return false;
-    const QList<SendStep> steps = WriteSequences::clearUserNumber(*m_model, writeContext(), entry);
-    if (steps.isEmpty())
+    if (!WriteSequences::prepareClearUserNumber(*m_model, m_panel, entry))
         return false;
-    m_link->SendSteps(steps);
+    m_link->SendSteps(WriteSequences::clearUserNumber(*m_model, entry));
     return true;
 }
 
@@ -414,27 +470,35 @@ void LoaderController::onUsart(const QByteArray& output, bool outGoing)
 
 bool LoaderController::saveLog(const QDateTime& end)
 {
+    return !saveModuleLog(end, true).isEmpty();
+}
+
+QString LoaderController::saveModuleLog(const QDateTime& end, bool tellUser)
+{
     if (m_log.isEmpty())
-        return false;
+        return {};
     const QString name = ModuleLog::runName(m_runStart, end);
+    const QString path = ModuleLog::filePath(m_options.writableDir, name);
     QString why;
-    if (!m_log.save(ModuleLog::filePath(m_options.writableDir, name), m_options.logPassPhrase, &why)) {
+    if (!m_log.save(path, m_options.logPassPhrase, &why)) {
         qCWarning(lcLoader) << "module log not saved:" << why;
         // The run's traffic is still in memory: say so, so that the user can free the folder and retry.
-        m_ui->showMessage(MessageKind::Error, 0,
-                          QStringLiteral("The module log %1 could not be saved: %2").arg(name, why));
-        return false;
+        if (tellUser)
+            m_ui->showMessage(MessageKind::Error, 0,
+                              QStringLiteral("The module log %1 could not be saved: %2").arg(name, why));
+        return {};
     }
-    m_ui->showMessage(MessageKind::Confirmation, LogSavedPhrase,
-                      m_options.text.widePhrase(LogSavedPhrase) + name + m_options.text.widePhrase(LogSavedEndPhrase));
-    return true;
+    if (tellUser)
+        m_ui->showMessage(MessageKind::Confirmation, LogSavedPhrase,
+                          m_options.text.widePhrase(LogSavedPhrase) + name +
+                              m_options.text.widePhrase(LogSavedEndPhrase));
+    return path;
 }
 
 std::optional<QByteArray> LoaderController::askNewTestNumber()
 {
-    const config::LoaderSettings settings{config::SettingsFile(m_options.settingsFile)};
     const QByteArray proposal =
-        m_options.settingsFile.isEmpty() ? QByteArray() : settings.value(config::Setting::PhoneNumber);
+        m_options.settingsFile.isEmpty() ? QByteArray() : settings().value(config::Setting::PhoneNumber);
     const std::optional<QByteArray> answer = m_ui->askText(QStringLiteral("Iveskite testavimo numeri"),
                                                            QStringLiteral("Numeris (pvz: 37060000000)"), proposal);
     if (!answer)
@@ -463,19 +527,12 @@ QString LoaderController::close(const QDateTime& end, const QList<QByteArray>& t
         t->stop();
     if (m_options.serviceMode && !m_options.settingsFile.isEmpty()) {
         QString why;
-        if (!TestNumbers::store(config::LoaderSettings{config::SettingsFile(m_options.settingsFile)}, testNumberCombo,
-                                &why))
+        if (!TestNumbers::store(settings(), testNumberCombo, &why))
             qCWarning(lcLoader) << "test numbers not stored:" << why;
     }
-    if (m_log.isEmpty() || m_options.serviceMode)
+    if (m_options.serviceMode)
         return {};
-    const QString path = ModuleLog::filePath(m_options.writableDir, ModuleLog::runName(m_runStart, end));
-    QString why;
-    if (!m_log.save(path, m_options.logPassPhrase, &why)) {
-        qCWarning(lcLoader) << "module log not saved:" << why;
-        return {};
-    }
-    return path;
+    return saveModuleLog(end, false);
 }
 
 } // namespace qel::loader

@@ -10,11 +10,13 @@
 // device-installation query, so the read-out starts directly from the identify tick.
 
 #include "ConfigModel.h"
+#include "LoaderSettings.h"
 #include "LoaderText.h"
 #include "LoaderTimings.h"
 #include "LoaderUi.h"
 #include "ModuleClass.h"
 #include "ModuleLog.h"
+#include "UserFlagPanel.h"
 #include "WriteSequences.h"
 
 #include <QDateTime>
@@ -61,8 +63,10 @@ public:
     config::ConfigModel* model() const { return m_model; }
     MonitorState* monitor() const { return m_monitor; }
     ReadBackHandlers* readBack() const { return m_readBack; }
+    // The users page's flag panel: the read-out, a template load and the write store and show it here.
+    config::UserFlagPanel& userPanel() { return m_panel; }
     const ModuleLog& moduleLog() const { return m_log; }
-    ModuleClass moduleClass() const { return m_class; }
+    const config::ModuleClass& moduleClass() const { return m_model->context().moduleClass(); }
     const LoaderOptions& options() const { return m_options; }
     // "<product> SN:<serial>" while connected.
     QString moduleCaption() const;
@@ -70,13 +74,12 @@ public:
     bool isSequenceRunning() const { return m_sequenceRunning; }
 
     // A template was loaded into the model: the next full write sends the help text; the output panels
-    // are re-run.
+    // are re-run 100 ms later.
     void markTemplateLoaded();
     bool templateLoaded() const { return m_templateLoaded; }
-    // The user number whose flags the phone panel shows (the users page's selection); the full write
-    // stores the panel into it first. 0 after a read-out or a template load.
-    void setSelectedUserNumber(int entry);
-    int selectedUserNumber() const;
+    // Applies a work mode the user chose (the window asked first where it must): the rules below the
+    // widgets, then the window's layout.
+    void applyWorkMode(int mode);
     // "Put Registers into LOG".
     void setPutRegistersIntoLog(bool on) { m_putRegisters = on; }
 
@@ -133,8 +136,18 @@ private:
     void onStatusLightsTick();
     void onUsart(const QByteArray& output, bool outGoing);
     void applyLockState();
+    void onOutputPanelsTick();
+    void runOutputFunctionRules();
     void showPhrase(MessageKind kind, int phrase);
+    void closeProgress();
+    void endReadOutUpdate();
+    // A module is connected and no write sequence runs.
+    bool readyForSequence() const;
     WriteContext writeContext() const;
+    WriteHooks writeHooks();
+    config::LoaderSettings settings() const;
+    // Saves the run's module log; tellUser shows what happened (saved, or why not).
+    QString saveModuleLog(const QDateTime& end, bool tellUser);
     void startSequence(ProgressKind progress);
     void finishSequence(bool ok, const QString& error);
 
@@ -143,10 +156,10 @@ private:
     LoaderOptions m_options;
     TQEL2* m_link = nullptr;
     bool m_ownsLink = true;
+    config::UserFlagPanel m_panel;
     ReadBackHandlers* m_readBack;
     MonitorState* m_monitor;
     ModuleLog m_log;
-    ModuleClass m_class;
     QDateTime m_runStart;
 
     QTimer m_statusLights;
@@ -161,7 +174,8 @@ private:
     bool m_putRegisters = false;
     bool m_sequenceRunning = false;
     bool m_progressShown = false;
-    bool m_readingShown = false; // the busy window has shown "Reading" for the current read-out
+    bool m_readingShown = false;    // the busy window has shown "Reading" for the current read-out
+    bool m_readOutUpdating = false; // the model is inside the read-out's update
 };
 
 } // namespace qel::loader

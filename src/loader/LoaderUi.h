@@ -33,6 +33,10 @@ public:
     // After a read-out: lay out the window for the model's work mode and show every input and output.
     virtual void applyWorkMode() = 0;
 
+    // A question with Yes and No (phrase: its phrase number); without a window the answer is No, which
+    // keeps every value as it is.
+    virtual bool askYesNo(int /*phrase*/, const QString& /*text*/) { return false; }
+
     // Optional window work; the defaults do nothing.
     virtual void applyModuleClass() {}
     virtual void moduleRemoved() {}

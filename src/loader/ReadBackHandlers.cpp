@@ -1,6 +1,12 @@
 #include "ReadBackHandlers.h"
 
+#include "AlarmSettingsMapping.h"
+#include "CompositeValues.h"
+#include "FlagWordMapping.h"
+#include "InputEditing.h"
+#include "OutputEditing.h"
 #include "TQEL2.h"
+#include "UserFlagPanel.h"
 #include "ValueCodecs.h"
 
 namespace qel::loader {
@@ -8,6 +14,7 @@ namespace qel::loader {
 using config::ConfigItem;
 using config::ConfigModel;
 using config::NameList;
+using protocol::Channel;
 
 namespace {
 
@@ -26,8 +33,8 @@ QByteArray trimmedRight(QByteArray text)
 
 } // namespace
 
-ReadBackHandlers::ReadBackHandlers(ConfigModel* model, LoaderText text, QObject* parent)
-    : QObject(parent), m_model(model), m_text(std::move(text))
+ReadBackHandlers::ReadBackHandlers(ConfigModel* model, config::UserFlagPanel* panel, LoaderText text, QObject* parent)
+    : QObject(parent), m_model(model), m_panel(panel), m_text(std::move(text))
 {
 }
 
@@ -49,9 +56,11 @@ void ReadBackHandlers::bind(TQEL2* link)
     const auto D = Qt::DirectConnection;
     auto text = [this](ConfigItem item) { return [this, item](const QByteArray& t) { plainText(item, t); }; };
     connect(
-        link, &TQEL2::OnConnectionString, this, [this](const QByteArray& t) { connectionString(1, t); }, D);
+        link, &TQEL2::OnConnectionString, this, [this](const QByteArray& t) { connectionString(Channel::First, t); },
+        D);
     connect(
-        link, &TQEL2::OnConnectionString2, this, [this](const QByteArray& t) { connectionString(2, t); }, D);
+        link, &TQEL2::OnConnectionString2, this, [this](const QByteArray& t) { connectionString(Channel::Second, t); },
+        D);
     connect(
         link, &TQEL2::OnConnectionString3, this, [](const QByteArray&) {}, D);
     connect(link, &TQEL2::OnAPN, this, text(ConfigItem::Apn), D);
@@ -91,9 +100,10 @@ void ReadBackHandlers::bind(TQEL2* link)
     connect(link, &TQEL2::OnVoiceLanguageName, this, &ReadBackHandlers::voiceLanguageName, D);
 }
 
-void ReadBackHandlers::connectionString(int channel, const QByteArray& text)
+void ReadBackHandlers::connectionString(Channel channel, const QByteArray& text)
 {
-    m_model->applyConnectionString(channel, config::ValueCodecs::splitReceivedConnectionString(text));
+    config::CompositeValues::applyConnectionString(*m_model, channel,
+                                                   config::ValueCodecs::splitReceivedConnectionString(text));
 }
 
 void ReadBackHandlers::plainText(ConfigItem item, const QByteArray& text)
@@ -103,17 +113,17 @@ void ReadBackHandlers::plainText(ConfigItem item, const QByteArray& text)
 
 void ReadBackHandlers::tcpcr(quint32 word)
 {
-    m_model->applyTcpcr(word);
+    config::FlagWordMapping::applyTcpcr(*m_model, word);
 }
 
 void ReadBackHandlers::reserveAccount(int idx, const QByteArray& text)
 {
-    m_model->setText(idx == 0 ? ConfigItem::Channel1Account : ConfigItem::Channel2Account, text);
+    m_model->setText(config::channelItems(protocol::channelFromWire(quint8(idx))).account, text);
 }
 
 void ReadBackHandlers::qel2cr(quint32 word)
 {
-    m_model->applyQel2cr(word);
+    config::FlagWordMapping::applyQel2cr(*m_model, word);
 }
 
 void ReadBackHandlers::phoneNumber(quint8 idx, quint8 cr, const QByteArray& number)
@@ -124,15 +134,13 @@ void ReadBackHandlers::phoneNumber(quint8 idx, quint8 cr, const QByteArray& numb
     e.CR = cr;
     e.Number = number.left(ConfigModel::MaxNumberLength);
     m_model->setPhoneEntry(idx, e);
-    if (idx == PanelShownAtUserNumber) {
-        m_selectedUserNumber = 0;
-        m_model->ShowPhoneEntry(0);
-    }
+    if (idx == PanelShownAtUserNumber)
+        m_panel->showUser(0);
 }
 
 void ReadBackHandlers::smsPstnCr(quint32 word)
 {
-    m_model->applySmsPstn(word);
+    config::FlagWordMapping::applySmsPstn(*m_model, word);
 }
 
 void ReadBackHandlers::smsPhrase(quint8 idx, const QByteArray& phrase)
@@ -189,8 +197,8 @@ void ReadBackHandlers::outputSetting(quint8 idx, quint8 cr, quint16 impLength)
 {
     if (!accept(idx < ConfigModel::OutputCount))
         return;
-    m_model->storeOutputSetting(idx, cr, impLength);
-    m_model->ShowOutput(idx);
+    config::OutputEditing::storeOutputSetting(*m_model, idx, cr, impLength);
+    config::OutputEditing::ShowOutput(*m_model, idx);
     if (idx >= 3)
         emit lastOutputArrived();
 }
@@ -203,13 +211,13 @@ void ReadBackHandlers::inputSmsText(int idx, const QByteArray& text)
     r.SMSText = m_text.fromModule(text).left(ConfigModel::MaxSmsTextLength);
     m_model->setInputRecord(idx, r);
     // Older firmware shows each input as its text arrives; newer ones at the end of the read-out.
-    if (m_model->firmwareVersion() < 1026)
-        m_model->ShowInput(idx);
+    if (m_model->context().firmwareVersion() < 1026)
+        config::InputEditing::ShowInput(*m_model, idx);
 }
 
 void ReadBackHandlers::accessPin(quint32 word)
 {
-    m_model->applyAccessPin(word);
+    config::CompositeValues::applyAccessPin(*m_model, word);
 }
 
 void ReadBackHandlers::smsBackupPhoneNumber(quint8 idx, const QByteArray& number)
@@ -234,7 +242,7 @@ void ReadBackHandlers::modemDataArrived(const QByteArray& text)
 
 void ReadBackHandlers::heartbeatEventId(quint16 word)
 {
-    m_model->applyHeartbeatEventId(word);
+    config::CompositeValues::applyHeartbeatEventId(*m_model, word);
 }
 
 void ReadBackHandlers::phoneNumberAdditionalCr(quint8 idx, quint8 cr)
@@ -244,15 +252,13 @@ void ReadBackHandlers::phoneNumberAdditionalCr(quint8 idx, quint8 cr)
     config::PhoneEntry e = m_model->phoneEntry(idx);
     e.AddCR = cr;
     m_model->setPhoneEntry(idx, e);
-    if (idx == PanelShownAtAdditionalCr) {
-        m_selectedUserNumber = 0;
-        m_model->ShowPhoneEntry(0);
-    }
+    if (idx == PanelShownAtAdditionalCr)
+        m_panel->showUser(0);
 }
 
 void ReadBackHandlers::aesKey(quint8 idx, const QByteArray& key)
 {
-    m_model->applyEncryptionKey(idx == 0 ? 1 : 2, key);
+    config::CompositeValues::applyEncryptionKey(*m_model, protocol::channelFromWire(idx), key);
 }
 
 void ReadBackHandlers::zoneVoiceIndex(const QByteArray& block)
@@ -262,12 +268,12 @@ void ReadBackHandlers::zoneVoiceIndex(const QByteArray& block)
 
 void ReadBackHandlers::kissOff(quint16 word)
 {
-    m_model->applyKissOff(word);
+    config::CompositeValues::applyKissOff(*m_model, word);
 }
 
 void ReadBackHandlers::alarmSettings(const QByteArray& block)
 {
-    m_model->ApplyAlarmSettings(block);
+    config::AlarmSettingsMapping::ApplyAlarmSettings(*m_model, block);
 }
 
 void ReadBackHandlers::voiceLanguageName(const QByteArray& text)

@@ -6,12 +6,16 @@
 
 #include "ConfigModel.h"
 #include "LoaderText.h"
+#include "protocol/Channel.h"
 
 #include <QByteArray>
 #include <QObject>
 
 namespace qel {
 class TQEL2;
+}
+namespace qel::config {
+class UserFlagPanel;
 }
 
 namespace qel::loader {
@@ -20,7 +24,9 @@ class ReadBackHandlers : public QObject
 {
     Q_OBJECT
 public:
-    ReadBackHandlers(config::ConfigModel* model, LoaderText text, QObject* parent = nullptr);
+    // The flag panel shows user 0 once the user numbers are in.
+    ReadBackHandlers(config::ConfigModel* model, config::UserFlagPanel* panel, LoaderText text,
+                     QObject* parent = nullptr);
 
     // Binds the handlers to the link's events (direct connections).
     void bind(TQEL2* link);
@@ -28,14 +34,11 @@ public:
     // The status bar's modem data field.
     QByteArray modemData() const { return m_modemData; }
     void clearModemData();
-    // The user number whose flags the phone panel shows; -1 before any was shown.
-    int selectedUserNumber() const { return m_selectedUserNumber; }
-    void setSelectedUserNumber(int entry) { m_selectedUserNumber = entry; }
     // Answers with an index outside their array, dropped since construction.
     int droppedAnswers() const { return m_dropped; }
 
     // The handlers, callable without a link (firmware version: the model's).
-    void connectionString(int channel, const QByteArray& text);
+    void connectionString(protocol::Channel channel, const QByteArray& text);
     void plainText(config::ConfigItem item, const QByteArray& text);
     void tcpcr(quint32 word);
     void reserveAccount(int idx, const QByteArray& text);
@@ -75,9 +78,9 @@ private:
     bool accept(bool inRange);
 
     config::ConfigModel* m_model;
+    config::UserFlagPanel* m_panel;
     LoaderText m_text;
     QByteArray m_modemData;
-    int m_selectedUserNumber = -1;
     int m_dropped = 0;
 };
 

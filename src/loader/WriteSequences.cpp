@@ -1,6 +1,12 @@
 #include "WriteSequences.h"
 
+#include "AlarmSettingsMapping.h"
+#include "CompositeValues.h"
+#include "FactoryReset.h"
+#include "FlagWordMapping.h"
+#include "InputEditing.h"
 #include "ModuleRequests.h"
+#include "OutputEditing.h"
 #include "ValueCodecs.h"
 
 namespace qel::loader {
@@ -9,6 +15,8 @@ using config::ConfigItem;
 using config::ConfigModel;
 using config::NameList;
 using R = ModuleRequests;
+using protocol::Channel;
+using namespace config;
 
 namespace {
 
@@ -23,6 +31,8 @@ constexpr int PgmNumbersSent = ConfigModel::PgmNumbersUsed;
 // What the factory reset sends for every input and output.
 constexpr quint8 ResetInputSensivity = 4;
 constexpr quint8 ResetOutputCR = 8;
+// The test programming makes every input send SMS.
+constexpr int TestInputFunction = 2;
 constexpr quint16 ResetOutputImpLength = 1;
 
 // Name lists in the order they are written, with their slot counts.
@@ -57,7 +67,7 @@ constexpr int StepPause = WriteSequences::StepPauseMs;
 void addNames(Steps& s, const ConfigModel& m, const WriteContext& c)
 {
     for (const NameListSlots& l : NameListOrder) {
-        const int slotCount = WriteSequences::nameSlotsSent(l.fdnr, c.firmwareVersion);
+        const int slotCount = WriteSequences::nameSlotsSent(l.fdnr, m.context().firmwareVersion());
         for (int i = 0; i < slotCount; ++i)
             s.add(R::SetItemName(quint8(l.fdnr), quint8(i), c.text.toModule(m.name(NameList(l.fdnr), i))), StepPause);
     }
@@ -80,7 +90,7 @@ void addZoneVoiceIndexes(Steps& s, const ConfigModel& m)
 
 QByteArray heartbeatBody(const ConfigModel& m)
 {
-    const quint16 word = m.encodeHeartbeatEventId();
+    const quint16 word = CompositeValues::encodeHeartbeatEventId(m);
     return R::SetHeartBeatEventId(word & 0x8000, quint16(word & 0x7FFF));
 }
 
@@ -91,18 +101,18 @@ QByteArray numbered(const WriteContext& c, int phrase, int number)
 
 // The first steps of the full write and of the factory reset: channels, APN access, USB password (not
 // while the settings are locked), accounts and owner name.
-void addChannelSettings(Steps& s, ConfigModel& m, bool settingsLocked)
+void addChannelSettings(Steps& s, const ConfigModel& m)
 {
     s.add(R::SetCPCR(0), StepPause);
-    s.add(R::SetConnectionString(m.connectionString(1)), StepPause);
-    s.add(R::SetConnectionString2(m.connectionString(2)), StepPause);
+    s.add(R::SetConnectionString(CompositeValues::connectionString(m, Channel::First)), StepPause);
+    s.add(R::SetConnectionString2(CompositeValues::connectionString(m, Channel::Second)), StepPause);
     s.add(R::SetAPN(m.text(ConfigItem::Apn)), StepPause);
     s.add(R::SetUserName(m.text(ConfigItem::ApnUserName)), StepPause);
     s.add(R::SetPassword(m.text(ConfigItem::ApnPassword)), StepPause);
-    if (!settingsLocked)
+    if (!m.context().settingsLocked())
         s.add(R::SetUSBPassword(m.text(ConfigItem::UsbPassword)), StepPause);
-    s.add(R::SetReserveAccount(1, m.text(ConfigItem::Channel2Account)), StepPause);
-    s.add(R::SetReserveAccount(0, m.text(ConfigItem::Channel1Account)), StepPause);
+    for (Channel channel : {Channel::Second, Channel::First})
+        s.add(R::SetReserveAccount(protocol::wireIndex(channel), m.text(channelItems(channel).account)), StepPause);
     s.add(R::SetQELOwnerName(m.text(ConfigItem::OwnerName)));
 }
 
@@ -117,7 +127,8 @@ int WriteSequences::nameSlotsSent(int fdnr, int firmwareVersion)
     return 0;
 }
 
-std::optional<WriteCheckFailure> WriteSequences::checkFullWrite(const ConfigModel& m, const ModuleClass& moduleClass)
+std::optional<WriteCheckFailure> WriteSequences::checkFullWrite(const ConfigModel& m,
+                                                                const config::ModuleClass& moduleClass)
 {
     if (m.text(ConfigItem::AccessPin).size() < MinAccessPinLength)
         return WriteCheckFailure{92, 0};
@@ -136,18 +147,22 @@ std::optional<WriteCheckFailure> WriteSequences::checkFullWrite(const ConfigMode
     return std::nullopt;
 }
 
-SequenceResult WriteSequences::fullWrite(ConfigModel& m, const WriteContext& c, const WriteHooks& hooks)
+void WriteSequences::prepareFullWrite(ConfigModel& m, UserFlagPanel& panel)
 {
-    const int fw = c.firmwareVersion;
+    panel.storeSelected();
+    AlarmSettingsMapping::storeControlsInBlock(m);
+}
+
+SequenceResult WriteSequences::fullWrite(const ConfigModel& m, const WriteContext& c, const WriteHooks& hooks)
+{
+    const int fw = m.context().firmwareVersion();
     Steps s;
-    addChannelSettings(s, m, c.settingsLocked);
-    s.add(R::SetTCPCR(m.encodeTcpcr()), StepPause);
-    s.add(R::SetQEL2CR(m.encodeQel2cr()), StepPause);
+    addChannelSettings(s, m);
+    s.add(R::SetTCPCR(FlagWordMapping::encodeTcpcr(m)), StepPause);
+    s.add(R::SetQEL2CR(FlagWordMapping::encodeQel2cr(m)), StepPause);
     if (m.flag(ConfigItem::SimPinOn))
         s.add(R::SetSIMpin(m.text(ConfigItem::SimPin)));
     s.pause(StepPause);
-    if (c.selectedUserNumber >= 0)
-        m.StorePhonePanel(c.selectedUserNumber);
     for (int i = 0; i < ConfigModel::UserNumberCount; ++i) {
         const config::PhoneEntry& e = m.phoneEntry(i);
         if (e.Number.isEmpty())
@@ -156,7 +171,7 @@ SequenceResult WriteSequences::fullWrite(ConfigModel& m, const WriteContext& c, 
         if (fw > 1025)
             s.add(R::SetPhoneNumberAdditionalCR(quint8(i), e.AddCR), StepPause);
     }
-    s.add(R::SetSMSPSTNCR(m.encodeSmsPstn()), StepPause);
+    s.add(R::SetSMSPSTNCR(FlagWordMapping::encodeSmsPstn(m)), StepPause);
     addNames(s, m, c);
     for (int i = 0; i < PgmNumbersSent; ++i) {
         const config::PhoneEntry& e = m.phoneEntry(ConfigModel::UserNumberCount + i);
@@ -171,17 +186,17 @@ SequenceResult WriteSequences::fullWrite(ConfigModel& m, const WriteContext& c, 
     if (fw > 1025)
         s.add(heartbeatBody(m), StepPause);
     if (fw > 2019) {
-        for (int channel = 1; channel <= 2; ++channel) {
-            const config::Encoded<QByteArray> key = m.encodeEncryptionKey(channel);
+        for (Channel channel : protocol::Channels) {
+            const config::Encoded<QByteArray> key = CompositeValues::encodeEncryptionKey(m, channel);
             if (!key.ok())
                 return {s.list, key.error.message};
-            s.add(R::SetAES128Key(quint8(channel - 1), *key.value));
+            s.add(R::SetAES128Key(protocol::wireIndex(channel), *key.value));
         }
     }
     if (fw > 4002) {
-        s.add(R::SetPSTNKissOff(m.encodeKissOff()), StepPause);
+        s.add(R::SetPSTNKissOff(CompositeValues::encodeKissOff(m)), StepPause);
         addZoneVoiceIndexes(s, m);
-        s.add(R::SetAlarmSettings(m.AlarmSettingsForSend()), StepPause);
+        s.add(R::SetAlarmSettings(m.alarmSettingsBlock()), StepPause);
     }
     addSmsTexts(s, m, c);
     if (c.templateLoaded) {
@@ -192,40 +207,37 @@ SequenceResult WriteSequences::fullWrite(ConfigModel& m, const WriteContext& c, 
         s.call(hooks.clearTemplateLoaded, ClearTemplateLoaded);
     }
     for (int i = 0; i < ConfigModel::InputCount; ++i) {
-        const config::InputRecord r = m.EncodeInput(i);
+        const config::InputRecord r = InputEditing::EncodeInput(m, i);
         s.add(R::SetInputSetting(quint8(i), r.CR, r.Violations, r.Sensivity, r.NoSenseInterval, r.CID), StepPause);
         s.add(R::SetInputSMSText(quint8(i), c.text.toModule(r.SMSText)), StepPause);
     }
     for (int o = 0; o < ConfigModel::OutputCount; ++o) {
-        const config::OutputRecord r = m.EncodeOutput(o);
+        const config::OutputRecord r = OutputEditing::EncodeOutput(m, o);
         s.add(R::SetOutputSetting(quint8(o), r.CR, r.ImpLength), StepPause);
     }
     s.call(hooks.armReadBack, ArmReadBack);
     return {s.list, {}};
 }
 
-QList<SendStep> WriteSequences::factoryReset(ConfigModel& m, const WriteContext& c, bool withNamesAndPhrases,
+void WriteSequences::prepareFactoryReset(ConfigModel& m, const WriteContext& c, bool withNamesAndPhrases,
+                                         const QByteArray& factoryAccessPin)
+{
+    FactoryReset::apply(m, factoryAccessPin, withNamesAndPhrases, c.text.phrase);
+}
+
+QList<SendStep> WriteSequences::factoryReset(const ConfigModel& m, const WriteContext& c, bool withNamesAndPhrases,
                                              const QByteArray& factoryAccessPin, const WriteHooks& hooks)
 {
-    const int fw = c.firmwareVersion;
-    const bool locked = c.settingsLocked;
-    // Work mode, channel items (unless locked), options, kiss-off and alarm controls to their factory values.
-    m.setSettingsLocked(locked);
-    m.applyFactoryDefaults(factoryAccessPin);
-
+    const int fw = m.context().firmwareVersion();
     Steps s;
-    addChannelSettings(s, m, locked);
-    s.add(R::SetTCPCR(m.encodeTcpcr()));
+    addChannelSettings(s, m);
+    s.add(R::SetTCPCR(FlagWordMapping::encodeTcpcr(m)));
     s.pause(StepPause);
-    s.add(R::SetQEL2CR(m.encodeQel2cr()), StepPause);
+    s.add(R::SetQEL2CR(FlagWordMapping::encodeQel2cr(m)), StepPause);
     s.add(R::SetSIMpin({}));
-    s.add(R::SetSMSPSTNCR(m.encodeSmsPstn()));
+    s.add(R::SetSMSPSTNCR(FlagWordMapping::encodeSmsPstn(m)));
 
     for (int i = 0; i < ConfigModel::UserNumberCount; ++i) {
-        config::PhoneEntry e = m.phoneEntry(i);
-        e.CR = 0;
-        e.AddCR = 0;
-        m.setPhoneEntry(i, e);
         s.add(R::SetPhoneNumber(quint8(i), 0, {}), StepPause);
         if (fw > 1025)
             s.add(R::SetPhoneNumberAdditionalCR(quint8(i), 0), StepPause);
@@ -245,15 +257,12 @@ QList<SendStep> WriteSequences::factoryReset(ConfigModel& m, const WriteContext&
     s.add(R::SetAdditionalSMSText(0, c.text.toModule(c.text.phrase(AdditionalSms0Phrase))), AdditionalTextPauseMs);
     s.add(R::SetAdditionalSMSText(1, c.text.toModule(c.text.phrase(AdditionalSms1Phrase))), AdditionalTextPauseMs);
     if (fw > 4002) {
-        s.add(R::SetPSTNKissOff(m.encodeKissOff()), StepPause);
-        m.SetDefaultZoneVoiceIndexes();
+        s.add(R::SetPSTNKissOff(CompositeValues::encodeKissOff(m)), StepPause);
         addZoneVoiceIndexes(s, m);
-        s.add(R::SetAlarmSettings(m.AlarmSettingsForSend()), StepPause);
+        s.add(R::SetAlarmSettings(m.alarmSettingsBlock()), StepPause);
     }
     if (withNamesAndPhrases) {
-        m.SetDefaultPhrases(c.text.phrase);
         addSmsTexts(s, m, c);
-        m.DefaultNames(c.text.phrase);
         addNames(s, m, c);
         s.call(hooks.armReadBack, ArmReadBack);
     }
@@ -273,30 +282,38 @@ void WriteSequences::storeResetRecords(ConfigModel& m, const LoaderText& text)
         r.CID = QByteArray(R::CIDLength, '\0');
         r.SMSText = text.phrase(SmsPhrasePhrase) + QByteArray::number(i + 1);
         m.setInputRecord(i, r);
-        m.ShowInput(i);
+        InputEditing::ShowInput(m, i);
     }
     for (int o = 0; o < ConfigModel::OutputCount; ++o) {
-        m.storeOutputSetting(o, ResetOutputCR, ResetOutputImpLength);
-        m.ShowOutput(o);
+        OutputEditing::storeOutputSetting(m, o, ResetOutputCR, ResetOutputImpLength);
+        OutputEditing::ShowOutput(m, o);
     }
 }
 
-QList<SendStep> WriteSequences::testProgramming(ConfigModel& m, const WriteContext& c, const QByteArray& testNumber)
+void WriteSequences::prepareTestProgramming(ConfigModel& m, UserFlagPanel& panel, const QByteArray& testNumber)
 {
-    Steps s;
     config::PhoneEntry user0 = m.phoneEntry(0);
     user0.Number = testNumber;
     user0.CR = testNumber.isEmpty() ? 0 : TestNumberCR;
     m.setPhoneEntry(0, user0);
+    panel.showUser(0);
+    for (int i = 0; i < ConfigModel::InputCount; ++i) {
+        config::InputState state = m.inputState(i);
+        state.flags.function = TestInputFunction;
+        m.setInputState(i, state);
+    }
+}
+
+QList<SendStep> WriteSequences::testProgramming(const ConfigModel& m, const WriteContext& c)
+{
+    Steps s;
+    const config::PhoneEntry& user0 = m.phoneEntry(0);
     s.add(R::SetPhoneNumber(0, user0.CR, user0.Number));
-    m.ShowPhoneEntry(0);
     const QByteArray noEvent(R::CIDLength, '\0');
     for (int i = 0; i < ConfigModel::InputCount; ++i) {
-        s.add(R::SetInputSetting(quint8(i), 2, 0, 4, 0, noEvent), TestProgrammingWaitMs);
+        s.add(R::SetInputSetting(quint8(i), TestInputFunction, 0, ResetInputSensivity, 0, noEvent),
+              TestProgrammingWaitMs);
         s.add(R::SetInputSMSText(quint8(i), numbered(c, SmsPhrasePhrase, i + 1)), TestProgrammingWaitMs);
-        config::InputState state = m.inputState(i);
-        state.flags.function = 2;
-        m.setInputState(i, state);
     }
     s.add(R::SetItemName(quint8(NameList::Users), 1, numbered(c, UserNamePhrase, 1)));
     s.add(R::SetItemName(quint8(NameList::Partitions), 0, numbered(c, PartitionNamePhrase, 1)));
@@ -317,16 +334,23 @@ SequenceResult WriteSequences::savePin(const ConfigModel& m)
     return {s.list, {}};
 }
 
-QList<SendStep> WriteSequences::clearUserNumber(ConfigModel& m, const WriteContext& c, int entry)
+bool WriteSequences::prepareClearUserNumber(ConfigModel& m, UserFlagPanel& panel, int entry)
+{
+    if (entry < 0 || entry >= ConfigModel::UserNumberCount)
+        return false;
+    m.setPhoneEntry(entry, {});
+    panel.showUser(entry);
+    return true;
+}
+
+QList<SendStep> WriteSequences::clearUserNumber(const ConfigModel& m, int entry)
 {
     if (entry < 0 || entry >= ConfigModel::UserNumberCount)
         return {};
-    m.setPhoneEntry(entry, {});
     Steps s;
     s.add(R::SetPhoneNumber(quint8(entry), 0, {}));
-    if (c.firmwareVersion > 1025)
+    if (m.context().firmwareVersion() > 1025)
         s.add(R::SetPhoneNumberAdditionalCR(quint8(entry), 0));
-    m.ShowPhoneEntry(entry);
     s.add(R::EndExchange());
     return s.list;
 }

@@ -1,13 +1,15 @@
 #pragma once
-// The write sequences as data: each builds, from the configuration model and the module's class, the list
-// of steps (reports, pauses, actions) that the link then sends in order. Building changes the model where
-// the sequence itself changes the configuration (the factory reset's defaults, the stored phone panel).
-// Nothing here touches a device.
+// The write sequences as data: each builds, from the configuration model and its module context, the list
+// of steps (reports, pauses, actions) that the link then sends in order. Building never changes the model:
+// where a sequence changes the configuration (the factory reset's defaults, the stored flag panel), its
+// prepare step does that first, and the steps are then built from the values it left. Nothing here touches
+// a device.
 
 #include "ConfigModel.h"
 #include "LoaderText.h"
 #include "ModuleClass.h"
 #include "SendStep.h"
+#include "UserFlagPanel.h"
 
 #include <QList>
 #include <QString>
@@ -16,12 +18,10 @@
 
 namespace qel::loader {
 
+// What a sequence needs beside the model (the module's firmware and lock are the model's context).
 struct WriteContext
 {
-    int firmwareVersion = 0;
-    bool settingsLocked = false;
     bool templateLoaded = false;
-    int selectedUserNumber = -1; // the user number whose flags the phone panel shows; -1 none
     LoaderText text = LoaderText::plain();
 };
 
@@ -62,26 +62,36 @@ public:
 
     // The three checks of "Send data to Module", in their order; nullopt when all pass.
     static std::optional<WriteCheckFailure> checkFullWrite(const config::ConfigModel& model,
-                                                           const ModuleClass& moduleClass);
+                                                           const config::ModuleClass& moduleClass);
+    // What "Send data to Module" takes from the controls first: the flag panel into the selected user
+    // number, the alarm controls into their block.
+    static void prepareFullWrite(config::ConfigModel& model, config::UserFlagPanel& panel);
     // "Send data to Module". A non-hexadecimal key or a non-digit access PIN ends the list at that step
     // (error set, no read-back).
-    static SequenceResult fullWrite(config::ConfigModel& model, const WriteContext& context,
+    static SequenceResult fullWrite(const config::ConfigModel& model, const WriteContext& context,
                                     const WriteHooks& hooks = {});
+    // The factory reset's changes to the configuration (work mode, defaults, user flags, names and phrases).
+    static void prepareFactoryReset(config::ConfigModel& model, const WriteContext& context, bool withNamesAndPhrases,
+                                    const QByteArray& factoryAccessPin);
     // The factory reset; with names and phrases it ends by arming the read-back.
-    static QList<SendStep> factoryReset(config::ConfigModel& model, const WriteContext& context,
+    static QList<SendStep> factoryReset(const config::ConfigModel& model, const WriteContext& context,
                                         bool withNamesAndPhrases, const QByteArray& factoryAccessPin,
                                         const WriteHooks& hooks = {});
     // The records the factory reset sends without storing them (user number texts, inputs, outputs and
     // output-control numbers), put into the model as the module holds them afterwards; for comparing a
     // verifying read-out with what the reset sent.
     static void storeResetRecords(config::ConfigModel& model, const LoaderText& text);
-    // The part of the test programming after its reset, with the test number decided.
-    static QList<SendStep> testProgramming(config::ConfigModel& model, const WriteContext& context,
-                                           const QByteArray& testNumber);
+    // The test programming after its reset, with the test number decided: user number 0 becomes the test
+    // number (CR 67, or nothing for an empty number) and is shown; the inputs send SMS.
+    static void prepareTestProgramming(config::ConfigModel& model, config::UserFlagPanel& panel,
+                                       const QByteArray& testNumber);
+    static QList<SendStep> testProgramming(const config::ConfigModel& model, const WriteContext& context);
     // "Save new PIN".
     static SequenceResult savePin(const config::ConfigModel& model);
-    // "Clear selected number" for user number 0 to 9 (empty list otherwise).
-    static QList<SendStep> clearUserNumber(config::ConfigModel& model, const WriteContext& context, int entry);
+    // "Clear selected number": the user number's entry emptied and shown again; false for entries above 9.
+    static bool prepareClearUserNumber(config::ConfigModel& model, config::UserFlagPanel& panel, int entry);
+    // Its steps for user number 0 to 9 (empty list otherwise).
+    static QList<SendStep> clearUserNumber(const config::ConfigModel& model, int entry);
 
     // Slots of name list FDNr sent for a firmware.
     static int nameSlotsSent(int fdnr, int firmwareVersion);

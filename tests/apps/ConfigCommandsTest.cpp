@@ -17,7 +17,8 @@ namespace {
 
 QString configFixture(const char* name)
 {
-    return QDir(QDir::cleanPath(QStringLiteral(QEL_TEST_DATA_DIR "/../../config/fixtures"))).filePath(QString::fromLatin1(name));
+    return QDir(QDir::cleanPath(QStringLiteral(QEL_TEST_DATA_DIR "/../../config/fixtures")))
+        .filePath(QString::fromLatin1(name));
 }
 
 class ConfigCommands : public ::testing::Test
@@ -66,11 +67,12 @@ TEST_F(ConfigCommands, TemplateShowUsesThePassPhraseSetting)
     ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
     settings.write("[settings]\r\ntemplatepassphrase=Other\r\n");
     settings.close();
-    const CommandRun other = runQelctl({"template", "show", configFixture("fixed_template.tpl"), settingsOption(), dataOption()});
+    const CommandRun other =
+        runQelctl({"template", "show", configFixture("fixed_template.tpl"), settingsOption(), dataOption()});
     ASSERT_EQ(other.code, 0);
     EXPECT_FALSE(other.out.contains(QStringLiteral("Language=English")));
-    const CommandRun option = runQelctl({"template", "show", configFixture("fixed_template.tpl"), settingsOption(), dataOption(),
-                               "--pass-phrase=Mubor5Fendix"});
+    const CommandRun option = runQelctl({"template", "show", configFixture("fixed_template.tpl"), settingsOption(),
+                                         dataOption(), "--pass-phrase=Mubor5Fendix"});
     EXPECT_TRUE(option.out.startsWith(QStringLiteral("Language=English\n")));
 }
 
@@ -79,7 +81,8 @@ TEST_F(ConfigCommands, UsageAndFileErrors)
     EXPECT_EQ(runQelctl({"template", "show"}).code, 1);
     EXPECT_EQ(runQelctl({"template", "check", "a.tpl", "b.tpl"}).code, 1);
     EXPECT_EQ(runQelctl({"template", "check", "a.tpl", "--firmware=x"}).code, 1);
-    const CommandRun missing = runQelctl({"template", "show", dir.filePath(QStringLiteral("none.tpl")), settingsOption()});
+    const CommandRun missing =
+        runQelctl({"template", "show", dir.filePath(QStringLiteral("none.tpl")), settingsOption()});
     EXPECT_EQ(missing.code, 2);
     EXPECT_TRUE(missing.err.contains(QStringLiteral("none.tpl")));
     EXPECT_EQ(runQelctl({"log", "show", dir.filePath(QStringLiteral("none.gsl")), settingsOption()}).code, 2);
@@ -88,7 +91,7 @@ TEST_F(ConfigCommands, UsageAndFileErrors)
 TEST_F(ConfigCommands, TemplateCheckAcceptsASavedTemplate)
 {
     ConfigModel model;
-    model.setFirmwareVersion(4005);
+    model.context().setFirmwareVersion(4005);
     model.setText(ConfigItem::Apn, "omnitel");
     const QString file = saveTemplate(model, "good.tpl");
     const CommandRun r = runQelctl({"template", "check", file, settingsOption(), dataOption()});
@@ -99,7 +102,7 @@ TEST_F(ConfigCommands, TemplateCheckAcceptsASavedTemplate)
 TEST_F(ConfigCommands, TemplateCheckReportsTheFirstErrorAsTheLoaderDoes)
 {
     ConfigModel model;
-    model.setFirmwareVersion(4005);
+    model.context().setFirmwareVersion(4005);
     QList<QByteArray> lines = TemplateFile::buildLines(model, "English");
     for (QByteArray& line : lines) {
         if (line.startsWith("PnCR4="))
@@ -118,7 +121,8 @@ TEST_F(ConfigCommands, TemplateCheckReportsTheFirstErrorAsTheLoaderDoes)
     EXPECT_EQ(wrongPhrase.code, 2);
     EXPECT_TRUE(wrongPhrase.err.contains(QStringLiteral("Couldn't find"))) << wrongPhrase.err.toStdString();
 
-    const CommandRun noCr = runQelctl({"template", "check", configFixture("fixed_template.tpl"), settingsOption(), dataOption()});
+    const CommandRun noCr =
+        runQelctl({"template", "check", configFixture("fixed_template.tpl"), settingsOption(), dataOption()});
     EXPECT_EQ(noCr.code, 2);
     EXPECT_TRUE(noCr.err.contains(QStringLiteral("bad value of CR"))) << noCr.err.toStdString();
 }
@@ -129,7 +133,8 @@ TEST_F(ConfigCommands, LogShowDecryptsWithTheLogPassPhrase)
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, QStringLiteral("<<+CREG: 0,1\nMC55iCR:01 MC55iSR02 MC55iFlags03 TCPSR0004\n>>AT+CSQ\n"));
 
-    const CommandRun wrong = runQelctl({"log", "show", configFixture("module_log.gsl"), settingsOption(), "--pass-phrase=x"});
+    const CommandRun wrong =
+        runQelctl({"log", "show", configFixture("module_log.gsl"), settingsOption(), "--pass-phrase=x"});
     ASSERT_EQ(wrong.code, 0);
     EXPECT_FALSE(wrong.out.contains(QStringLiteral("AT+CSQ")));
 }

@@ -1,8 +1,15 @@
 // The configuration model: defaults, change signals and the model operations (store and show of phone
 // entries, inputs and outputs, names, phrases, zone voice, alarm settings, flag words).
 
+#include "AlarmSettingsMapping.h"
 #include "CidDescriptionFile.h"
+#include "CompositeValues.h"
 #include "ConfigModel.h"
+#include "FactoryReset.h"
+#include "FlagWordMapping.h"
+#include "InputEditing.h"
+#include "OutputEditing.h"
+#include "UserFlagPanel.h"
 
 #include <QSignalSpy>
 
@@ -54,11 +61,11 @@ TEST(ConfigModel, StartupDefaults)
     EXPECT_EQ(m.inputRecord(5).SMSText, QByteArray("Input6"));
     EXPECT_EQ(m.inputState(0).sensitivityMs, 400);
     EXPECT_EQ(m.zoneVoiceIndexes(63), ZoneVoiceIndexes{});
-    EXPECT_EQ(m.protocolCount(), 5) << "the window's list before any connect";
-    m.setFirmwareVersion(2029);
-    EXPECT_EQ(m.protocolCount(), 2);
-    m.setFirmwareVersion(2030);
-    EXPECT_EQ(m.protocolCount(), 3);
+    EXPECT_EQ(m.context().protocolCount(), 5) << "the window's list before any connect";
+    m.context().setFirmwareVersion(2029);
+    EXPECT_EQ(m.context().protocolCount(), 2);
+    m.context().setFirmwareVersion(2030);
+    EXPECT_EQ(m.context().protocolCount(), 3);
 }
 
 TEST(ConfigModel, SettingAValueRaisesOneChangeSignal)
@@ -74,7 +81,7 @@ TEST(ConfigModel, SettingAValueRaisesOneChangeSignal)
 
     QSignalSpy names(&m, &ConfigModel::nameChanged);
     QSignalSpy phones(&m, &ConfigModel::phoneEntryChanged);
-    m.setOutputName(1, "Gate");
+    OutputEditing::setOutputName(m, 1, "Gate");
     m.setPhoneEntry(12, {"37060000000", 0x80, 0});
     EXPECT_EQ(names.size(), 1);
     EXPECT_EQ(m.name(NameList::Partitions, 5), QByteArray("Gate"));
@@ -98,13 +105,13 @@ TEST(ConfigModel, OutOfRangeIndexesWriteNothing)
 TEST(ConfigModel, FactoryDefaultsRespectTheLock)
 {
     ConfigModel m;
-    m.setFirmwareVersion(4005);
+    m.context().setFirmwareVersion(4005);
     m.setText(I::Apn, "internet");
     m.setText(I::Channel1Account, "12");
     m.setNumber(I::ModemRestartPeriod, 2);
     m.setFlag(I::AlarmEveryEvent, true);
-    m.setSettingsLocked(true);
-    m.applyFactoryDefaults("7394");
+    m.context().setSettingsLocked(true);
+    FactoryReset::applyFactoryDefaults(m, "7394");
     EXPECT_EQ(m.text(I::Apn), QByteArray("internet")) << "locked: APN kept";
     EXPECT_EQ(m.text(I::Channel1Account), QByteArray("12"));
     EXPECT_EQ(m.number(I::ModemRestartPeriod), 6);
@@ -112,8 +119,8 @@ TEST(ConfigModel, FactoryDefaultsRespectTheLock)
     EXPECT_EQ(m.text(I::AccessPin), QByteArray("7394"));
     EXPECT_FALSE(m.flag(I::AlarmEveryEvent));
 
-    m.setSettingsLocked(false);
-    m.applyFactoryDefaults("1111");
+    m.context().setSettingsLocked(false);
+    FactoryReset::applyFactoryDefaults(m, "1111");
     EXPECT_EQ(m.text(I::Apn), QByteArray(""));
     EXPECT_EQ(m.text(I::Channel1Account), QByteArray("0000"));
     EXPECT_EQ(m.text(I::AccessPin), QByteArray("1111"));
@@ -122,40 +129,44 @@ TEST(ConfigModel, FactoryDefaultsRespectTheLock)
 TEST(ConfigModel, StorePhonePanel)
 {
     ConfigModel m;
+    UserFlagPanel panel(&m);
     UserFlags flags;
     flags.armingSms = true;
     flags.alarmSms = true;
     flags.smartphoneApp = 2;
-    m.setPhonePanel(flags);
+    panel.setBox(UserFlagPanel::Box::ArmingSms, true);
+    panel.setBox(UserFlagPanel::Box::AlarmSms, true);
+    panel.setSmartphoneApp(2);
 
     m.setPhoneEntry(3, {"37061234567", 0, 0});
-    EXPECT_TRUE(m.StorePhonePanel(3));
+    EXPECT_TRUE(panel.StorePhonePanel(3));
     EXPECT_EQ(m.phoneEntry(3), (PhoneEntry{"37061234567", 0x41, 0x40}));
 
-    EXPECT_TRUE(m.StorePhonePanel(4)) << "empty number";
+    EXPECT_TRUE(panel.StorePhonePanel(4)) << "empty number";
     EXPECT_EQ(m.phoneEntry(4), (PhoneEntry{"", 0, 0})) << "whatever the check boxes show";
 
-    EXPECT_FALSE(m.StorePhonePanel(10)) << "entries above 9 are refused";
+    EXPECT_FALSE(panel.StorePhonePanel(10)) << "entries above 9 are refused";
     EXPECT_EQ(m.phoneEntry(10), PhoneEntry{});
 
-    m.setPhonePanel({});
-    m.ShowPhoneEntry(3);
-    EXPECT_EQ(m.phonePanel(), flags);
+    panel.ShowPhoneEntry(4);
+    EXPECT_EQ(panel.flags(), UserFlags{});
+    panel.ShowPhoneEntry(3);
+    EXPECT_EQ(panel.flags(), flags);
 }
 
 TEST(ConfigModel, TcpcrWithHiddenPstnBoxes)
 {
     ConfigModel m;
-    m.setFirmwareVersion(4005);
-    EXPECT_EQ(m.encodeTcpcr() & 0x3000u, 0x3000u) << "hidden boxes count as set";
-    m.applyTcpcr(0x3000 | 0x11);
+    m.context().setFirmwareVersion(4005);
+    EXPECT_EQ(FlagWordMapping::encodeTcpcr(m) & 0x3000u, 0x3000u) << "hidden boxes count as set";
+    FlagWordMapping::applyTcpcr(m, 0x3000 | 0x11);
     EXPECT_FALSE(m.flag(I::Channel1PutSameToPstn)) << "not applied to hidden boxes";
-    m.setPstnOptionVisible(true);
-    EXPECT_EQ(m.encodeTcpcr() & 0x3000u, 0u);
-    m.applyTcpcr(0x1000 | 0x11);
+    m.context().setPstnOptionVisible(true);
+    EXPECT_EQ(FlagWordMapping::encodeTcpcr(m) & 0x3000u, 0u);
+    FlagWordMapping::applyTcpcr(m, 0x1000 | 0x11);
     EXPECT_TRUE(m.flag(I::Channel1PutSameToPstn));
     EXPECT_FALSE(m.flag(I::Channel2PutSameToPstn));
-    m.applyTcpcr(0x22000000 | 0x11, false);
+    FlagWordMapping::applyTcpcr(m, 0x22000000 | 0x11, false);
     EXPECT_FALSE(m.flag(I::Channel1Encryption)) << "encryption bits not applied when asked";
 }
 
@@ -163,7 +174,7 @@ TEST(ConfigModel, EncodeInputFromDescriptionAndSlots)
 {
     ConfigModel m;
     m.setCidDescriptions(descriptions());
-    m.selectInputEvent(2, 0); // Burglary: partition, zone
+    InputEditing::selectInputEvent(m, 2, 0); // Burglary: partition, zone
     InputState s = m.inputState(2);
     EXPECT_TRUE(s.elements[0].inUse);
     EXPECT_EQ(s.elements[0].list, NameList::Partitions);
@@ -174,7 +185,7 @@ TEST(ConfigModel, EncodeInputFromDescriptionAndSlots)
     s.noReactionSeconds = 3723;
     s.elements[0].row = 1;
     m.setInputState(2, s);
-    const InputRecord r = m.EncodeInput(2);
+    const InputRecord r = InputEditing::EncodeInput(m, 2);
     EXPECT_EQ(r.CR, 1);
     EXPECT_EQ(r.Sensivity, 12);
     EXPECT_EQ(r.NoSenseInterval, 3723);
@@ -189,15 +200,15 @@ TEST(ConfigModel, EventChangeAppliesTheDescriptionFlags)
     InputState s;
     s.flags.restore = true;
     m.setInputState(0, s);
-    m.selectInputEvent(0, 2); // Fire: restore offered, 24H set
+    InputEditing::selectInputEvent(m, 0, 2); // Fire: restore offered, 24H set
     EXPECT_TRUE(m.inputState(0).flags.restore);
     EXPECT_TRUE(m.inputState(0).flags.is24Hour);
-    m.selectInputEvent(0, 3); // Test: no restore, no slots
+    InputEditing::selectInputEvent(m, 0, 3); // Test: no restore, no slots
     EXPECT_FALSE(m.inputState(0).flags.restore);
     EXPECT_FALSE(m.inputState(0).flags.is24Hour);
     EXPECT_FALSE(m.inputState(0).elements[0].inUse);
     EXPECT_FALSE(m.inputState(0).elements[1].inUse);
-    EXPECT_EQ(m.EncodeInput(0).CID, QByteArray::fromHex("0660200000"));
+    EXPECT_EQ(InputEditing::EncodeInput(m, 0).CID, QByteArray::fromHex("0660200000"));
 }
 
 TEST(ConfigModel, ShowInputFindsTheEventAndItsNumbers)
@@ -209,31 +220,31 @@ TEST(ConfigModel, ShowInputFindsTheEventAndItsNumbers)
     r.Sensivity = 30;                          // beyond the spin edit: 2500 ms
     r.CID = QByteArray::fromHex("0740100005"); // qualifier 7: code 3401, zone 5
     m.setInputRecord(1, r);
-    m.ShowInput(1);
+    InputEditing::ShowInput(m, 1);
     EXPECT_EQ(m.inputState(1).eventIndex, -1) << "3401 is no description; no custom item outside Alarm System";
     EXPECT_EQ(m.inputState(1).sensitivityMs, 2500);
     EXPECT_TRUE(m.inputState(1).customRestore);
     EXPECT_EQ(m.inputState(1).customEventCode, QByteArray("401"));
-    EXPECT_EQ(m.EncodeInput(1).CID, r.CID) << "with no event chosen the stored block is kept";
+    EXPECT_EQ(InputEditing::EncodeInput(m, 1).CID, r.CID) << "with no event chosen the stored block is kept";
 
     r.CID = QByteArray::fromHex("0640101005"); // 1401, group 1, user 5
     m.setInputRecord(1, r);
-    m.ShowInput(1);
+    InputEditing::ShowInput(m, 1);
     const InputState s = m.inputState(1);
     EXPECT_EQ(s.eventIndex, 1);
     EXPECT_EQ(s.elements[0].row, 0) << "partition 1 is row 0";
     EXPECT_EQ(s.elements[1].row, 5) << "users count from 0";
     EXPECT_EQ(s.flags, (InputFlags{1, false, true, true}));
-    EXPECT_EQ(m.EncodeInput(1).CID, r.CID);
+    EXPECT_EQ(InputEditing::EncodeInput(m, 1).CID, r.CID);
 
     r.CID = QByteArray::fromHex("0640101099"); // user 99: beyond 64 choices
     m.setInputRecord(1, r);
-    m.ShowInput(1);
+    InputEditing::ShowInput(m, 1);
     EXPECT_EQ(m.inputState(1).elements[1].row, 0) << "beyond the limit: the slot keeps its reset row";
 
     r.CID = QByteArray::fromHex("06401010");
     m.setInputRecord(1, r);
-    m.ShowInput(1);
+    InputEditing::ShowInput(m, 1);
     EXPECT_EQ(m.inputState(1).eventIndex, 1) << "a short block decodes to nothing";
 }
 
@@ -245,7 +256,7 @@ TEST(ConfigModel, CustomEventInAlarmSystemMode)
     InputRecord r = m.inputRecord(0);
     r.CID = QByteArray::fromHex("0698701234");
     m.setInputRecord(0, r);
-    m.ShowInput(0);
+    InputEditing::ShowInput(m, 0);
     InputState s = m.inputState(0);
     EXPECT_EQ(s.eventIndex, 4) << "the item after the last description";
     EXPECT_EQ(s.customEventCode, QByteArray("987"));
@@ -254,9 +265,9 @@ TEST(ConfigModel, CustomEventInAlarmSystemMode)
     s.customRestore = true;
     s.customEventCode = "12";
     m.setInputState(0, s);
-    EXPECT_EQ(m.EncodeInput(0).CID, QByteArray::fromHex("0701201234"));
+    EXPECT_EQ(InputEditing::EncodeInput(m, 0).CID, QByteArray::fromHex("0701201234"));
 
-    m.selectInputEvent(0, 0);
+    InputEditing::selectInputEvent(m, 0, 0);
     EXPECT_EQ(m.inputState(0).elements[1].choices, 6) << "six zones in the Alarm System mode";
     EXPECT_EQ(m.inputState(0).elements[0].choices, 1);
 }
@@ -265,19 +276,19 @@ TEST(ConfigModel, OutputsInModuleFormAndShown)
 {
     ConfigModel m;
     m.setNumber(I::WorkMode, AlarmSystem);
-    m.storeOutputSetting(0, 0x0D, 21); // mode 5, pulse
+    OutputEditing::storeOutputSetting(m, 0, 0x0D, 21); // mode 5, pulse
     EXPECT_EQ(m.outputRecord(0).ImpLength, 10);
-    m.ShowOutput(0);
+    OutputEditing::ShowOutput(m, 0);
     EXPECT_EQ(m.outputState(0).flags.mode, 5);
     EXPECT_EQ(m.outputState(0).durationSeconds, 10);
-    EXPECT_EQ(m.EncodeOutput(0), (OutputRecord{0x0D, 20}));
+    EXPECT_EQ(OutputEditing::EncodeOutput(m, 0), (OutputRecord{0x0D, 20}));
 
     m.setNumber(I::WorkMode, Communicator);
-    m.storeOutputSetting(1, 0x04, 0);
+    OutputEditing::storeOutputSetting(m, 1, 0x04, 0);
     OutputState before = m.outputState(1);
     before.flags.mode = 2;
     m.setOutputState(1, before);
-    m.ShowOutput(1);
+    OutputEditing::ShowOutput(m, 1);
     EXPECT_EQ(m.outputState(1).flags.mode, 2) << "Siren is not offered outside Alarm System: mode unchanged";
     EXPECT_EQ(m.outputState(1).durationSeconds, 1) << "a zero duration becomes one second";
 }
@@ -292,7 +303,7 @@ TEST(ConfigModel, DefaultNamesAndPhrases)
     EXPECT_EQ(m.name(NameList::Users, 63), QByteArray("User63"));
     EXPECT_EQ(m.name(NameList::Partitions, 7), QByteArray("Partition8"));
     EXPECT_EQ(m.name(NameList::Pgms, 63), QByteArray("PGM64")) << "all 64 slots are filled";
-    EXPECT_EQ(m.outputName(0), QByteArray("Partition5"));
+    EXPECT_EQ(OutputEditing::outputName(m, 0), QByteArray("Partition5"));
 
     m.SetDefaultPhrases(testPhrase);
     EXPECT_EQ(m.smsPhrase(0), QByteArray("P1"));
@@ -319,17 +330,19 @@ TEST(ConfigModel, AlarmSettingsBlockKeptWhole)
     ConfigModel m;
     m.setFlag(I::AlarmEveryEvent, true);
     const QByteArray shortBlock = QByteArray::fromHex("00112233445566778899");
-    m.ApplyAlarmSettings(shortBlock);
+    AlarmSettingsMapping::ApplyAlarmSettings(m, shortBlock);
     EXPECT_TRUE(m.flag(I::AlarmEveryEvent)) << "a 10-byte block leaves the controls unchanged";
-    EXPECT_EQ(m.AlarmSettingsForSend(), shortBlock);
+    AlarmSettingsMapping::storeControlsInBlock(m);
+    EXPECT_EQ(m.alarmSettingsBlock(), shortBlock);
 
     QByteArray block(18, '\0');
     block[6] = 1;
-    m.ApplyAlarmSettings(block);
+    AlarmSettingsMapping::ApplyAlarmSettings(m, block);
     EXPECT_TRUE(m.flag(I::AlarmReportZoneNames));
     EXPECT_FALSE(m.flag(I::AlarmEveryEvent));
     m.setNumber(I::AlarmEventLogPeriod, 2);
-    const QByteArray sent = m.AlarmSettingsForSend();
+    AlarmSettingsMapping::storeControlsInBlock(m);
+    const QByteArray sent = m.alarmSettingsBlock();
     EXPECT_EQ(sent.size(), 18);
     EXPECT_EQ(quint8(sent[12]), 0x08);
 }
@@ -337,31 +350,31 @@ TEST(ConfigModel, AlarmSettingsBlockKeptWhole)
 TEST(ConfigModel, WordsAndCompositeValuesThroughTheModel)
 {
     ConfigModel m;
-    m.applyQel2cr(0x0C0000C5u | (300u << 8));
+    FlagWordMapping::applyQel2cr(m, 0x0C0000C5u | (300u << 8));
     EXPECT_TRUE(m.flag(I::UsbPasswordOn));
     EXPECT_TRUE(m.flag(I::SimPinOn));
     EXPECT_TRUE(m.flag(I::SimPinWrong));
     EXPECT_EQ(m.number(I::HeartbeatPeriod), 300);
     EXPECT_EQ(m.number(I::WorkMode), Magellan);
 
-    m.applySmsPstn(0x40000000u | (2u << 16) | (1u << 19), false);
+    FlagWordMapping::applySmsPstn(m, 0x40000000u | (2u << 16) | (1u << 19), false);
     EXPECT_EQ(m.number(I::ShortCallDuration), 3);
     EXPECT_EQ(m.number(I::PeriodicSmsTestInterval), 2);
     EXPECT_TRUE(m.flag(I::LimitedTroubleSms)) << "bit 31 not applied when excluded";
 
-    m.applyAccessPin(0x1234FFFF);
+    CompositeValues::applyAccessPin(m, 0x1234FFFF);
     EXPECT_EQ(m.text(I::AccessPin), QByteArray("1234"));
-    EXPECT_EQ(*m.encodeAccessPin().value, 0x1234FFFFu);
-    m.applyHeartbeatEventId(0x8123);
-    EXPECT_EQ(m.encodeHeartbeatEventId(), 0x8123);
-    m.applyEncryptionKey(2, QByteArray::fromHex("00ff"));
+    EXPECT_EQ(*CompositeValues::encodeAccessPin(m).value, 0x1234FFFFu);
+    CompositeValues::applyHeartbeatEventId(m, 0x8123);
+    EXPECT_EQ(CompositeValues::encodeHeartbeatEventId(m), 0x8123);
+    CompositeValues::applyEncryptionKey(m, Channel::Second, QByteArray::fromHex("00ff"));
     EXPECT_EQ(m.text(I::Channel2Key), QByteArray("00FF") + QByteArray(28, '0'));
     m.setText(I::Channel1Key, "XY");
-    EXPECT_EQ(m.encodeEncryptionKey(1).error.message, QStringLiteral("Ne HEX XY"));
-    m.applyKissOff(1600);
+    EXPECT_EQ(CompositeValues::encodeEncryptionKey(m, Channel::First).error.message, QStringLiteral("Ne HEX XY"));
+    CompositeValues::applyKissOff(m, 1600);
     EXPECT_DOUBLE_EQ(m.real(I::KissOff), 0.8);
-    m.applyConnectionString(1, ValueCodecs::splitReceivedConnectionString("host:12a"));
-    EXPECT_EQ(m.connectionString(1), QByteArray("host"));
+    CompositeValues::applyConnectionString(m, Channel::First, ValueCodecs::splitReceivedConnectionString("host:12a"));
+    EXPECT_EQ(CompositeValues::connectionString(m, Channel::First), QByteArray("host"));
 }
 
 TEST(ConfigModel, HelpTextPieces)

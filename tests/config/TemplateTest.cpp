@@ -1,8 +1,10 @@
 // The template file: round trip of every carried item, the order of loading with its partial-apply errors,
 // key lookup, and the value forms of KISS_OFF, CID, zone voice data and work mode.
 
+#include "AlarmSettingsMapping.h"
 #include "CidDescriptionFile.h"
 #include "EncryptedLineFile.h"
+#include "InputEditing.h"
 #include "TemplateFile.h"
 
 #include <QDir>
@@ -37,7 +39,7 @@ TemplateLanguages languages(QList<int>* switched = nullptr)
 
 void prepare(ConfigModel& m)
 {
-    m.setFirmwareVersion(4005);
+    m.context().setFirmwareVersion(4005);
     m.setCidDescriptions(descriptions());
 }
 
@@ -82,14 +84,14 @@ void fill(ConfigModel& m)
     m.setText(I::AdditionalSms0, "GPRS failure:");
     m.setText(I::AdditionalSms1, "Statistics:");
     m.setText(I::HelpText, QByteArray(140, 'h'));
-    m.setAlarmControls({true, true, true, 3, 2, true});
+    AlarmSettingsMapping::setAlarmControls(m, {true, true, true, 3, 2, true});
     for (int e = 0; e < ConfigModel::PhoneEntryCount; ++e)
         m.setPhoneEntry(e, {"3706" + QByteArray::number(1000000 + e), quint8(e * 3), quint8(e < 10 ? e * 7 : 0)});
     for (int i = 0; i < ConfigModel::InputCount; ++i) {
         InputRecord r = m.inputRecord(i);
         r.SMSText = "Door " + QByteArray::number(i);
         m.setInputRecord(i, r);
-        m.selectInputEvent(i, i % 2);
+        InputEditing::selectInputEvent(m, i, i % 2);
         InputState s = m.inputState(i);
         s.flags = {1 + i % 2, i % 2 == 0, false, true};
         s.sensitivityMs = 500 + 100 * i;
@@ -162,7 +164,7 @@ TEST(Template, SavedAndLoadedReproducesEveryCarriedItem)
     EXPECT_EQ(target.zoneVoiceIndexes(63), source.zoneVoiceIndexes(63));
     EXPECT_EQ(target.inputState(3), source.inputState(3));
     EXPECT_EQ(target.text(I::HelpText), QByteArray(140, 'h'));
-    EXPECT_EQ(target.alarmControls(), source.alarmControls());
+    EXPECT_EQ(AlarmSettingsMapping::alarmControls(target), AlarmSettingsMapping::alarmControls(source));
     EXPECT_EQ(target.number(I::WorkMode), AdvancedCommunicator);
 }
 
@@ -286,7 +288,7 @@ TEST(Template, KeysFollowTheFirmware)
 {
     ConfigModel old;
     prepare(old);
-    old.setFirmwareVersion(2029);
+    old.context().setFirmwareVersion(2029);
     old.setText(I::Channel1Key, "ABCD");
     old.setFlag(I::Channel1Encryption, true);
     const QList<QByteArray> lines = TemplateFile::buildLines(old, "English");
@@ -295,7 +297,7 @@ TEST(Template, KeysFollowTheFirmware)
 
     ConfigModel target;
     prepare(target);
-    target.setFirmwareVersion(2030);
+    target.context().setFirmwareVersion(2030);
     target.setText(I::Channel1Key, "1234");
     ASSERT_TRUE(TemplateFile::apply(lines, target, languages()).ok());
     EXPECT_EQ(target.text(I::Channel1Key), QByteArray("")) << "no key lines: both key fields emptied";
@@ -307,10 +309,10 @@ TEST(Template, LockedModuleSavesNoApnPassword)
     ConfigModel m;
     prepare(m);
     m.setText(I::ApnPassword, "secret");
-    m.setSettingsLocked(true);
+    m.context().setSettingsLocked(true);
     const QList<QByteArray> lines = TemplateFile::buildLines(m, "English");
     EXPECT_EQ(valueOf(lines, "Password"), QByteArray(""));
-    m.setSettingsLocked(false);
+    m.context().setSettingsLocked(false);
     ASSERT_TRUE(TemplateFile::apply(lines, m, languages()).ok());
     EXPECT_EQ(m.text(I::ApnPassword), QByteArray(""));
 }

@@ -2,9 +2,10 @@
 // A complete configuration with every item away from its default.
 
 #include "ConfigModel.h"
+#include "UserFlagPanel.h"
 
-// As a user would enter it on the pages.
-inline void fillModel(qel::config::ConfigModel& m)
+// As a user would enter it on the pages; the users page's flag panel, if given, shows user 0.
+inline void fillModel(qel::config::ConfigModel& m, qel::config::UserFlagPanel* panel = nullptr)
 {
     using I = qel::config::ConfigItem;
     m.setText(I::AccessPin, "12345");
@@ -51,7 +52,8 @@ inline void fillModel(qel::config::ConfigModel& m)
                       : qel::config::PhoneEntry{"3706100000" + QByteArray::number(i), quint8(0x41 + i), quint8(i * 2)});
     for (int p = 0; p < qel::config::ConfigModel::PgmNumbersUsed; ++p)
         m.setPhoneEntry(10 + p, {"8612" + QByteArray::number(p), quint8(0x10 << (p % 4)), 0});
-    m.ShowPhoneEntry(0);
+    if (panel)
+        panel->showUser(0);
     for (int i = 0; i < qel::config::ConfigModel::InputCount; ++i) {
         qel::config::InputRecord r = m.inputRecord(i);
         r.SMSText = "Zone text " + QByteArray::number(i);
@@ -68,7 +70,7 @@ inline void fillModel(qel::config::ConfigModel& m)
     for (int o = 0; o < qel::config::ConfigModel::OutputCount; ++o) {
         qel::config::OutputState s = m.outputState(o);
         s.flags.mode = o;
-        s.flags.pulse = o % 2;
+        s.flags.pulse = o != 0; // only "Manual" may switch ("Biswitch")
         s.flags.inversion = o == 3;
         s.durationSeconds = 5 + o;
         m.setOutputState(o, s);

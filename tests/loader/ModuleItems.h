@@ -2,7 +2,9 @@
 // Items of a simulated module set to values that differ from the factory, and the comparison of every item
 // the module holds with what a configuration model says.
 
+#include "CompositeValues.h"
 #include "ConfigModel.h"
+#include "FlagWordMapping.h"
 #include "FlagWords.h"
 #include "LanguageContext.h"
 #include "ModuleEmulator.h"
@@ -15,6 +17,7 @@ namespace moduleitems {
 using namespace qel;
 using config::ConfigItem;
 using config::NameList;
+using protocol::Channel;
 
 inline QByteArray padded(const QByteArray& text, int width, char fill = ' ')
 {
@@ -104,27 +107,28 @@ inline void expectModelHoldsModule(const config::ConfigModel& m, const emu::Modu
     const auto text = [&](quint8 code, int width, int i1 = 0, int i2 = 0, int from = 0) {
         return trimmed(e.payload(code, i1, i2).mid(from, width));
     };
-    EXPECT_EQ(m.connectionString(1), text(0x80, 50));
+    EXPECT_EQ(config::CompositeValues::connectionString(m, Channel::First), text(0x80, 50));
     EXPECT_EQ(m.text(ConfigItem::Apn), text(0x81, 50));
     EXPECT_EQ(m.text(ConfigItem::ApnUserName), text(0x82, 32));
     EXPECT_EQ(m.text(ConfigItem::ApnPassword), text(0x83, 32));
-    const config::TcpcrFields tcp = config::FlagWords::decodeTcpcr(word32(e.payload(0x84)), m.protocolCount());
+    const config::TcpcrFields tcp =
+        config::FlagWords::decodeTcpcr(word32(e.payload(0x84)), m.context().protocolCount());
     EXPECT_EQ(m.number(ConfigItem::Channel1Used), tcp.channel1Used);
     EXPECT_EQ(m.number(ConfigItem::Channel2Mode), tcp.channel2Mode);
     EXPECT_EQ(m.number(ConfigItem::Channel1Protocol), tcp.channel1Protocol);
-    EXPECT_EQ(m.connectionString(2), text(0x85, 50));
+    EXPECT_EQ(config::CompositeValues::connectionString(m, Channel::Second), text(0x85, 50));
     EXPECT_EQ(m.text(ConfigItem::UsbPassword), text(0x87, 16));
     EXPECT_EQ(m.text(ConfigItem::Channel1Account), e.payload(0x88, 0, 0).mid(1, 4));
     EXPECT_EQ(m.text(ConfigItem::Channel2Account), e.payload(0x88, 1, 0).mid(1, 4));
     EXPECT_EQ(m.text(ConfigItem::OwnerName), text(0x89, 16));
-    EXPECT_EQ(m.qel2crFields(), config::FlagWords::decodeQel2cr(word32(e.payload(0x8A))));
+    EXPECT_EQ(config::FlagWordMapping::qel2crFields(m), config::FlagWords::decodeQel2cr(word32(e.payload(0x8A))));
     for (int i = 0; i < 10; ++i) {
         const QByteArray p = e.payload(0x8B, i, 0);
         EXPECT_EQ(m.phoneEntry(i).Number, trimmed(p.mid(2, 15))) << i;
         EXPECT_EQ(m.phoneEntry(i).CR, quint8(p.at(1))) << i;
         EXPECT_EQ(m.phoneEntry(i).AddCR, quint8(e.payload(0x9A, i, 0).at(1))) << i;
     }
-    EXPECT_EQ(m.encodeSmsPstn() & 0x401F0000u, word32(e.payload(0x8C)) & 0x401F0000u);
+    EXPECT_EQ(config::FlagWordMapping::encodeSmsPstn(m) & 0x401F0000u, word32(e.payload(0x8C)) & 0x401F0000u);
     for (int i = 0; i < 19; ++i)
         EXPECT_EQ(m.smsPhrase(i), lang::FromModuleText(text(0x8D, 16, i, 0, 1))) << i;
     EXPECT_EQ(m.text(ConfigItem::HelpText),
@@ -161,12 +165,14 @@ inline void expectModelHoldsModule(const config::ConfigModel& m, const emu::Modu
     EXPECT_EQ(m.text(ConfigItem::AdditionalSms0), lang::FromModuleText(text(0x96, 50, 0, 0, 1)));
     EXPECT_EQ(m.text(ConfigItem::AdditionalSms1), lang::FromModuleText(text(0x96, 50, 1, 0, 1)));
     EXPECT_EQ(m.text(ConfigItem::SimPin), text(0x98, 8));
-    EXPECT_EQ(m.encodeHeartbeatEventId(), quint16(quint8(e.payload(0x99).at(0)) << 8 | quint8(e.payload(0x99).at(1))));
+    EXPECT_EQ(config::CompositeValues::encodeHeartbeatEventId(m),
+              quint16(quint8(e.payload(0x99).at(0)) << 8 | quint8(e.payload(0x99).at(1))));
     EXPECT_EQ(m.text(ConfigItem::Channel1Key), e.payload(0x9C, 0, 0).mid(1, 16).toHex().toUpper());
     EXPECT_EQ(m.text(ConfigItem::Channel2Key), e.payload(0x9C, 1, 0).mid(1, 16).toHex().toUpper());
     for (int z = 0; z < 64; ++z)
         EXPECT_EQ(m.GetZoneVoiceData(z), e.payload(0x9D, z, 0)) << z;
-    EXPECT_EQ(m.encodeKissOff(), quint16(quint8(e.payload(0x9E).at(0)) << 8 | quint8(e.payload(0x9E).at(1))));
+    EXPECT_EQ(config::CompositeValues::encodeKissOff(m),
+              quint16(quint8(e.payload(0x9E).at(0)) << 8 | quint8(e.payload(0x9E).at(1))));
     EXPECT_EQ(m.alarmSettingsBlock(), e.payload(0x9F));
 }
 

@@ -25,7 +25,7 @@ struct Files
     QString makeTemplate(const std::function<void(config::ConfigModel&)>& change = {}) const
     {
         config::ConfigModel m;
-        m.setFirmwareVersion(4005);
+        m.context().setFirmwareVersion(4005);
         fillModel(m);
         if (change)
             change(m);

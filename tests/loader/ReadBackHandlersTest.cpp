@@ -1,6 +1,8 @@
 // The read-back handlers on their own: what each answer stores, and answers outside their arrays.
 #include "ReadBackHandlers.h"
+#include "CompositeValues.h"
 #include "ModuleClass.h"
+#include "UserFlagPanel.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@ using namespace qel;
 using config::ConfigItem;
 using config::ConfigModel;
 using loader::ReadBackHandlers;
+using protocol::Channel;
 
 namespace {
 
@@ -16,12 +19,13 @@ struct Handlers
 {
     Handlers(int firmware = 4005)
     {
-        model.setFirmwareVersion(firmware);
+        model.context().setFirmwareVersion(firmware);
         loader::LoaderText t = loader::LoaderText::plain();
         t.fromModule = [](const QByteArray& s) { return s.toLower(); };
-        handlers = std::make_unique<ReadBackHandlers>(&model, t);
+        handlers = std::make_unique<ReadBackHandlers>(&model, &panel, t);
     }
     ConfigModel model;
+    config::UserFlagPanel panel{&model};
     std::unique_ptr<ReadBackHandlers> handlers;
 };
 
@@ -41,7 +45,7 @@ TEST(LoaderReadBack, ConnectionStringSplitsIntoAddressAndPort)
     for (const Case& c : cases) {
         Handlers h;
         h.model.setText(ConfigItem::Channel2Port, "999");
-        h.handlers->connectionString(2, c.received);
+        h.handlers->connectionString(Channel::Second, c.received);
         EXPECT_EQ(h.model.text(ConfigItem::Channel2Address), c.address) << c.received.constData();
         EXPECT_EQ(h.model.text(ConfigItem::Channel2Port), c.port) << c.received.constData();
     }
@@ -152,10 +156,10 @@ TEST(LoaderReadBack, PanelsAndGridsFollowTheOrderOfArrival)
     QSignalSpy outputs(h.handlers.get(), &ReadBackHandlers::lastOutputArrived);
     QSignalSpy grids(h.handlers.get(), &ReadBackHandlers::nameGridsRefresh);
     h.handlers->phoneNumber(0, 0x41, "1");
-    EXPECT_EQ(h.handlers->selectedUserNumber(), -1);
+    EXPECT_EQ(h.panel.selectedUser(), -1);
     h.handlers->phoneNumber(9, 0, "9");
-    EXPECT_EQ(h.handlers->selectedUserNumber(), 0);
-    EXPECT_TRUE(h.model.phonePanel().armingSms && h.model.phonePanel().alarmSms);
+    EXPECT_EQ(h.panel.selectedUser(), 0);
+    EXPECT_TRUE(h.panel.flags().armingSms && h.panel.flags().alarmSms);
     h.handlers->outputSetting(2, 8, 1);
     EXPECT_EQ(outputs.count(), 0);
     h.handlers->outputSetting(3, 8, 1);
@@ -184,7 +188,7 @@ TEST(LoaderModuleClass, ProductStringsAndFirmware)
     {
         const char* product;
         int firmware;
-        loader::ModuleClass expected;
+        config::ModuleClass expected;
     };
     const Case cases[] = {
         {"QEL3M v.1133", 1133, {true, true, false, false}},  {"QEL3 v.2000", 2000, {false, true, false, false}},
@@ -193,5 +197,5 @@ TEST(LoaderModuleClass, ProductStringsAndFirmware)
         {"Other", 4005, {false, false, false, false}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(loader::ModuleClass::fromProduct(c.product, c.firmware), c.expected) << c.product;
+        EXPECT_EQ(config::ModuleClass::fromProduct(c.product, c.firmware), c.expected) << c.product;
 }

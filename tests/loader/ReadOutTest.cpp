@@ -20,7 +20,7 @@ TEST(LoaderReadOut, FillsTheModelWithExactlyTheModulesItems)
     fillModule(rig.emulator);
     ASSERT_TRUE(rig.waitReadOuts(1));
     EXPECT_TRUE(rig.emulator.lastHour().has_value());
-    EXPECT_EQ(rig.model.firmwareVersion(), 4005);
+    EXPECT_EQ(rig.model.context().firmwareVersion(), 4005);
     EXPECT_EQ(rig.emulator.counters().readRequests, 348);
     EXPECT_EQ(loader::HeadlessSession::readOutItemCount(4005), 348);
     EXPECT_EQ(loader::HeadlessSession::readOutItemCount(4003), 347);

@@ -1,6 +1,9 @@
 // The write sequences as step lists, built from the model without any device.
 #include "WriteSequences.h"
+#include "FlagWordMapping.h"
+#include "InputEditing.h"
 #include "ModuleRequests.h"
+#include "OutputEditing.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +19,7 @@ namespace {
 // A configuration that passes the three checks.
 void fillValid(ConfigModel& m, int firmware)
 {
-    m.setFirmwareVersion(firmware);
+    m.context().setFirmwareVersion(firmware);
     m.setText(ConfigItem::AccessPin, "1234");
     m.setNumber(ConfigItem::Channel1Used, 1);
     m.setText(ConfigItem::Channel1Address, "10.0.0.1");
@@ -27,11 +30,16 @@ void fillValid(ConfigModel& m, int firmware)
     m.setPhoneEntry(2, {"37060000002", 5, 6});
 }
 
-WriteContext context(int firmware)
+WriteContext context()
 {
-    WriteContext c;
-    c.firmwareVersion = firmware;
-    return c;
+    return WriteContext{};
+}
+
+// The factory reset as the loader runs it: its changes to the model, then the steps built from them.
+QList<SendStep> factoryReset(ConfigModel& m, const WriteContext& c, bool withNamesAndPhrases)
+{
+    WriteSequences::prepareFactoryReset(m, c, withNamesAndPhrases, "7394");
+    return WriteSequences::factoryReset(m, c, withNamesAndPhrases, "7394");
 }
 
 int countCommand(const QList<SendStep>& steps, quint8 command)
@@ -124,7 +132,7 @@ TEST(LoaderWriteChecks, FirstFailingCheckGivesItsPhraseAndWizardStep)
         ConfigModel m;
         fillValid(m, 4005);
         c.change(m);
-        loader::ModuleClass mc;
+        config::ModuleClass mc;
         mc.compactModule = c.compactModule;
         EXPECT_EQ(WriteSequences::checkFullWrite(m, mc), c.expected) << c.name;
     }
@@ -136,7 +144,7 @@ TEST(LoaderFullWrite, BeginsWithTheChannelItemsInOrderWithTheirPauses)
     fillValid(m, 4005);
     m.setText(ConfigItem::Channel2Account, "12");
     m.setText(ConfigItem::OwnerName, "Owner");
-    const loader::SequenceResult r = WriteSequences::fullWrite(m, context(4005));
+    const loader::SequenceResult r = WriteSequences::fullWrite(m, context());
     ASSERT_TRUE(r.ok());
     const auto p = SendStep::pause(5);
     expectSteps(r.steps, {
@@ -159,9 +167,9 @@ TEST(LoaderFullWrite, BeginsWithTheChannelItemsInOrderWithTheirPauses)
                              SendStep::report(R::SetReserveAccount(0, "")),
                              p,
                              SendStep::report(R::SetQELOwnerName("Owner")), // no pause
-                             SendStep::report(R::SetTCPCR(m.encodeTcpcr())),
+                             SendStep::report(R::SetTCPCR(config::FlagWordMapping::encodeTcpcr(m))),
                              p,
-                             SendStep::report(R::SetQEL2CR(m.encodeQel2cr())),
+                             SendStep::report(R::SetQEL2CR(config::FlagWordMapping::encodeQel2cr(m))),
                              p,
                              // SIM PIN off: only its pause
                              p,
@@ -173,7 +181,7 @@ TEST(LoaderFullWrite, BeginsWithTheChannelItemsInOrderWithTheirPauses)
                              p,
                              SendStep::report(R::SetPhoneNumberAdditionalCR(2, 6)),
                              p,
-                             SendStep::report(R::SetSMSPSTNCR(m.encodeSmsPstn())),
+                             SendStep::report(R::SetSMSPSTNCR(config::FlagWordMapping::encodeSmsPstn(m))),
                              p,
                          });
     EXPECT_EQ(r.steps.back().name, "armReadBack");
@@ -185,12 +193,12 @@ TEST(LoaderFullWrite, EndsWithTheRecordGroupsInOrderWithTheirPauses)
     fillValid(m, 4005);
     m.setText(ConfigItem::Channel2Key, "FFEEDDCCBBAA99887766554433221100");
     m.setReal(ConfigItem::KissOff, 1.2);
-    WriteContext c = context(4005);
+    WriteContext c = context();
     c.text.toModule = [](const QByteArray& t) { return t.toUpper(); };
     const QList<SendStep> steps = WriteSequences::fullWrite(m, c).steps;
     const auto p = SendStep::pause(5);
     const auto r = [](const QByteArray& body) { return SendStep::report(body); };
-    QList<SendStep> expected = {r(R::SetSMSPSTNCR(m.encodeSmsPstn())), p};
+    QList<SendStep> expected = {r(R::SetSMSPSTNCR(config::FlagWordMapping::encodeSmsPstn(m))), p};
     const int names[] = {64, 16, 64, 8, 16};
     for (int list = 1; list <= 5; ++list)
         for (int slot = 0; slot < names[list - 1]; ++slot)
@@ -204,18 +212,18 @@ TEST(LoaderFullWrite, EndsWithTheRecordGroupsInOrderWithTheirPauses)
              << r(R::SetPSTNKissOff(2400)) << p;
     for (int z = 0; z < config::ZoneCount; ++z)
         expected << r(R::SetZoneVoiceIndex(m.GetZoneVoiceData(z))) << p;
-    expected << p << r(R::SetAlarmSettings(m.AlarmSettingsForSend())) << p;
+    expected << p << r(R::SetAlarmSettings(m.alarmSettingsBlock())) << p;
     for (int i = 0; i < 19; ++i)
         expected << r(R::SetSMSPhrase(quint8(i), m.smsPhrase(i).toUpper())) << p;
     expected << r(R::SetAdditionalSMSText(0, m.text(ConfigItem::AdditionalSms0).toUpper())) << p
              << r(R::SetAdditionalSMSText(1, m.text(ConfigItem::AdditionalSms1).toUpper())) << p;
     for (int i = 0; i < 6; ++i) {
-        const config::InputRecord in = m.EncodeInput(i);
+        const config::InputRecord in = config::InputEditing::EncodeInput(m, i);
         expected << r(R::SetInputSetting(quint8(i), in.CR, in.Violations, in.Sensivity, in.NoSenseInterval, in.CID))
                  << p << r(R::SetInputSMSText(quint8(i), in.SMSText.toUpper())) << p;
     }
     for (int o = 0; o < 4; ++o) {
-        const config::OutputRecord out = m.EncodeOutput(o);
+        const config::OutputRecord out = config::OutputEditing::EncodeOutput(m, o);
         expected << r(R::SetOutputSetting(quint8(o), out.CR, out.ImpLength)) << p;
     }
     expected << SendStep::call({}, "armReadBack");
@@ -250,7 +258,7 @@ TEST(LoaderFullWrite, FirmwareDecidesWhatIsSent)
     for (const FirmwareCase& c : cases) {
         ConfigModel m;
         fillValid(m, c.firmware);
-        const loader::SequenceResult r = WriteSequences::fullWrite(m, context(c.firmware));
+        const loader::SequenceResult r = WriteSequences::fullWrite(m, context());
         ASSERT_TRUE(r.ok()) << c.firmware;
         EXPECT_EQ(countCommand(r.steps, 0x1A), c.additionalCr) << c.firmware;
         EXPECT_EQ(countCommand(r.steps, 0x19), c.heartbeat) << c.firmware;
@@ -270,7 +278,7 @@ TEST(LoaderFullWrite, FirmwareDecidesWhatIsSent)
         // TCPCR bits 25 and 29 only from 2030 on.
         m.setFlag(ConfigItem::Channel1Encryption, true);
         m.setFlag(ConfigItem::Channel2Encryption, true);
-        const quint32 word = m.encodeTcpcr();
+        const quint32 word = config::FlagWordMapping::encodeTcpcr(m);
         EXPECT_EQ(bool(word & (1u << 25)), c.firmware >= 2030) << c.firmware;
         EXPECT_EQ(bool(word & (1u << 29)), c.firmware >= 2030) << c.firmware;
     }
@@ -281,12 +289,12 @@ TEST(LoaderFullWrite, EmptyUserNumbersAreNotSentAndALockedModuleNeverGetsTheUsbP
     ConfigModel m;
     fillValid(m, 4005);
     m.setText(ConfigItem::UsbPassword, "pw");
-    WriteContext c = context(4005);
+    WriteContext c = context();
     loader::SequenceResult r = WriteSequences::fullWrite(m, c);
     EXPECT_EQ(countCommand(r.steps, 0x0B), 2);
     EXPECT_EQ(countCommand(r.steps, 0x0B, 1), 0);
     EXPECT_EQ(countCommand(r.steps, 0x07), 1);
-    c.settingsLocked = true;
+    m.context().setSettingsLocked(true);
     r = WriteSequences::fullWrite(m, c);
     EXPECT_EQ(countCommand(r.steps, 0x07), 0);
 }
@@ -295,13 +303,14 @@ TEST(LoaderFullWrite, SelectedUserNumberTakesThePanelsFlags)
 {
     ConfigModel m;
     fillValid(m, 4005);
-    config::UserFlags panel;
-    panel.armingSms = true;
-    panel.alarmSms = true;
-    panel.smsBackup = true;
-    m.setPhonePanel(panel);
-    WriteContext c = context(4005);
-    c.selectedUserNumber = 2;
+    config::UserFlagPanel panel(&m);
+    m.setPhoneEntry(2, {"37060000002", 0, 0});
+    panel.showUser(2);
+    panel.setBox(config::UserFlagPanel::Box::ArmingSms, true);
+    panel.setBox(config::UserFlagPanel::Box::AlarmSms, true);
+    panel.setBox(config::UserFlagPanel::Box::SmsBackup, true);
+    WriteContext c = context();
+    WriteSequences::prepareFullWrite(m, panel);
     const loader::SequenceResult r = WriteSequences::fullWrite(m, c);
     EXPECT_EQ(m.phoneEntry(2).CR, 0x41);
     EXPECT_EQ(m.phoneEntry(2).AddCR, 0x10);
@@ -318,7 +327,7 @@ TEST(LoaderFullWrite, HelpTextOnlyAfterATemplateLoadInThreePiecesThenEndExchange
     fillValid(m, 4005);
     const QByteArray help = QByteArray(47, 'a') + QByteArray(47, 'b') + QByteArray(6, 'c');
     m.setText(ConfigItem::HelpText, help);
-    WriteContext c = context(4005);
+    WriteContext c = context();
     EXPECT_EQ(countCommand(WriteSequences::fullWrite(m, c).steps, 0x0E), 0);
     EXPECT_EQ(indexOfAction(WriteSequences::fullWrite(m, c).steps, "clearTemplateLoaded"), -1);
 
@@ -341,20 +350,20 @@ TEST(LoaderFullWrite, NonHexKeyAndNonDigitPinStopTheWriteWhereTheyOccur)
         ConfigModel m;
         fillValid(m, 4005);
         m.setText(ConfigItem::Channel2Key, "4G");
-        const loader::SequenceResult r = WriteSequences::fullWrite(m, context(4005));
+        const loader::SequenceResult r = WriteSequences::fullWrite(m, context());
         EXPECT_EQ(r.error, "Ne HEX 4G");
         // Channel 1's key went out; nothing after channel 2's key, and no read-back.
         EXPECT_EQ(countCommand(r.steps, 0x1C), 1);
         EXPECT_EQ(quint8(reportsOnly(r.steps).back().body.at(0)), 0x1C);
         EXPECT_EQ(indexOfAction(r.steps, "armReadBack"), -1);
         // The same key on firmware without keys is never looked at.
-        EXPECT_TRUE(WriteSequences::fullWrite(m, context(2019)).ok());
+        EXPECT_TRUE(WriteSequences::fullWrite((m.context().setFirmwareVersion(2019), m), context()).ok());
     }
     {
         ConfigModel m;
         fillValid(m, 4005);
         m.setText(ConfigItem::AccessPin, "12a4");
-        const loader::SequenceResult r = WriteSequences::fullWrite(m, context(4005));
+        const loader::SequenceResult r = WriteSequences::fullWrite(m, context());
         EXPECT_FALSE(r.ok());
         EXPECT_EQ(countCommand(r.steps, 0x14), 0);
         EXPECT_EQ(quint8(reportsOnly(r.steps).back().body.at(0)), 0x11) << "the PGM numbers were the last sent";
@@ -369,7 +378,7 @@ TEST(LoaderFullWrite, NamesAndSmsTextsGoThroughTheModuleMapping)
     m.setName(config::NameList::Zones, 0, "kitchen");
     m.setSmsPhrase(0, "alarm");
     m.setText(ConfigItem::OwnerName, "owner");
-    WriteContext c = context(4005);
+    WriteContext c = context();
     c.text.toModule = [](const QByteArray& t) { return t.toUpper(); };
     const QList<SendStep> steps = WriteSequences::fullWrite(m, c).steps;
     const auto sent = [&](const QByteArray& body) {
@@ -389,9 +398,9 @@ TEST(LoaderFactoryReset, WithNamesSendsDefaultsAndArmsTheReadBack)
     fillValid(m, 4005);
     m.setNumber(ConfigItem::WorkMode, 1);
     m.setText(ConfigItem::Channel1Address, "keep.me");
-    WriteContext c = context(4005);
+    WriteContext c = context();
     c.text.phrase = [](int n) { return "P" + QByteArray::number(n) + ":"; };
-    const QList<SendStep> steps = WriteSequences::factoryReset(m, c, true, "7394");
+    const QList<SendStep> steps = factoryReset(m, c, true);
     EXPECT_EQ(m.number(ConfigItem::WorkMode), 0);
     EXPECT_EQ(m.text(ConfigItem::Channel1Address), "");
     EXPECT_EQ(m.text(ConfigItem::Channel1Account), "0000");
@@ -424,10 +433,10 @@ TEST(LoaderFactoryReset, StepsInOrderWithTheirPauses)
 {
     ConfigModel m;
     fillValid(m, 4005);
-    WriteContext c = context(4005);
+    WriteContext c = context();
     c.text.phrase = [](int n) { return "P" + QByteArray::number(n) + ":"; };
     c.text.toModule = [](const QByteArray& t) { return t.toLower(); };
-    const QList<SendStep> steps = WriteSequences::factoryReset(m, c, true, "7394");
+    const QList<SendStep> steps = factoryReset(m, c, true);
     const auto p = SendStep::pause(5);
     const auto r = [](const QByteArray& body) { return SendStep::report(body); };
     QList<SendStep> expected = {r(R::SetCPCR(0)),
@@ -449,12 +458,12 @@ TEST(LoaderFactoryReset, StepsInOrderWithTheirPauses)
                                 r(R::SetReserveAccount(0, "0000")),
                                 p,
                                 r(R::SetQELOwnerName("")),
-                                r(R::SetTCPCR(m.encodeTcpcr())),
+                                r(R::SetTCPCR(config::FlagWordMapping::encodeTcpcr(m))),
                                 p,
-                                r(R::SetQEL2CR(m.encodeQel2cr())),
+                                r(R::SetQEL2CR(config::FlagWordMapping::encodeQel2cr(m))),
                                 p,
                                 r(R::SetSIMpin("")),
-                                r(R::SetSMSPSTNCR(m.encodeSmsPstn()))};
+                                r(R::SetSMSPSTNCR(config::FlagWordMapping::encodeSmsPstn(m)))};
     for (int i = 0; i < 10; ++i)
         expected << r(R::SetPhoneNumber(quint8(i), 0, "")) << p << r(R::SetPhoneNumberAdditionalCR(quint8(i), 0)) << p;
     for (int i = 0; i < 6; ++i)
@@ -469,7 +478,7 @@ TEST(LoaderFactoryReset, StepsInOrderWithTheirPauses)
              << SendStep::pause(50) << r(R::SetPSTNKissOff(1600)) << p;
     for (int z = 0; z < config::ZoneCount; ++z)
         expected << r(R::SetZoneVoiceIndex(m.GetZoneVoiceData(z))) << p;
-    expected << p << r(R::SetAlarmSettings(m.AlarmSettingsForSend())) << p;
+    expected << p << r(R::SetAlarmSettings(m.alarmSettingsBlock())) << p;
     for (int i = 0; i < 19; ++i)
         expected << r(R::SetSMSPhrase(quint8(i), c.text.toModule(m.smsPhrase(i)))) << p;
     expected << r(R::SetAdditionalSMSText(0, "p16:")) << p << r(R::SetAdditionalSMSText(1, "p17:")) << p;
@@ -488,9 +497,9 @@ TEST(LoaderFactoryReset, WithoutNamesOrOnALockedModule)
 {
     ConfigModel m;
     fillValid(m, 4002);
-    WriteContext c = context(4002);
-    c.settingsLocked = true;
-    const QList<SendStep> steps = WriteSequences::factoryReset(m, c, false, "7394");
+    WriteContext c = context();
+    m.context().setSettingsLocked(true);
+    const QList<SendStep> steps = factoryReset(m, c, false);
     EXPECT_EQ(m.text(ConfigItem::Channel1Address), "10.0.0.1") << "kept while locked";
     EXPECT_EQ(countCommand(steps, 0x07), 0);
     EXPECT_EQ(countCommand(steps, 0x10), 0);
@@ -503,11 +512,13 @@ TEST(LoaderFactoryReset, WithoutNamesOrOnALockedModule)
 TEST(LoaderTestProgramming, ProgramsUserZeroAndTheInputsForSms)
 {
     ConfigModel m;
-    WriteContext c = context(4005);
+    WriteContext c = context();
     c.text.phrase = [](int n) { return "P" + QByteArray::number(n) + ":"; };
-    const QList<SendStep> steps = WriteSequences::testProgramming(m, c, "37061234567");
+    config::UserFlagPanel panel(&m);
+    WriteSequences::prepareTestProgramming(m, panel, "37061234567");
+    const QList<SendStep> steps = WriteSequences::testProgramming(m, c);
     EXPECT_EQ(m.phoneEntry(0), (config::PhoneEntry{"37061234567", 67, 0}));
-    EXPECT_TRUE(m.phonePanel().armingSms && m.phonePanel().disarmingSms && m.phonePanel().alarmSms);
+    EXPECT_TRUE(panel.flags().armingSms && panel.flags().disarmingSms && panel.flags().alarmSms);
     EXPECT_EQ(m.inputState(3).flags.function, 2);
     const QByteArray zeros(5, '\0');
     expectSteps(steps, {
@@ -521,7 +532,8 @@ TEST(LoaderTestProgramming, ProgramsUserZeroAndTheInputsForSms)
     expectSteps(tail, {SendStep::report(R::SetItemName(3, 1, "P20:1")), SendStep::report(R::SetItemName(4, 0, "P22:1")),
                        SendStep::report(R::SetItemName(2, 1, "P21:1")), SendStep::report(R::EndExchange())});
 
-    const QList<SendStep> empty = WriteSequences::testProgramming(m, c, "");
+    WriteSequences::prepareTestProgramming(m, panel, "");
+    const QList<SendStep> empty = WriteSequences::testProgramming(m, c);
     EXPECT_TRUE(empty.front().sameAs(SendStep::report(R::SetPhoneNumber(0, 0, ""))));
 }
 
@@ -537,10 +549,16 @@ TEST(LoaderSingleItems, SavePinAndClearSelectedNumber)
     EXPECT_TRUE(WriteSequences::savePin(m).steps.isEmpty());
 
     m.setPhoneEntry(4, {"123", 9, 9});
-    const QList<SendStep> clear = WriteSequences::clearUserNumber(m, context(1026), 4);
+    config::UserFlagPanel panel(&m);
+    m.context().setFirmwareVersion(1026);
+    EXPECT_TRUE(WriteSequences::prepareClearUserNumber(m, panel, 4));
+    const QList<SendStep> clear = WriteSequences::clearUserNumber(m, 4);
     EXPECT_EQ(m.phoneEntry(4), config::PhoneEntry{});
+    EXPECT_EQ(panel.selectedUser(), 4);
     expectSteps(clear, {SendStep::report(R::SetPhoneNumber(4, 0, "")),
                         SendStep::report(R::SetPhoneNumberAdditionalCR(4, 0)), SendStep::report(R::EndExchange())});
-    EXPECT_EQ(WriteSequences::clearUserNumber(m, context(1025), 4).size(), 2);
-    EXPECT_TRUE(WriteSequences::clearUserNumber(m, context(1026), 10).isEmpty());
+    m.context().setFirmwareVersion(1025);
+    EXPECT_EQ(WriteSequences::clearUserNumber(m, 4).size(), 2);
+    EXPECT_FALSE(WriteSequences::prepareClearUserNumber(m, panel, 10));
+    EXPECT_TRUE(WriteSequences::clearUserNumber(m, 10).isEmpty());
 }

@@ -61,7 +61,7 @@ TEST_P(LoaderFullWriteEndToEnd, ModuleHoldsExactlyTheModelsItemsAfterTheWrite)
     // User number 7 stays empty in the model: the write leaves the module's own number.
     rig.emulator.setPayload(0x8B, 7, 0, QByteArray(1, 7) + char(0) + padded("37069990007", 15));
     ASSERT_TRUE(rig.waitReadOuts(1));
-    fillModel(rig.model);
+    fillModel(rig.model, &rig.controller->userPanel());
     rig.controller->markTemplateLoaded(); // so that the help text goes too
     ASSERT_TRUE(rig.controller->sendToModule());
     const QList<QByteArray> before = lines(rig.model);
@@ -120,7 +120,7 @@ TEST(LoaderWriteEndToEnd, ReadBackAfterAWriteOrAResetShowsTheReadingLine)
     using K = loader::ProgressKind;
     LoaderRig rig;
     ASSERT_TRUE(rig.waitReadOuts(1));
-    fillModel(rig.model);
+    fillModel(rig.model, &rig.controller->userPanel());
     ASSERT_TRUE(rig.controller->sendToModule());
     ASSERT_TRUE(rig.waitReadOuts(2));
     EXPECT_EQ(rig.ui.progressKinds, (QList<K>{K::Reading, K::Writing, K::Reading}));
@@ -150,7 +150,7 @@ TEST(LoaderWriteEndToEnd, NonHexKeyStopsTheWriteWithItsMessageAndNoReadBack)
 {
     LoaderRig rig;
     ASSERT_TRUE(rig.waitReadOuts(1));
-    fillModel(rig.model);
+    fillModel(rig.model, &rig.controller->userPanel());
     rig.model.setText(ConfigItem::Channel1Key, "ZZ");
     ASSERT_TRUE(rig.controller->sendToModule());
     ASSERT_TRUE(rig.waitSequences(1));
@@ -168,7 +168,7 @@ TEST(LoaderWriteEndToEnd, RemovalDuringAWriteEndsTheSequenceAndClosesTheProgress
 {
     LoaderRig rig;
     ASSERT_TRUE(rig.waitReadOuts(1));
-    fillModel(rig.model);
+    fillModel(rig.model, &rig.controller->userPanel());
     rig.emulator.removeAfterReports(100);
     ASSERT_TRUE(rig.controller->sendToModule());
     ASSERT_TRUE(rig.waitSequences(1, 5000));
@@ -188,9 +188,9 @@ TEST(LoaderWriteEndToEnd, LockedModuleKeepsItsChannelItemsAndNeverGetsTheUsbPass
     ASSERT_TRUE(rig.waitReadOuts(1));
     ASSERT_TRUE(spinUntil([&] { return !rig.ui.lockStates.isEmpty(); }, 2000));
     EXPECT_EQ(rig.ui.lockStates.back(), qMakePair(true, false));
-    EXPECT_TRUE(rig.model.settingsLocked());
+    EXPECT_TRUE(rig.model.context().settingsLocked());
     const QByteArray channel1 = rig.emulator.payload(0x80);
-    fillModel(rig.model);
+    fillModel(rig.model, &rig.controller->userPanel());
     ASSERT_TRUE(rig.controller->sendToModule());
     ASSERT_TRUE(rig.waitReadOuts(2));
     EXPECT_FALSE(written(rig.emulator, 0x07));
@@ -217,7 +217,7 @@ TEST(LoaderWriteEndToEnd, UnlockWithWrongThenRightPassword)
     ASSERT_TRUE(spinUntil([&] { return rig.ui.lockStates.back() == qMakePair(true, true); }, 2000));
     rig.controller->unlock("lockpw");
     ASSERT_TRUE(spinUntil([&] { return rig.ui.lockStates.back() == qMakePair(false, false); }, 2000));
-    EXPECT_FALSE(rig.model.settingsLocked());
+    EXPECT_FALSE(rig.model.context().settingsLocked());
     // The USB password item was read again and now shows.
     ASSERT_TRUE(spinUntil([&] { return rig.model.text(ConfigItem::UsbPassword) == "lockpw"; }, 2000));
 }

@@ -5,7 +5,7 @@
 
 #include <QByteArray>
 
-namespace qel::loader {
+namespace qel::config {
 
 struct ModuleClass
 {
@@ -19,4 +19,4 @@ struct ModuleClass
     static ModuleClass fromProduct(const QByteArray& productString, int firmwareVersion);
 };
 
-} // namespace qel::loader
+} // namespace qel::config

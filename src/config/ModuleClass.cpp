@@ -1,6 +1,6 @@
 #include "ModuleClass.h"
 
-namespace qel::loader {
+namespace qel::config {
 
 ModuleClass ModuleClass::fromProduct(const QByteArray& productString, int firmwareVersion)
 {
@@ -15,4 +15,4 @@ ModuleClass ModuleClass::fromProduct(const QByteArray& productString, int firmwa
     return c;
 }
 
-} // namespace qel::loader
+} // namespace qel::config

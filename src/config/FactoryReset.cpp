@@ -1,0 +1,56 @@
+#include "FactoryReset.h"
+
+#include "AlarmSettingsMapping.h"
+
+namespace qel::config::FactoryReset {
+
+namespace {
+
+using I = ConfigItem;
+
+constexpr int LastFirmwareWithoutAlarmSettings = 4002;
+
+bool hasAlarmSettings(const ConfigModel& m)
+{
+    return m.context().firmwareVersion() > LastFirmwareWithoutAlarmSettings;
+}
+
+} // namespace
+
+void applyFactoryDefaults(ConfigModel& m, const QByteArray& factoryAccessPin)
+{
+    const bool locked = m.context().settingsLocked();
+    for (const ConfigItemInfo& row : ConfigItems::all()) {
+        if (row.keptWhenLocked && locked)
+            continue;
+        const bool alarmControl = row.item >= I::AlarmReportZoneNames && row.item <= I::AlarmEveryEvent;
+        if (alarmControl && !hasAlarmSettings(m))
+            continue;
+        if (row.item == I::AccessPin)
+            m.setText(I::AccessPin, factoryAccessPin);
+        else if (row.factory.isValid())
+            m.setValue(row.item, row.factory);
+    }
+}
+
+void apply(ConfigModel& m, const QByteArray& factoryAccessPin, bool withNamesAndPhrases, const PhraseSource& phrases)
+{
+    const ConfigModel::UpdateScope update(m, UpdateKind::FactoryReset);
+    applyFactoryDefaults(m, factoryAccessPin);
+    for (int i = 0; i < ConfigModel::UserNumberCount; ++i) {
+        PhoneEntry e = m.phoneEntry(i);
+        e.CR = 0;
+        e.AddCR = 0;
+        m.setPhoneEntry(i, e);
+    }
+    if (hasAlarmSettings(m)) {
+        m.SetDefaultZoneVoiceIndexes();
+        AlarmSettingsMapping::storeControlsInBlock(m);
+    }
+    if (withNamesAndPhrases) {
+        m.SetDefaultPhrases(phrases);
+        m.DefaultNames(phrases);
+    }
+}
+
+} // namespace qel::config::FactoryReset

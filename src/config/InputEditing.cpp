@@ -1,0 +1,141 @@
+#include "InputEditing.h"
+
+#include "CidBlock.h"
+#include "RecordCodecs.h"
+
+#include <algorithm>
+
+namespace qel::config::InputEditing {
+
+namespace {
+
+bool inRange(int index, int count)
+{
+    return index >= 0 && index < count;
+}
+
+// The element kinds of the event picker: list, number offset, choices (normal, Alarm System mode).
+struct ElementKind
+{
+    const char* category;
+    NameList list;
+    int offset;
+    int choices;
+    int alarmSystemChoices;
+};
+
+constexpr ElementKind ElementKinds[] = {
+    {"zone", NameList::Zones, 1, 64, 6},
+    {"partition", NameList::Partitions, 1, 8, 1},
+    {"user", NameList::Users, 0, 64, 1},
+    {"module", NameList::Modules, 0, 16, 16},
+};
+
+constexpr int MinSensitivityMs = 400;
+constexpr int MaxSensitivityMs = 2500;
+
+void resetSlots(const ConfigModel& m, InputState& s, int input, const CidDescription& d)
+{
+    const QByteArray categories[2] = {d.GroupCategory, d.ItemCategory};
+    for (int k = 0; k < 2; ++k) {
+        ElementSlot slot;
+        for (const ElementKind& kind : ElementKinds) {
+            if (categories[k] != kind.category)
+                continue;
+            slot.inUse = true;
+            slot.list = kind.list;
+            slot.offset = kind.offset;
+            slot.choices = m.alarmSystemMode() ? kind.alarmSystemChoices : kind.choices;
+            // A zone slot starts at the zone of the input's own number.
+            slot.row = kind.list == NameList::Zones ? input : 0;
+        }
+        s.elements[k] = slot;
+    }
+}
+
+void takeCustomEvent(InputState& s, const CidEvent& e)
+{
+    s.customRestore = e.restore();
+    s.customEventCode = e.eventDigits();
+    s.customGroup = e.group;
+    s.customZone = e.zone;
+}
+
+} // namespace
+
+InputRecord EncodeInput(const ConfigModel& m, int input)
+{
+    InputRecord r = m.inputRecord(input);
+    const InputState& s = m.inputState(input);
+    const QList<CidDescription>& cid = m.cidDescriptions();
+    r.CR = RecordCodecs::encodeInputCr(s.flags);
+    r.Violations = quint8(s.violations);
+    r.Sensivity = quint8(s.sensitivityMs / 100);
+    r.NoSenseInterval = quint16(std::clamp(s.noReactionSeconds, 0, 65535));
+    if (inRange(s.eventIndex, int(cid.size()))) {
+        const CidDescription& d = cid.at(s.eventIndex);
+        r.CID =
+            CidBlock::encode(d.Qualifier, d.Digit2, d.Digit3, d.Digit4, s.elements[0].number(), s.elements[1].number());
+    } else if (s.eventIndex == int(cid.size()) && m.alarmSystemMode()) {
+        r.CID = CidBlock::encodeCustom(s.customRestore, s.customEventCode, s.customGroup, s.customZone);
+    } else if (r.CID.size() < CidBlock::Size) {
+        // No event chosen: the stored block is kept; a missing one is sent as zeros.
+        r.CID = QByteArray(CidBlock::Size, '\0');
+    }
+    return r;
+}
+
+void selectInputEvent(ConfigModel& m, int input, int eventIndex)
+{
+    if (!inRange(input, ConfigModel::InputCount))
+        return;
+    const QList<CidDescription>& cid = m.cidDescriptions();
+    InputState s = m.inputState(input);
+    s.eventIndex = eventIndex;
+    if (inRange(eventIndex, int(cid.size()))) {
+        const CidDescription& d = cid.at(eventIndex);
+        if (!d.Flag1)
+            s.flags.restore = false;
+        s.flags.is24Hour = d.Flag2;
+        resetSlots(m, s, input, d);
+    } else if (eventIndex == int(cid.size()) && m.alarmSystemMode()) {
+        if (const auto e = CidBlock::decode(m.inputRecord(input).CID))
+            takeCustomEvent(s, *e);
+    }
+    m.setInputState(input, s);
+}
+
+void ShowInput(ConfigModel& m, int input)
+{
+    if (!inRange(input, ConfigModel::InputCount))
+        return;
+    const QList<CidDescription>& cid = m.cidDescriptions();
+    const InputRecord& r = m.inputRecord(input);
+    InputState s = m.inputState(input);
+    s.flags = RecordCodecs::decodeInputCr(r.CR);
+    s.sensitivityMs = std::clamp(r.Sensivity * 100, MinSensitivityMs, MaxSensitivityMs);
+    s.violations = r.Violations;
+    s.noReactionSeconds = r.NoSenseInterval;
+    if (const auto e = CidBlock::decode(r.CID)) {
+        const auto match =
+            std::find_if(cid.begin(), cid.end(), [&](const CidDescription& d) { return d.Code == e->code; });
+        if (match != cid.end()) {
+            s.eventIndex = int(match - cid.begin());
+            resetSlots(m, s, input, *match);
+            const int numbers[2] = {e->group, e->zone};
+            for (int k = 0; k < 2; ++k) {
+                ElementSlot& slot = s.elements[k];
+                const int row = numbers[k] - slot.offset;
+                if (slot.inUse && row >= 0 && row < slot.choices)
+                    slot.row = row;
+            }
+        } else {
+            // The custom event item exists only in the Alarm System mode.
+            s.eventIndex = m.alarmSystemMode() ? int(cid.size()) : -1;
+            takeCustomEvent(s, *e);
+        }
+    }
+    m.setInputState(input, s);
+}
+
+} // namespace qel::config::InputEditing

@@ -1,0 +1,54 @@
+#include "ModuleContext.h"
+
+namespace qel::config {
+
+namespace {
+
+constexpr int ProtocolsBeforeConnect = 5;
+constexpr int ProtocolsWithFibro = 3;
+constexpr int ProtocolsWithoutFibro = 2;
+constexpr int FibroFromFirmware = 2030;
+
+} // namespace
+
+template <typename T> void ModuleContext::assign(T& member, const T& value)
+{
+    if (member == value)
+        return;
+    member = value;
+    emit changed();
+}
+
+int ModuleContext::protocolCount() const
+{
+    if (m_firmwareVersion == 0)
+        return ProtocolsBeforeConnect;
+    return m_firmwareVersion >= FibroFromFirmware ? ProtocolsWithFibro : ProtocolsWithoutFibro;
+}
+
+void ModuleContext::setModule(const QByteArray& productString, int firmwareVersion)
+{
+    const ModuleClass moduleClass = ModuleClass::fromProduct(productString, firmwareVersion);
+    if (m_class == moduleClass && m_firmwareVersion == firmwareVersion)
+        return;
+    m_class = moduleClass;
+    m_firmwareVersion = firmwareVersion;
+    emit changed();
+}
+
+void ModuleContext::setFirmwareVersion(int version)
+{
+    assign(m_firmwareVersion, version);
+}
+
+void ModuleContext::setSettingsLocked(bool locked)
+{
+    assign(m_settingsLocked, locked);
+}
+
+void ModuleContext::setPstnOptionVisible(bool visible)
+{
+    assign(m_pstnOptionVisible, visible);
+}
+
+} // namespace qel::config

@@ -1,0 +1,128 @@
+#include "OutputEditing.h"
+
+#include "RecordCodecs.h"
+#include "ValueCodecs.h"
+
+#include <algorithm>
+
+namespace qel::config::OutputEditing {
+
+namespace {
+
+constexpr int FirstOutputNameSlot = 4;
+
+bool inRange(int index, int count)
+{
+    return index >= 0 && index < count;
+}
+
+} // namespace
+
+void storeOutputSetting(ConfigModel& m, int output, quint8 cr, quint16 moduleImpLength)
+{
+    m.setOutputRecord(output, {cr, quint16(ValueCodecs::impulseLengthFromModule(moduleImpLength, cr & 7))});
+}
+
+OutputRecord EncodeOutput(const ConfigModel& m, int output)
+{
+    const OutputState& s = m.outputState(output);
+    return {RecordCodecs::encodeOutputCr(s.flags),
+            quint16(ValueCodecs::impulseLengthToModule(s.durationSeconds, s.flags.mode))};
+}
+
+QList<int> offeredOutputModes(const ConfigModel& m)
+{
+    return m.alarmSystemMode() ? QList<int>{0, 4, 5} : QList<int>{0, 1, 2, 3};
+}
+
+void ShowOutput(ConfigModel& m, int output)
+{
+    if (!inRange(output, ConfigModel::OutputCount))
+        return;
+    const OutputRecord& r = m.outputRecord(output);
+    OutputState s = m.outputState(output);
+    const OutputFlags f = RecordCodecs::decodeOutputCr(r.CR);
+    if (offeredOutputModes(m).contains(f.mode))
+        s.flags.mode = f.mode;
+    s.flags.pulse = f.pulse;
+    s.flags.sirenConfirmation = f.sirenConfirmation;
+    s.flags.inversion = f.inversion;
+    // The duration picker keeps 1 second to the mode's maximum.
+    const int maximum = s.flags.mode == 5 ? MaxArmStatusDuration : MaxDuration;
+    s.durationSeconds = std::clamp(int(r.ImpLength), 1, maximum);
+    m.setOutputState(output, s);
+}
+
+QByteArray outputName(const ConfigModel& m, int output)
+{
+    return m.name(NameList::Partitions, output + FirstOutputNameSlot);
+}
+
+void setOutputName(ConfigModel& m, int output, const QByteArray& value)
+{
+    m.setName(NameList::Partitions, output + FirstOutputNameSlot, value);
+}
+
+} // namespace qel::config::OutputEditing
+
+namespace qel::config::OutputEditing {
+
+namespace {
+
+constexpr int ManualMode = 0;
+constexpr int ArmStatusMode = 5;
+
+// The functions that only pulse: "Arm", "Disarm", "Clear Alarm" and "Siren".
+bool pulseOnly(int mode)
+{
+    return mode >= 1 && mode <= 4;
+}
+
+} // namespace
+
+QList<int> controllingEntries(const ConfigModel& m, int output)
+{
+    QList<int> entries;
+    if (!inRange(output, ConfigModel::OutputCount))
+        return entries;
+    for (int p = 0; p < ConfigModel::PgmNumberCount; ++p) {
+        if (m.pgmOutputs(p)[output])
+            entries << p;
+    }
+    return entries;
+}
+
+void removeFromControlList(ConfigModel& m, int output)
+{
+    for (int p : controllingEntries(m, output)) {
+        const int entry = ConfigModel::UserNumberCount + p;
+        PgmOutputs outputs = m.pgmOutputs(p);
+        outputs[output] = false;
+        PhoneEntry e = m.phoneEntry(entry);
+        // Bits other than the four outputs' are kept as they came.
+        e.CR = quint8((e.CR & ~RecordCodecs::encodePgmOutputs({true, true, true, true})) |
+                      RecordCodecs::encodePgmOutputs(outputs));
+        if (outputs == PgmOutputs{})
+            e.Number.clear();
+        m.setPhoneEntry(entry, e);
+    }
+}
+
+void applyFunctionRule(ConfigModel& m, int output, bool readOutRunning, const RemovalQuestion& ask)
+{
+    if (!inRange(output, ConfigModel::OutputCount))
+        return;
+    OutputState s = m.outputState(output);
+    if (s.flags.mode != ManualMode && !readOutRunning) {
+        const QList<int> entries = controllingEntries(m, output);
+        if (!entries.isEmpty() && ask && ask(output, entries))
+            removeFromControlList(m, output);
+    }
+    if (pulseOnly(s.flags.mode))
+        s.flags.pulse = true;
+    const int maximum = s.flags.mode == ArmStatusMode ? MaxArmStatusDuration : MaxDuration;
+    s.durationSeconds = std::clamp(s.durationSeconds, 1, maximum);
+    m.setOutputState(output, s);
+}
+
+} // namespace qel::config::OutputEditing

@@ -1,0 +1,46 @@
+#pragma once
+// The four outputs between their records (as the module holds them) and their editing state.
+
+#include "ConfigModel.h"
+
+#include <QList>
+
+#include <functional>
+
+namespace qel::config::OutputEditing {
+
+// The longest duration of an output, and of one in "Arm Status".
+inline constexpr int MaxDuration = 65535;
+inline constexpr int MaxArmStatusDuration = 32767;
+
+// Stores a value as the module sends it: ImpLength halved for mode 5.
+void storeOutputSetting(ConfigModel& model, int output, quint8 cr, quint16 moduleImpLength);
+// EncodeOutput: CR and the module's form of the impulse length (doubled for mode 5).
+OutputRecord EncodeOutput(const ConfigModel& model, int output);
+// ShowOutput: a mode that the current work mode does not offer leaves the mode unchanged.
+void ShowOutput(ConfigModel& model, int output);
+// Modes the mode combo offers in the current work mode.
+QList<int> offeredOutputModes(const ConfigModel& model);
+// Output names are partition names 4 to 7.
+QByteArray outputName(const ConfigModel& model, int output);
+void setOutputName(ConfigModel& model, int output, const QByteArray& value);
+
+} // namespace qel::config::OutputEditing
+
+namespace qel::config::OutputEditing {
+
+// The output-control entries (0 to 49) allowed to switch an output.
+QList<int> controllingEntries(const ConfigModel& model, int output);
+// Removes an output from every output-control entry; an entry left with no output loses its number.
+void removeFromControlList(ConfigModel& model, int output);
+
+// Asked before a non-manual output is taken from the numbers that switch it: the entries, true to remove.
+using RemovalQuestion = std::function<bool(int output, const QList<int>& entries)>;
+
+// The rule that runs when an output's function changes (and for all four after the function lists are
+// rebuilt, after a read-out's outputs and after a template load): "Pulse" forced for the functions that
+// only pulse, the "Arm Status" duration cap, and, outside a read-out, the question whether the numbers that
+// switch a non-manual output keep it.
+void applyFunctionRule(ConfigModel& model, int output, bool readOutRunning, const RemovalQuestion& ask = {});
+
+} // namespace qel::config::OutputEditing
