@@ -24,9 +24,10 @@ struct DeviceOptionSet
     QCommandLineOption password{QStringLiteral("password"),
                                 QStringLiteral("the USB password to give when the module demands one"),
                                 QStringLiteral("P")};
-    QCommandLineOption timeout{QStringLiteral("timeout"),
-                               QStringLiteral("how long to wait for the module to appear (default 5000)"),
-                               QStringLiteral("MS")};
+    QCommandLineOption timeout{
+        QStringLiteral("timeout"),
+        QStringLiteral("how long to wait for the module to appear (default %1)").arg(DeviceOptions().connectTimeoutMs),
+        QStringLiteral("MS")};
 };
 
 const DeviceOptionSet& deviceOptionSet()

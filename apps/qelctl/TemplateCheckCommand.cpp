@@ -13,12 +13,15 @@ using namespace qel::config;
 
 namespace {
 
+// The firmware version a check assumes without the option.
+constexpr int DefaultFirmware = 4005;
+
 const QCommandLineOption& firmwareOption()
 {
-    static const QCommandLineOption option(QStringLiteral("firmware"),
-                                           QStringLiteral("the module's firmware version the check assumes (default "
-                                                          "4005)"),
-                                           QStringLiteral("N"), QStringLiteral("4005"));
+    static const QCommandLineOption option(
+        QStringLiteral("firmware"),
+        QStringLiteral("the module's firmware version the check assumes (default %1)").arg(DefaultFirmware),
+        QStringLiteral("N"), QString::number(DefaultFirmware));
     return option;
 }
 
