@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <QTextStream>
 
+class QCommandLineOption;
+class QCommandLineParser;
+
 namespace qelctl {
 
 // Exit codes shared by every command.
@@ -17,8 +20,33 @@ public:
     // Words that select the command, e.g. {"template", "show"}.
     virtual QStringList name() const = 0;
     virtual QString summary() const = 0;
-    // args: everything after the command's words; global options (--emulate, --hid-socket) included.
-    virtual int execute(const QStringList& args, QTextStream& out, QTextStream& err) = 0;
+    // Declares the command's options and arguments; its parser and its --help are built from them.
+    virtual void addOptions(QCommandLineParser& parser) const = 0;
+
+    // args: the command line after the program name, the command's words included (options may stand
+    // before and after them). Parses it with the command's options, answers --help, reports usage errors,
+    // and runs the command.
+    int execute(const QStringList& args, QTextStream& out, QTextStream& err);
+
+    // The prefix of every message: "qelctl template show".
+    QString label() const;
+
+    // -h, --help: of a command, and of qelctl itself before any command.
+    static const QCommandLineOption& helpOption();
+
+protected:
+    // Runs the parsed command; arguments are the words after the command's own.
+    virtual int run(const QCommandLineParser& options, const QStringList& arguments, QTextStream& out,
+                    QTextStream& err) = 0;
+
+    // Writes "qelctl NAME: problem" and where to find the options; returns UsageError.
+    int usageError(QTextStream& err, const QString& problem) const;
+    // True when arguments are as many as names (e.g. {"FILE"}); otherwise writes a usage error naming the
+    // first argument too many or the first one missing.
+    bool argumentsFit(const QStringList& arguments, const QStringList& names, QTextStream& err) const;
+
+private:
+    QString helpText(const QCommandLineParser& parser) const;
 };
 
 } // namespace qelctl

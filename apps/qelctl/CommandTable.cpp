@@ -6,10 +6,12 @@
 
 #include "DeviceOptions.h"
 #include "InfoCommand.h"
-#include "ReadoutCommand.h"
 #include "ReadCommand.h"
+#include "ReadoutCommand.h"
 #include "ResetCommand.h"
 #include "WriteCommand.h"
+
+#include <QCommandLineParser>
 
 namespace qelctl {
 
@@ -28,47 +30,64 @@ std::vector<std::unique_ptr<Command>> allCommands()
     return commands;
 }
 
-Command* findCommand(const std::vector<std::unique_ptr<Command>>& commands, QStringList& args)
+Command* findCommand(const std::vector<std::unique_ptr<Command>>& commands, const QStringList& words)
 {
-    // The command words are the first words that are neither options nor option values.
-    QList<qsizetype> wordAt;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if (isValueOption(args[i]))
-            ++i;
-        else if (!args[i].startsWith(QLatin1String("--")))
-            wordAt << i;
-    }
     Command* best = nullptr;
-    qsizetype bestWords = 0;
     for (const auto& command : commands) {
-        const QStringList words = command->name();
-        if (words.size() > wordAt.size() || words.size() <= bestWords)
-            continue;
-        bool match = true;
-        for (qsizetype w = 0; w < words.size() && match; ++w)
-            match = args[wordAt[w]] == words[w];
-        if (match) {
+        const QStringList name = command->name();
+        if (words.mid(0, name.size()) == name && (!best || name.size() > best->name().size()))
             best = command.get();
-            bestWords = words.size();
-        }
     }
-    for (qsizetype w = bestWords - 1; w >= 0; --w)
-        args.removeAt(wordAt[w]);
     return best;
 }
 
-int run(QStringList args, QTextStream& out, QTextStream& err)
+namespace {
+
+void writeUsage(const std::vector<std::unique_ptr<Command>>& commands, QTextStream& stream)
+{
+    stream << "usage: qelctl [--emulate PRODUCT | --hid-socket PATH] COMMAND [options]\n"
+              "       qelctl COMMAND --help\n"
+              "       qelctl --version\n\ncommands:\n";
+    for (const auto& c : commands)
+        stream << "  " << c->name().join(QLatin1Char(' ')).leftJustified(18) << c->summary() << "\n";
+    stream.flush();
+}
+
+} // namespace
+
+int run(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     const auto commands = allCommands();
-    Command* command = findCommand(commands, args);
-    if (!command) {
-        err << "usage: qelctl [--emulate PRODUCT | --hid-socket PATH] COMMAND [options]\n\ncommands:\n";
-        for (const auto& c : commands)
-            err << "  " << c->name().join(QLatin1Char(' ')).leftJustified(18) << c->summary() << "\n";
-        err.flush();
+    // Before the command's words only the device options, --help and --version may stand; the command's
+    // own parser then reads the whole line, so the device options may also follow the words.
+    QCommandLineParser global;
+    global.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("show the version and exit"));
+    global.addOptions({Command::helpOption(), version});
+    addDeviceOptions(global);
+    if (!global.parse(QStringList{QStringLiteral("qelctl")} + args)) {
+        err << "qelctl: " << global.errorText() << "\n";
+        if (!global.unknownOptionNames().isEmpty())
+            err << "Before the command only the device options may stand.\n";
+        writeUsage(commands, err);
         return UsageError;
     }
-    return command->execute(args, out, err);
+    if (global.isSet(version)) {
+        out << "qelctl " << QELCTL_VERSION << "\n";
+        out.flush();
+        return Success;
+    }
+    const QStringList words = global.positionalArguments();
+    if (Command* command = findCommand(commands, words))
+        return command->execute(args, out, err);
+    if (global.isSet(Command::helpOption()) && words.isEmpty()) {
+        writeUsage(commands, out);
+        return Success;
+    }
+    if (!words.isEmpty())
+        err << "qelctl: unknown command " << words.first() << "\n";
+    writeUsage(commands, err);
+    return UsageError;
 }
 
 } // namespace qelctl

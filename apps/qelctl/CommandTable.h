@@ -9,10 +9,10 @@ namespace qelctl {
 
 std::vector<std::unique_ptr<Command>> allCommands();
 
-// Finds the command whose words start args; removes them from args. nullptr when none matches.
-Command* findCommand(const std::vector<std::unique_ptr<Command>>& commands, QStringList& args);
+// The command whose words start words (the longest such); nullptr when none matches.
+Command* findCommand(const std::vector<std::unique_ptr<Command>>& commands, const QStringList& words);
 
 // Runs qelctl with the given arguments (without the program name). Used by main() and by tests.
-int run(QStringList args, QTextStream& out, QTextStream& err);
+int run(const QStringList& args, QTextStream& out, QTextStream& err);
 
 } // namespace qelctl

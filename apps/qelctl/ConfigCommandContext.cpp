@@ -2,46 +2,46 @@
 
 #include "CodePage.h"
 
+#include <QCommandLineParser>
 #include <QDir>
 
 namespace qelctl {
 
 namespace {
 
-std::optional<QString> takeOption(QStringList& args, const QString& name)
+struct ConfigOptionSet
 {
-    const QString prefix = name + QLatin1Char('=');
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args[i].startsWith(prefix)) {
-            const QString value = args[i].mid(prefix.size());
-            args.removeAt(i);
-            return value;
-        }
-    }
-    return std::nullopt;
+    QCommandLineOption settings{QStringLiteral("settings"), QStringLiteral("the loader's settings file (Settings.ini)"),
+                                QStringLiteral("PATH")};
+    QCommandLineOption data{QStringLiteral("data"), QStringLiteral("the folder of CID_Descriptions.txt and comps.txt"),
+                            QStringLiteral("DIR")};
+    QCommandLineOption passPhrase{QStringLiteral("pass-phrase"),
+                                  QStringLiteral("the pass phrase of the file, instead of the setting"),
+                                  QStringLiteral("TEXT")};
+};
+
+const ConfigOptionSet& configOptionSet()
+{
+    static const ConfigOptionSet set;
+    return set;
 }
 
 } // namespace
 
-bool ConfigCommandContext::takeFlag(QStringList& args, const QString& flag)
+void ConfigCommandContext::addOptions(QCommandLineParser& parser)
 {
-    return args.removeAll(flag) > 0;
+    const ConfigOptionSet& o = configOptionSet();
+    parser.addOptions({o.settings, o.data, o.passPhrase});
 }
 
-ConfigCommandContext::ConfigCommandContext(QStringList& args) : m_paths(qel::config::DataPaths::forApplication())
+ConfigCommandContext::ConfigCommandContext(const QCommandLineParser& parser)
+    : m_paths(qel::config::DataPaths::forApplication())
 {
-    m_settingsPath = takeOption(args, QStringLiteral("--settings")).value_or(m_paths.settingsFile());
-    m_dataDir = takeOption(args, QStringLiteral("--data")).value_or(QString());
-    if (const auto phrase = takeOption(args, QStringLiteral("--pass-phrase")))
-        m_passPhrase = phrase->toLocal8Bit();
-    if (const auto firmware = takeOption(args, QStringLiteral("--firmware"))) {
-        bool ok = false;
-        const int value = firmware->toInt(&ok);
-        if (ok && value > 0)
-            m_firmware = value;
-        else
-            m_error = QStringLiteral("--firmware needs a positive number, not \"%1\"").arg(*firmware);
-    }
+    const ConfigOptionSet& o = configOptionSet();
+    m_settingsPath = parser.isSet(o.settings) ? parser.value(o.settings) : m_paths.settingsFile();
+    m_dataDir = parser.value(o.data);
+    if (parser.isSet(o.passPhrase))
+        m_passPhrase = parser.value(o.passPhrase).toLocal8Bit();
 }
 
 qel::config::LoaderSettings ConfigCommandContext::settings() const

@@ -1,72 +1,64 @@
 #include "DeviceOptions.h"
 
+#include <QCommandLineParser>
+
 namespace qelctl {
 
 namespace {
-const QStringList ValueOptions = {
-    QStringLiteral("--emulate"),  QStringLiteral("--emulate-password"), QStringLiteral("--emulate-lock"),
-    QStringLiteral("--hid-socket"), QStringLiteral("--password"),       QStringLiteral("--timeout"),
-    QStringLiteral("--template"), QStringLiteral("--unlock"),
+
+struct DeviceOptionSet
+{
+    QCommandLineOption emulate{QStringLiteral("emulate"),
+                               QStringLiteral("use the in-process emulated module, e.g. \"QEL4M v.4005\""),
+                               QStringLiteral("PRODUCT")};
+    QCommandLineOption emulatePassword{QStringLiteral("emulate-password"),
+                                       QStringLiteral("the emulated module demands this USB password"),
+                                       QStringLiteral("P")};
+    QCommandLineOption emulateLock{QStringLiteral("emulate-lock"),
+                                   QStringLiteral("the emulated module's GPRS settings are locked with this password"),
+                                   QStringLiteral("P")};
+    QCommandLineOption socket{QStringLiteral("hid-socket"),
+                              QStringLiteral("use a module carried by a peer process over hid-socket (also "
+                                             "QEL_HID_SOCKET)"),
+                              QStringLiteral("PATH")};
+    QCommandLineOption password{QStringLiteral("password"),
+                                QStringLiteral("the USB password to give when the module demands one"),
+                                QStringLiteral("P")};
+    QCommandLineOption timeout{
+        QStringLiteral("timeout"),
+        QStringLiteral("how long to wait for the module to appear (default %1)").arg(DeviceOptions().connectTimeoutMs),
+        QStringLiteral("MS")};
 };
+
+const DeviceOptionSet& deviceOptionSet()
+{
+    static const DeviceOptionSet set;
+    return set;
 }
 
-bool isValueOption(const QString& option)
+} // namespace
+
+void addDeviceOptions(QCommandLineParser& parser)
 {
-    return ValueOptions.contains(option);
+    const DeviceOptionSet& o = deviceOptionSet();
+    parser.addOptions({o.emulate, o.emulatePassword, o.emulateLock, o.socket, o.password, o.timeout});
 }
 
-std::optional<QString> takeValueOption(QStringList& args, const QString& name, bool* missing)
+std::optional<QString> readDeviceOptions(const QCommandLineParser& parser, DeviceOptions& options)
 {
-    const QString prefix = name + QLatin1Char('=');
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args[i] == name) {
-            if (i + 1 >= args.size()) {
-                if (missing)
-                    *missing = true;
-                args.removeAt(i);
-                return std::nullopt;
-            }
-            const QString value = args[i + 1];
-            args.remove(i, 2);
-            return value;
-        }
-        if (args[i].startsWith(prefix)) {
-            const QString value = args[i].mid(prefix.size());
-            args.removeAt(i);
-            return value;
-        }
-    }
-    return std::nullopt;
-}
-
-bool takeFlag(QStringList& args, const QString& name)
-{
-    return args.removeAll(name) > 0;
-}
-
-std::optional<QString> takeDeviceOptions(QStringList& args, DeviceOptions& options)
-{
-    bool missing = false;
-    auto take = [&](const char* name) { return takeValueOption(args, QLatin1String(name), &missing); };
-
-    if (auto v = take("--emulate"))
-        options.emulate = *v;
-    if (auto v = take("--emulate-password"))
-        options.emulatePassword = v->toUtf8();
-    if (auto v = take("--emulate-lock"))
-        options.emulateLock = v->toUtf8();
-    if (auto v = take("--hid-socket"))
-        options.socketPath = *v;
-    if (auto v = take("--password"))
-        options.password = v->toLocal8Bit();
-    if (auto v = take("--timeout")) {
+    const DeviceOptionSet& o = deviceOptionSet();
+    options.emulate = parser.value(o.emulate);
+    options.emulatePassword = parser.value(o.emulatePassword).toUtf8();
+    options.emulateLock = parser.value(o.emulateLock).toUtf8();
+    options.socketPath = parser.value(o.socket);
+    if (parser.isSet(o.password))
+        options.password = parser.value(o.password).toLocal8Bit();
+    if (parser.isSet(o.timeout)) {
         bool ok = false;
-        options.connectTimeoutMs = v->toInt(&ok);
+        options.connectTimeoutMs = parser.value(o.timeout).toInt(&ok);
         if (!ok || options.connectTimeoutMs <= 0)
             return QStringLiteral("--timeout takes a positive number of milliseconds");
     }
-    if (missing)
-        return QStringLiteral("an option is missing its value");
     if (!options.emulate.isEmpty() && !options.socketPath.isEmpty())
         return QStringLiteral("--emulate and --hid-socket exclude each other");
     if (options.emulate.isEmpty() && (!options.emulatePassword.isEmpty() || !options.emulateLock.isEmpty()))

@@ -4,20 +4,22 @@
 #include "ResponseDecoder.h"
 #include "TQEL2.h"
 
+#include <QCommandLineParser>
+
 namespace qelctl {
 
-int InfoCommand::execute(const QStringList& arguments, QTextStream& out, QTextStream& err)
+void InfoCommand::addOptions(QCommandLineParser& parser) const
 {
-    QStringList args = arguments;
+    addDeviceOptions(parser);
+}
+
+int InfoCommand::run(const QCommandLineParser& parsed, const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
     DeviceOptions options;
-    if (auto problem = takeDeviceOptions(args, options)) {
-        err << "qelctl info: " << *problem << "\n";
+    if (auto problem = readDeviceOptions(parsed, options))
+        return usageError(err, *problem);
+    if (!argumentsFit(arguments, {}, err))
         return UsageError;
-    }
-    if (!args.isEmpty()) {
-        err << "qelctl info: unexpected argument " << args.first() << "\n";
-        return UsageError;
-    }
     DeviceSession session(options);
     QString error;
     if (!session.open(&error)) {

@@ -10,7 +10,11 @@ class InfoCommand : public Command
 public:
     QStringList name() const override { return {QStringLiteral("info")}; }
     QString summary() const override { return QStringLiteral("product, serial and firmware version of the module"); }
-    int execute(const QStringList& args, QTextStream& out, QTextStream& err) override;
+    void addOptions(QCommandLineParser& parser) const override;
+
+protected:
+    int run(const QCommandLineParser& options, const QStringList& arguments, QTextStream& out,
+            QTextStream& err) override;
 };
 
 } // namespace qelctl

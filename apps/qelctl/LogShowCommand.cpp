@@ -3,25 +3,31 @@
 #include "ConfigCommandContext.h"
 #include "EncryptedLineFile.h"
 
+#include <QCommandLineParser>
+
 namespace qelctl {
 
 QString LogShowCommand::summary() const
 {
-    return QStringLiteral("print a module log (FILE.gsl [--pass-phrase=TEXT])");
+    return QStringLiteral("print a module log");
 }
 
-int LogShowCommand::execute(const QStringList& arguments, QTextStream& out, QTextStream& err)
+void LogShowCommand::addOptions(QCommandLineParser& parser) const
 {
-    QStringList args = arguments;
-    ConfigCommandContext context(args);
-    if (args.size() != 1 || args.first().startsWith(QLatin1String("--")) || context.badOption()) {
-        err << "usage: qelctl log show FILE.gsl [--pass-phrase=TEXT] [--settings=PATH]\n";
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("the module log (.gsl)"));
+    ConfigCommandContext::addOptions(parser);
+}
+
+int LogShowCommand::run(const QCommandLineParser& options, const QStringList& arguments, QTextStream& out,
+                        QTextStream& err)
+{
+    if (!argumentsFit(arguments, {QStringLiteral("FILE")}, err))
         return UsageError;
-    }
-    const auto read =
-        qel::config::EncryptedLineFile::read(args.first(), context.passPhrase(qel::config::Setting::LogPassPhrase));
+    const ConfigCommandContext context(options);
+    const auto read = qel::config::EncryptedLineFile::read(arguments.first(),
+                                                           context.passPhrase(qel::config::Setting::LogPassPhrase));
     if (!read.ok) {
-        err << "log show: " << read.error << "\n";
+        err << label() << ": " << read.error << "\n";
         return DeviceOrFileError;
     }
     // Module traffic is 8-bit; each byte shows as the character with its number.

@@ -10,7 +10,11 @@ class LogShowCommand : public Command
 public:
     QStringList name() const override { return {QStringLiteral("log"), QStringLiteral("show")}; }
     QString summary() const override;
-    int execute(const QStringList& args, QTextStream& out, QTextStream& err) override;
+    void addOptions(QCommandLineParser& parser) const override;
+
+protected:
+    int run(const QCommandLineParser& options, const QStringList& arguments, QTextStream& out,
+            QTextStream& err) override;
 };
 
 } // namespace qelctl

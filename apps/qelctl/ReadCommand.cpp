@@ -1,23 +1,43 @@
 #include "ReadCommand.h"
 
 #include "LoaderSettings.h"
+#include "ShowSecretsOption.h"
 #include "TQEL2.h"
 #include "TemplateFile.h"
 
+#include <QCommandLineParser>
+
 namespace qelctl {
 
-int ReadCommand::execute(const QStringList& arguments, QTextStream& out, QTextStream& err)
+namespace {
+
+const QCommandLineOption& templateOption()
 {
-    QStringList args = arguments;
-    bool missing = false;
-    const std::optional<QString> templatePath = takeValueOption(args, QStringLiteral("--template"), &missing);
-    const bool showSecrets = takeFlag(args, QStringLiteral("--show-secrets"));
-    if (missing) {
-        err << label() << ": --template needs a file name\n";
+    static const QCommandLineOption option(
+        QStringLiteral("template"), QStringLiteral("save the configuration as this template instead of printing it"),
+        QStringLiteral("OUT.tpl"));
+    return option;
+}
+
+} // namespace
+
+void ReadCommand::addOptions(QCommandLineParser& parser) const
+{
+    parser.addOption(templateOption());
+    parser.addOption(showSecretsOption());
+    addJobOptions(parser);
+}
+
+int ReadCommand::run(const QCommandLineParser& options, const QStringList& arguments, QTextStream& out,
+                     QTextStream& err)
+{
+    if (!argumentsFit(arguments, {}, err))
         return UsageError;
-    }
+    const std::optional<QString> templatePath =
+        options.isSet(templateOption()) ? std::optional(options.value(templateOption())) : std::nullopt;
+    const bool showSecrets = options.isSet(showSecretsOption());
     int exitCode = Success;
-    std::unique_ptr<Job> job = start(args, err, &exitCode);
+    std::unique_ptr<Job> job = start(options, err, &exitCode);
     if (!job)
         return exitCode;
 

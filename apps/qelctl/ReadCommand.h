@@ -12,9 +12,13 @@ public:
     QStringList name() const override { return {QStringLiteral("read")}; }
     QString summary() const override
     {
-        return QStringLiteral("read the configuration ([--template OUT.tpl] [--password P] [--show-secrets])");
+        return QStringLiteral("read the configuration and print it or save it as a template");
     }
-    int execute(const QStringList& args, QTextStream& out, QTextStream& err) override;
+    void addOptions(QCommandLineParser& parser) const override;
+
+protected:
+    int run(const QCommandLineParser& options, const QStringList& arguments, QTextStream& out,
+            QTextStream& err) override;
 };
 
 } // namespace qelctl

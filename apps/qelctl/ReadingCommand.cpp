@@ -6,6 +6,8 @@
 #include "TQEL2.h"
 #include "TemplateFile.h"
 
+#include <QCommandLineParser>
+
 #include <cstdio>
 #include <unistd.h>
 
@@ -17,22 +19,18 @@ constexpr char Mask[] = "********";
 
 } // namespace
 
-std::unique_ptr<ReadingCommand::Job> ReadingCommand::start(QStringList& args, QTextStream& err, int* exitCode)
+void ReadingCommand::addJobOptions(QCommandLineParser& parser)
 {
-    auto job = std::make_unique<Job>(args);
-    if (job->context.badOption()) {
-        err << label() << ": " << job->context.error() << "\n";
-        *exitCode = UsageError;
-        return nullptr;
-    }
-    if (auto problem = takeDeviceOptions(args, job->device)) {
-        err << label() << ": " << *problem << "\n";
-        *exitCode = UsageError;
-        return nullptr;
-    }
-    if (!args.isEmpty()) {
-        err << label() << ": unexpected argument " << args.first() << "\n";
-        *exitCode = UsageError;
+    addDeviceOptions(parser);
+    ConfigCommandContext::addOptions(parser);
+}
+
+std::unique_ptr<ReadingCommand::Job> ReadingCommand::start(const QCommandLineParser& parsed, QTextStream& err,
+                                                           int* exitCode)
+{
+    auto job = std::make_unique<Job>(parsed);
+    if (auto problem = readDeviceOptions(parsed, job->device)) {
+        *exitCode = usageError(err, *problem);
         return nullptr;
     }
     QString error;

@@ -20,7 +20,7 @@ class ReadingCommand : public Command
 protected:
     struct Job
     {
-        Job(QStringList& args) : context(args) {}
+        explicit Job(const QCommandLineParser& options) : context(options) {}
         ConfigCommandContext context;
         DeviceOptions device;
         std::unique_ptr<DeviceSession> session;
@@ -29,9 +29,12 @@ protected:
         ~Job() { loader.reset(); }
     };
 
-    // Takes the common options out of args (the command has taken its own), opens the module and reads it
-    // out. On failure returns null and sets *exitCode after writing the reason to err.
-    std::unique_ptr<Job> start(QStringList& args, QTextStream& err, int* exitCode);
+    // Declares the options every reading command has: the device options and the loader's files.
+    static void addJobOptions(QCommandLineParser& parser);
+
+    // Reads the common options, opens the module and reads it out. On failure returns null and sets
+    // *exitCode after writing the reason to err.
+    std::unique_ptr<Job> start(const QCommandLineParser& options, QTextStream& err, int* exitCode);
 
     // "key=value" lines of the configuration as a template holds them.
     static QList<QByteArray> configurationLines(Job& job);
@@ -43,9 +46,6 @@ protected:
                                          const QList<QByteArray>& keys = {});
     static QByteArray keyOf(const QByteArray& line);
     static QByteArray valueOf(const QList<QByteArray>& lines, const QByteArray& key);
-
-    // The prefix of every message: "qelctl read".
-    QString label() const { return QStringLiteral("qelctl ") + name().join(QLatin1Char(' ')); }
 };
 
 } // namespace qelctl

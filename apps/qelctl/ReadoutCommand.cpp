@@ -5,22 +5,24 @@
 #include "ResponseDecoder.h"
 #include "TQEL2.h"
 
+#include <QCommandLineParser>
 #include <QElapsedTimer>
 
 namespace qelctl {
 
-int ReadoutCommand::execute(const QStringList& arguments, QTextStream& out, QTextStream& err)
+void ReadoutCommand::addOptions(QCommandLineParser& parser) const
 {
-    QStringList args = arguments;
+    addDeviceOptions(parser);
+}
+
+int ReadoutCommand::run(const QCommandLineParser& parsed, const QStringList& arguments, QTextStream& out,
+                        QTextStream& err)
+{
     DeviceOptions options;
-    if (auto problem = takeDeviceOptions(args, options)) {
-        err << "qelctl readout: " << *problem << "\n";
+    if (auto problem = readDeviceOptions(parsed, options))
+        return usageError(err, *problem);
+    if (!argumentsFit(arguments, {}, err))
         return UsageError;
-    }
-    if (!args.isEmpty()) {
-        err << "qelctl readout: unexpected argument " << args.first() << "\n";
-        return UsageError;
-    }
     DeviceSession session(options);
     QString error;
     if (!session.openReady(&error)) {
@@ -41,8 +43,7 @@ int ReadoutCommand::execute(const QStringList& arguments, QTextStream& out, QTex
     link.StartReadOut();
     // The watchdog decides when a walk has failed; a little more than its longest time bounds the wait.
     const int bound = link.watchdogInterval() + link.firstAnswerInterval() * qel::TQEL2::FirstAnswerTicks + 2000;
-    DeviceSession::waitUntil([&] { return !link.ReadOutActive() || link.ReadOutFailed() || !link.Connected(); },
-                             bound);
+    DeviceSession::waitUntil([&] { return !link.ReadOutActive() || link.ReadOutFailed() || !link.Connected(); }, bound);
     const double seconds = clock.nsecsElapsed() / 1e9;
     out.flush();
     if (link.ReadOutActive() || !link.Connected()) {

@@ -10,7 +10,11 @@ class ReadoutCommand : public Command
 public:
     QStringList name() const override { return {QStringLiteral("readout")}; }
     QString summary() const override { return QStringLiteral("read every item of the module and print the answers"); }
-    int execute(const QStringList& args, QTextStream& out, QTextStream& err) override;
+    void addOptions(QCommandLineParser& parser) const override;
+
+protected:
+    int run(const QCommandLineParser& options, const QStringList& arguments, QTextStream& out,
+            QTextStream& err) override;
 };
 
 } // namespace qelctl

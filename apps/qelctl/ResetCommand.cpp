@@ -2,18 +2,38 @@
 
 #include "WriteSequences.h"
 
+#include <QCommandLineParser>
+
 namespace qelctl {
 
-int ResetCommand::execute(const QStringList& arguments, QTextStream& out, QTextStream& err)
+namespace {
+
+// The command line's form of the loader's confirmation question.
+const QCommandLineOption& yesOption()
 {
-    QStringList args = arguments;
-    // The command line's form of the loader's confirmation question.
-    if (!takeFlag(args, QStringLiteral("--yes"))) {
-        err << label() << ": this sets every setting of the module to its factory value; confirm with --yes\n";
+    static const QCommandLineOption option(QStringLiteral("yes"),
+                                           QStringLiteral("confirm that every setting goes back to its factory value"));
+    return option;
+}
+
+} // namespace
+
+void ResetCommand::addOptions(QCommandLineParser& parser) const
+{
+    parser.addOption(yesOption());
+    addJobOptions(parser);
+}
+
+int ResetCommand::run(const QCommandLineParser& options, const QStringList& arguments, QTextStream& out,
+                      QTextStream& err)
+{
+    if (!argumentsFit(arguments, {}, err))
         return UsageError;
-    }
+    if (!options.isSet(yesOption()))
+        return usageError(err, QStringLiteral("this sets every setting of the module to its factory value; confirm "
+                                              "with --yes"));
     int exitCode = Success;
-    std::unique_ptr<Job> job = start(args, err, &exitCode);
+    std::unique_ptr<Job> job = start(options, err, &exitCode);
     if (!job)
         return exitCode;
     // The read-back starts once everything was sent: the configuration, with the records that the reset

@@ -9,11 +9,12 @@ class ResetCommand : public ReadingCommand
 {
 public:
     QStringList name() const override { return {QStringLiteral("reset")}; }
-    QString summary() const override
-    {
-        return QStringLiteral("set the module to factory settings (--yes [--password P])");
-    }
-    int execute(const QStringList& args, QTextStream& out, QTextStream& err) override;
+    QString summary() const override { return QStringLiteral("set the module to factory settings and verify them"); }
+    void addOptions(QCommandLineParser& parser) const override;
+
+protected:
+    int run(const QCommandLineParser& options, const QStringList& arguments, QTextStream& out,
+            QTextStream& err) override;
 };
 
 } // namespace qelctl

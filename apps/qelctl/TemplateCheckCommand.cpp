@@ -5,38 +5,64 @@
 #include "ConfigModel.h"
 #include "TemplateFile.h"
 
+#include <QCommandLineParser>
+
 namespace qelctl {
 
 using namespace qel::config;
 
-QString TemplateCheckCommand::summary() const
+namespace {
+
+// The firmware version a check assumes without the option.
+constexpr int DefaultFirmware = 4005;
+
+const QCommandLineOption& firmwareOption()
 {
-    return QStringLiteral("load a template as the loader would (FILE [--firmware=N] [--pass-phrase=TEXT])");
+    static const QCommandLineOption option(
+        QStringLiteral("firmware"),
+        QStringLiteral("the module's firmware version the check assumes (default %1)").arg(DefaultFirmware),
+        QStringLiteral("N"), QString::number(DefaultFirmware));
+    return option;
 }
 
-int TemplateCheckCommand::execute(const QStringList& arguments, QTextStream& out, QTextStream& err)
+} // namespace
+
+QString TemplateCheckCommand::summary() const
 {
-    QStringList args = arguments;
-    ConfigCommandContext context(args);
-    if (args.size() != 1 || args.first().startsWith(QLatin1String("--")) || context.badOption()) {
-        err << "usage: qelctl template check FILE [--firmware=N] [--pass-phrase=TEXT] [--settings=PATH]\n";
-        if (context.badOption())
-            err << context.error() << "\n";
+    return QStringLiteral("load a template as the loader would and report its first error");
+}
+
+void TemplateCheckCommand::addOptions(QCommandLineParser& parser) const
+{
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("the template (.tpl)"));
+    parser.addOption(firmwareOption());
+    ConfigCommandContext::addOptions(parser);
+}
+
+int TemplateCheckCommand::run(const QCommandLineParser& options, const QStringList& arguments, QTextStream& out,
+                              QTextStream& err)
+{
+    if (!argumentsFit(arguments, {QStringLiteral("FILE")}, err))
         return UsageError;
-    }
+    bool ok = false;
+    const int firmware = options.value(firmwareOption()).toInt(&ok);
+    if (!ok || firmware <= 0)
+        return usageError(
+            err, QStringLiteral("--firmware needs a positive number, not \"%1\"").arg(options.value(firmwareOption())));
+    ConfigCommandContext context(options);
     QString error;
     if (!context.loadLanguages(&error)) {
-        err << "template check: " << error << "\n";
+        err << label() << ": " << error << "\n";
         return DeviceOrFileError;
     }
     const CidLoadResult cid = CidDescriptionFile::load(context.dataFile(QStringLiteral("CID_Descriptions.txt")));
     if (!cid.ok()) {
-        err << "template check: " << cid.error << "\n";
+        err << label() << ": " << cid.error << "\n";
         return DeviceOrFileError;
     }
 
     ConfigModel model;
-    model.context().setFirmwareVersion(context.firmwareVersion());
+    model.context().setFirmwareVersion(firmware);
     model.context().setPstnOptionVisible(context.settings().value(Setting::Pstn).trimmed() == "1");
     QList<CidDescription> descriptions = cid.descriptions;
     CidDescriptionFile::translate(descriptions, context.phrases());
@@ -51,7 +77,7 @@ int TemplateCheckCommand::execute(const QStringList& arguments, QTextStream& out
     };
 
     const TemplateLoadResult result =
-        TemplateFile::load(args.first(), model, context.passPhrase(Setting::TemplatePassPhrase), languages);
+        TemplateFile::load(arguments.first(), model, context.passPhrase(Setting::TemplatePassPhrase), languages);
     const QString message = context.toUnicode(result.message(context.phrases()));
     if (result.ok()) {
         out << message << "\n";

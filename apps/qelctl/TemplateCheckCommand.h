@@ -11,7 +11,11 @@ class TemplateCheckCommand : public Command
 public:
     QStringList name() const override { return {QStringLiteral("template"), QStringLiteral("check")}; }
     QString summary() const override;
-    int execute(const QStringList& args, QTextStream& out, QTextStream& err) override;
+    void addOptions(QCommandLineParser& parser) const override;
+
+protected:
+    int run(const QCommandLineParser& options, const QStringList& arguments, QTextStream& out,
+            QTextStream& err) override;
 };
 
 } // namespace qelctl

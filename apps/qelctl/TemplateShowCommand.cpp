@@ -2,8 +2,11 @@
 
 #include "ConfigCommandContext.h"
 #include "EncryptedLineFile.h"
+#include "ShowSecretsOption.h"
 #include "TemplateFile.h"
 #include "TemplateLines.h"
+
+#include <QCommandLineParser>
 
 namespace qelctl {
 
@@ -15,24 +18,27 @@ constexpr char Mask[] = "********";
 
 QString TemplateShowCommand::summary() const
 {
-    return QStringLiteral("print a template's lines (FILE [--show-secrets] [--pass-phrase=TEXT])");
+    return QStringLiteral("print a template's lines, secrets masked");
 }
 
-int TemplateShowCommand::execute(const QStringList& arguments, QTextStream& out, QTextStream& err)
+void TemplateShowCommand::addOptions(QCommandLineParser& parser) const
 {
-    QStringList args = arguments;
-    const bool showSecrets = ConfigCommandContext::takeFlag(args, QStringLiteral("--show-secrets"));
-    ConfigCommandContext context(args);
-    if (args.size() != 1 || args.first().startsWith(QLatin1String("--")) || context.badOption()) {
-        err << "usage: qelctl template show FILE [--show-secrets] [--pass-phrase=TEXT] [--settings=PATH]\n";
-        if (context.badOption())
-            err << context.error() << "\n";
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("the template (.tpl)"));
+    parser.addOption(showSecretsOption());
+    ConfigCommandContext::addOptions(parser);
+}
+
+int TemplateShowCommand::run(const QCommandLineParser& options, const QStringList& arguments, QTextStream& out,
+                             QTextStream& err)
+{
+    if (!argumentsFit(arguments, {QStringLiteral("FILE")}, err))
         return UsageError;
-    }
+    const bool showSecrets = options.isSet(showSecretsOption());
+    ConfigCommandContext context(options);
     const auto read = qel::config::EncryptedLineFile::read(
-        args.first(), context.passPhrase(qel::config::Setting::TemplatePassPhrase));
+        arguments.first(), context.passPhrase(qel::config::Setting::TemplatePassPhrase));
     if (!read.ok) {
-        err << "template show: " << read.error << "\n";
+        err << label() << ": " << read.error << "\n";
         return DeviceOrFileError;
     }
     // Texts are in the code page of the template's language; without the language file they show as Latin-1.

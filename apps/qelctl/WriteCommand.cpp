@@ -4,6 +4,8 @@
 #include "LoaderSettings.h"
 #include "TemplateFile.h"
 
+#include <QCommandLineParser>
+
 namespace qelctl {
 
 namespace {
@@ -11,34 +13,33 @@ namespace {
 // Lines that name the file, not the module.
 const QList<QByteArray> FileOnlyKeys = {"Language", "Loader_Version"};
 
+const QCommandLineOption& unlockOption()
+{
+    static const QCommandLineOption option(
+        QStringLiteral("unlock"), QStringLiteral("unlock the module's locked GPRS settings with this password first"),
+        QStringLiteral("P"));
+    return option;
+}
+
 } // namespace
 
-int WriteCommand::execute(const QStringList& arguments, QTextStream& out, QTextStream& err)
+void WriteCommand::addOptions(QCommandLineParser& parser) const
 {
-    QStringList args = arguments;
-    bool missing = false;
-    const std::optional<QString> unlockPassword = takeValueOption(args, QStringLiteral("--unlock"), &missing);
-    if (missing) {
-        err << label() << ": --unlock needs the password\n";
+    parser.addPositionalArgument(QStringLiteral("TEMPLATE"), QStringLiteral("the template to write (.tpl)"));
+    parser.addOption(unlockOption());
+    addJobOptions(parser);
+}
+
+int WriteCommand::run(const QCommandLineParser& options, const QStringList& arguments, QTextStream& out,
+                      QTextStream& err)
+{
+    if (!argumentsFit(arguments, {QStringLiteral("TEMPLATE")}, err))
         return UsageError;
-    }
-    // The template is the one argument that is not an option.
-    QString templatePath;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if (isValueOption(args[i])) {
-            ++i;
-        } else if (!args[i].startsWith(QLatin1String("--"))) {
-            templatePath = args.takeAt(i);
-            break;
-        }
-    }
-    if (templatePath.isEmpty()) {
-        err << "usage: qelctl write TEMPLATE [--password P] [--unlock P] [--emulate PRODUCT | --hid-socket PATH]\n";
-        return UsageError;
-    }
+    const QString templatePath = arguments.first();
+    const std::optional<QString> unlockPassword =
+        options.isSet(unlockOption()) ? std::optional(options.value(unlockOption())) : std::nullopt;
     // The template is read before the module is touched; it is applied after the read-out.
-    QStringList contextArgs = args;
-    const ConfigCommandContext fileContext(contextArgs);
+    const ConfigCommandContext fileContext(options);
     const qel::config::EncryptedLineFile::ReadResult file = qel::config::EncryptedLineFile::read(
         templatePath, fileContext.passPhrase(qel::config::Setting::TemplatePassPhrase));
     if (!file.ok) {
@@ -46,7 +47,7 @@ int WriteCommand::execute(const QStringList& arguments, QTextStream& out, QTextS
         return DeviceOrFileError;
     }
     int exitCode = Success;
-    std::unique_ptr<Job> job = start(args, err, &exitCode);
+    std::unique_ptr<Job> job = start(options, err, &exitCode);
     if (!job)
         return exitCode;
     QString error;

@@ -11,11 +11,12 @@ class WriteCommand : public ReadingCommand
 {
 public:
     QStringList name() const override { return {QStringLiteral("write")}; }
-    QString summary() const override
-    {
-        return QStringLiteral("write a template and verify it (TEMPLATE [--password P] [--unlock P])");
-    }
-    int execute(const QStringList& args, QTextStream& out, QTextStream& err) override;
+    QString summary() const override { return QStringLiteral("write a template and verify it"); }
+    void addOptions(QCommandLineParser& parser) const override;
+
+protected:
+    int run(const QCommandLineParser& options, const QStringList& arguments, QTextStream& out,
+            QTextStream& err) override;
 };
 
 } // namespace qelctl

@@ -1,5 +1,5 @@
 // Gives a GoogleTest executable that links it a QCoreApplication, so that timers, queued calls and
-// local sockets work; tests spin its event loop with QTest::qWaitFor.
+// local sockets work.
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <memory>
