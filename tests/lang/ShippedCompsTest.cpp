@@ -11,7 +11,10 @@ namespace {
 
 const QString ShippedFile = QStringLiteral(QEL_DATA_SOURCE_DIR "/comps.txt");
 
-TEST(LangShippedComps, LoadsInBothVariantsWithThreeLanguagesOf155Phrases)
+// The loader's own phrases 1 to 155, then the caption-only names of the Contact ID events (156 up).
+constexpr int ShippedPhraseCount = 343;
+
+TEST(LangShippedComps, LoadsInBothVariantsWithThreeLanguagesOfTheSamePhrases)
 {
     for (const ReaderVariant variant : {ReaderVariant::Loader, ReaderVariant::Editor}) {
         TKalbos table;
@@ -28,7 +31,7 @@ TEST(LangShippedComps, LoadsInBothVariantsWithThreeLanguagesOf155Phrases)
             EXPECT_EQ(table[i].Name, expected[i].name);
             EXPECT_EQ(table[i].Charset, expected[i].charset);
             EXPECT_EQ(table[i].ModuleCodePage, expected[i].moduleCodePage);
-            EXPECT_EQ(table[i].Phrases.size(), 155) << table[i].Name.toStdString();
+            EXPECT_EQ(table[i].Phrases.size(), ShippedPhraseCount) << table[i].Name.toStdString();
         }
         EXPECT_EQ(LanguageFileCheck(table), QStringList{QStringLiteral("Done")});
         if (variant == ReaderVariant::Editor) {
@@ -56,7 +59,7 @@ TEST(LangShippedComps, EventPhrasesCarryACaptionAndHelpLines)
     TKalbos table;
     ASSERT_TRUE(LoadLanguageFile(ShippedFile, table).ok);
     for (const tkalba& language : table) {
-        for (int n = 1; n <= 155; ++n) {
+        for (int n = 1; n <= language.Phrases.size(); ++n) {
             const QByteArray& text = language.Phrases[n - 1].Text;
             const bool event = n >= 110 && n <= 139;
             SCOPED_TRACE(language.Name.toStdString() + " phrase " + std::to_string(n));
@@ -64,6 +67,12 @@ TEST(LangShippedComps, EventPhrasesCarryACaptionAndHelpLines)
                 EXPECT_FALSE(HelpCaption(text).isEmpty());
                 EXPECT_LE(HelpCaption(text).size(), 50);
                 EXPECT_FALSE(HelpLines(text).isEmpty());
+            }
+            // Event names beyond the loader's own phrases are captions alone: no help the editor would hide.
+            if (n > 155) {
+                EXPECT_EQ(HelpCaption(text), text);
+                EXPECT_TRUE(HelpLines(text).isEmpty());
+                EXPECT_LE(text.size(), 50);
             }
             // SMS phrase defaults must fit the 16-character cells.
             if (n <= 15 || (n >= 143 && n <= 146)) {

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the data files that carry non-ASCII text or a byte-order mark, so that their bytes come from
-text reviewed here and not from hand-typed bytes:
+"""Writes the loader's data files from the tables reviewed here, never from hand-typed bytes:
 
+- data/CID_Descriptions.txt: the Contact ID events of the inputs (table in contact_id_events.py), one
+  TAB-separated line each: name, code, group category, zone or user category, restore offered, 24H set,
+  phrase of the translated name.
 - data/voice phrases/<Language>.txt: the module's recorded voice phrases, one line
   "<n>.<number>_16.8=<caption>" each (number 701 up; 16 kHz, 8 bit), in the language's Windows code page.
 - data/APN.txt: locations with their Windows nation identifiers (GEOID) and operators with APN names,
@@ -10,6 +12,8 @@ text reviewed here and not from hand-typed bytes:
 Run from anywhere: python3 src/config/tools/make_data_files.py
 """
 import os
+
+from contact_id_events import EVENTS
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 DATA = os.path.join(ROOT, "data")
@@ -95,6 +99,28 @@ APNS = [
 ]
 
 
+CID_HEADER = [
+    "// Contact ID events offered to the inputs, in the order of the event lists.",
+    "// Fields (TAB-separated): name, code (qualifier 1 and three event digits), group category,",
+    "// zone or user category (null, partition, user, zone, module), restore offered (-1/0),",
+    "// 24H set when chosen (-1/0), phrase of the translated name (110-139 with help text).",
+    "// Written by src/config/tools/make_data_files.py; edit contact_id_events.py, not this file.",
+]
+
+
+def flag(value):
+    return "-1" if value else "0"
+
+
+def write_cid_descriptions():
+    lines = list(CID_HEADER)
+    for code, group, item, restore, h24, phrase, english, _lithuanian, _russian in EVENTS:
+        lines.append("\t".join([english, code, group, item, flag(restore), flag(h24), str(phrase)]))
+    # The file is 8-bit text in the system code page; English names in ASCII read the same in every one.
+    with open(os.path.join(DATA, "CID_Descriptions.txt"), "wb") as f:
+        f.write(("\r\n".join(lines) + "\r\n").encode("ascii"))
+
+
 def write_voice_phrases():
     folder = os.path.join(DATA, "voice phrases")
     os.makedirs(folder, exist_ok=True)
@@ -117,5 +143,6 @@ def write_apn_list():
 
 
 if __name__ == "__main__":
+    write_cid_descriptions()
     write_voice_phrases()
     write_apn_list()
