@@ -4,6 +4,7 @@
 #include "CidDescriptionFile.h"
 #include "ConfigModel.h"
 #include "TemplateFile.h"
+#include "VoicePhraseList.h"
 
 #include "CodePage.h"
 #include "LanguageFileReader.h"
@@ -303,4 +304,47 @@ TEST(ShippedContactIdList, TemplatesKeepTheEventByItsCodeWhateverTheListOrder)
     ASSERT_TRUE(TemplateFile::apply(newer, older, languages).ok());
     EXPECT_EQ(older.inputState(0).eventIndex, -1);
     EXPECT_EQ(older.EncodeInput(0).CID, current.EncodeInput(0).CID);
+}
+
+// The words for alarm, tamper and battery read the same in the SMS defaults, the event names and the voice
+// phrase list of each language.
+TEST(ShippedTranslations, AlarmTamperAndBatteryUseOneWordPerLanguage)
+{
+    qel::lang::TKalbos table;
+    ASSERT_TRUE(qel::lang::LoadLanguageFile(shipped("comps.txt"), table).ok);
+    auto phrase = [&](const QByteArray& language, int n) {
+        for (const qel::lang::tkalba& l : table) {
+            if (l.Name == language)
+                return qel::lang::HelpCaption(l.Phrases.value(n - 1).Text);
+        }
+        return QByteArray();
+    };
+    auto voice = [](const QByteArray& language, int number) {
+        const auto list = VoicePhraseList::load(
+            VoicePhraseList::fileFor(shipped("voice phrases"), QString::fromLatin1(language)));
+        if (list) {
+            for (const VoicePhrase& p : *list) {
+                if (p.number == number)
+                    return p.caption;
+            }
+        }
+        return QByteArray("<missing>");
+    };
+    struct Case
+    {
+        QByteArray language;
+        int phrase;      // SMS default or event caption
+        int voice;       // voice phrase with the same meaning
+    };
+    const Case cases[] = {
+        {"English", 1, 719},     {"Lithuanian", 1, 719},   {"Russian", 1, 719},   // alarm
+        {"English", 11, 723},    {"Lithuanian", 11, 723},  {"Russian", 11, 723},  // tamper (SMS)
+        {"English", 125, 723},   {"Lithuanian", 125, 723}, {"Russian", 125, 723}, // tamper (event 137)
+        {"English", 14, 727},    {"Lithuanian", 133, 727}, {"Russian", 133, 727}, // low battery
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(phrase(c.language, c.phrase).isEmpty());
+        EXPECT_EQ(phrase(c.language, c.phrase), voice(c.language, c.voice))
+            << c.language.constData() << " phrase " << c.phrase << ", voice " << c.voice;
+    }
 }

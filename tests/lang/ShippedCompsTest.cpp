@@ -1,7 +1,10 @@
 #include "CodePage.h"
 #include "LanguageFileCheck.h"
 #include "LanguageFileReader.h"
+#include "ModuleCharMap.h"
 #include "PhraseText.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -51,7 +54,47 @@ TEST(LangShippedComps, TextsAreInEachLanguagesCodePage)
     EXPECT_EQ(wide(0, 25), QStringLiteral("No Module"));
     EXPECT_EQ(wide(1, 32), QStringLiteral("Atšaukti"));
     EXPECT_EQ(wide(2, 30), QStringLiteral("Да"));
-    EXPECT_EQ(wide(1, 1), QStringLiteral("Suveikimas"));
+    EXPECT_EQ(wide(1, 3), QStringLiteral("Išjungta"));
+}
+
+// The SMS defaults go to the module through its character page: every national letter in them must be one
+// that the language's module page carries, and the English texts stay plain ASCII.
+TEST(LangShippedComps, SmsDefaultsUseOnlyLettersTheModuleCarries)
+{
+    TKalbos table;
+    ASSERT_TRUE(LoadLanguageFile(ShippedFile, table).ok);
+    ASSERT_EQ(table.size(), 3);
+    for (const tkalba& language : table) {
+        for (int n = 1; n <= language.Phrases.size(); ++n) {
+            if (!(n <= 15 || (n >= 143 && n <= 146)))
+                continue;
+            const QByteArray& text = language.Phrases[n - 1].Text;
+            SCOPED_TRACE(language.Name.toStdString() + " phrase " + std::to_string(n));
+            for (const char c : text) {
+                if (quint8(c) < 0x80)
+                    continue;
+                EXPECT_NE(ToModuleChar(c, language.ModuleCodePage), c)
+                    << "byte 0x" << std::hex << int(quint8(c)) << " has no module character";
+            }
+        }
+    }
+}
+
+// Units are written with a space ("230 V"), in every phrase of every language.
+TEST(LangShippedComps, VoltsAreWrittenWithASpace)
+{
+    TKalbos table;
+    ASSERT_TRUE(LoadLanguageFile(ShippedFile, table).ok);
+    const QRegularExpression glued(QStringLiteral("[0-9][VВ](?!\\w)"),
+                                   QRegularExpression::UseUnicodePropertiesOption);
+    for (const tkalba& language : table) {
+        for (int n = 1; n <= language.Phrases.size(); ++n) {
+            const QString text =
+                ConvertToUnicode(language.Phrases[n - 1].Text, CharsetToCodePage(language.Charset));
+            EXPECT_FALSE(glued.match(text).hasMatch()) << language.Name.toStdString() << " " << n << ": "
+                                                       << text.toStdString();
+        }
+    }
 }
 
 TEST(LangShippedComps, EventPhrasesCarryACaptionAndHelpLines)

@@ -52,8 +52,8 @@ CID_HELP = {  # phrase: English help line of the event (its caption comes from c
 
 ENGLISH = {
     1: "Alarm", 2: "Armed", 3: "Disarmed", 4: "Disarmed all", 5: "All calls", 6: "Registered only",
-    7: "Medical", 8: "Fire", 9: "Panic", 10: "Duress", 11: "Tamper", 12: "230V power lost", 13: "230V power OK",
-    14: "Low battery", 15: "Tel. Line Loss",
+    7: "Medical", 8: "Fire", 9: "Panic", 10: "Duress", 11: "Tamper", 12: "230 V power lost", 13: "230 V power OK",
+    14: "Low battery", 15: "Phone line lost",
     16: "GPRS communication failure:", 17: "GPRS communication statistics:", 18: "(not used)",
     19: "Zone", 20: "User", 21: "Module", 22: "Partition", 23: "Input",
     24: "Do you really want to set all settings of the module to factory default?",
@@ -64,28 +64,28 @@ ENGLISH = {
     35: "The file ", 36: " already exists. Do you want to replace it?",
     37: "The module log ", 38: " has been saved in the folder Logs.",
     39: "Reading the settings out of the module failed.",
-    40: "No", 41: "Phone number", 42: "Outputs", 43: "(not used)",
+    40: "No.", 41: "Phone number", 42: "Outputs", 43: "(not used)",
     44: "Control by a call:",
     45: "call the module from a phone number of the list;",
     46: "the module rejects the call and switches the outputs this number may control;",
-    47: "a pulse output switches on for its duration, a biswitch output changes its state.",
+    47: "a pulse output switches on for its duration, an output set to \"Biswitch\" toggles its state.",
     48: "Control by SMS:",
     49: "send an SMS to the module from a phone number of the list;",
     50: "the module switches the outputs this number may control;",
     51: "the module confirms the new state of the outputs by SMS.",
-    52: "Only outputs with the function \"Manual\" can be controlled from distance.",
+    52: "Only outputs with the function \"Manual\" can be controlled remotely.",
     53: "Alarm System: the module works as a small alarm system of its own.\\Its inputs are the zones of the "
         "system, its outputs drive the siren and show the arm state.\\Alarms are reported to the users by SMS "
         "and calls and to the monitoring receivers over GPRS.",
     54: "Communicator: the module works beside an alarm panel.\\It takes the panel's Contact ID reports from "
         "the panel's telephone line, acknowledges them with a kiss-off and sends them to the monitoring "
         "receivers over GPRS.\\Its own inputs report events by Contact ID or SMS; its outputs can be "
-        "controlled from distance.",
+        "controlled remotely.",
     55: "Users", 56: "Phone numbers of the users and their notifications",
     57: "GPRS Reporting", 58: "Reporting channels to the monitoring receivers",
     59: "Inputs", 60: "Settings of the six alarm inputs",
     61: "Outputs", 62: "Functions and timing of the outputs",
-    63: "Outputs control from distance", 64: "Phone numbers allowed to switch the outputs",
+    63: "Remote control of outputs", 64: "Phone numbers allowed to switch the outputs",
     65: "Security settings", 66: "Owner name and passwords",
     67: "GSM Modem Settings", 68: "SIM PIN, GPRS state and modem restart",
     69: "Summary", 70: "All settings that will be sent to the module",
@@ -107,14 +107,14 @@ ENGLISH = {
     107: "The template file is missing or cannot be decrypted:",
     108: "Choose at least one output for this phone number.",
     109: "These phone numbers are allowed to switch this output, but only outputs with the function \"Manual\" "
-         "can be controlled from distance. Remove this output from their entries?",
+         "can be controlled remotely. Remove this output from their entries?",
     140: "Open",
     141: "The Alarm System work mode is not available on this module.",
     142: "Advanced communicator: the module reports the events of its six inputs and of the alarm panel to the "
          "monitoring receivers over GPRS, and to the users by SMS and calls.\\With a Magellan alarm panel it "
          "reports the panel's own events.\\The outputs can follow the arm state, sound the siren or be "
-         "controlled from distance.",
-    143: "3 Wrong PIN", 144: "PGM On", 145: "PGM Off", 146: "Battery OK",
+         "controlled remotely.",
+    143: "3 wrong PINs", 144: "PGM On", 145: "PGM Off", 146: "Battery OK",
     147: "Advanced settings", 148: "Alarm server options and PSTN kiss-off",
     149: "Zone voice indexes", 150: "Voice phrases announced for each zone",
     151: "empty", 152: "Clear", 153: "On", 154: "Off", 155: "PGM",
@@ -133,7 +133,7 @@ CID_HELP_LT = {
     114: "Paspaustas medicininės pagalbos mygtukas.",
     115: "Suaktyvintas asmeninis pavojaus siųstuvas.",
     116: "Paspaustas panikos mygtukas.",
-    117: "Vartotojas įjungė arba išjungė sistemą užpuolimo kodu.",
+    117: "Vartotojas įjungė arba išjungė apsaugą prievartos kodu.",
     118: "Panikos mygtukas pranešė tyliai, be sirenos.",
     119: "Panikos mygtukas pranešė, skambant sirenai.",
     120: "Saugant sistemą pažeista apsaugos zona.",
@@ -159,9 +159,9 @@ CID_HELP_LT = {
 }
 
 LITHUANIAN = {
-    1: "Suveikimas", 2: "Saugoma", 3: "Isjungta", 4: "Visur isjungta", 5: "Visi skambuciai",
-    6: "Tik registruoti", 7: "Medicinine", 8: "Gaisro", 9: "Panika", 10: "Uzpuolimas", 11: "Sabotazas",
-    12: "Nera 230V Itamp.", 13: "230V Itampa gera", 14: "Silpnas akum.", 15: "Tel. Line Loss",
+    1: "Aliarmas", 2: "Saugoma", 3: "Išjungta", 4: "Visur išjungta", 5: "Visi skambučiai",
+    6: "Tik registruoti", 7: "Med. pagalba", 8: "Gaisras", 9: "Panika", 10: "Prievarta", 11: "Sabotažas",
+    12: "Nėra 230 V", 13: "230 V atsistatė", 14: "Silpnas akum.", 15: "Nėra tel. ryšio",
     16: "GPRS ryšio sutrikimas:", 17: "GPRS ryšio statistika:", 18: "(nenaudojama)",
     19: "Zona", 20: "Vartotojas", 21: "Modulis", 22: "Sritis", 23: "Įėjimas",
     24: "Ar tikrai norite atstatyti visus modulio nustatymus į gamyklinius?",
@@ -204,7 +204,7 @@ LITHUANIAN = {
     81: "Telefono numeris tuščias arba jau yra sąraše.",
     82: "Pranešimų kanalas naudojamas, bet jo adresas, prievadas arba APN tuščias.",
     83: "val", 84: "min", 85: "sek",
-    86: "Savas įvykis", 87: "Išėjimas", 88: "Relė", 89: "(nenaudojama)",
+    86: "Savas įvykis", 87: "AK išėjimas", 88: "Relė", 89: "(nenaudojama)",
     90: "Frazės", 91: "Zonų, vartotojų, modulių, sričių ir PGM pavadinimai; SMS frazės",
     92: "Visų vartotojų prieigos PIN kodas turi turėti bent 4 skaitmenis.",
     93: "Nenaudojamas", 94: "Siųsti CID", 95: "Siųsti SMS", 96: "Įjungti/išjungti",
@@ -223,7 +223,7 @@ LITHUANIAN = {
          "stebėjimo imtuvams per GPRS, o vartotojams SMS žinutėmis ir skambučiais.\\Su Magellan apsaugos "
          "centrale jis praneša pačios centralės įvykius.\\Išėjimai gali rodyti apsaugos būseną, įjungti "
          "sireną arba būti valdomi nuotoliniu būdu.",
-    143: "3 blogi PIN", 144: "PGM ijungta", 145: "PGM isjungta", 146: "Akum. geras",
+    143: "3 neteisingi PIN", 144: "PGM įjungtas", 145: "PGM išjungtas", 146: "Akum. įkrautas",
     147: "Išplėstiniai nustatymai", 148: "Aliarmų serverio parinktys ir PSTN patvirtinimas",
     149: "Zonų balso indeksai", 150: "Kiekvienai zonai skelbiamos balso frazės",
     151: "tuščia", 152: "Išvalyti", 153: "Įjungta", 154: "Išjungta", 155: "PGM",
@@ -242,7 +242,7 @@ CID_HELP_RU = {
     114: "Нажата кнопка вызова медицинской помощи.",
     115: "Сработал личный тревожный передатчик.",
     116: "Нажата тревожная кнопка.",
-    117: "Пользователь поставил или снял систему кодом принуждения.",
+    117: "Пользователь поставил систему на охрану или снял с охраны кодом принуждения.",
     118: "Тревожная кнопка сработала без сирены.",
     119: "Тревожная кнопка сработала с включением сирены.",
     120: "Нарушена охранная зона при поставленной системе.",
@@ -262,15 +262,15 @@ CID_HELP_RU = {
     134: "Датчик сообщил о неисправности.",
     135: "Вскрыт тамперный контакт датчика.",
     136: "Пользователь снял систему с охраны или поставил на охрану.",
-    137: "Система снята или поставлена на охрану ключом.",
+    137: "Система снята с охраны или поставлена на охрану ключевым выключателем.",
     138: "Зона исключена из охраны (обход).",
     139: "Периодическое тестовое сообщение, подтверждающее работу связи.",
 }
 
 RUSSIAN = {
     1: "Тревога", 2: "Под охраной", 3: "Снято с охраны", 4: "Снято везде", 5: "Все звонки",
-    6: "Только зарег.", 7: "Медицинская", 8: "Пожар", 9: "Паника", 10: "Нападение", 11: "Саботаж",
-    12: "Нет 230В", 13: "230В в норме", 14: "Слабый аккум.", 15: "Нет тел. линии",
+    6: "Только зарег.", 7: "Медицинская", 8: "Пожар", 9: "Паника", 10: "Принуждение", 11: "Саботаж",
+    12: "Нет сети 230 В", 13: "230 В в норме", 14: "Разряд аккум.", 15: "Нет тел. линии",
     16: "Сбой связи GPRS:", 17: "Статистика связи GPRS:", 18: "(не используется)",
     19: "Зона", 20: "Пользователь", 21: "Модуль", 22: "Раздел", 23: "Вход",
     24: "Вы действительно хотите вернуть все настройки модуля к заводским?",
@@ -312,7 +312,7 @@ RUSSIAN = {
     81: "Номер телефона пуст или уже есть в списке.",
     82: "Канал передачи используется, но его адрес, порт или APN не заполнен.",
     83: "час", 84: "мин", 85: "сек",
-    86: "Своё событие", 87: "Выход", 88: "Реле", 89: "(не используется)",
+    86: "Своё событие", 87: "Выход ОК", 88: "Реле", 89: "(не используется)",
     90: "Фразы", 91: "Названия зон, пользователей, модулей, разделов и PGM; фразы SMS",
     92: "PIN доступа для всех пользователей должен содержать не менее 4 цифр.",
     93: "Не используется", 94: "Отправить CID", 95: "Отправить SMS", 96: "Постановка/снятие",
