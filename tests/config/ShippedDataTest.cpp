@@ -1,6 +1,8 @@
 // The data files shipped in data/ as an installer meets them: every Contact ID event line, its names in every
-// shipped language, and templates that keep an input's event across lists of another order.
+// shipped language, templates that keep an input's event across lists of another order, the words shared
+// by phrases and voice lists, and the APN list.
 
+#include "ApnList.h"
 #include "CidDescriptionFile.h"
 #include "ConfigModel.h"
 #include "TemplateFile.h"
@@ -346,5 +348,56 @@ TEST(ShippedTranslations, AlarmTamperAndBatteryUseOneWordPerLanguage)
         EXPECT_FALSE(phrase(c.language, c.phrase).isEmpty());
         EXPECT_EQ(phrase(c.language, c.phrase), voice(c.language, c.voice))
             << c.language.constData() << " phrase " << c.phrase << ", voice " << c.voice;
+    }
+}
+TEST(ShippedApnList, EveryLineParsesWithoutDuplicates)
+{
+    const QByteArray content = readAll(shipped("APN.txt"));
+    ASSERT_TRUE(content.startsWith("\xEF\xBB\xBF"));
+    const QString text = ApnList::decode(content);
+    const QList<TAPNItem> items = ApnList::parse(text);
+    EXPECT_GE(items.size(), 25);
+
+    // Every line is a location or an operator of one; nothing is skipped as orphan or empty.
+    const QStringList lines = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    qsizetype operators = 0;
+    for (const TAPNItem& item : items)
+        operators += item.Operators.size();
+    EXPECT_EQ(lines.size(), items.size() + operators);
+    EXPECT_TRUE(lines.first().startsWith(QLatin1Char('&')));
+
+    QSet<QString> names;
+    QSet<int> geoIds;
+    const QRegularExpression apn(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9.-]*$"));
+    for (const TAPNItem& item : items) {
+        SCOPED_TRACE(item.Name.toStdString());
+        EXPECT_FALSE(names.contains(item.Name));
+        names.insert(item.Name);
+        EXPECT_NE(item.GeoId, 0);
+        EXPECT_FALSE(geoIds.contains(item.GeoId)) << item.GeoId;
+        geoIds.insert(item.GeoId);
+        EXPECT_FALSE(item.Operators.isEmpty());
+        QSet<QString> operatorNames;
+        for (const TOperator& op : item.Operators) {
+            EXPECT_FALSE(op.Name.isEmpty());
+            EXPECT_FALSE(operatorNames.contains(op.Name)) << op.Name.toStdString();
+            operatorNames.insert(op.Name);
+            ASSERT_FALSE(op.APNs.isEmpty()) << op.Name.toStdString();
+            for (const QString& name : op.APNs)
+                EXPECT_TRUE(apn.match(name).hasMatch()) << op.Name.toStdString() << ": " << name.toStdString();
+        }
+    }
+
+    // The APN search preselects by the system's nation identifier.
+    struct Case
+    {
+        int geoId;
+        const char* name;
+    };
+    for (const Case& c : {Case{141, "Lithuania"}, Case{118, "Italy"}, Case{217, "Spain"}, Case{21, "Belgium"},
+                          Case{193, "Portugal"}, Case{244, "United States"}}) {
+        const qsizetype at = ApnList::indexOfGeoId(items, c.geoId);
+        ASSERT_GE(at, 0) << c.name;
+        EXPECT_EQ(items.at(at).Name, QString::fromLatin1(c.name));
     }
 }

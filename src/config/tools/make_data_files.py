@@ -72,7 +72,9 @@ VOICE_PHRASES = [
 # Language name as in the language file, column in VOICE_PHRASES, Windows code page of its charset.
 VOICE_LANGUAGES = [("English", 0, "cp1252"), ("Lithuanian", 1, "cp1257"), ("Russian", 2, "cp1251")]
 
-# Location, Windows GEOID, [(operator, [APN names])].
+# Location, Windows GEOID, [(operator, [APN names])]. The module works over 2G/GPRS only: networks without
+# one are left out (AT&T in the United States switched its 2G network off in 2017; Three in the United
+# Kingdom and Tre in Sweden never ran one).
 APNS = [
     ("Lithuania", 141, [("Telia", ["omnitel"]), ("Bite", ["banga"]), ("Tele2", ["internet.tele2.lt"])]),
     ("Latvia", 140, [("LMT", ["internet.lmt.lv"]), ("Tele2", ["internet.tele2.lv"]), ("Bite", ["internet"])]),
@@ -83,19 +85,31 @@ APNS = [
     ("Austria", 14, [("A1", ["A1.net"]), ("Magenta", ["gprsinternet"]), ("Drei", ["drei.at"])]),
     ("Czech Republic", 75, [("O2", ["internet"]), ("T-Mobile", ["internet.t-mobile.cz"]),
                             ("Vodafone", ["internet"])]),
-    ("United Kingdom", 242, [("EE", ["everywhere"]), ("O2", ["mobile.o2.co.uk"]), ("Three", ["three.co.uk"]),
+    ("United Kingdom", 242, [("EE", ["everywhere"]), ("O2", ["mobile.o2.co.uk"]),
                              ("Vodafone", ["wap.vodafone.co.uk"])]),
     ("France", 84, [("Orange", ["orange.fr"]), ("SFR", ["sl2sfr"]), ("Bouygues Telecom", ["mmsbouygtel.com"]),
                     ("Free", ["free"])]),
-    ("Italy", 118, [("TIM", ["ibox.tim.it"]), ("Vodafone", ["mobile.vodafone.it"]), ("Iliad", ["iliad"])]),
-    ("Spain", 217, [("Movistar", ["movistar.es"]), ("Orange", ["orangeworld"])]),
+    ("Italy", 118, [("TIM", ["ibox.tim.it"]), ("Vodafone", ["mobile.vodafone.it"]), ("WindTre", ["internet.it"]),
+                    ("Iliad", ["iliad"])]),
+    ("Spain", 217, [("Movistar", ["movistar.es"]), ("Vodafone", ["airtelnet.es"]), ("Orange", ["orangeworld"])]),
     ("Sweden", 221, [("Telia", ["online.telia.se"]), ("Tele2", ["internet.tele2.se"]),
-                     ("Telenor", ["services.telenor.se"]), ("Tre", ["data.tre.se"])]),
+                     ("Telenor", ["services.telenor.se"])]),
     ("Finland", 77, [("Elisa", ["internet"]), ("DNA", ["internet"]), ("Telia", ["internet"])]),
     ("Russia", 203, [("MTS", ["internet.mts.ru"]), ("MegaFon", ["internet"]), ("Beeline", ["internet.beeline.ru"]),
                      ("Tele2", ["internet.tele2.ru"])]),
     ("Ukraine", 241, [("Kyivstar", ["www.kyivstar.net"]), ("Vodafone", ["internet"]), ("lifecell", ["internet"])]),
-    ("United States", 244, [("AT&T", ["broadband"]), ("T-Mobile", ["fast.t-mobile.com"])]),
+    ("United States", 244, [("T-Mobile", ["fast.t-mobile.com"])]),
+    # The other countries of the European Union, with the operators whose APN is known for certain.
+    ("Belgium", 21, [("Proximus", ["internet.proximus.be"]), ("Orange", ["mworld.be"]), ("BASE", ["gprs.base.be"])]),
+    ("Bulgaria", 35, [("A1", ["internet.a1.bg"]), ("Vivacom", ["internet.vivacom.bg"])]),
+    ("Croatia", 108, [("Hrvatski Telekom", ["internet.ht.hr"]), ("A1", ["data.vip.hr"])]),
+    ("Greece", 98, [("Cosmote", ["internet"]), ("Vodafone", ["internet.vodafone.gr"])]),
+    ("Hungary", 109, [("Telekom", ["internet"]), ("Vodafone", ["internet.vodafone.net"]), ("Yettel", ["online"])]),
+    ("Ireland", 68, [("Vodafone", ["live.vodafone.com"]), ("Three", ["3ireland.ie"])]),
+    ("Portugal", 193, [("MEO", ["internet"]), ("Vodafone", ["internet.vodafone.pt"]), ("NOS", ["internet.nos.pt"])]),
+    ("Romania", 200, [("Orange", ["internet"]), ("Vodafone", ["live.vodafone.com"])]),
+    ("Slovakia", 143, [("Orange", ["internet"]), ("Telekom", ["internet"]), ("O2", ["o2internet"])]),
+    ("Slovenia", 212, [("Telekom Slovenije", ["internet"]), ("A1", ["internet.simobil.si"])]),
 ]
 
 
