@@ -60,10 +60,10 @@ QList<CidDescription> previousEvents()
     return CidDescriptionFile::load(QStringLiteral(QEL_TEST_DATA_DIR "/CID_Descriptions_35_events.txt")).descriptions;
 }
 
-const QList<QByteArray> PreviousOrder{
-    "1110", "1111", "1113", "1114", "1100", "1101", "1120", "1121", "1122", "1123", "1130", "1131",
-    "1132", "1133", "1134", "1137", "1140", "1150", "1151", "1154", "1158", "1159", "1301", "1302",
-    "1380", "1383", "1401", "1409", "1570", "1602", "1373", "1351", "1384", "1406", "1441"};
+const QList<QByteArray> PreviousOrder{"1110", "1111", "1113", "1114", "1100", "1101", "1120", "1121", "1122",
+                                      "1123", "1130", "1131", "1132", "1133", "1134", "1137", "1140", "1150",
+                                      "1151", "1154", "1158", "1159", "1301", "1302", "1380", "1383", "1401",
+                                      "1409", "1570", "1602", "1373", "1351", "1384", "1406", "1441"};
 
 constexpr int ShippedEventCount = 218;
 
@@ -182,9 +182,9 @@ TEST(ShippedContactIdList, KeepsThePreviousEventsFirstInTheirOrderAndHoldsTheSta
         EXPECT_LT(events.at(i - 1).Code, events.at(i).Code) << events.at(i).Code.constData();
 
     // Events the installers asked for, from every group of the standard.
-    for (const char* code : {"1144", "1145", "1146", "1162", "1200", "1206", "1305", "1306", "1309", "1311", "1321",
-                             "1344", "1350", "1354", "1381", "1403", "1407", "1408", "1441", "1461", "1570",
-                             "1601", "1603", "1607", "1627", "1628"}) {
+    for (const char* code :
+         {"1144", "1145", "1146", "1162", "1200", "1206", "1305", "1306", "1309", "1311", "1321", "1344", "1350",
+          "1354", "1381", "1403", "1407", "1408", "1441", "1461", "1570", "1601", "1603", "1607", "1627", "1628"}) {
         EXPECT_GE(CidDescriptionFile::indexOfCode(events, code), 0) << code;
     }
     QMap<char, int> perGroup;
@@ -230,7 +230,8 @@ TEST(ShippedContactIdList, EveryEventHasItsOwnNameInEveryShippedLanguage)
                 EXPECT_NE(d.Name, d.OriginalName) << "falls back to English";
             }
             if (language.Name == "Russian") {
-                const QString wide = qel::lang::ConvertToUnicode(d.Name, qel::lang::CharsetToCodePage(language.Charset));
+                const QString wide =
+                    qel::lang::ConvertToUnicode(d.Name, qel::lang::CharsetToCodePage(language.Charset));
                 EXPECT_TRUE(wide.contains(QRegularExpression(QStringLiteral("[А-Яа-яЁё]")))) << wide.toStdString();
             }
         }
@@ -247,8 +248,8 @@ TEST(ShippedContactIdList, TemplatesKeepTheEventByItsCodeWhateverTheListOrder)
         int item;
     };
     const Choice choices[] = {
-        {"1130", 1, 3}, {"1401", 2, 5}, {"1602", 0, 0}, {"1441", 1, 2}, {"1384", 1, 6},
-        {"1101", 1, 7}, // its item was a user in the previous list and is a zone now: the number stays
+        {"1130", 1, 3}, {"1401", 2, 5}, {"1602", 0, 0}, {"1441", 1, 2},
+        {"1384", 1, 6}, {"1101", 1, 7}, // its item was a user in the previous list and is a zone now: the number stays
     };
     const QList<CidDescription> previous = previousEvents();
     ASSERT_EQ(previous.size(), 35);
@@ -322,8 +323,8 @@ TEST(ShippedTranslations, AlarmTamperAndBatteryUseOneWordPerLanguage)
         return QByteArray();
     };
     auto voice = [](const QByteArray& language, int number) {
-        const auto list = VoicePhraseList::load(
-            VoicePhraseList::fileFor(shipped("voice phrases"), QString::fromLatin1(language)));
+        const auto list =
+            VoicePhraseList::load(VoicePhraseList::fileFor(shipped("voice phrases"), QString::fromLatin1(language)));
         if (list) {
             for (const VoicePhrase& p : *list) {
                 if (p.number == number)
@@ -335,14 +336,14 @@ TEST(ShippedTranslations, AlarmTamperAndBatteryUseOneWordPerLanguage)
     struct Case
     {
         QByteArray language;
-        int phrase;      // SMS default or event caption
-        int voice;       // voice phrase with the same meaning
+        int phrase; // SMS default or event caption
+        int voice;  // voice phrase with the same meaning
     };
     const Case cases[] = {
-        {"English", 1, 719},     {"Lithuanian", 1, 719},   {"Russian", 1, 719},   // alarm
-        {"English", 11, 723},    {"Lithuanian", 11, 723},  {"Russian", 11, 723},  // tamper (SMS)
-        {"English", 125, 723},   {"Lithuanian", 125, 723}, {"Russian", 125, 723}, // tamper (event 137)
-        {"English", 14, 727},    {"Lithuanian", 133, 727}, {"Russian", 133, 727}, // low battery
+        {"English", 1, 719},   {"Lithuanian", 1, 719},   {"Russian", 1, 719},   // alarm
+        {"English", 11, 723},  {"Lithuanian", 11, 723},  {"Russian", 11, 723},  // tamper (SMS)
+        {"English", 125, 723}, {"Lithuanian", 125, 723}, {"Russian", 125, 723}, // tamper (event 137)
+        {"English", 14, 727},  {"Lithuanian", 133, 727}, {"Russian", 133, 727}, // low battery
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(phrase(c.language, c.phrase).isEmpty());

@@ -2,12 +2,12 @@
 // the offscreen platform. Message boxes are answered through MessageBox::setNextAnswer.
 
 #include "CodePage.h"
-#include "LanguageFileCheck.h"
-#include "LanguageFileReader.h"
-#include "PhraseText.h"
 #include "EntryListModel.h"
 #include "EntryListView.h"
+#include "LanguageFileCheck.h"
+#include "LanguageFileReader.h"
 #include "MessageBox.h"
+#include "PhraseText.h"
 #include "TFRForm.h"
 #include "TFormH.h"
 #include "TNLForm.h"

@@ -85,14 +85,12 @@ TEST(LangShippedComps, VoltsAreWrittenWithASpace)
 {
     TKalbos table;
     ASSERT_TRUE(LoadLanguageFile(ShippedFile, table).ok);
-    const QRegularExpression glued(QStringLiteral("[0-9][VВ](?!\\w)"),
-                                   QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpression glued(QStringLiteral("[0-9][VВ](?!\\w)"), QRegularExpression::UseUnicodePropertiesOption);
     for (const tkalba& language : table) {
         for (int n = 1; n <= language.Phrases.size(); ++n) {
-            const QString text =
-                ConvertToUnicode(language.Phrases[n - 1].Text, CharsetToCodePage(language.Charset));
-            EXPECT_FALSE(glued.match(text).hasMatch()) << language.Name.toStdString() << " " << n << ": "
-                                                       << text.toStdString();
+            const QString text = ConvertToUnicode(language.Phrases[n - 1].Text, CharsetToCodePage(language.Charset));
+            EXPECT_FALSE(glued.match(text).hasMatch())
+                << language.Name.toStdString() << " " << n << ": " << text.toStdString();
         }
     }
 }
