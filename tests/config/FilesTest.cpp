@@ -314,10 +314,13 @@ TEST(ShippedData, ContactIdDescriptionsLoadAndMatchTheLanguageFile)
             phrases << d.PhraseNr;
     }
     std::sort(phrases.begin(), phrases.end());
+    // Phrases 110 to 139 (caption and help) and the caption-only phrases from 156 up, each naming one event.
     QList<int> expected;
     for (int n = 110; n <= 139; ++n)
         expected << n;
-    EXPECT_EQ(phrases, expected) << "each of the phrases 110 to 139 names exactly one event";
+    for (int n = 156; expected.size() < cid.descriptions.size(); ++n)
+        expected << n;
+    EXPECT_EQ(phrases, expected) << "every event names its own phrase";
 
     // The English caption of each event's phrase is the event's own name.
     qel::lang::TKalbos table;

@@ -4,7 +4,10 @@
 #include "CodePage.h"
 #include "EntryListModel.h"
 #include "EntryListView.h"
+#include "LanguageFileCheck.h"
+#include "LanguageFileReader.h"
 #include "MessageBox.h"
+#include "PhraseText.h"
 #include "TFRForm.h"
 #include "TFormH.h"
 #include "TNLForm.h"
@@ -80,6 +83,7 @@ private slots:
     void helpEditorShowsSourceOnlyWithTextAndCancelKeepsTheTable();
     void unreadableFileOpensEmptyAndIsNotOverwritten();
     void opensTheShippedLanguageFile();
+    void showsAndEditsTheEventNamesBeyondTheLoadersPhrases();
 
 private:
     QString copyFixture(const QString& name);
@@ -701,6 +705,59 @@ void TolkarWindowTest::opensTheShippedLanguageFile()
     for (int r = 0; r < destination->model()->rowCount(); ++r)
         lithuanian += shownText(destination, r);
     QVERIFY(lithuanian.contains(QRegularExpression(QStringLiteral("[ąčęėįšųūžĄČĘĖĮŠŲŪŽ]"))));
+}
+
+void TolkarWindowTest::showsAndEditsTheEventNamesBeyondTheLoadersPhrases()
+{
+    // The shipped file has no forms, so row r is phrase r + 1. Phrase 161 names Contact ID event 1102.
+    const QString path = dir_->filePath(QStringLiteral("comps.txt"));
+    QVERIFY(QFile::copy(QStringLiteral(QEL_DATA_SOURCE_DIR "/comps.txt"), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    open(path);
+    QCOMPARE(MessageBox::shownCount(), 0);
+    EntryListView* source = view("VST2");
+    EntryListView* destination = view("VST1");
+    auto* destinationCombo = child<QComboBox>("ComboBox3");
+    QCOMPARE(destinationCombo->currentText(), QStringLiteral("Russian"));
+    const int lastRow = destination->model()->rowCount() - 1;
+    QCOMPARE(lastRow, 342); // phrases 1 to 343, the last event name included
+
+    // A caption-only phrase is shown whole and carries no help mark; a help phrase (110) shows its caption.
+    const int eventName = 160;
+    QCOMPARE(shownText(source, eventName), QStringLiteral("Fail to report in"));
+    QCOMPARE(shownText(destination, eventName), QStringLiteral("Нет отметки в срок"));
+    QCOMPARE(indexAt(destination, eventName, EntryListModel::StepColumn).data().toString(), QString());
+    QCOMPARE(shownText(destination, 109), QStringLiteral("Пожарная тревога"));
+    QCOMPARE(indexAt(destination, 109, EntryListModel::StepColumn).data().toString(), QStringLiteral("?"));
+    QCOMPARE(shownText(destination, lastRow), QStringLiteral("Изменено расписание доступа"));
+
+    // F1 on a caption-only phrase opens no help editor: there is no help to edit.
+    destination->setFocus();
+    destination->setCurrentSourceRow(eventName);
+    QTest::keyClick(destination, Qt::Key_F1);
+    QVERIFY(!window_->helpDialog()->isVisible());
+
+    typeIntoEditor(openEditorByDoubleClick(destination, eventName), QStringLiteral("Нет отметки вовремя"));
+    QTRY_COMPARE(shownText(destination, eventName), QStringLiteral("Нет отметки вовремя"));
+    QVERIFY(window_->isChanged());
+
+    // Lithuanian shows its own name for the same event.
+    destinationCombo->setCurrentIndex(1);
+    QCOMPARE(shownText(destination, eventName), QStringLiteral("Laiku nepranešta"));
+
+    QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
+    QVERIFY(!window_->isChanged());
+    // The loader reads the edited name back as the whole caption of phrase 161; nothing else moved.
+    qel::lang::TKalbos table;
+    const auto loaded = qel::lang::LoadLanguageFile(path, table);
+    QVERIFY2(loaded.ok, qPrintable(loaded.error));
+    QCOMPARE(table.size(), 3);
+    QCOMPARE(table[2].Phrases.size(), 343);
+    const QByteArray name = table[2].Phrases[160].Text;
+    QCOMPARE(qel::lang::ConvertToUnicode(name, 1251), QStringLiteral("Нет отметки вовремя"));
+    QCOMPARE(qel::lang::HelpCaption(name), name);
+    QCOMPARE(qel::lang::ConvertToUnicode(table[2].Phrases[161].Text, 1251), QStringLiteral("Возгорание"));
+    QCOMPARE(qel::lang::LanguageFileCheck(table), QStringList{QStringLiteral("Done")});
 }
 
 QTEST_MAIN(TolkarWindowTest)

@@ -1,7 +1,10 @@
 #include "CodePage.h"
 #include "LanguageFileCheck.h"
 #include "LanguageFileReader.h"
+#include "ModuleCharMap.h"
 #include "PhraseText.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -11,7 +14,10 @@ namespace {
 
 const QString ShippedFile = QStringLiteral(QEL_DATA_SOURCE_DIR "/comps.txt");
 
-TEST(LangShippedComps, LoadsInBothVariantsWithThreeLanguagesOf155Phrases)
+// The loader's own phrases 1 to 155, then the caption-only names of the Contact ID events (156 up).
+constexpr int ShippedPhraseCount = 343;
+
+TEST(LangShippedComps, LoadsInBothVariantsWithThreeLanguagesOfTheSamePhrases)
 {
     for (const ReaderVariant variant : {ReaderVariant::Loader, ReaderVariant::Editor}) {
         TKalbos table;
@@ -28,7 +34,7 @@ TEST(LangShippedComps, LoadsInBothVariantsWithThreeLanguagesOf155Phrases)
             EXPECT_EQ(table[i].Name, expected[i].name);
             EXPECT_EQ(table[i].Charset, expected[i].charset);
             EXPECT_EQ(table[i].ModuleCodePage, expected[i].moduleCodePage);
-            EXPECT_EQ(table[i].Phrases.size(), 155) << table[i].Name.toStdString();
+            EXPECT_EQ(table[i].Phrases.size(), ShippedPhraseCount) << table[i].Name.toStdString();
         }
         EXPECT_EQ(LanguageFileCheck(table), QStringList{QStringLiteral("Done")});
         if (variant == ReaderVariant::Editor) {
@@ -48,7 +54,45 @@ TEST(LangShippedComps, TextsAreInEachLanguagesCodePage)
     EXPECT_EQ(wide(0, 25), QStringLiteral("No Module"));
     EXPECT_EQ(wide(1, 32), QStringLiteral("Atšaukti"));
     EXPECT_EQ(wide(2, 30), QStringLiteral("Да"));
-    EXPECT_EQ(wide(1, 1), QStringLiteral("Suveikimas"));
+    EXPECT_EQ(wide(1, 3), QStringLiteral("Išjungta"));
+}
+
+// The SMS defaults go to the module through its character page: every national letter in them must be one
+// that the language's module page carries, and the English texts stay plain ASCII.
+TEST(LangShippedComps, SmsDefaultsUseOnlyLettersTheModuleCarries)
+{
+    TKalbos table;
+    ASSERT_TRUE(LoadLanguageFile(ShippedFile, table).ok);
+    ASSERT_EQ(table.size(), 3);
+    for (const tkalba& language : table) {
+        for (int n = 1; n <= language.Phrases.size(); ++n) {
+            if (!(n <= 15 || (n >= 143 && n <= 146)))
+                continue;
+            const QByteArray& text = language.Phrases[n - 1].Text;
+            SCOPED_TRACE(language.Name.toStdString() + " phrase " + std::to_string(n));
+            for (const char c : text) {
+                if (quint8(c) < 0x80)
+                    continue;
+                EXPECT_NE(ToModuleChar(c, language.ModuleCodePage), c)
+                    << "byte 0x" << std::hex << int(quint8(c)) << " has no module character";
+            }
+        }
+    }
+}
+
+// Units are written with a space ("230 V"), in every phrase of every language.
+TEST(LangShippedComps, VoltsAreWrittenWithASpace)
+{
+    TKalbos table;
+    ASSERT_TRUE(LoadLanguageFile(ShippedFile, table).ok);
+    const QRegularExpression glued(QStringLiteral("[0-9][VВ](?!\\w)"), QRegularExpression::UseUnicodePropertiesOption);
+    for (const tkalba& language : table) {
+        for (int n = 1; n <= language.Phrases.size(); ++n) {
+            const QString text = ConvertToUnicode(language.Phrases[n - 1].Text, CharsetToCodePage(language.Charset));
+            EXPECT_FALSE(glued.match(text).hasMatch())
+                << language.Name.toStdString() << " " << n << ": " << text.toStdString();
+        }
+    }
 }
 
 TEST(LangShippedComps, EventPhrasesCarryACaptionAndHelpLines)
@@ -56,7 +100,7 @@ TEST(LangShippedComps, EventPhrasesCarryACaptionAndHelpLines)
     TKalbos table;
     ASSERT_TRUE(LoadLanguageFile(ShippedFile, table).ok);
     for (const tkalba& language : table) {
-        for (int n = 1; n <= 155; ++n) {
+        for (int n = 1; n <= language.Phrases.size(); ++n) {
             const QByteArray& text = language.Phrases[n - 1].Text;
             const bool event = n >= 110 && n <= 139;
             SCOPED_TRACE(language.Name.toStdString() + " phrase " + std::to_string(n));
@@ -64,6 +108,12 @@ TEST(LangShippedComps, EventPhrasesCarryACaptionAndHelpLines)
                 EXPECT_FALSE(HelpCaption(text).isEmpty());
                 EXPECT_LE(HelpCaption(text).size(), 50);
                 EXPECT_FALSE(HelpLines(text).isEmpty());
+            }
+            // Event names beyond the loader's own phrases are captions alone: no help the editor would hide.
+            if (n > 155) {
+                EXPECT_EQ(HelpCaption(text), text);
+                EXPECT_TRUE(HelpLines(text).isEmpty());
+                EXPECT_LE(text.size(), 50);
             }
             // SMS phrase defaults must fit the 16-character cells.
             if (n <= 15 || (n >= 143 && n <= 146)) {

@@ -2,48 +2,58 @@
 """Writes data/comps.txt: the phrases of every shipped language, each language in its own Windows code page.
 
 Usage: make_comps.py OUTPUT
-Phrase n is the n-th entry of a language's list. Phrases 110-139 are Contact ID events (caption, then
-backslash-separated help lines); their numbers match data/CID_Descriptions.txt.
+Phrase n is the n-th entry of a language's list. Phrases 1-155 are the loader's own. The Contact ID events
+of data/CID_Descriptions.txt name their phrases: 110-139 hold a caption and backslash-separated help lines,
+156 up a caption alone. The events, their codes, phrase numbers and names in every language come from
+src/config/tools/contact_id_events.py, which also writes CID_Descriptions.txt, so the two files always agree;
+the help lines of 110-139 are kept here.
 """
+import os
 import sys
 
-CID = [  # phrase, code, English caption, English description
-    (110, "110", "Fire alarm", "A fire detector or fire zone reported an alarm."),
-    (111, "111", "Smoke", "A smoke detector reported smoke."),
-    (112, "113", "Water flow", "A sprinkler water flow switch reported flowing water."),
-    (113, "114", "Heat", "A heat detector reported a temperature rise."),
-    (114, "100", "Medical", "A medical alarm button was pressed."),
-    (115, "101", "Personal emergency", "A personal emergency transmitter was activated."),
-    (116, "120", "Panic alarm", "A panic button was pressed."),
-    (117, "121", "Duress", "A user armed or disarmed the system with the duress code."),
-    (118, "122", "Silent panic", "A panic button reported silently, without the siren."),
-    (119, "123", "Audible panic", "A panic button reported with the siren sounding."),
-    (120, "130", "Burglary", "A burglary zone was violated while the system was armed."),
-    (121, "131", "Perimeter", "A perimeter zone (doors, windows) was violated while armed."),
-    (122, "132", "Interior", "An interior zone (motion detector) was violated while armed."),
-    (123, "133", "24 hour (safe)", "A 24 hour zone (e.g. a safe) was violated; it is watched armed or not."),
-    (124, "134", "Entry/Exit", "An entry/exit zone was violated and its delay ran out."),
-    (125, "137", "Tamper", "The tamper contact of a zone or device was opened."),
-    (126, "140", "General alarm", "An alarm of no more specific type."),
-    (127, "150", "24 hour non-burglary", "A 24 hour zone that does not watch for burglary reported an alarm."),
-    (128, "151", "Gas detected", "A gas detector reported gas."),
-    (129, "154", "Water leakage", "A water leakage sensor reported water."),
-    (130, "158", "High temperature", "A temperature sensor reported a temperature above its limit."),
-    (131, "159", "Low temperature", "A temperature sensor reported a temperature below its limit."),
-    (132, "301", "AC loss", "The mains power (230 V) of the system is lost."),
-    (133, "302", "Low system battery", "The backup battery of the system is low."),
-    (134, "380", "Sensor trouble", "A sensor reported a fault."),
-    (135, "383", "Sensor tamper", "The tamper contact of a sensor was opened."),
-    (136, "401", "Open/close by user", "A user disarmed (open) or armed (close) the system."),
-    (137, "409", "Keyswitch open/close", "The system was disarmed or armed with a keyswitch."),
-    (138, "570", "Zone bypass", "A zone was bypassed."),
-    (139, "602", "Periodic test report", "The periodic test report that shows the link is working."),
-]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "config", "tools"))
+from contact_id_events import EVENTS, HELP_PHRASES, last_phrase  # noqa: E402
+
+# phrase, the three event digits, (English, Lithuanian, Russian) name
+EVENT_NAMES = [(event[5], event[0][1:], tuple(event[6:9])) for event in EVENTS]
+
+CID_HELP = {  # phrase: English help line of the event (its caption comes from contact_id_events.py)
+    110: "A fire detector or fire zone reported an alarm.",
+    111: "A smoke detector reported smoke.",
+    112: "A sprinkler water flow switch reported flowing water.",
+    113: "A heat detector reported a temperature rise.",
+    114: "A medical alarm button was pressed.",
+    115: "A personal emergency transmitter was activated.",
+    116: "A panic button was pressed.",
+    117: "A user armed or disarmed the system with the duress code.",
+    118: "A panic button reported silently, without the siren.",
+    119: "A panic button reported with the siren sounding.",
+    120: "A burglary zone was violated while the system was armed.",
+    121: "A perimeter zone (doors, windows) was violated while armed.",
+    122: "An interior zone (motion detector) was violated while armed.",
+    123: "A 24 hour zone (e.g. a safe) was violated; it is watched armed or not.",
+    124: "An entry/exit zone was violated and its delay ran out.",
+    125: "The tamper contact of a zone or device was opened.",
+    126: "An alarm of no more specific type.",
+    127: "A 24 hour zone that does not watch for burglary reported an alarm.",
+    128: "A gas detector reported gas.",
+    129: "A water leakage sensor reported water.",
+    130: "A temperature sensor reported a temperature above its limit.",
+    131: "A temperature sensor reported a temperature below its limit.",
+    132: "The mains power (230 V) of the system is lost.",
+    133: "The backup battery of the system is low.",
+    134: "A sensor reported a fault.",
+    135: "The tamper contact of a sensor was opened.",
+    136: "A user disarmed (open) or armed (close) the system.",
+    137: "The system was disarmed or armed with a keyswitch.",
+    138: "A zone was bypassed.",
+    139: "The periodic test report that shows the link is working.",
+}
 
 ENGLISH = {
     1: "Alarm", 2: "Armed", 3: "Disarmed", 4: "Disarmed all", 5: "All calls", 6: "Registered only",
-    7: "Medical", 8: "Fire", 9: "Panic", 10: "Duress", 11: "Tamper", 12: "230V power lost", 13: "230V power OK",
-    14: "Low battery", 15: "Tel. Line Loss",
+    7: "Medical", 8: "Fire", 9: "Panic", 10: "Duress", 11: "Tamper", 12: "230 V power lost", 13: "230 V power OK",
+    14: "Low battery", 15: "Phone line lost",
     16: "GPRS communication failure:", 17: "GPRS communication statistics:", 18: "(not used)",
     19: "Zone", 20: "User", 21: "Module", 22: "Partition", 23: "Input",
     24: "Do you really want to set all settings of the module to factory default?",
@@ -54,28 +64,28 @@ ENGLISH = {
     35: "The file ", 36: " already exists. Do you want to replace it?",
     37: "The module log ", 38: " has been saved in the folder Logs.",
     39: "Reading the settings out of the module failed.",
-    40: "No", 41: "Phone number", 42: "Outputs", 43: "(not used)",
+    40: "No.", 41: "Phone number", 42: "Outputs", 43: "(not used)",
     44: "Control by a call:",
     45: "call the module from a phone number of the list;",
     46: "the module rejects the call and switches the outputs this number may control;",
-    47: "a pulse output switches on for its duration, a biswitch output changes its state.",
+    47: "a pulse output switches on for its duration, an output set to \"Biswitch\" toggles its state.",
     48: "Control by SMS:",
     49: "send an SMS to the module from a phone number of the list;",
     50: "the module switches the outputs this number may control;",
     51: "the module confirms the new state of the outputs by SMS.",
-    52: "Only outputs with the function \"Manual\" can be controlled from distance.",
+    52: "Only outputs with the function \"Manual\" can be controlled remotely.",
     53: "Alarm System: the module works as a small alarm system of its own.\\Its inputs are the zones of the "
         "system, its outputs drive the siren and show the arm state.\\Alarms are reported to the users by SMS "
         "and calls and to the monitoring receivers over GPRS.",
     54: "Communicator: the module works beside an alarm panel.\\It takes the panel's Contact ID reports from "
         "the panel's telephone line, acknowledges them with a kiss-off and sends them to the monitoring "
         "receivers over GPRS.\\Its own inputs report events by Contact ID or SMS; its outputs can be "
-        "controlled from distance.",
+        "controlled remotely.",
     55: "Users", 56: "Phone numbers of the users and their notifications",
     57: "GPRS Reporting", 58: "Reporting channels to the monitoring receivers",
     59: "Inputs", 60: "Settings of the six alarm inputs",
     61: "Outputs", 62: "Functions and timing of the outputs",
-    63: "Outputs control from distance", 64: "Phone numbers allowed to switch the outputs",
+    63: "Remote control of outputs", 64: "Phone numbers allowed to switch the outputs",
     65: "Security settings", 66: "Owner name and passwords",
     67: "GSM Modem Settings", 68: "SIM PIN, GPRS state and modem restart",
     69: "Summary", 70: "All settings that will be sent to the module",
@@ -97,58 +107,61 @@ ENGLISH = {
     107: "The template file is missing or cannot be decrypted:",
     108: "Choose at least one output for this phone number.",
     109: "These phone numbers are allowed to switch this output, but only outputs with the function \"Manual\" "
-         "can be controlled from distance. Remove this output from their entries?",
+         "can be controlled remotely. Remove this output from their entries?",
     140: "Open",
     141: "The Alarm System work mode is not available on this module.",
     142: "Advanced communicator: the module reports the events of its six inputs and of the alarm panel to the "
          "monitoring receivers over GPRS, and to the users by SMS and calls.\\With a Magellan alarm panel it "
          "reports the panel's own events.\\The outputs can follow the arm state, sound the siren or be "
-         "controlled from distance.",
-    143: "3 Wrong PIN", 144: "PGM On", 145: "PGM Off", 146: "Battery OK",
+         "controlled remotely.",
+    143: "3 wrong PINs", 144: "PGM On", 145: "PGM Off", 146: "Battery OK",
     147: "Advanced settings", 148: "Alarm server options and PSTN kiss-off",
     149: "Zone voice indexes", 150: "Voice phrases announced for each zone",
     151: "empty", 152: "Clear", 153: "On", 154: "Off", 155: "PGM",
 }
-for number, code, caption, text in CID:
-    ENGLISH[number] = f"{caption}\\{text}\\Contact ID event {code}."
+for number, code, captions in EVENT_NAMES:
+    if number in CID_HELP:
+        ENGLISH[number] = f"{captions[0]}\\{CID_HELP[number]}\\Contact ID event {code}."
+    else:
+        ENGLISH[number] = captions[0]
 
-CID_LT = {
-    110: ("Gaisro aliarmas", "Gaisro jutiklis arba gaisro zona pranešė apie aliarmą."),
-    111: ("Dūmai", "Dūmų jutiklis aptiko dūmus."),
-    112: ("Vandens tekėjimas", "Purkštuvų sistemos jungiklis pranešė apie tekantį vandenį."),
-    113: ("Karštis", "Šilumos jutiklis aptiko temperatūros kilimą."),
-    114: ("Medicininė pagalba", "Paspaustas medicininės pagalbos mygtukas."),
-    115: ("Asmeninė nelaimė", "Suaktyvintas asmeninis pavojaus siųstuvas."),
-    116: ("Panikos aliarmas", "Paspaustas panikos mygtukas."),
-    117: ("Užpuolimas", "Vartotojas įjungė arba išjungė sistemą užpuolimo kodu."),
-    118: ("Tyli panika", "Panikos mygtukas pranešė tyliai, be sirenos."),
-    119: ("Garsinė panika", "Panikos mygtukas pranešė, skambant sirenai."),
-    120: ("Įsilaužimas", "Saugant sistemą pažeista apsaugos zona."),
-    121: ("Perimetras", "Saugant pažeista perimetro zona (durys, langai)."),
-    122: ("Vidaus zona", "Saugant pažeista vidaus zona (judesio jutiklis)."),
-    123: ("24 val. (seifas)", "Pažeista 24 valandų zona (pvz., seifas); ji saugoma visada."),
-    124: ("Įėjimas/išėjimas", "Pažeista įėjimo/išėjimo zona ir baigėsi jos delsa."),
-    125: ("Sabotažas", "Atidarytas zonos ar įrenginio sabotažo kontaktas."),
-    126: ("Bendras aliarmas", "Aliarmas be tikslesnio tipo."),
-    127: ("24 val. ne įsilaužimo", "24 valandų zona, nesauganti nuo įsilaužimo, pranešė apie aliarmą."),
-    128: ("Dujos", "Dujų jutiklis aptiko dujas."),
-    129: ("Vandens nuotėkis", "Nuotėkio jutiklis aptiko vandenį."),
-    130: ("Aukšta temperatūra", "Temperatūros jutiklis pranešė apie temperatūrą virš ribos."),
-    131: ("Žema temperatūra", "Temperatūros jutiklis pranešė apie temperatūrą žemiau ribos."),
-    132: ("Nėra 230 V", "Dingo sistemos tinklo maitinimas (230 V)."),
-    133: ("Silpnas akumuliatorius", "Sistemos rezervinis akumuliatorius išsikrovęs."),
-    134: ("Jutiklio gedimas", "Jutiklis pranešė apie gedimą."),
-    135: ("Jutiklio sabotažas", "Atidarytas jutiklio sabotažo kontaktas."),
-    136: ("Vartotojo įjungimas/išjungimas", "Vartotojas išjungė arba įjungė sistemos apsaugą."),
-    137: ("Raktinis jungiklis", "Sistemos apsauga išjungta arba įjungta raktiniu jungikliu."),
-    138: ("Zonos apėjimas", "Zona buvo apeita (išjungta iš apsaugos)."),
-    139: ("Periodinis testas", "Periodinis testinis pranešimas, rodantis, kad ryšys veikia."),
+CID_HELP_LT = {
+    110: "Gaisro jutiklis arba gaisro zona pranešė apie aliarmą.",
+    111: "Dūmų jutiklis aptiko dūmus.",
+    112: "Purkštuvų sistemos jungiklis pranešė apie tekantį vandenį.",
+    113: "Šilumos jutiklis aptiko temperatūros kilimą.",
+    114: "Paspaustas medicininės pagalbos mygtukas.",
+    115: "Suaktyvintas asmeninis pavojaus siųstuvas.",
+    116: "Paspaustas panikos mygtukas.",
+    117: "Vartotojas įjungė arba išjungė apsaugą prievartos kodu.",
+    118: "Panikos mygtukas pranešė tyliai, be sirenos.",
+    119: "Panikos mygtukas pranešė, skambant sirenai.",
+    120: "Saugant sistemą pažeista apsaugos zona.",
+    121: "Saugant pažeista perimetro zona (durys, langai).",
+    122: "Saugant pažeista vidaus zona (judesio jutiklis).",
+    123: "Pažeista 24 valandų zona (pvz., seifas); ji saugoma visada.",
+    124: "Pažeista įėjimo/išėjimo zona ir baigėsi jos delsa.",
+    125: "Atidarytas zonos ar įrenginio sabotažo kontaktas.",
+    126: "Aliarmas be tikslesnio tipo.",
+    127: "24 valandų zona, nesauganti nuo įsilaužimo, pranešė apie aliarmą.",
+    128: "Dujų jutiklis aptiko dujas.",
+    129: "Nuotėkio jutiklis aptiko vandenį.",
+    130: "Temperatūros jutiklis pranešė apie temperatūrą virš ribos.",
+    131: "Temperatūros jutiklis pranešė apie temperatūrą žemiau ribos.",
+    132: "Dingo sistemos tinklo maitinimas (230 V).",
+    133: "Sistemos rezervinis akumuliatorius išsikrovęs.",
+    134: "Jutiklis pranešė apie gedimą.",
+    135: "Atidarytas jutiklio sabotažo kontaktas.",
+    136: "Vartotojas išjungė arba įjungė sistemos apsaugą.",
+    137: "Sistemos apsauga išjungta arba įjungta raktiniu jungikliu.",
+    138: "Zona buvo apeita (išjungta iš apsaugos).",
+    139: "Periodinis testinis pranešimas, rodantis, kad ryšys veikia.",
 }
 
 LITHUANIAN = {
-    1: "Suveikimas", 2: "Saugoma", 3: "Isjungta", 4: "Visur isjungta", 5: "Visi skambuciai",
-    6: "Tik registruoti", 7: "Medicinine", 8: "Gaisro", 9: "Panika", 10: "Uzpuolimas", 11: "Sabotazas",
-    12: "Nera 230V Itamp.", 13: "230V Itampa gera", 14: "Silpnas akum.", 15: "Tel. Line Loss",
+    1: "Aliarmas", 2: "Saugoma", 3: "Išjungta", 4: "Visur išjungta", 5: "Visi skambučiai",
+    6: "Tik registruoti", 7: "Med. pagalba", 8: "Gaisras", 9: "Panika", 10: "Prievarta", 11: "Sabotažas",
+    12: "Nėra 230 V", 13: "230 V atsistatė", 14: "Silpnas akum.", 15: "Nėra tel. ryšio",
     16: "GPRS ryšio sutrikimas:", 17: "GPRS ryšio statistika:", 18: "(nenaudojama)",
     19: "Zona", 20: "Vartotojas", 21: "Modulis", 22: "Sritis", 23: "Įėjimas",
     24: "Ar tikrai norite atstatyti visus modulio nustatymus į gamyklinius?",
@@ -191,7 +204,7 @@ LITHUANIAN = {
     81: "Telefono numeris tuščias arba jau yra sąraše.",
     82: "Pranešimų kanalas naudojamas, bet jo adresas, prievadas arba APN tuščias.",
     83: "val", 84: "min", 85: "sek",
-    86: "Savas įvykis", 87: "Išėjimas", 88: "Relė", 89: "(nenaudojama)",
+    86: "Savas įvykis", 87: "AK išėjimas", 88: "Relė", 89: "(nenaudojama)",
     90: "Frazės", 91: "Zonų, vartotojų, modulių, sričių ir PGM pavadinimai; SMS frazės",
     92: "Visų vartotojų prieigos PIN kodas turi turėti bent 4 skaitmenis.",
     93: "Nenaudojamas", 94: "Siųsti CID", 95: "Siųsti SMS", 96: "Įjungti/išjungti",
@@ -210,52 +223,54 @@ LITHUANIAN = {
          "stebėjimo imtuvams per GPRS, o vartotojams SMS žinutėmis ir skambučiais.\\Su Magellan apsaugos "
          "centrale jis praneša pačios centralės įvykius.\\Išėjimai gali rodyti apsaugos būseną, įjungti "
          "sireną arba būti valdomi nuotoliniu būdu.",
-    143: "3 blogi PIN", 144: "PGM ijungta", 145: "PGM isjungta", 146: "Akum. geras",
+    143: "3 neteisingi PIN", 144: "PGM įjungtas", 145: "PGM išjungtas", 146: "Akum. įkrautas",
     147: "Išplėstiniai nustatymai", 148: "Aliarmų serverio parinktys ir PSTN patvirtinimas",
     149: "Zonų balso indeksai", 150: "Kiekvienai zonai skelbiamos balso frazės",
     151: "tuščia", 152: "Išvalyti", 153: "Įjungta", 154: "Išjungta", 155: "PGM",
 }
-for number, code, _caption, _text in CID:
-    caption, text = CID_LT[number]
-    LITHUANIAN[number] = f"{caption}\\{text}\\Contact ID įvykis {code}."
+for number, code, captions in EVENT_NAMES:
+    if number in CID_HELP_LT:
+        LITHUANIAN[number] = f"{captions[1]}\\{CID_HELP_LT[number]}\\Contact ID įvykis {code}."
+    else:
+        LITHUANIAN[number] = captions[1]
 
-CID_RU = {
-    110: ("Пожарная тревога", "Пожарный извещатель или пожарная зона сообщили о тревоге."),
-    111: ("Дым", "Дымовой извещатель обнаружил дым."),
-    112: ("Поток воды", "Датчик потока спринклерной системы сообщил о движении воды."),
-    113: ("Тепло", "Тепловой извещатель обнаружил рост температуры."),
-    114: ("Медицинская помощь", "Нажата кнопка вызова медицинской помощи."),
-    115: ("Личная тревога", "Сработал личный тревожный передатчик."),
-    116: ("Паника", "Нажата тревожная кнопка."),
-    117: ("Принуждение", "Пользователь поставил или снял систему кодом принуждения."),
-    118: ("Тихая паника", "Тревожная кнопка сработала без сирены."),
-    119: ("Громкая паника", "Тревожная кнопка сработала с включением сирены."),
-    120: ("Проникновение", "Нарушена охранная зона при поставленной системе."),
-    121: ("Периметр", "Нарушена зона периметра (двери, окна) при охране."),
-    122: ("Внутренняя зона", "Нарушена внутренняя зона (датчик движения) при охране."),
-    123: ("24 часа (сейф)", "Нарушена 24-часовая зона (например, сейф); она охраняется всегда."),
-    124: ("Вход/выход", "Нарушена зона входа/выхода и истекла её задержка."),
-    125: ("Саботаж", "Вскрыт тамперный контакт зоны или устройства."),
-    126: ("Общая тревога", "Тревога без уточнённого типа."),
-    127: ("24 часа, не охранная", "24-часовая зона, не охраняющая от проникновения, сообщила о тревоге."),
-    128: ("Газ", "Датчик газа обнаружил газ."),
-    129: ("Протечка воды", "Датчик протечки обнаружил воду."),
-    130: ("Высокая температура", "Датчик температуры сообщил о превышении предела."),
-    131: ("Низкая температура", "Датчик температуры сообщил о снижении ниже предела."),
-    132: ("Нет сети 230 В", "Пропало сетевое питание системы (230 В)."),
-    133: ("Разряд аккумулятора", "Резервный аккумулятор системы разряжен."),
-    134: ("Неисправность датчика", "Датчик сообщил о неисправности."),
-    135: ("Саботаж датчика", "Вскрыт тамперный контакт датчика."),
-    136: ("Снятие/постановка", "Пользователь снял систему с охраны или поставил на охрану."),
-    137: ("Ключ снятия/постановки", "Система снята или поставлена на охрану ключом."),
-    138: ("Обход зоны", "Зона исключена из охраны (обход)."),
-    139: ("Периодический тест", "Периодическое тестовое сообщение, подтверждающее работу связи."),
+CID_HELP_RU = {
+    110: "Пожарный извещатель или пожарная зона сообщили о тревоге.",
+    111: "Дымовой извещатель обнаружил дым.",
+    112: "Датчик потока спринклерной системы сообщил о движении воды.",
+    113: "Тепловой извещатель обнаружил рост температуры.",
+    114: "Нажата кнопка вызова медицинской помощи.",
+    115: "Сработал личный тревожный передатчик.",
+    116: "Нажата тревожная кнопка.",
+    117: "Пользователь поставил систему на охрану или снял с охраны кодом принуждения.",
+    118: "Тревожная кнопка сработала без сирены.",
+    119: "Тревожная кнопка сработала с включением сирены.",
+    120: "Нарушена охранная зона при поставленной системе.",
+    121: "Нарушена зона периметра (двери, окна) при охране.",
+    122: "Нарушена внутренняя зона (датчик движения) при охране.",
+    123: "Нарушена 24-часовая зона (например, сейф); она охраняется всегда.",
+    124: "Нарушена зона входа/выхода и истекла её задержка.",
+    125: "Вскрыт тамперный контакт зоны или устройства.",
+    126: "Тревога без уточнённого типа.",
+    127: "24-часовая зона, не охраняющая от проникновения, сообщила о тревоге.",
+    128: "Датчик газа обнаружил газ.",
+    129: "Датчик протечки обнаружил воду.",
+    130: "Датчик температуры сообщил о превышении предела.",
+    131: "Датчик температуры сообщил о снижении ниже предела.",
+    132: "Пропало сетевое питание системы (230 В).",
+    133: "Резервный аккумулятор системы разряжен.",
+    134: "Датчик сообщил о неисправности.",
+    135: "Вскрыт тамперный контакт датчика.",
+    136: "Пользователь снял систему с охраны или поставил на охрану.",
+    137: "Система снята с охраны или поставлена на охрану ключевым выключателем.",
+    138: "Зона исключена из охраны (обход).",
+    139: "Периодическое тестовое сообщение, подтверждающее работу связи.",
 }
 
 RUSSIAN = {
     1: "Тревога", 2: "Под охраной", 3: "Снято с охраны", 4: "Снято везде", 5: "Все звонки",
-    6: "Только зарег.", 7: "Медицинская", 8: "Пожар", 9: "Паника", 10: "Нападение", 11: "Саботаж",
-    12: "Нет 230В", 13: "230В в норме", 14: "Слабый аккум.", 15: "Нет тел. линии",
+    6: "Только зарег.", 7: "Медицинская", 8: "Пожар", 9: "Паника", 10: "Принуждение", 11: "Саботаж",
+    12: "Нет сети 230 В", 13: "230 В в норме", 14: "Разряд аккум.", 15: "Нет тел. линии",
     16: "Сбой связи GPRS:", 17: "Статистика связи GPRS:", 18: "(не используется)",
     19: "Зона", 20: "Пользователь", 21: "Модуль", 22: "Раздел", 23: "Вход",
     24: "Вы действительно хотите вернуть все настройки модуля к заводским?",
@@ -297,7 +312,7 @@ RUSSIAN = {
     81: "Номер телефона пуст или уже есть в списке.",
     82: "Канал передачи используется, но его адрес, порт или APN не заполнен.",
     83: "час", 84: "мин", 85: "сек",
-    86: "Своё событие", 87: "Выход", 88: "Реле", 89: "(не используется)",
+    86: "Своё событие", 87: "Выход ОК", 88: "Реле", 89: "(не используется)",
     90: "Фразы", 91: "Названия зон, пользователей, модулей, разделов и PGM; фразы SMS",
     92: "PIN доступа для всех пользователей должен содержать не менее 4 цифр.",
     93: "Не используется", 94: "Отправить CID", 95: "Отправить SMS", 96: "Постановка/снятие",
@@ -321,16 +336,19 @@ RUSSIAN = {
     149: "Голосовые индексы зон", 150: "Голосовые фразы, объявляемые для каждой зоны",
     151: "пусто", 152: "Очистить", 153: "Вкл.", 154: "Выкл.", 155: "PGM",
 }
-for number, code, _caption, _text in CID:
-    caption, text = CID_RU[number]
-    RUSSIAN[number] = f"{caption}\\{text}\\Событие Contact ID {code}."
+for number, code, captions in EVENT_NAMES:
+    if number in CID_HELP_RU:
+        RUSSIAN[number] = f"{captions[2]}\\{CID_HELP_RU[number]}\\Событие Contact ID {code}."
+    else:
+        RUSSIAN[number] = captions[2]
 
 LANGUAGES = [  # name, charset, module code page, Python codec, phrases
     ("English", 0, 0, "cp1250", ENGLISH),
     ("Lithuanian", 186, 2, "cp1257", LITHUANIAN),
     ("Russian", 204, 1, "cp1251", RUSSIAN),
 ]
-PHRASE_COUNT = 155
+PHRASE_COUNT = last_phrase()  # 155 of the loader's own, then the event names from 156
+EVENT_PHRASES = {number for number, _code, _captions in EVENT_NAMES}
 SMS_ROWS = list(range(1, 16)) + list(range(143, 147))
 SMS_LENGTH = 16
 
@@ -346,8 +364,10 @@ def language_lines(name, charset, module_code_page, codec, phrases):
             raise SystemExit(f"{name}: phrase {number} is empty or holds a tab or line break")
         if number in SMS_ROWS and len(text) > SMS_LENGTH:
             raise SystemExit(f"{name}: SMS phrase {number} is longer than {SMS_LENGTH}")
-        if 110 <= number <= 139 and len(text.split("\\")[0]) > 50:
+        if number in EVENT_PHRASES and len(text.split("\\")[0]) > 50:
             raise SystemExit(f"{name}: event caption {number} is longer than 50")
+        if number > 155 and "\\" in text:
+            raise SystemExit(f"{name}: phrase {number} is a caption alone; help lines belong to 110-139")
         yield b"$" + text.encode(codec)  # strict: a character the code page lacks is an error
 
 

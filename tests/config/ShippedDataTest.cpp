@@ -1,0 +1,404 @@
+// The data files shipped in data/ as an installer meets them: every Contact ID event line, its names in every
+// shipped language, templates that keep an input's event across lists of another order, the words shared
+// by phrases and voice lists, and the APN list.
+
+#include "ApnList.h"
+#include "CidDescriptionFile.h"
+#include "ConfigModel.h"
+#include "TemplateFile.h"
+#include "VoicePhraseList.h"
+
+#include "CodePage.h"
+#include "LanguageFileReader.h"
+#include "PhraseText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+using namespace qel::config;
+
+namespace {
+
+QString shipped(const char* name)
+{
+    return QDir(QStringLiteral(QEL_DATA_SOURCE_DIR)).filePath(QString::fromUtf8(name));
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The description lines of a file, without comments and empty lines, CR removed.
+QList<QByteArray> descriptionLines(const QByteArray& content)
+{
+    QList<QByteArray> lines;
+    for (QByteArray line : content.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (!line.isEmpty() && !line.startsWith('/'))
+            lines << line;
+    }
+    return lines;
+}
+
+QList<CidDescription> shippedEvents()
+{
+    return CidDescriptionFile::load(shipped("CID_Descriptions.txt")).descriptions;
+}
+
+// The list as shipped before it held the whole standard: 35 events (tests/config/fixtures).
+QList<CidDescription> previousEvents()
+{
+    return CidDescriptionFile::load(QStringLiteral(QEL_TEST_DATA_DIR "/CID_Descriptions_35_events.txt")).descriptions;
+}
+
+const QList<QByteArray> PreviousOrder{"1110", "1111", "1113", "1114", "1100", "1101", "1120", "1121", "1122",
+                                      "1123", "1130", "1131", "1132", "1133", "1134", "1137", "1140", "1150",
+                                      "1151", "1154", "1158", "1159", "1301", "1302", "1380", "1383", "1401",
+                                      "1409", "1570", "1602", "1373", "1351", "1384", "1406", "1441"};
+
+constexpr int ShippedEventCount = 218;
+
+} // namespace
+
+TEST(ShippedContactIdList, EveryLineIsWellFormed)
+{
+    const QByteArray content = readAll(shipped("CID_Descriptions.txt"));
+    ASSERT_FALSE(content.isEmpty());
+    const CidLoadResult loaded = CidDescriptionFile::parse(content);
+    ASSERT_TRUE(loaded.ok()) << loaded.error.toStdString();
+    const QList<QByteArray> lines = descriptionLines(content);
+    ASSERT_EQ(lines.size(), loaded.descriptions.size());
+    EXPECT_EQ(loaded.descriptions.size(), ShippedEventCount);
+
+    const QSet<QByteArray> categories{"null", "partition", "user", "zone", "module"};
+    const QRegularExpression code(QStringLiteral("^1[1-6][0-9][0-9]$"));
+    QSet<QByteArray> codes;
+    QSet<int> phrases;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const CidDescription& d = loaded.descriptions.at(i);
+        SCOPED_TRACE(lines.at(i).toStdString());
+        // The file itself, not only what the lenient reader makes of it: seven fields, flags as -1 or 0.
+        const QList<QByteArray> fields = lines.at(i).split('\t');
+        ASSERT_EQ(fields.size(), 7);
+        EXPECT_TRUE(fields.at(4) == "-1" || fields.at(4) == "0");
+        EXPECT_TRUE(fields.at(5) == "-1" || fields.at(5) == "0");
+        EXPECT_EQ(fields.at(2), d.GroupCategory) << "categories are written in lower case";
+        EXPECT_EQ(fields.at(3), d.ItemCategory);
+
+        // A new event of one of the standard's groups 1xx to 6xx.
+        EXPECT_TRUE(code.match(QString::fromLatin1(d.Code)).hasMatch());
+        EXPECT_EQ(d.Qualifier, 6);
+        EXPECT_EQ(QByteArray::number(d.Digit2) + QByteArray::number(d.Digit3) + QByteArray::number(d.Digit4),
+                  d.Code.mid(1));
+        EXPECT_FALSE(codes.contains(d.Code)) << "two events share the code";
+        codes.insert(d.Code);
+
+        EXPECT_TRUE(categories.contains(d.GroupCategory));
+        EXPECT_TRUE(categories.contains(d.ItemCategory));
+        // The group number is a partition or nothing; the item a zone, user, module or nothing; an event
+        // without a group names no item either.
+        EXPECT_TRUE(d.GroupCategory == "partition" || d.GroupCategory == "null");
+        EXPECT_NE(d.ItemCategory, "partition");
+        if (d.GroupCategory == "null") {
+            EXPECT_EQ(d.ItemCategory, "null");
+        }
+
+        EXPECT_FALSE(d.OriginalName.isEmpty());
+        EXPECT_LE(fields.at(0).size(), 50) << "the loader would cut the name";
+        EXPECT_TRUE((d.PhraseNr >= 110 && d.PhraseNr <= 139) || d.PhraseNr >= 156) << d.PhraseNr;
+        EXPECT_FALSE(phrases.contains(d.PhraseNr)) << "two events share phrase " << d.PhraseNr;
+        phrases.insert(d.PhraseNr);
+    }
+}
+
+TEST(ShippedContactIdList, CategoriesAndFlagsOfKnownEvents)
+{
+    const QList<CidDescription> events = shippedEvents();
+    struct Case
+    {
+        QByteArray code;
+        QByteArray group;
+        QByteArray item;
+        bool restore;
+        bool is24Hour;
+    };
+    const Case cases[] = {
+        {"1101", "partition", "zone", true, true}, // personal emergency reports the transmitter's zone
+        {"1121", "partition", "user", true, true}, // duress reports the user
+        {"1110", "partition", "zone", true, true},
+        {"1130", "partition", "zone", true, false}, // burglary is watched while armed only
+        {"1144", "partition", "zone", true, true},
+        {"1145", "partition", "module", true, true},
+        {"1146", "partition", "zone", true, false},
+        {"1162", "partition", "zone", true, true},
+        {"1200", "partition", "zone", true, true},
+        {"1301", "partition", "module", true, true},
+        {"1305", "partition", "module", false, true}, // a reset has no restore
+        {"1306", "partition", "module", false, true},
+        {"1344", "partition", "module", true, true},
+        {"1351", "null", "null", true, true},
+        {"1354", "null", "null", false, true},
+        {"1381", "partition", "zone", true, true},
+        {"1401", "partition", "user", true, false},
+        {"1403", "partition", "user", true, false},
+        {"1406", "partition", "user", false, false},
+        {"1407", "partition", "user", true, false},
+        {"1441", "partition", "user", true, false},
+        {"1461", "partition", "zone", false, false},
+        {"1570", "partition", "zone", true, false},
+        {"1601", "null", "null", false, false},
+        {"1602", "null", "null", false, false},
+        {"1607", "partition", "user", true, false},
+        {"1627", "null", "null", false, false},
+    };
+    for (const Case& c : cases) {
+        const qsizetype at = CidDescriptionFile::indexOfCode(events, c.code);
+        ASSERT_GE(at, 0) << c.code.constData();
+        const CidDescription& d = events.at(at);
+        EXPECT_EQ(d.GroupCategory, c.group) << c.code.constData();
+        EXPECT_EQ(d.ItemCategory, c.item) << c.code.constData();
+        EXPECT_EQ(d.Flag1, c.restore) << c.code.constData();
+        EXPECT_EQ(d.Flag2, c.is24Hour) << c.code.constData();
+    }
+}
+
+TEST(ShippedContactIdList, KeepsThePreviousEventsFirstInTheirOrderAndHoldsTheStandardGroups)
+{
+    const QList<CidDescription> events = shippedEvents();
+    ASSERT_GE(events.size(), PreviousOrder.size());
+    for (qsizetype i = 0; i < PreviousOrder.size(); ++i)
+        EXPECT_EQ(events.at(i).Code, PreviousOrder.at(i)) << "position " << i;
+    // The new events follow in code order.
+    for (qsizetype i = PreviousOrder.size() + 1; i < events.size(); ++i)
+        EXPECT_LT(events.at(i - 1).Code, events.at(i).Code) << events.at(i).Code.constData();
+
+    // Events the installers asked for, from every group of the standard.
+    for (const char* code :
+         {"1144", "1145", "1146", "1162", "1200", "1206", "1305", "1306", "1309", "1311", "1321", "1344", "1350",
+          "1354", "1381", "1403", "1407", "1408", "1441", "1461", "1570", "1601", "1603", "1607", "1627", "1628"}) {
+        EXPECT_GE(CidDescriptionFile::indexOfCode(events, code), 0) << code;
+    }
+    QMap<char, int> perGroup;
+    for (const CidDescription& d : events)
+        ++perGroup[d.Code.at(1)];
+    const QMap<char, int> expected{{'1', 49}, {'2', 7}, {'3', 66}, {'4', 48}, {'5', 22}, {'6', 26}};
+    EXPECT_EQ(perGroup, expected);
+}
+
+TEST(ShippedContactIdList, EveryEventHasItsOwnNameInEveryShippedLanguage)
+{
+    const QList<CidDescription> events = shippedEvents();
+    ASSERT_EQ(events.size(), ShippedEventCount);
+    qel::lang::TKalbos table;
+    const auto loaded = qel::lang::LoadLanguageFile(shipped("comps.txt"), table);
+    ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
+    ASSERT_EQ(table.size(), 3);
+
+    for (const qel::lang::tkalba& language : table) {
+        SCOPED_TRACE(language.Name.toStdString());
+        const PhraseSource phrases = [&language](int n) {
+            return n >= 1 && n <= language.Phrases.size() ? language.Phrases.at(n - 1).Text : QByteArray();
+        };
+        QList<CidDescription> translated = events;
+        CidDescriptionFile::translate(translated, phrases);
+        QSet<QByteArray> names;
+        for (const CidDescription& d : translated) {
+            SCOPED_TRACE(d.Code.toStdString());
+            // The phrase exists in this language and holds the name (for 156 up: nothing but the name).
+            const QByteArray phrase = phrases(d.PhraseNr);
+            ASSERT_FALSE(phrase.isEmpty());
+            EXPECT_EQ(d.Name, qel::lang::HelpCaption(phrase));
+            if (d.PhraseNr >= 156) {
+                EXPECT_EQ(d.Name, phrase);
+            }
+            EXPECT_LE(d.Name.size(), 50);
+            // The loader finds a chosen event again by its name, so no two may share one.
+            EXPECT_FALSE(names.contains(d.Name)) << d.Name.toStdString();
+            names.insert(d.Name);
+            if (language.Name == "English") {
+                EXPECT_EQ(d.Name, d.OriginalName) << "the file's name is the English caption";
+            } else {
+                EXPECT_NE(d.Name, d.OriginalName) << "falls back to English";
+            }
+            if (language.Name == "Russian") {
+                const QString wide =
+                    qel::lang::ConvertToUnicode(d.Name, qel::lang::CharsetToCodePage(language.Charset));
+                EXPECT_TRUE(wide.contains(QRegularExpression(QStringLiteral("[А-Яа-яЁё]")))) << wide.toStdString();
+            }
+        }
+    }
+}
+
+TEST(ShippedContactIdList, TemplatesKeepTheEventByItsCodeWhateverTheListOrder)
+{
+    // What an installer chose on each input with the previous list: event, group number, zone/user number.
+    struct Choice
+    {
+        QByteArray code;
+        int group;
+        int item;
+    };
+    const Choice choices[] = {
+        {"1130", 1, 3}, {"1401", 2, 5}, {"1602", 0, 0}, {"1441", 1, 2},
+        {"1384", 1, 6}, {"1101", 1, 7}, // its item was a user in the previous list and is a zone now: the number stays
+    };
+    const QList<CidDescription> previous = previousEvents();
+    ASSERT_EQ(previous.size(), 35);
+    ConfigModel source;
+    source.setFirmwareVersion(4005);
+    source.setCidDescriptions(previous);
+    QList<QByteArray> blocks;
+    for (int i = 0; i < ConfigModel::InputCount; ++i) {
+        const Choice& c = choices[i];
+        source.selectInputEvent(i, int(CidDescriptionFile::indexOfCode(previous, c.code)));
+        InputState s = source.inputState(i);
+        ASSERT_GE(s.eventIndex, 0) << c.code.constData();
+        const int numbers[2] = {c.group, c.item};
+        for (int k = 0; k < 2; ++k) {
+            if (s.elements[k].inUse)
+                s.elements[k].row = numbers[k] - s.elements[k].offset;
+        }
+        source.setInputState(i, s);
+        blocks << source.EncodeInput(i).CID;
+    }
+    const QList<QByteArray> lines = TemplateFile::buildLines(source, "English");
+    // The template holds the block itself: 1130, group 1, zone 3 is 6, 0x13, 0x00, 0x10, 0x03.
+    EXPECT_TRUE(lines.contains("CID0=6\t19\t0\t16\t3\t"));
+
+    TemplateLanguages languages;
+    languages.names = {"English", "Lithuanian", "Russian"};
+    // Loaded with the shipped list and with the shipped list upside down: the same events, numbers and blocks.
+    QList<CidDescription> reversed = shippedEvents();
+    std::reverse(reversed.begin(), reversed.end());
+    for (const QList<CidDescription>& list : {shippedEvents(), reversed}) {
+        ConfigModel target;
+        target.setFirmwareVersion(4005);
+        target.setCidDescriptions(list);
+        ASSERT_TRUE(TemplateFile::apply(lines, target, languages).ok());
+        for (int i = 0; i < ConfigModel::InputCount; ++i) {
+            const InputState& s = target.inputState(i);
+            ASSERT_GE(s.eventIndex, 0) << choices[i].code.constData();
+            EXPECT_EQ(list.at(s.eventIndex).Code, choices[i].code);
+            EXPECT_EQ(s.elements[0].number(), choices[i].group) << choices[i].code.constData();
+            EXPECT_EQ(s.elements[1].number(), choices[i].item) << choices[i].code.constData();
+            EXPECT_EQ(target.EncodeInput(i).CID, blocks.at(i)) << choices[i].code.constData();
+        }
+        EXPECT_EQ(TemplateFile::buildLines(target, "English"), lines);
+    }
+
+    // A template that uses an event the previous list lacks keeps its block there, untouched.
+    ConfigModel current;
+    current.setFirmwareVersion(4005);
+    current.setCidDescriptions(shippedEvents());
+    current.selectInputEvent(0, int(CidDescriptionFile::indexOfCode(current.cidDescriptions(), "1162")));
+    const QList<QByteArray> newer = TemplateFile::buildLines(current, "English");
+    ConfigModel older;
+    older.setFirmwareVersion(4005);
+    older.setCidDescriptions(previous);
+    ASSERT_TRUE(TemplateFile::apply(newer, older, languages).ok());
+    EXPECT_EQ(older.inputState(0).eventIndex, -1);
+    EXPECT_EQ(older.EncodeInput(0).CID, current.EncodeInput(0).CID);
+}
+
+// The words for alarm, tamper and battery read the same in the SMS defaults, the event names and the voice
+// phrase list of each language.
+TEST(ShippedTranslations, AlarmTamperAndBatteryUseOneWordPerLanguage)
+{
+    qel::lang::TKalbos table;
+    ASSERT_TRUE(qel::lang::LoadLanguageFile(shipped("comps.txt"), table).ok);
+    auto phrase = [&](const QByteArray& language, int n) {
+        for (const qel::lang::tkalba& l : table) {
+            if (l.Name == language)
+                return qel::lang::HelpCaption(l.Phrases.value(n - 1).Text);
+        }
+        return QByteArray();
+    };
+    auto voice = [](const QByteArray& language, int number) {
+        const auto list =
+            VoicePhraseList::load(VoicePhraseList::fileFor(shipped("voice phrases"), QString::fromLatin1(language)));
+        if (list) {
+            for (const VoicePhrase& p : *list) {
+                if (p.number == number)
+                    return p.caption;
+            }
+        }
+        return QByteArray("<missing>");
+    };
+    struct Case
+    {
+        QByteArray language;
+        int phrase; // SMS default or event caption
+        int voice;  // voice phrase with the same meaning
+    };
+    const Case cases[] = {
+        {"English", 1, 719},   {"Lithuanian", 1, 719},   {"Russian", 1, 719},   // alarm
+        {"English", 11, 723},  {"Lithuanian", 11, 723},  {"Russian", 11, 723},  // tamper (SMS)
+        {"English", 125, 723}, {"Lithuanian", 125, 723}, {"Russian", 125, 723}, // tamper (event 137)
+        {"English", 14, 727},  {"Lithuanian", 133, 727}, {"Russian", 133, 727}, // low battery
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(phrase(c.language, c.phrase).isEmpty());
+        EXPECT_EQ(phrase(c.language, c.phrase), voice(c.language, c.voice))
+            << c.language.constData() << " phrase " << c.phrase << ", voice " << c.voice;
+    }
+}
+TEST(ShippedApnList, EveryLineParsesWithoutDuplicates)
+{
+    const QByteArray content = readAll(shipped("APN.txt"));
+    ASSERT_TRUE(content.startsWith("\xEF\xBB\xBF"));
+    const QString text = ApnList::decode(content);
+    const QList<TAPNItem> items = ApnList::parse(text);
+    EXPECT_GE(items.size(), 25);
+
+    // Every line is a location or an operator of one; nothing is skipped as orphan or empty.
+    const QStringList lines = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    qsizetype operators = 0;
+    for (const TAPNItem& item : items)
+        operators += item.Operators.size();
+    EXPECT_EQ(lines.size(), items.size() + operators);
+    EXPECT_TRUE(lines.first().startsWith(QLatin1Char('&')));
+
+    QSet<QString> names;
+    QSet<int> geoIds;
+    const QRegularExpression apn(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9.-]*$"));
+    for (const TAPNItem& item : items) {
+        SCOPED_TRACE(item.Name.toStdString());
+        EXPECT_FALSE(names.contains(item.Name));
+        names.insert(item.Name);
+        EXPECT_NE(item.GeoId, 0);
+        EXPECT_FALSE(geoIds.contains(item.GeoId)) << item.GeoId;
+        geoIds.insert(item.GeoId);
+        EXPECT_FALSE(item.Operators.isEmpty());
+        QSet<QString> operatorNames;
+        for (const TOperator& op : item.Operators) {
+            EXPECT_FALSE(op.Name.isEmpty());
+            EXPECT_FALSE(operatorNames.contains(op.Name)) << op.Name.toStdString();
+            operatorNames.insert(op.Name);
+            ASSERT_FALSE(op.APNs.isEmpty()) << op.Name.toStdString();
+            for (const QString& name : op.APNs)
+                EXPECT_TRUE(apn.match(name).hasMatch()) << op.Name.toStdString() << ": " << name.toStdString();
+        }
+    }
+
+    // The APN search preselects by the system's nation identifier.
+    struct Case
+    {
+        int geoId;
+        const char* name;
+    };
+    for (const Case& c : {Case{141, "Lithuania"}, Case{118, "Italy"}, Case{217, "Spain"}, Case{21, "Belgium"},
+                          Case{193, "Portugal"}, Case{244, "United States"}}) {
+        const qsizetype at = ApnList::indexOfGeoId(items, c.geoId);
+        ASSERT_GE(at, 0) << c.name;
+        EXPECT_EQ(items.at(at).Name, QString::fromLatin1(c.name));
+    }
+}
