@@ -5,6 +5,7 @@
 #include "ApnList.h"
 #include "CidDescriptionFile.h"
 #include "ConfigModel.h"
+#include "InputEditing.h"
 #include "TemplateFile.h"
 #include "VoicePhraseList.h"
 
@@ -254,12 +255,12 @@ TEST(ShippedContactIdList, TemplatesKeepTheEventByItsCodeWhateverTheListOrder)
     const QList<CidDescription> previous = previousEvents();
     ASSERT_EQ(previous.size(), 35);
     ConfigModel source;
-    source.setFirmwareVersion(4005);
+    source.context().setFirmwareVersion(4005);
     source.setCidDescriptions(previous);
     QList<QByteArray> blocks;
     for (int i = 0; i < ConfigModel::InputCount; ++i) {
         const Choice& c = choices[i];
-        source.selectInputEvent(i, int(CidDescriptionFile::indexOfCode(previous, c.code)));
+        InputEditing::selectInputEvent(source, i, int(CidDescriptionFile::indexOfCode(previous, c.code)));
         InputState s = source.inputState(i);
         ASSERT_GE(s.eventIndex, 0) << c.code.constData();
         const int numbers[2] = {c.group, c.item};
@@ -268,7 +269,7 @@ TEST(ShippedContactIdList, TemplatesKeepTheEventByItsCodeWhateverTheListOrder)
                 s.elements[k].row = numbers[k] - s.elements[k].offset;
         }
         source.setInputState(i, s);
-        blocks << source.EncodeInput(i).CID;
+        blocks << InputEditing::EncodeInput(source, i).CID;
     }
     const QList<QByteArray> lines = TemplateFile::buildLines(source, "English");
     // The template holds the block itself: 1130, group 1, zone 3 is 6, 0x13, 0x00, 0x10, 0x03.
@@ -281,7 +282,7 @@ TEST(ShippedContactIdList, TemplatesKeepTheEventByItsCodeWhateverTheListOrder)
     std::reverse(reversed.begin(), reversed.end());
     for (const QList<CidDescription>& list : {shippedEvents(), reversed}) {
         ConfigModel target;
-        target.setFirmwareVersion(4005);
+        target.context().setFirmwareVersion(4005);
         target.setCidDescriptions(list);
         ASSERT_TRUE(TemplateFile::apply(lines, target, languages).ok());
         for (int i = 0; i < ConfigModel::InputCount; ++i) {
@@ -290,23 +291,23 @@ TEST(ShippedContactIdList, TemplatesKeepTheEventByItsCodeWhateverTheListOrder)
             EXPECT_EQ(list.at(s.eventIndex).Code, choices[i].code);
             EXPECT_EQ(s.elements[0].number(), choices[i].group) << choices[i].code.constData();
             EXPECT_EQ(s.elements[1].number(), choices[i].item) << choices[i].code.constData();
-            EXPECT_EQ(target.EncodeInput(i).CID, blocks.at(i)) << choices[i].code.constData();
+            EXPECT_EQ(InputEditing::EncodeInput(target, i).CID, blocks.at(i)) << choices[i].code.constData();
         }
         EXPECT_EQ(TemplateFile::buildLines(target, "English"), lines);
     }
 
     // A template that uses an event the previous list lacks keeps its block there, untouched.
     ConfigModel current;
-    current.setFirmwareVersion(4005);
+    current.context().setFirmwareVersion(4005);
     current.setCidDescriptions(shippedEvents());
-    current.selectInputEvent(0, int(CidDescriptionFile::indexOfCode(current.cidDescriptions(), "1162")));
+    InputEditing::selectInputEvent(current, 0, int(CidDescriptionFile::indexOfCode(current.cidDescriptions(), "1162")));
     const QList<QByteArray> newer = TemplateFile::buildLines(current, "English");
     ConfigModel older;
-    older.setFirmwareVersion(4005);
+    older.context().setFirmwareVersion(4005);
     older.setCidDescriptions(previous);
     ASSERT_TRUE(TemplateFile::apply(newer, older, languages).ok());
     EXPECT_EQ(older.inputState(0).eventIndex, -1);
-    EXPECT_EQ(older.EncodeInput(0).CID, current.EncodeInput(0).CID);
+    EXPECT_EQ(InputEditing::EncodeInput(older, 0).CID, InputEditing::EncodeInput(current, 0).CID);
 }
 
 // The words for alarm, tamper and battery read the same in the SMS defaults, the event names and the voice
