@@ -363,6 +363,10 @@ bool LoaderController::sendToModule()
         return false;
     }
     startSequence(ProgressKind::Writing);
+    // The output panels' rules run 100 ms after a template load; a write that follows sooner (qelctl) must
+    // not send what they would have changed.
+    if (m_outputPanels.isActive())
+        onOutputPanelsTick();
     WriteSequences::prepareFullWrite(*m_model, m_panel);
     const SequenceResult result = WriteSequences::fullWrite(*m_model, writeContext(), writeHooks());
     m_link->SendSteps(result.steps);

@@ -1,9 +1,13 @@
 // qelctl's read, write and reset: in-process against the emulated module, and across processes against
 // qel-emulator.
+#include "CidDescriptionFile.h"
 #include "CommandRun.h"
 #include "CompleteConfiguration.h"
+#include "EmulatorSocketServer.h"
 #include "EncryptedLineFile.h"
+#include "LoaderRig.h"
 #include "LoaderSettings.h"
+#include "ModuleItems.h"
 #include "TemplateFile.h"
 
 #include <QProcess>
@@ -59,6 +63,46 @@ TEST(LoaderQelctl, ReadPrintsTheConfigurationWithSecretsMaskedOrSavesATemplate)
     ASSERT_TRUE(saved.ok);
     EXPECT_TRUE(saved.lines.contains("Language=English"));
     EXPECT_TRUE(saved.lines.contains("ZoneVoiceData0=000000000000000000"));
+}
+
+// A module holding what the pages never let arise: output 2 "Arm" as "Biswitch", and user 1 with "SMS
+// backup" beside "Call on Alarm". The window's rules give output 2 "Pulse" and clear the call; a template
+// saved by qelctl from the same read-out must hold exactly what the window would save.
+TEST(LoaderQelctl, ReadTemplateHoldsWhatTheWindowsRulesGive)
+{
+    const auto configure = [](emu::ModuleEmulator& e) {
+        e.setPayload(0x92, 1, 0, QByteArray::fromHex("01010005"));
+        e.setPayload(0x8B, 0, 0, QByteArray::fromHex("0044") + moduleitems::padded("37060000001", 15));
+        e.setPayload(0x9A, 0, 0, QByteArray::fromHex("0010"));
+    };
+    Files f;
+    emu::EmulatorOptions o;
+    o.product = "QEL4M v.4005";
+    emu::ModuleEmulator module(o);
+    configure(module);
+    EmulatorSocketServer server(module);
+    QString error;
+    const QString socket = f.dir.filePath("module.sock");
+    ASSERT_TRUE(server.listen(socket, &error)) << error.toStdString();
+    const QString out = f.dir.filePath("read.tpl");
+    const CommandRun r = runQelctl({"read", "--hid-socket", socket, "--template", out, DataOption, f.settings()});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const auto saved = config::EncryptedLineFile::read(out, "Mubor5Fendix");
+    ASSERT_TRUE(saved.ok);
+    EXPECT_TRUE(saved.lines.contains("OutputSettingsCR1=9")) << "\"Arm\" only pulses";
+    EXPECT_TRUE(saved.lines.contains("PnCR0=64")) << "\"SMS backup\" takes \"Call on Alarm\" away";
+    EXPECT_TRUE(saved.lines.contains("PnAddCR0=16"));
+
+    // The window's side: the loader's control on the same module, saving as "Save New Template" does.
+    LoaderRig rig(o);
+    configure(rig.emulator);
+    const config::CidLoadResult cid =
+        config::CidDescriptionFile::load(QStringLiteral(QEL_DATA_SOURCE_DIR "/CID_Descriptions.txt"));
+    rig.model.setCidDescriptions(cid.descriptions);
+    ASSERT_TRUE(rig.waitReadOuts(1));
+    rig.controller->userPanel().storeSelected();
+    QList<QByteArray> window = config::TemplateFile::buildLines(rig.model, "English");
+    EXPECT_EQ(saved.lines, window);
 }
 
 TEST(LoaderQelctl, ReadFailsWithoutThePasswordTheModuleDemands)
