@@ -5,6 +5,7 @@
 #include "TemplateLines.h"
 #include "TextValues.h"
 #include "ValueCodecs.h"
+#include "protocol/FirmwareFeatures.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -149,7 +150,7 @@ void applyAll(Applier& a, ConfigModel& m, const TemplateLanguages&)
     m.setText(I::OwnerName, a.text("OwnerName"));
     m.setText(I::AccessPin, a.text("AccessPIN"));
 
-    const bool keys = m.firmwareVersion() > 2029;
+    const bool keys = protocol::hasFeature(m.firmwareVersion(), protocol::Feature::EncryptionReadBack);
     if (const auto cr = a.word("CR"))
         m.applyTcpcr(*cr, keys);
     else
@@ -330,7 +331,7 @@ QList<QByteArray> TemplateFile::buildLines(const ConfigModel& m, const QByteArra
     add("AccessPIN", m.text(I::AccessPin));
     add("CR", num(m.encodeTcpcr()));
     add("QEL2CR", num(m.encodeQel2cr() & FlagWords::Qel2crTemplateMask));
-    if (m.firmwareVersion() > 2029) {
+    if (protocol::hasFeature(m.firmwareVersion(), protocol::Feature::EncryptionReadBack)) {
         add("EncryptionKey1", m.text(I::Channel1Key));
         add("EncryptionKey2", m.text(I::Channel2Key));
     }

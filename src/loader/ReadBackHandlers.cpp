@@ -2,6 +2,7 @@
 
 #include "TQEL2.h"
 #include "ValueCodecs.h"
+#include "protocol/FirmwareFeatures.h"
 
 namespace qel::loader {
 
@@ -203,7 +204,7 @@ void ReadBackHandlers::inputSmsText(int idx, const QByteArray& text)
     r.SMSText = m_text.fromModule(text).left(ConfigModel::MaxSmsTextLength);
     m_model->setInputRecord(idx, r);
     // Older firmware shows each input as its text arrives; newer ones at the end of the read-out.
-    if (m_model->firmwareVersion() < 1026)
+    if (!protocol::hasFeature(m_model->firmwareVersion(), protocol::Feature::InputsShownAtReadOutEnd))
         m_model->ShowInput(idx);
 }
 
