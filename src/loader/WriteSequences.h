@@ -82,9 +82,6 @@ public:
     static SequenceResult savePin(const config::ConfigModel& model);
     // "Clear selected number" for user number 0 to 9 (empty list otherwise).
     static QList<SendStep> clearUserNumber(config::ConfigModel& model, const WriteContext& context, int entry);
-
-    // Slots of name list FDNr sent for a firmware.
-    static int nameSlotsSent(int fdnr, int firmwareVersion);
 };
 
 } // namespace qel::loader
