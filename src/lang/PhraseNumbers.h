@@ -6,9 +6,11 @@
 namespace qel::lang::phrase {
 
 // Default texts written to a module.
-inline constexpr int AdditionalSmsText0 = 16; // default of additional SMS text 0
-inline constexpr int AdditionalSmsText1 = 17; // default of additional SMS text 1
-inline constexpr int Input = 23;              // "Input", followed by the input's number, in input SMS texts
+inline constexpr int SmsPhraseDefaults = 1;        // SMS phrases 0 to 14: phrases 1 to 15
+inline constexpr int LaterSmsPhraseDefaults = 143; // SMS phrases 15 to 18: phrases 143 to 146
+inline constexpr int AdditionalSmsText0 = 16;      // default of additional SMS text 0
+inline constexpr int AdditionalSmsText1 = 17;      // default of additional SMS text 1
+inline constexpr int Input = 23;                   // "Input", followed by the input's number, in input SMS texts
 
 // Questions.
 inline constexpr int FactoryResetQuestion = 24;

@@ -3,6 +3,7 @@
 #include "TQEL2.h"
 #include "ValueCodecs.h"
 #include "protocol/FirmwareFeatures.h"
+#include "protocol/NameLists.h"
 
 namespace qel::loader {
 
@@ -166,7 +167,7 @@ void ReadBackHandlers::inputSetting(quint8 idx, quint8 cr, quint8 violations, qu
 
 void ReadBackHandlers::itemName(quint8 fdnr, quint8 idx, const QByteArray& name)
 {
-    if (!accept(fdnr >= 1 && fdnr <= 5 && idx < ConfigModel::NameSlots))
+    if (!accept(protocol::nameList(fdnr) && idx < ConfigModel::NameSlots))
         return;
     m_model->setName(NameList(fdnr), idx, m_text.fromModule(name));
     if (fdnr >= 5 && idx >= LastNameGridSlot)
