@@ -4,6 +4,7 @@
 // are skipped. Texts are 8-bit and kept as they are.
 
 #include "CidDescription.h"
+#include "PhraseNumbers.h"
 #include "PhraseSource.h"
 
 #include <QList>
@@ -19,8 +20,8 @@ struct CidLoadResult
     QString error;            // readable context for logs and qelctl
 
     bool ok() const { return !fileMissing && faultyLines.isEmpty(); }
-    static constexpr int MissingFilePhrase = 34;
-    static constexpr int FaultyLinePhrase = 33;
+    static constexpr int MissingFilePhrase = lang::phrase::CidFileMissing;
+    static constexpr int FaultyLinePhrase = lang::phrase::CidFileFaultyLine;
 };
 
 class CidDescriptionFile

@@ -1,5 +1,7 @@
 #include "FlagWords.h"
 
+#include "protocol/FirmwareFeatures.h"
+
 namespace qel::config::FlagWords {
 
 namespace {
@@ -43,7 +45,7 @@ quint32 encodeTcpcr(const TcpcrFields& f, bool pstnBoxesVisible, int firmwareVer
         w |= bit(24);
     if (f.channel2Transport == 1)
         w |= bit(28);
-    if (firmwareVersion > 2029) {
+    if (protocol::hasFeature(firmwareVersion, protocol::Feature::EncryptionReadBack)) {
         if (f.channel1Encryption)
             w |= bit(25);
         if (f.channel2Encryption)

@@ -46,7 +46,8 @@ struct SmsPstnFields
 
 namespace FlagWords {
 
-// Bits 12 and 13 are 1 while the "Put same to PSTN" boxes are hidden; bits 25 and 29 only above firmware 2029.
+// Bits 12 and 13 are 1 while the "Put same to PSTN" boxes are hidden; bits 25 and 29 only with
+// the firmware feature EncryptionReadBack.
 quint32 encodeTcpcr(const TcpcrFields& fields, bool pstnBoxesVisible, int firmwareVersion);
 // Every field as the word says; a protocol field of 0 or beyond protocolCount gives the first protocol,
 // a channel 2 mode of 2 or 3 gives "Reserve". Which fields apply is the caller's choice.

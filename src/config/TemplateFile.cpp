@@ -11,6 +11,7 @@
 #include "TextValues.h"
 #include "ValueCodecs.h"
 #include "WorkModeRules.h"
+#include "protocol/FirmwareFeatures.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -157,7 +158,7 @@ void applyAll(Applier& a, ConfigModel& m, UserFlagPanel& panel)
     m.setText(I::OwnerName, a.text("OwnerName"));
     m.setText(I::AccessPin, a.text("AccessPIN"));
 
-    const bool keys = m.context().firmwareVersion() > 2029;
+    const bool keys = protocol::hasFeature(m.context().firmwareVersion(), protocol::Feature::EncryptionReadBack);
     if (const auto cr = a.word("CR"))
         FlagWordMapping::applyTcpcr(m, *cr, keys);
     else
@@ -338,7 +339,7 @@ QList<QByteArray> TemplateFile::buildLines(const ConfigModel& m, const QByteArra
     add("AccessPIN", m.text(I::AccessPin));
     add("CR", num(FlagWordMapping::encodeTcpcr(m)));
     add("QEL2CR", num(FlagWordMapping::encodeQel2cr(m) & FlagWords::Qel2crTemplateMask));
-    if (m.context().firmwareVersion() > 2029) {
+    if (protocol::hasFeature(m.context().firmwareVersion(), protocol::Feature::EncryptionReadBack)) {
         add("EncryptionKey1", m.text(I::Channel1Key));
         add("EncryptionKey2", m.text(I::Channel2Key));
     }

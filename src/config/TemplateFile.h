@@ -4,6 +4,7 @@
 // stops at the first bad value; what was applied before it stays.
 
 #include "ConfigModel.h"
+#include "PhraseNumbers.h"
 #include "PhraseSource.h"
 #include "UserFlagPanel.h"
 
@@ -42,10 +43,10 @@ class TemplateFile
 {
 public:
     static constexpr char LoaderVersion[] = " v.3.10";
-    static constexpr int LoadedPhrase = 105;
-    static constexpr int BadValuePhrase = 106;
-    static constexpr int FileErrorPhrase = 107;
-    static constexpr int SavedPhrase = 104;
+    static constexpr int LoadedPhrase = lang::phrase::TemplateLoaded;
+    static constexpr int BadValuePhrase = lang::phrase::TemplateBadValue;
+    static constexpr int FileErrorPhrase = lang::phrase::TemplateFileError;
+    static constexpr int SavedPhrase = lang::phrase::TemplateSaved;
 
     // The lines in the order written. decimalSeparator is the system's, used for KISS_OFF.
     static QList<QByteArray> buildLines(const ConfigModel& model, const QByteArray& languageName,

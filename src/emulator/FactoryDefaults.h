@@ -1,5 +1,6 @@
 #pragma once
-// The values a module holds when it leaves the factory, item by item.
+// The values a module holds when it leaves the factory, item by item, built from the item table's factory
+// values and the name lists' factory names.
 
 #include <QByteArray>
 

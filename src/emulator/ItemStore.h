@@ -10,8 +10,8 @@ namespace qel::emu {
 class ItemStore
 {
 public:
-    // Filled with the factory values over the index ranges of the read-out walk; the third name list has
-    // 64 names from firmware 4003 on, 32 before.
+    // Filled with the factory values over the index ranges of the read-out walk, the name lists at the
+    // firmware's lengths (protocol::nameSlotCount).
     explicit ItemStore(int firmwareVersion);
 
     bool contains(quint8 code, quint8 firstIndex, quint8 secondIndex) const;

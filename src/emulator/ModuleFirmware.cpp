@@ -3,7 +3,7 @@
 #include "FirmwareVersion.h"
 #include "protocol/Commands.h"
 #include "protocol/HidFraming.h"
-#include "protocol/ItemTable.h"
+#include "protocol/ReadOutWalk.h"
 
 #include <algorithm>
 #include <array>
@@ -182,8 +182,10 @@ std::optional<QByteArray> ModuleFirmware::answer(const QByteArray& body, const F
     QByteArray payload = m_store.payload(asked, i1, i2);
     if (faults.wrongItem && faults.wrongItem->asked.matches(asked, i1, i2)) {
         code = faults.wrongItem->answerCode;
-        payload = m_store.contains(code, i1, i2) ? m_store.payload(code, i1, i2)
-                                                 : m_store.payload(code, code == 0x90 ? 1 : 0, 0);
+        // An item the wrong code has not at these indexes answers with that code's first item.
+        const ReadItem* item = readItem(code);
+        const WalkItem shown = m_store.contains(code, i1, i2) || !item ? WalkItem{code, i1, i2} : firstItemOf(*item);
+        payload = m_store.payload(shown.code, shown.first, shown.second);
     }
     // The password is not given out while the settings it protects are locked.
     if (code == USBPasswordItem && m_locked)

@@ -1,7 +1,7 @@
 #include "AnswerBinding.h"
 
 #include "TQEL2.h"
-#include "protocol/ResponseTable.h"
+#include "protocol/ItemTable.h"
 
 #include <QMetaMethod>
 
@@ -24,14 +24,8 @@ void BindEveryAnswer(TQEL2& link, QObject* context)
 {
     auto* sink = new AnswerSink(context);
     const QMetaMethod slot = sink->metaObject()->method(sink->metaObject()->indexOfSlot("take()"));
-    const QMetaObject* meta = link.metaObject();
-    for (const auto& row : protocol::ResponseTable) {
-        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
-            const QMetaMethod m = meta->method(i);
-            if (m.methodType() == QMetaMethod::Signal && m.name() == row.event)
-                QObject::connect(&link, m, sink, slot);
-        }
-    }
+    for (const protocol::ReadItem& item : protocol::ItemTable)
+        QObject::connect(&link, TQEL2::answerSignal(item.code), sink, slot);
 }
 
 } // namespace qel

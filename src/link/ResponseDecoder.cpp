@@ -42,13 +42,13 @@ QByteArray chars(const QByteArray& text, int first, int last)
     return text.mid(first - 1, last - first + 1);
 }
 
-QByteArray answerText(const QByteArray& body, const protocol::ResponseRow& row)
+QByteArray answerText(const QByteArray& body, const protocol::AnswerText& cut)
 {
-    int length = row.textLength;
-    if (row.textLengthIndex2 != 0 && payloadByte(body, 0) == 2)
-        length = row.textLengthIndex2;
+    int length = cut.length;
+    if (cut.lengthForIndex2 != 0 && payloadByte(body, 0) == 2)
+        length = cut.lengthForIndex2;
     QByteArray text = payloadBytes(body, 0, length);
-    if (row.trimmed) {
+    if (cut.trimmed) {
         qsizetype end = text.size();
         while (end > 0 && text[end - 1] == ' ')
             --end;
@@ -62,27 +62,27 @@ QByteArray answerText(const QByteArray& body, const protocol::ResponseRow& row)
 std::optional<DecodedResponse> ResponseDecoder::decode(const QByteArray& body)
 {
     const quint8 code = body.size() > protocol::ResponseCodeOffset ? quint8(body[protocol::ResponseCodeOffset]) : 0;
-    const protocol::ResponseRow* row = protocol::responseRow(code);
+    const protocol::ReadItem* row = protocol::readItem(code);
     if (!row)
         return std::nullopt;
 
     DecodedResponse r;
     r.row = row;
     r.code = code;
-    const QByteArray text = answerText(body, *row);
+    const QByteArray text = answerText(body, row->text);
     switch (row->shape) {
     case ResponseShape::Text:
-        r.text = chars(text, row->firstChar, row->lastChar);
+        r.text = chars(text, row->text.firstChar, row->text.lastChar);
         break;
     case ResponseShape::IndexedText:
     case ResponseShape::Phrase:
         r.idx = payloadByte(body, 0);
-        r.text = chars(text, row->firstChar, row->lastChar);
+        r.text = chars(text, row->text.firstChar, row->text.lastChar);
         break;
     case ResponseShape::PhoneNumber:
         r.idx = payloadByte(body, 0);
         r.cr = payloadByte(body, row->crOffset);
-        r.text = chars(text, row->firstChar, row->lastChar);
+        r.text = chars(text, row->text.firstChar, row->text.lastChar);
         break;
     case ResponseShape::InputSetting:
         r.idx = payloadByte(body, 0);
@@ -95,7 +95,7 @@ std::optional<DecodedResponse> ResponseDecoder::decode(const QByteArray& body)
     case ResponseShape::ItemName:
         r.fdnr = payloadByte(body, 0);
         r.idx = payloadByte(body, 1);
-        r.text = chars(text, row->firstChar, row->lastChar);
+        r.text = chars(text, row->text.firstChar, row->text.lastChar);
         break;
     case ResponseShape::OutputSetting:
         r.idx = payloadByte(body, 0);
@@ -112,7 +112,7 @@ std::optional<DecodedResponse> ResponseDecoder::decode(const QByteArray& body)
         r.data = payloadBytes(body, 0, row->blockLength);
         break;
     case ResponseShape::CountedText:
-        r.text = chars(text, row->firstChar, row->firstChar - 1 + payloadByte(body, 0));
+        r.text = chars(text, row->text.firstChar, row->text.firstChar - 1 + payloadByte(body, 0));
         break;
     }
     switch (row->ack) {

@@ -1,8 +1,8 @@
 #pragma once
 // Decodes one answer of the module (input report body, status byte first) into the arguments of its
-// event, driven by protocol::ResponseTable. Pure: no device, no events; the link raises the event.
+// event, driven by protocol::ItemTable. Pure: no device, no events; the link raises the event.
 
-#include "protocol/ResponseTable.h"
+#include "protocol/ItemTable.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,7 +12,7 @@ namespace qel {
 
 struct DecodedResponse
 {
-    const protocol::ResponseRow* row = nullptr;
+    const protocol::ReadItem* row = nullptr;
     quint8 code = 0;
     int idx = 0;     // Idx
     quint8 fdnr = 0; // FDNr (item names)

@@ -6,7 +6,7 @@
 #include "protocol/Commands.h"
 #include "protocol/FirmwareVersion.h"
 #include "protocol/HidFraming.h"
-#include "protocol/ItemTable.h"
+#include "protocol/ReadOutWalk.h"
 
 #include <QLoggingCategory>
 #include <QMetaMethod>
@@ -19,8 +19,9 @@ Q_LOGGING_CATEGORY(lcLink, "qel.link")
 
 namespace {
 
-// Which event each answer raises, and how the decoded arguments are handed to it. The arguments
-// themselves come from protocol::ResponseTable through ResponseDecoder.
+// Which signal each answer raises, and how the decoded arguments are handed to it: the one fact of a read
+// code that needs the link's class. Everything else about the code (its event name, decoding, walk) is its
+// row of protocol::ItemTable; the arguments come from ResponseDecoder.
 struct EventBinding
 {
     quint8 code;
@@ -89,7 +90,7 @@ constexpr EventBinding outputSetting(quint8 code)
             [](TQEL2& l, const DecodedResponse& r) { emit l.OnOutputSetting(quint8(r.idx), r.cr, r.word); }};
 }
 
-const EventBinding EventBindings[] = {
+constexpr EventBinding EventBindings[] = {
     text<&TQEL2::OnConnectionString>(0x80),
     text<&TQEL2::OnAPN>(0x81),
     text<&TQEL2::OnUserName>(0x82),
@@ -125,6 +126,22 @@ const EventBinding EventBindings[] = {
     text<&TQEL2::OnVoiceLanguageName>(0xA0),
 };
 
+// Every row of the item table has exactly one binding, and every binding a row.
+constexpr bool oneBindingPerItem()
+{
+    if (std::size(EventBindings) != protocol::ItemTable.size())
+        return false;
+    for (const protocol::ReadItem& item : protocol::ItemTable) {
+        int bindings = 0;
+        for (const EventBinding& b : EventBindings)
+            bindings += b.code == item.code;
+        if (bindings != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(oneBindingPerItem(), "each read code of the item table needs exactly one event binding");
+
 const EventBinding* eventBinding(quint8 code)
 {
     for (const EventBinding& b : EventBindings)
@@ -132,19 +149,6 @@ const EventBinding* eventBinding(quint8 code)
             return &b;
     return nullptr;
 }
-
-const protocol::WalkEntry* walkEntry(quint8 code, qsizetype* position)
-{
-    for (qsizetype i = 0; i < qsizetype(protocol::ReadOutWalk.size()); ++i) {
-        if (protocol::ReadOutWalk[i].code == code) {
-            *position = i;
-            return &protocol::ReadOutWalk[i];
-        }
-    }
-    return nullptr;
-}
-
-constexpr quint8 ItemNameCode = 0x90;
 
 quint8 byteAt(const QByteArray& body, int i)
 {
@@ -336,6 +340,12 @@ void TQEL2::DecodeMonitoring(const QByteArray& body)
 int TQEL2::ParseFirmwareVersion(const QByteArray& text)
 {
     return protocol::ParseFirmwareVersion(text);
+}
+
+QMetaMethod TQEL2::answerSignal(quint8 code)
+{
+    const EventBinding* binding = eventBinding(code);
+    return binding ? binding->signal() : QMetaMethod();
 }
 
 // --- sending ---
@@ -589,7 +599,8 @@ void TQEL2::StartReadOut()
     m_watchdog.start();
     m_firstAnswerTicks = 0;
     m_firstAnswer.start();
-    RequestItem(protocol::FirstReadCode, 0, 0);
+    const protocol::WalkItem first = protocol::firstWalkItem();
+    RequestItem(first.code, first.first, first.second);
 }
 
 void TQEL2::walkRequest(quint8 code, quint8 firstIndex, quint8 secondIndex)
@@ -600,37 +611,22 @@ void TQEL2::walkRequest(quint8 code, quint8 firstIndex, quint8 secondIndex)
 
 void TQEL2::Acknowledge(quint8 code, quint8 firstIndex, quint8 secondIndex)
 {
-    qsizetype position = 0;
-    const protocol::WalkEntry* entry = walkEntry(code, &position);
-    if (!entry || !m_readOutActive)
+    if (!protocol::readItem(code) || !m_readOutActive)
         return;
-
-    // Name lists 1 to 5 have their own lengths; any other list number keeps the entry's own limit.
-    const int listLast = code == ItemNameCode ? protocol::itemNameListLast(firstIndex, m_firmwareVersion) : -1;
-    const int lastSecond = listLast >= 0 ? listLast : entry->lastSecondIndex;
-    if (int(secondIndex) + 1 <= lastSecond) {
-        walkRequest(code, firstIndex, quint8(secondIndex + 1));
+    const std::optional<protocol::WalkItem> next =
+        protocol::nextWalkItem({code, firstIndex, secondIndex}, m_firmwareVersion);
+    if (next) {
+        walkRequest(next->code, next->first, next->second);
         return;
     }
-    if (int(firstIndex) + 1 <= entry->lastFirstIndex) {
-        walkRequest(code, quint8(firstIndex + 1), 0);
-        return;
-    }
-    const qsizetype next = position + 1;
-    if (next >= qsizetype(protocol::ReadOutWalk.size()) ||
-        protocol::ReadOutWalk[next].code > protocol::lastReadCode(m_firmwareVersion)) {
-        m_readOutActive = false;
-        m_readOutFailed = false;
-        // The walk is over: its watchdog must not flag the finished read-out as failed later, nor may a
-        // first-answer tick still to come (the first request answered as another item) restart it.
-        m_watchdog.stop();
-        m_firstAnswer.stop();
-        m_firstAnswerTicks = 0;
-        EndExchange(true);
-        return;
-    }
-    const quint8 nextCode = protocol::ReadOutWalk[next].code;
-    walkRequest(nextCode, nextCode == ItemNameCode ? 1 : 0, 0);
+    m_readOutActive = false;
+    m_readOutFailed = false;
+    // The walk is over: its watchdog must not flag the finished read-out as failed later, nor may a
+    // first-answer tick still to come (the first request answered as another item) restart it.
+    m_watchdog.stop();
+    m_firstAnswer.stop();
+    m_firstAnswerTicks = 0;
+    EndExchange(true);
 }
 
 void TQEL2::onFirstAnswerTick()

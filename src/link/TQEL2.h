@@ -129,6 +129,9 @@ public:
     // 1133 when there is none.
     static int ParseFirmwareVersion(const QByteArray& text);
 
+    // The event signal that an answer with this read code raises; invalid for a code without one.
+    static QMetaMethod answerSignal(quint8 code);
+
     // Timer intervals (tests shorten them).
     void setPacingInterval(int ms);
     int pacingInterval() const;

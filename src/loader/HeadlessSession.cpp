@@ -3,7 +3,7 @@
 #include "EventLoopWait.h"
 #include "ResponseDecoder.h"
 #include "TQEL2.h"
-#include "protocol/ItemTable.h"
+#include "protocol/ReadOutWalk.h"
 
 namespace qel::loader {
 
@@ -43,19 +43,7 @@ HeadlessSession::~HeadlessSession() = default;
 
 int HeadlessSession::readOutItemCount(int firmwareVersion)
 {
-    const quint8 last = protocol::lastReadCode(firmwareVersion);
-    int count = 0;
-    for (const protocol::WalkEntry& e : protocol::ReadOutWalk) {
-        if (e.code > last)
-            break;
-        if (e.code == 0x90) {
-            for (int list = 1; list <= e.lastFirstIndex; ++list)
-                count += protocol::itemNameListLast(list, firmwareVersion) + 1;
-        } else {
-            count += (e.lastFirstIndex + 1) * (e.lastSecondIndex + 1);
-        }
-    }
-    return count;
+    return protocol::walkItemCount(firmwareVersion);
 }
 
 // --- LoaderUi ---

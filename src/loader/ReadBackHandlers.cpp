@@ -8,6 +8,8 @@
 #include "TQEL2.h"
 #include "UserFlagPanel.h"
 #include "ValueCodecs.h"
+#include "protocol/FirmwareFeatures.h"
+#include "protocol/NameLists.h"
 
 namespace qel::loader {
 
@@ -173,7 +175,7 @@ void ReadBackHandlers::inputSetting(quint8 idx, quint8 cr, quint8 violations, qu
 
 void ReadBackHandlers::itemName(quint8 fdnr, quint8 idx, const QByteArray& name)
 {
-    if (!accept(fdnr >= 1 && fdnr <= 5 && idx < ConfigModel::NameSlots))
+    if (!accept(protocol::nameList(fdnr) && idx < ConfigModel::NameSlots))
         return;
     m_model->setName(NameList(fdnr), idx, m_text.fromModule(name));
     if (fdnr >= 5 && idx >= LastNameGridSlot)
@@ -211,7 +213,7 @@ void ReadBackHandlers::inputSmsText(int idx, const QByteArray& text)
     r.SMSText = m_text.fromModule(text).left(ConfigModel::MaxSmsTextLength);
     m_model->setInputRecord(idx, r);
     // Older firmware shows each input as its text arrives; newer ones at the end of the read-out.
-    if (m_model->context().firmwareVersion() < 1026)
+    if (!protocol::hasFeature(m_model->context().firmwareVersion(), protocol::Feature::InputsShownAtReadOutEnd))
         config::InputEditing::ShowInput(*m_model, idx);
 }
 

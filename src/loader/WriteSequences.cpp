@@ -7,7 +7,9 @@
 #include "InputEditing.h"
 #include "ModuleRequests.h"
 #include "OutputEditing.h"
+#include "PhraseNumbers.h"
 #include "ValueCodecs.h"
+#include "protocol/NameLists.h"
 
 namespace qel::loader {
 
@@ -16,16 +18,13 @@ using config::ConfigModel;
 using config::NameList;
 using R = ModuleRequests;
 using protocol::Channel;
+using protocol::Feature;
+using protocol::hasFeature;
 using namespace config;
+namespace phrase = lang::phrase;
 
 namespace {
 
-constexpr int SmsPhrasePhrase = 23; // "Input" for the input texts of the reset
-constexpr int UserNamePhrase = 20;
-constexpr int ModuleNamePhrase = 21;
-constexpr int PartitionNamePhrase = 22;
-constexpr int AdditionalSms0Phrase = 16;
-constexpr int AdditionalSms1Phrase = 17;
 constexpr int PgmNumbersSent = ConfigModel::PgmNumbersUsed;
 
 // What the factory reset sends for every input and output.
@@ -34,15 +33,6 @@ constexpr quint8 ResetOutputCR = 8;
 // The test programming makes every input send SMS.
 constexpr int TestInputFunction = 2;
 constexpr quint16 ResetOutputImpLength = 1;
-
-// Name lists in the order they are written, with their slot counts.
-struct NameListSlots
-{
-    int fdnr;
-    int slotCount;
-    int slotsFrom4003; // users grew to 64 above firmware 4002
-};
-constexpr NameListSlots NameListOrder[] = {{1, 64, 64}, {2, 16, 16}, {3, 32, 64}, {4, 8, 8}, {5, 16, 16}};
 
 class Steps
 {
@@ -66,8 +56,8 @@ constexpr int StepPause = WriteSequences::StepPauseMs;
 
 void addNames(Steps& s, const ConfigModel& m, const WriteContext& c)
 {
-    for (const NameListSlots& l : NameListOrder) {
-        const int slotCount = WriteSequences::nameSlotsSent(l.fdnr, m.context().firmwareVersion());
+    for (const protocol::NameListInfo& l : protocol::NameLists) {
+        const int slotCount = protocol::nameSlotCount(l.fdnr, m.context().firmwareVersion());
         for (int i = 0; i < slotCount; ++i)
             s.add(R::SetItemName(quint8(l.fdnr), quint8(i), c.text.toModule(m.name(NameList(l.fdnr), i))), StepPause);
     }
@@ -99,6 +89,13 @@ QByteArray numbered(const WriteContext& c, int phrase, int number)
     return c.text.toModule(c.text.phrase(phrase) + QByteArray::number(number));
 }
 
+// A name list slot's default name as the loader writes it.
+QByteArray defaultName(const WriteContext& c, NameList list, int slot)
+{
+    const protocol::NameListInfo* info = protocol::nameList(int(list));
+    return numbered(c, info->defaultNamePhrase, slot + info->firstNumber);
+}
+
 // The first steps of the full write and of the factory reset: channels, APN access, USB password (not
 // while the settings are locked), accounts and owner name.
 void addChannelSettings(Steps& s, const ConfigModel& m)
@@ -118,32 +115,23 @@ void addChannelSettings(Steps& s, const ConfigModel& m)
 
 } // namespace
 
-int WriteSequences::nameSlotsSent(int fdnr, int firmwareVersion)
-{
-    for (const NameListSlots& l : NameListOrder) {
-        if (l.fdnr == fdnr)
-            return firmwareVersion > 4002 ? l.slotsFrom4003 : l.slotCount;
-    }
-    return 0;
-}
-
 std::optional<WriteCheckFailure> WriteSequences::checkFullWrite(const ConfigModel& m,
                                                                 const config::ModuleClass& moduleClass)
 {
     if (m.text(ConfigItem::AccessPin).size() < MinAccessPinLength)
-        return WriteCheckFailure{92, 0};
+        return WriteCheckFailure{phrase::AccessPinTooShort, 0};
     const bool apn = !m.text(ConfigItem::Apn).isEmpty();
     const auto channelComplete = [&](ConfigItem address, ConfigItem port) {
         return !m.text(address).isEmpty() && !m.text(port).isEmpty() && apn;
     };
     if (m.number(ConfigItem::Channel1Used) != 0 &&
         !channelComplete(ConfigItem::Channel1Address, ConfigItem::Channel1Port))
-        return WriteCheckFailure{82, 1};
+        return WriteCheckFailure{phrase::ChannelIncomplete, 1};
     if (m.number(ConfigItem::Channel2Mode) != 0 &&
         !channelComplete(ConfigItem::Channel2Address, ConfigItem::Channel2Port))
-        return WriteCheckFailure{82, 1};
+        return WriteCheckFailure{phrase::ChannelIncomplete, 1};
     if (m.alarmSystemMode() && moduleClass.compactModule)
-        return WriteCheckFailure{141, -1};
+        return WriteCheckFailure{phrase::AlarmSystemOnCompactModule, -1};
     return std::nullopt;
 }
 
@@ -168,7 +156,7 @@ SequenceResult WriteSequences::fullWrite(const ConfigModel& m, const WriteContex
         if (e.Number.isEmpty())
             continue;
         s.add(R::SetPhoneNumber(quint8(i), e.CR, e.Number), StepPause);
-        if (fw > 1025)
+        if (hasFeature(fw, Feature::AdditionalFlagsAndHeartbeat))
             s.add(R::SetPhoneNumberAdditionalCR(quint8(i), e.AddCR), StepPause);
     }
     s.add(R::SetSMSPSTNCR(FlagWordMapping::encodeSmsPstn(m)), StepPause);
@@ -183,9 +171,9 @@ SequenceResult WriteSequences::fullWrite(const ConfigModel& m, const WriteContex
     if (pin.isEmpty())
         return {s.list, error.isEmpty() ? QStringLiteral("access PIN not sent") : error};
     s.add(pin);
-    if (fw > 1025)
+    if (hasFeature(fw, Feature::AdditionalFlagsAndHeartbeat))
         s.add(heartbeatBody(m), StepPause);
-    if (fw > 2019) {
+    if (hasFeature(fw, Feature::EncryptionKeysSent)) {
         for (Channel channel : protocol::Channels) {
             const config::Encoded<QByteArray> key = CompositeValues::encodeEncryptionKey(m, channel);
             if (!key.ok())
@@ -193,7 +181,7 @@ SequenceResult WriteSequences::fullWrite(const ConfigModel& m, const WriteContex
             s.add(R::SetAES128Key(protocol::wireIndex(channel), *key.value));
         }
     }
-    if (fw > 4002) {
+    if (hasFeature(fw, Feature::KissOffAndZoneVoice)) {
         s.add(R::SetPSTNKissOff(CompositeValues::encodeKissOff(m)), StepPause);
         addZoneVoiceIndexes(s, m);
         s.add(R::SetAlarmSettings(m.alarmSettingsBlock()), StepPause);
@@ -239,24 +227,26 @@ QList<SendStep> WriteSequences::factoryReset(const ConfigModel& m, const WriteCo
 
     for (int i = 0; i < ConfigModel::UserNumberCount; ++i) {
         s.add(R::SetPhoneNumber(quint8(i), 0, {}), StepPause);
-        if (fw > 1025)
+        if (hasFeature(fw, Feature::AdditionalFlagsAndHeartbeat))
             s.add(R::SetPhoneNumberAdditionalCR(quint8(i), 0), StepPause);
     }
     const QByteArray noEvent(R::CIDLength, '\0');
     for (int i = 0; i < ConfigModel::InputCount; ++i) {
         s.add(R::SetInputSetting(quint8(i), 0, 0, ResetInputSensivity, 0, noEvent), StepPause);
-        s.add(R::SetInputSMSText(quint8(i), numbered(c, SmsPhrasePhrase, i + 1)), StepPause);
+        s.add(R::SetInputSMSText(quint8(i), numbered(c, phrase::Input, i + 1)), StepPause);
     }
     for (int o = 0; o < ConfigModel::OutputCount; ++o)
         s.add(R::SetOutputSetting(quint8(o), ResetOutputCR, ResetOutputImpLength));
     for (int i = 0; i < PgmNumbersSent; ++i)
         s.add(R::SetPGMPhoneNumber(quint8(i), 0, {}));
-    if (fw > 1025)
+    if (hasFeature(fw, Feature::AdditionalFlagsAndHeartbeat))
         s.add(heartbeatBody(m), StepPause);
     s.add(R::SetAccessPIN(factoryAccessPin));
-    s.add(R::SetAdditionalSMSText(0, c.text.toModule(c.text.phrase(AdditionalSms0Phrase))), AdditionalTextPauseMs);
-    s.add(R::SetAdditionalSMSText(1, c.text.toModule(c.text.phrase(AdditionalSms1Phrase))), AdditionalTextPauseMs);
-    if (fw > 4002) {
+    s.add(R::SetAdditionalSMSText(0, c.text.toModule(c.text.phrase(phrase::AdditionalSmsText0))),
+          AdditionalTextPauseMs);
+    s.add(R::SetAdditionalSMSText(1, c.text.toModule(c.text.phrase(phrase::AdditionalSmsText1))),
+          AdditionalTextPauseMs);
+    if (hasFeature(fw, Feature::KissOffAndZoneVoice)) {
         s.add(R::SetPSTNKissOff(CompositeValues::encodeKissOff(m)), StepPause);
         addZoneVoiceIndexes(s, m);
         s.add(R::SetAlarmSettings(m.alarmSettingsBlock()), StepPause);
@@ -280,7 +270,7 @@ void WriteSequences::storeResetRecords(ConfigModel& m, const LoaderText& text)
         config::InputRecord r;
         r.Sensivity = ResetInputSensivity;
         r.CID = QByteArray(R::CIDLength, '\0');
-        r.SMSText = text.phrase(SmsPhrasePhrase) + QByteArray::number(i + 1);
+        r.SMSText = text.phrase(phrase::Input) + QByteArray::number(i + 1);
         m.setInputRecord(i, r);
         InputEditing::ShowInput(m, i);
     }
@@ -313,11 +303,11 @@ QList<SendStep> WriteSequences::testProgramming(const ConfigModel& m, const Writ
     for (int i = 0; i < ConfigModel::InputCount; ++i) {
         s.add(R::SetInputSetting(quint8(i), TestInputFunction, 0, ResetInputSensivity, 0, noEvent),
               TestProgrammingWaitMs);
-        s.add(R::SetInputSMSText(quint8(i), numbered(c, SmsPhrasePhrase, i + 1)), TestProgrammingWaitMs);
+        s.add(R::SetInputSMSText(quint8(i), numbered(c, phrase::Input, i + 1)), TestProgrammingWaitMs);
     }
-    s.add(R::SetItemName(quint8(NameList::Users), 1, numbered(c, UserNamePhrase, 1)));
-    s.add(R::SetItemName(quint8(NameList::Partitions), 0, numbered(c, PartitionNamePhrase, 1)));
-    s.add(R::SetItemName(quint8(NameList::Modules), 1, numbered(c, ModuleNamePhrase, 1)));
+    s.add(R::SetItemName(quint8(NameList::Users), 1, defaultName(c, NameList::Users, 1)));
+    s.add(R::SetItemName(quint8(NameList::Partitions), 0, defaultName(c, NameList::Partitions, 0)));
+    s.add(R::SetItemName(quint8(NameList::Modules), 1, defaultName(c, NameList::Modules, 1)));
     s.add(R::EndExchange());
     return s.list;
 }
@@ -349,7 +339,7 @@ QList<SendStep> WriteSequences::clearUserNumber(const ConfigModel& m, int entry)
         return {};
     Steps s;
     s.add(R::SetPhoneNumber(quint8(entry), 0, {}));
-    if (m.context().firmwareVersion() > 1025)
+    if (hasFeature(m.context().firmwareVersion(), Feature::AdditionalFlagsAndHeartbeat))
         s.add(R::SetPhoneNumberAdditionalCR(quint8(entry), 0));
     s.add(R::EndExchange());
     return s.list;

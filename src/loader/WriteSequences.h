@@ -92,9 +92,6 @@ public:
     static bool prepareClearUserNumber(config::ConfigModel& model, config::UserFlagPanel& panel, int entry);
     // Its steps for user number 0 to 9 (empty list otherwise).
     static QList<SendStep> clearUserNumber(const config::ConfigModel& model, int entry);
-
-    // Slots of name list FDNr sent for a firmware.
-    static int nameSlotsSent(int fdnr, int firmwareVersion);
 };
 
 } // namespace qel::loader

@@ -4,7 +4,7 @@
 #include "ItemStore.h"
 #include "MonitoringScript.h"
 #include "protocol/HidFraming.h"
-#include "protocol/ItemTable.h"
+#include "protocol/ReadOutWalk.h"
 
 #include <QTest>
 
@@ -57,10 +57,9 @@ void TestItemStore::everyWalkItemHasAFactoryValueOfItsLength_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("second");
-    for (const auto& e : ReadOutWalk) {
-        const int firstFrom = e.code == 0x90 ? 1 : 0;
-        for (int i1 : {firstFrom, int(e.lastFirstIndex)}) {
-            const int last2 = e.code == 0x90 ? itemNameListLast(i1, 4005) : e.lastSecondIndex;
+    for (const ReadItem& e : ItemTable) {
+        for (int i1 : {int(e.walk.firstFrom), int(e.walk.lastFirst)}) {
+            const int last2 = lastSecondIndex(e, i1, 4005);
             QTest::addRow("%02X %d %d", e.code, i1, last2) << int(e.code) << i1 << last2;
         }
     }
@@ -73,8 +72,8 @@ void TestItemStore::everyWalkItemHasAFactoryValueOfItsLength()
     QFETCH(int, second);
     const ItemStore store(4005);
     const QByteArray p = store.payload(quint8(code), quint8(first), quint8(second));
-    QCOMPARE(p.size(), int(itemLayout(quint8(code))->payloadLength));
-    const int indexBytes = itemLayout(quint8(code))->indexBytes;
+    QCOMPARE(p.size(), int(readItem(quint8(code))->payload.length));
+    const int indexBytes = readItem(quint8(code))->payload.indexBytes;
     if (indexBytes >= 1 && code != 0x95)
         QCOMPARE(quint8(p.at(0)), quint8(first));
     if (indexBytes == 2)
@@ -137,7 +136,7 @@ void TestItemStore::setCommandStoresUnderItsIndexes()
     QFETCH(int, second);
     ItemStore store(4005);
     QVERIFY(store.applySetCommand(body));
-    const QByteArray expected = body.mid(1).leftJustified(itemLayout(quint8(code))->payloadLength, '\0');
+    const QByteArray expected = body.mid(1).leftJustified(readItem(quint8(code))->payload.length, '\0');
     QCOMPARE(store.payload(quint8(code), quint8(first), quint8(second)), expected);
 }
 

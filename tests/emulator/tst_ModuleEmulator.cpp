@@ -3,7 +3,7 @@
 #include "ModuleEmulator.h"
 #include "ReportCollector.h"
 #include "protocol/HidFraming.h"
-#include "protocol/ItemTable.h"
+#include "protocol/ReadOutWalk.h"
 
 #include <QTest>
 
@@ -24,7 +24,7 @@ quint8 sequence(const QByteArray& report)
 
 QByteArray answerPayload(const QByteArray& report, quint8 code)
 {
-    return report.mid(ResponsePayloadOffset, itemLayout(code)->payloadLength);
+    return report.mid(ResponsePayloadOffset, readItem(code)->payload.length);
 }
 
 QByteArray passwordBody(const QByteArray& password)
@@ -213,7 +213,7 @@ void TestModuleEmulator::setThenReadReturnsWhatWasSet()
     const auto answer = collector.read(quint8(code), quint8(first), quint8(second));
     QVERIFY(answer);
     QCOMPARE(quint8(answer->at(ResponseCodeOffset)), quint8(code));
-    const int length = itemLayout(quint8(code))->payloadLength;
+    const int length = readItem(quint8(code))->payload.length;
     const QByteArray expected = setBody.mid(1, length).leftJustified(length, '\0');
     QCOMPARE(answerPayload(*answer, quint8(code)), expected);
     QCOMPARE(emulator.payload(quint8(code), quint8(first), quint8(second)), expected);
@@ -282,25 +282,19 @@ void TestModuleEmulator::wholeWalkIsAnswered()
     ReportCollector collector(emulator);
     QVERIFY(collector.waitForCount(1));
     const int firmware = emulator.firmwareVersion();
+    QList<WalkItem> walk;
+    forEachWalkItem(firmware, [&walk](WalkItem item) { walk << item; });
     int answered = 0;
-    for (const WalkEntry& e : ReadOutWalk) {
-        if (e.code > lastReadCode(firmware))
-            break;
-        const int firstFrom = e.code == 0x90 ? 1 : 0;
-        for (int i1 = firstFrom; i1 <= e.lastFirstIndex; ++i1) {
-            const int last2 = e.code == 0x90 ? itemNameListLast(i1, firmware) : e.lastSecondIndex;
-            for (int i2 = 0; i2 <= last2; ++i2) {
-                const auto answer = collector.read(e.code, quint8(i1), quint8(i2));
-                QVERIFY2(answer, qPrintable(QStringLiteral("%1 %2 %3").arg(e.code, 0, 16).arg(i1).arg(i2)));
-                QCOMPARE(quint8(answer->at(ResponseCodeOffset)), e.code);
-                const ItemLayout* layout = itemLayout(e.code);
-                if (layout->indexBytes >= 1 && e.lastFirstIndex > 0)
-                    QCOMPARE(quint8(answer->at(ResponsePayloadOffset)), quint8(i1));
-                if (layout->indexBytes == 2)
-                    QCOMPARE(quint8(answer->at(ResponsePayloadOffset + 1)), quint8(i2));
-                ++answered;
-            }
-        }
+    for (const WalkItem& w : walk) {
+        const auto answer = collector.read(w.code, w.first, w.second);
+        QVERIFY2(answer, qPrintable(QStringLiteral("%1 %2 %3").arg(w.code, 0, 16).arg(w.first).arg(w.second)));
+        QCOMPARE(quint8(answer->at(ResponseCodeOffset)), w.code);
+        const ReadItem* item = readItem(w.code);
+        if (item->payload.indexBytes >= 1 && item->walk.lastFirst > 0)
+            QCOMPARE(quint8(answer->at(ResponsePayloadOffset)), w.first);
+        if (item->payload.indexBytes == 2)
+            QCOMPARE(quint8(answer->at(ResponsePayloadOffset + 1)), w.second);
+        ++answered;
     }
     QCOMPARE(answered, items);
     QCOMPARE(emulator.counters().answers, items);

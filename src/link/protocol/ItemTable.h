@@ -1,85 +1,223 @@
 #pragma once
-// The module's readable items: how each answer's payload is laid out, and the read-out walk.
-// The payload of an answer is laid out exactly like the parameters of the item's set command, so the
-// same row serves the host's decoder and the emulator's store.
+// Every readable item of the module, one row per read code 0x80..0xA0: the event its answer raises, how
+// the answer is decoded and acknowledged, how its payload is laid out, which indexes the read-out walk
+// reads, and what a module holds from the factory. The payload of an answer is laid out exactly like the
+// parameters of the item's set command, so one row serves the host's decoder and the emulator's store.
+//
+// The text of an answer is the first text.length payload bytes taken as 8-bit characters; unless the row
+// says otherwise its trailing spaces are removed before characters firstChar..lastChar (counted from 1)
+// are cut from it. A 32-bit value is P[0..3] big-endian, a 16-bit value two payload bytes big-endian.
+
+#include "FirmwareFeatures.h"
+#include "NameLists.h"
 
 #include <QtGlobal>
 #include <array>
-#include <optional>
 
 namespace qel::protocol {
 
-struct ItemLayout {
-    quint8 code;          // read code 0x80..0xA0
-    quint8 payloadLength; // payload bytes the item uses (= parameter bytes of its set command)
-    quint8 indexBytes;    // leading index bytes of the payload: 0, 1 (idx) or 2 (FDNr, idx)
-    bool writable;        // has a set command (code & 0x7F)
+enum class ResponseShape : quint8 {
+    Text,          // Output = chars firstChar..lastChar
+    IndexedText,   // Idx = P[0]; s = chars firstChar..lastChar
+    PhoneNumber,   // Idx = P[0]; CR = P[crOffset]; Number = chars firstChar..lastChar (empty if firstChar 0)
+    Phrase,        // Idx = P[0]; Phrase = chars firstChar..lastChar
+    InputSetting,  // Idx, CR, Violations, Sensivity = P[0..3]; NoSenseInterval = P[4..5];
+                   // CID = blockLength bytes P[6..]
+    ItemName,      // FDNr = P[0]; Idx = P[1]; Name = chars firstChar..lastChar
+    OutputSetting, // Idx = P[0]; CR = P[1]; ImpLength = P[2..3]
+    DWord,         // Data = P[0..3]
+    Word,          // Data = P[0..1]
+    Block,         // Data = blockLength bytes P[0..]
+    CountedText,   // Output = chars firstChar..(firstChar - 1 + P[0])
 };
 
-inline constexpr std::array<ItemLayout, 33> ItemLayouts{{
-    {0x80, 50, 0, true},  {0x81, 50, 0, true},  {0x82, 32, 0, true},  {0x83, 32, 0, true},
-    {0x84, 4, 0, true},   {0x85, 50, 0, true},  {0x86, 50, 0, false}, {0x87, 16, 0, true},
-    {0x88, 5, 1, true},   {0x89, 16, 0, true},  {0x8A, 4, 0, true},   {0x8B, 17, 1, true},
-    {0x8C, 4, 0, true},   {0x8D, 17, 1, true},  {0x8E, 48, 1, true},  {0x8F, 11, 1, true},
-    {0x90, 18, 2, true},  {0x91, 17, 1, true},  {0x92, 4, 1, true},   {0x93, 51, 1, true},
-    {0x94, 4, 0, true},   {0x95, 16, 1, true},  {0x96, 51, 1, true},  {0x97, 28, 0, false},
-    {0x98, 8, 0, true},   {0x99, 2, 0, true},   {0x9A, 2, 1, true},   {0x9B, 4, 0, true},
-    {0x9C, 17, 1, true},  {0x9D, 9, 1, true},   {0x9E, 2, 0, true},   {0x9F, 16, 0, true},
-    {0xA0, 50, 0, false},
-}};
+// Indexes with which an answer is acknowledged: none (0, 0), P[0] (P[0], 0) or both (P[0], P[1]).
+enum class AckIndexes : quint8 { None, First, FirstAndSecond };
 
-inline constexpr const ItemLayout* itemLayout(quint8 code)
+// The text of an answer; length 0 for answers without text.
+struct AnswerText
 {
-    for (const auto& l : ItemLayouts)
-        if (l.code == code)
-            return &l;
+    quint8 length = 0;
+    quint8 firstChar = 0;
+    quint8 lastChar = 0;
+    bool trimmed = true;
+    quint8 lengthForIndex2 = 0; // length when P[0] is 2 (help text 2 is one character shorter); 0: same
+};
+
+// The payload as stored, answered and set: its bytes, its leading index bytes (0, 1: idx, 2: FDNr and idx)
+// and whether the item has a set command (code & 0x7F).
+struct PayloadLayout
+{
+    quint8 length;
+    quint8 indexBytes;
+    bool writable;
+};
+
+// What the read-out walk reads of an item: first index firstFrom..lastFirst, second index 0..lastSecond;
+// over a name list the second index runs over the slots of list `first` instead.
+struct WalkRange
+{
+    quint8 firstFrom;
+    quint8 lastFirst;
+    quint8 lastSecond;
+    bool overNameList = false;
+};
+
+// What a module holds from the factory, after the index bytes: fixed bytes (hex), then a text padded with
+// spaces ("%1": the item's number counted from 1), or zero bytes when text is nullptr. Names come from the
+// name list's factoryName.
+struct FactoryValue
+{
+    const char* fixedHex;
+    const char* text;
+};
+
+struct ReadItem
+{
+    quint8 code;
+    const char* event; // name of the link's event for this answer
+    ResponseShape shape;
+    AnswerText text;
+    quint8 crOffset;    // PhoneNumber: payload index of CR
+    quint8 blockLength; // Block / InputSetting: bytes of the data block
+    AckIndexes ack;
+    PayloadLayout payload;
+    WalkRange walk;
+    FactoryValue factory;
+};
+
+using S = ResponseShape;
+using A = AckIndexes;
+inline constexpr WalkRange SingleItem{0, 0, 0};
+inline constexpr WalkRange NameListWalk{FirstNameList, LastNameList, MaxNameSlots - 1, true};
+
+// clang-format off
+inline constexpr std::array<ReadItem, 33> ItemTable{{
+    // code, event,                     shape,            text {L, first, last...}, cr, blk, ack,
+    //      payload {length, index bytes, writable}, walk {first from, last first, last second}, factory value
+    {0x80, "OnConnectionString",        S::Text,          {50, 1, 50},            0, 0,  A::None,
+     {50, 0, true},  SingleItem,   {"", ""}},
+    {0x81, "OnAPN",                     S::Text,          {50, 1, 50},            0, 0,  A::None,
+     {50, 0, true},  SingleItem,   {"", "internet"}},
+    {0x82, "OnUserName",                S::Text,          {32, 1, 32},            0, 0,  A::None,
+     {32, 0, true},  SingleItem,   {"", ""}},
+    {0x83, "OnPassword",                S::Text,          {32, 1, 32},            0, 0,  A::None,
+     {32, 0, true},  SingleItem,   {"", ""}},
+    {0x84, "OnTCPCR",                   S::DWord,         {},                     0, 0,  A::None,
+     {4, 0, true},   SingleItem,   {"00000000", nullptr}},
+    {0x85, "OnConnectionString2",       S::Text,          {50, 1, 50},            0, 0,  A::None,
+     {50, 0, true},  SingleItem,   {"", ""}},
+    {0x86, "OnConnectionString3",       S::Text,          {50, 1, 50},            0, 0,  A::None,
+     {50, 0, false}, SingleItem,   {"", "193.219.12.1:9000"}},
+    {0x87, "OnUSBPassword",             S::Text,          {16, 1, 16},            0, 0,  A::None,
+     {16, 0, true},  SingleItem,   {"", ""}},
+    {0x88, "OnReserveAccount",          S::IndexedText,   {5, 2, 5},              0, 0,  A::First,
+     {5, 1, true},   {0, 1, 0},    {"", "0000"}},
+    {0x89, "OnQELOwnerName",            S::Text,          {16, 1, 16},            0, 0,  A::None,
+     {16, 0, true},  SingleItem,   {"", ""}},
+    {0x8A, "OnQEL2CR",                  S::DWord,         {},                     0, 0,  A::None,
+     {4, 0, true},   SingleItem,   {"00000000", nullptr}},
+    {0x8B, "OnPhoneNumber",             S::PhoneNumber,   {17, 3, 17},            1, 0,  A::First,
+     {17, 1, true},  {0, 9, 0},    {"00", ""}},
+    {0x8C, "OnSMSPSTNCR",               S::DWord,         {},                     0, 0,  A::None,
+     {4, 0, true},   SingleItem,   {"00000000", nullptr}},
+    {0x8D, "OnSMSPhrase",               S::Phrase,        {17, 2, 17},            0, 0,  A::First,
+     {17, 1, true},  {0, 18, 0},   {"", "SMS phrase %1"}},
+    {0x8E, "OnHelpText",                S::Phrase,        {48, 2, 48, false, 47}, 0, 0,  A::First,
+     {48, 1, true},  {0, 2, 0},    {"", ""}},
+    // Input: CR, violations, sensitivity 4, no-sense interval; the Contact ID block zero.
+    {0x8F, "OnInputSetting",            S::InputSetting,  {},                     0, 5,  A::First,
+     {11, 1, true},  {0, 5, 0},    {"0000040000", nullptr}},
+    {0x90, "OnItemName",                S::ItemName,      {18, 3, 18},            0, 0,  A::FirstAndSecond,
+     {18, 2, true},  NameListWalk, {"", nullptr}},
+    {0x91, "OnPGMPhoneNumber",          S::PhoneNumber,   {17, 3, 17},            1, 0,  A::First,
+     {17, 1, true},  {0, 31, 0},   {"00", ""}},
+    // Output: CR 8, impulse length 1.
+    {0x92, "OnOutputSetting",           S::OutputSetting, {},                     0, 0,  A::First,
+     {4, 1, true},   {0, 3, 0},    {"080001", nullptr}},
+    {0x93, "OnInputSMSText",            S::IndexedText,   {51, 2, 51},            0, 0,  A::First,
+     {51, 1, true},  {0, 5, 0},    {"", "Input %1 alarm"}},
+    // Access PIN 7394.
+    {0x94, "OnAccessPIN",               S::DWord,         {},                     0, 0,  A::None,
+     {4, 0, true},   SingleItem,   {"7394FFFF", nullptr}},
+    // The backup number carries its index in P[0] and reports it as CR as well; it is acknowledged as 0, 0.
+    {0x95, "OnSMSBackupPhoneNumber",    S::PhoneNumber,   {16, 2, 16},            0, 0,  A::None,
+     {16, 1, true},  SingleItem,   {"", ""}},
+    {0x96, "OnAdditionalSMSText",       S::IndexedText,   {51, 2, 51},            0, 0,  A::First,
+     {51, 1, true},  {0, 1, 0},    {"", ""}},
+    {0x97, "OnModemData",               S::Text,          {28, 1, 28},            0, 0,  A::None,
+     {28, 0, false}, SingleItem,   {"", "MC55i REVISION 01.201"}},
+    {0x98, "OnSIMpin",                  S::Text,          {8, 1, 8},              0, 0,  A::None,
+     {8, 0, true},   SingleItem,   {"", ""}},
+    // Heart-beat event 602, disabled.
+    {0x99, "OnHeartBeatEventId",        S::Word,          {},                     0, 0,  A::None,
+     {2, 0, true},   SingleItem,   {"0602", nullptr}},
+    {0x9A, "OnPhoneNumberAdditionalCR", S::PhoneNumber,   {},                     1, 0,  A::First,
+     {2, 1, true},   {0, 9, 0},    {"00", nullptr}},
+    {0x9B, "OnCPCR",                    S::DWord,         {},                     0, 0,  A::None,
+     {4, 0, true},   SingleItem,   {"00000000", nullptr}},
+    // Key bytes are binary: never trimmed, whatever their values.
+    {0x9C, "OnAES128Key",               S::Phrase,        {17, 2, 17, false},     0, 0,  A::First,
+     {17, 1, true},  {0, 1, 0},    {"", nullptr}},
+    {0x9D, "OnZoneVoiceIndex",          S::Block,         {},                     0, 9,  A::First,
+     {9, 1, true},   {0, 63, 0},   {"", nullptr}},
+    {0x9E, "OnPSTNKissOff",             S::Word,          {},                     0, 0,  A::None,
+     {2, 0, true},   SingleItem,   {"0000", nullptr}},
+    {0x9F, "OnAlarmSettings",           S::Block,         {},                     0, 16, A::None,
+     {16, 0, true},  SingleItem,   {"", nullptr}},
+    // The name's length, then the name.
+    {0xA0, "OnVoiceLanguageName",       S::CountedText,   {50, 2, 0},             0, 0,  A::None,
+     {50, 0, false}, SingleItem,   {"07", "English"}},
+}};
+// clang-format on
+
+inline constexpr const ReadItem* readItem(quint8 code)
+{
+    for (const ReadItem& item : ItemTable)
+        if (item.code == code)
+            return &item;
     return nullptr;
 }
 
-// One entry of the read-out walk: the code and the last first and second index it reads.
-struct WalkEntry {
-    quint8 code;
-    quint8 lastFirstIndex;
-    quint8 lastSecondIndex;
-};
-
-inline constexpr std::array<WalkEntry, 33> ReadOutWalk{{
-    {0x80, 0, 0}, {0x81, 0, 0}, {0x82, 0, 0}, {0x83, 0, 0},  {0x84, 0, 0},  {0x85, 0, 0},  {0x86, 0, 0},
-    {0x87, 0, 0}, {0x88, 1, 0}, {0x89, 0, 0}, {0x8A, 0, 0},  {0x8B, 9, 0},  {0x8C, 0, 0},  {0x8D, 18, 0},
-    {0x8E, 2, 0}, {0x8F, 5, 0}, {0x90, 5, 63}, {0x91, 31, 0}, {0x92, 3, 0}, {0x93, 5, 0},  {0x94, 0, 0},
-    {0x95, 0, 0}, {0x96, 1, 0}, {0x97, 0, 0}, {0x98, 0, 0},  {0x99, 0, 0},  {0x9A, 9, 0},  {0x9B, 0, 0},
-    {0x9C, 1, 0}, {0x9D, 63, 0}, {0x9E, 0, 0}, {0x9F, 0, 0}, {0xA0, 0, 0},
-}};
-
-// The name lists (code 0x90) are numbered from 1 and have different lengths; list 3 grew with 4003.
-inline constexpr int itemNameListLast(int list, int firmwareVersion)
+namespace detail {
+// One row per read code, in code order (the walk's order), with a text that fits the payload.
+inline constexpr bool itemTableConsistent()
 {
-    switch (list) {
-    case 1: return 63;
-    case 2: return 15;
-    case 3: return firmwareVersion >= 4003 ? 63 : 31;
-    case 4: return 7;
-    case 5: return 15;
-    default: return -1;
+    int code = 0x80;
+    for (const ReadItem& item : ItemTable) {
+        if (item.code != code++ || item.text.length > item.payload.length || item.walk.firstFrom > item.walk.lastFirst)
+            return false;
     }
+    return code - 1 == 0xA0;
 }
+} // namespace detail
+static_assert(detail::itemTableConsistent(), "rows 0x80..0xA0 in order, texts within their payloads");
 
-struct FirmwareLastCode {
-    int fromVersion;
+// Highest read code that answers from a feature on; below the first of them the walk ends at BaseLastReadCode.
+struct LastReadCodeFrom
+{
+    Feature feature;
     quint8 lastCode;
 };
 
-// Highest read code that a firmware answers, newest first.
-inline constexpr std::array<FirmwareLastCode, 7> LastCodeByFirmware{{
-    {4005, 0xA0}, {4003, 0x9F}, {2030, 0x9C}, {1026, 0x9B}, {1024, 0x98}, {1022, 0x97}, {0, 0x96},
+inline constexpr quint8 BaseLastReadCode = 0x96;
+
+// Newest first.
+inline constexpr std::array<LastReadCodeFrom, 6> LastReadCodes{{
+    {Feature::VoiceLanguageName, 0xA0},
+    {Feature::KissOffAndZoneVoice, 0x9F},
+    {Feature::EncryptionReadBack, 0x9C},
+    {Feature::AdditionalFlagsAndHeartbeat, 0x9B},
+    {Feature::SimPin, 0x98},
+    {Feature::ModemData, 0x97},
 }};
 
 inline constexpr quint8 lastReadCode(int firmwareVersion)
 {
-    for (const auto& row : LastCodeByFirmware)
-        if (firmwareVersion >= row.fromVersion)
+    for (const LastReadCodeFrom& row : LastReadCodes)
+        if (hasFeature(firmwareVersion, row.feature))
             return row.lastCode;
-    return 0x96;
+    return BaseLastReadCode;
 }
 
 // Version assumed when the product string carries none.

@@ -1,0 +1,38 @@
+#pragma once
+// Numbers of the language file's phrases that the program uses by number: messages, questions and the
+// default texts it writes to a module. The language file gives each its words in every language.
+// (The default names of the five name lists are described with the lists, protocol/NameLists.h.)
+
+namespace qel::lang::phrase {
+
+// Default texts written to a module.
+inline constexpr int SmsPhraseDefaults = 1;        // SMS phrases 0 to 14: phrases 1 to 15
+inline constexpr int LaterSmsPhraseDefaults = 143; // SMS phrases 15 to 18: phrases 143 to 146
+inline constexpr int AdditionalSmsText0 = 16;      // default of additional SMS text 0
+inline constexpr int AdditionalSmsText1 = 17;      // default of additional SMS text 1
+inline constexpr int Input = 23;                   // "Input", followed by the input's number, in input SMS texts
+
+// Questions.
+inline constexpr int FactoryResetQuestion = 24;
+inline constexpr int ModeChangeQuestion = 80;
+
+// Messages.
+inline constexpr int NoModule = 25;
+inline constexpr int CidFileFaultyLine = 33;
+inline constexpr int CidFileMissing = 34;
+inline constexpr int LogSaved = 37;    // followed by the log's name
+inline constexpr int LogSavedEnd = 38; // after the log's name
+inline constexpr int ReadOutFailed = 39;
+
+// The checks of "Send data to Module", in their order.
+inline constexpr int AccessPinTooShort = 92;
+inline constexpr int ChannelIncomplete = 82;
+inline constexpr int AlarmSystemOnCompactModule = 141;
+
+// Template files: the phrase, a blank and the file's name.
+inline constexpr int TemplateSaved = 104;
+inline constexpr int TemplateLoaded = 105;
+inline constexpr int TemplateBadValue = 106;
+inline constexpr int TemplateFileError = 107;
+
+} // namespace qel::lang::phrase
