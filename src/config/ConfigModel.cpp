@@ -1,5 +1,8 @@
 #include "ConfigModel.h"
 
+#include "PhraseNumbers.h"
+#include "protocol/NameLists.h"
+
 namespace qel::config {
 
 namespace {
@@ -13,26 +16,16 @@ bool inRange(int index, int count)
 
 int listIndex(NameList list)
 {
-    return int(list) - 1;
+    return int(list) - protocol::FirstNameList;
 }
 
 bool validList(NameList list)
 {
-    return inRange(listIndex(list), 5);
+    return protocol::nameList(int(list)) != nullptr;
 }
 
-// Default-name phrase and the number of slot 0 of each list.
-struct NameListInfo
-{
-    NameList list;
-    int phrase;
-    int firstNumber;
-};
-
-constexpr NameListInfo NameLists[] = {
-    {NameList::Zones, 19, 1},      {NameList::Modules, 21, 0}, {NameList::Users, 20, 0},
-    {NameList::Partitions, 22, 1}, {NameList::Pgms, 155, 1},
-};
+// The SMS phrases with defaults from the first range of phrases; the rest come from the later range.
+constexpr int FirstRangeSmsPhrases = 15;
 
 } // namespace
 
@@ -241,18 +234,17 @@ void ConfigModel::setName(NameList list, int slot, const QByteArray& value)
 
 QByteArray ConfigModel::defaultName(NameList list, int slot, const PhraseSource& phrases)
 {
-    for (const NameListInfo& info : NameLists) {
-        if (info.list == list)
-            return (phrases ? phrases(info.phrase) : QByteArray()) + QByteArray::number(slot + info.firstNumber);
-    }
-    return {};
+    const protocol::NameListInfo* info = protocol::nameList(int(list));
+    if (!info)
+        return {};
+    return (phrases ? phrases(info->defaultNamePhrase) : QByteArray()) + QByteArray::number(slot + info->firstNumber);
 }
 
 void ConfigModel::DefaultNames(const PhraseSource& phrases)
 {
-    for (const NameListInfo& info : NameLists) {
+    for (const protocol::NameListInfo& info : protocol::NameLists) {
         for (int slot = 0; slot < NameSlots; ++slot)
-            setName(info.list, slot, defaultName(info.list, slot, phrases));
+            setName(NameList(info.fdnr), slot, defaultName(NameList(info.fdnr), slot, phrases));
     }
 }
 
@@ -274,10 +266,13 @@ void ConfigModel::setSmsPhrase(int index, const QByteArray& value)
 void ConfigModel::SetDefaultPhrases(const PhraseSource& phrases)
 {
     const auto phrase = [&](int n) { return phrases ? phrases(n) : QByteArray(); };
-    for (int n = 0; n < SmsPhraseCount; ++n)
-        setSmsPhrase(n, phrase(n < 15 ? n + 1 : n + 128));
-    setText(I::AdditionalSms0, phrase(16));
-    setText(I::AdditionalSms1, phrase(17));
+    for (int n = 0; n < SmsPhraseCount; ++n) {
+        setSmsPhrase(n, phrase(n < FirstRangeSmsPhrases
+                                   ? lang::phrase::SmsPhraseDefaults + n
+                                   : lang::phrase::LaterSmsPhraseDefaults + n - FirstRangeSmsPhrases));
+    }
+    setText(I::AdditionalSms0, phrase(lang::phrase::AdditionalSmsText0));
+    setText(I::AdditionalSms1, phrase(lang::phrase::AdditionalSmsText1));
 }
 
 // --- Help text ---

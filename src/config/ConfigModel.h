@@ -12,6 +12,7 @@
 #include "ModuleContext.h"
 #include "PhraseSource.h"
 #include "ZoneVoiceBlock.h"
+#include "protocol/NameLists.h"
 
 #include <QList>
 #include <QObject>
@@ -34,7 +35,7 @@ public:
     static constexpr int PgmNumbersUsed = 32;
     static constexpr int InputCount = 6;
     static constexpr int OutputCount = 4;
-    static constexpr int NameSlots = 64;
+    static constexpr int NameSlots = protocol::MaxNameSlots;
     static constexpr int SmsPhraseCount = 19;
     static constexpr int MaxNumberLength = 15;
     static constexpr int MaxSmsTextLength = 50;
@@ -154,7 +155,7 @@ private:
     std::array<InputState, InputCount> m_inputStates{};
     std::array<OutputRecord, OutputCount> m_outputRecords{};
     std::array<OutputState, OutputCount> m_outputStates{};
-    std::array<std::array<QByteArray, NameSlots>, 5> m_names{};
+    std::array<std::array<QByteArray, NameSlots>, protocol::NameLists.size()> m_names{};
     std::array<QByteArray, SmsPhraseCount> m_smsPhrases{};
     std::array<ZoneVoiceIndexes, ZoneCount> m_zoneVoice{};
     QByteArray m_alarmSettings;

@@ -1,6 +1,7 @@
 #include "FactoryReset.h"
 
 #include "AlarmSettingsMapping.h"
+#include "protocol/FirmwareFeatures.h"
 
 namespace qel::config::FactoryReset {
 
@@ -8,11 +9,9 @@ namespace {
 
 using I = ConfigItem;
 
-constexpr int LastFirmwareWithoutAlarmSettings = 4002;
-
 bool hasAlarmSettings(const ConfigModel& m)
 {
-    return m.context().firmwareVersion() > LastFirmwareWithoutAlarmSettings;
+    return protocol::hasFeature(m.context().firmwareVersion(), protocol::Feature::KissOffAndZoneVoice);
 }
 
 } // namespace

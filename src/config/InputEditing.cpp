@@ -14,22 +14,29 @@ bool inRange(int index, int count)
     return index >= 0 && index < count;
 }
 
-// The element kinds of the event picker: list, number offset, choices (normal, Alarm System mode).
-struct ElementKind
+// Rows of the event picker's element lists in the Alarm System mode, where the module has fewer of each;
+// otherwise a list offers all its slots (protocol::NameLists).
+struct AlarmSystemChoices
 {
-    const char* category;
     NameList list;
-    int offset;
     int choices;
-    int alarmSystemChoices;
 };
 
-constexpr ElementKind ElementKinds[] = {
-    {"zone", NameList::Zones, 1, 64, 6},
-    {"partition", NameList::Partitions, 1, 8, 1},
-    {"user", NameList::Users, 0, 64, 1},
-    {"module", NameList::Modules, 0, 16, 16},
+constexpr AlarmSystemChoices AlarmSystemElementChoices[] = {
+    {NameList::Zones, 6},
+    {NameList::Partitions, 1},
+    {NameList::Users, 1},
+    {NameList::Modules, 16},
 };
+
+int alarmSystemChoices(NameList list)
+{
+    for (const AlarmSystemChoices& c : AlarmSystemElementChoices) {
+        if (c.list == list)
+            return c.choices;
+    }
+    return 0;
+}
 
 constexpr int MinSensitivityMs = 400;
 constexpr int MaxSensitivityMs = 2500;
@@ -39,15 +46,16 @@ void resetSlots(const ConfigModel& m, InputState& s, int input, const CidDescrip
     const QByteArray categories[2] = {d.GroupCategory, d.ItemCategory};
     for (int k = 0; k < 2; ++k) {
         ElementSlot slot;
-        for (const ElementKind& kind : ElementKinds) {
-            if (categories[k] != kind.category)
+        for (const protocol::NameListInfo& info : protocol::NameLists) {
+            if (!info.elementCategory || categories[k] != info.elementCategory)
                 continue;
+            const NameList list = NameList(info.fdnr);
             slot.inUse = true;
-            slot.list = kind.list;
-            slot.offset = kind.offset;
-            slot.choices = m.alarmSystemMode() ? kind.alarmSystemChoices : kind.choices;
+            slot.list = list;
+            slot.offset = info.firstNumber;
+            slot.choices = m.alarmSystemMode() ? alarmSystemChoices(list) : info.grownSlotCount;
             // A zone slot starts at the zone of the input's own number.
-            slot.row = kind.list == NameList::Zones ? input : 0;
+            slot.row = list == NameList::Zones ? input : 0;
         }
         s.elements[k] = slot;
     }

@@ -1,5 +1,7 @@
 #include "ModuleContext.h"
 
+#include "protocol/FirmwareFeatures.h"
+
 namespace qel::config {
 
 namespace {
@@ -7,7 +9,6 @@ namespace {
 constexpr int ProtocolsBeforeConnect = 5;
 constexpr int ProtocolsWithFibro = 3;
 constexpr int ProtocolsWithoutFibro = 2;
-constexpr int FibroFromFirmware = 2030;
 
 } // namespace
 
@@ -23,7 +24,8 @@ int ModuleContext::protocolCount() const
 {
     if (m_firmwareVersion == 0)
         return ProtocolsBeforeConnect;
-    return m_firmwareVersion >= FibroFromFirmware ? ProtocolsWithFibro : ProtocolsWithoutFibro;
+    return protocol::hasFeature(m_firmwareVersion, protocol::Feature::FibroProtocol) ? ProtocolsWithFibro
+                                                                                     : ProtocolsWithoutFibro;
 }
 
 void ModuleContext::setModule(const QByteArray& productString, int firmwareVersion)

@@ -23,6 +23,8 @@ inline constexpr int CidFileMissing = 34;
 inline constexpr int LogSaved = 37;    // followed by the log's name
 inline constexpr int LogSavedEnd = 38; // after the log's name
 inline constexpr int ReadOutFailed = 39;
+// A non-manual output's numbers: whether they lose it (followed by the numbers).
+inline constexpr int OutputControlQuestion = 109;
 
 // The checks of "Send data to Module", in their order.
 inline constexpr int AccessPinTooShort = 92;

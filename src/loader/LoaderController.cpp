@@ -5,6 +5,7 @@
 #include "ModuleClassRules.h"
 #include "MonitorState.h"
 #include "OutputEditing.h"
+#include "PhraseNumbers.h"
 #include "ReadBackHandlers.h"
 #include "TQEL2.h"
 #include "TestNumbers.h"
@@ -18,10 +19,6 @@ Q_LOGGING_CATEGORY(lcLoader, "qel.loader", QtInfoMsg)
 
 namespace {
 
-constexpr int ReadOutFailedPhrase = 39;
-constexpr int LogSavedPhrase = 37;
-constexpr int LogSavedEndPhrase = 38;
-constexpr int OutputControlQuestionPhrase = 109;
 constexpr int MaxPasswordLength = 16;
 constexpr int TestNumberLength = 11;
 
@@ -201,7 +198,7 @@ void LoaderController::onReadOutWatchTick()
         if (!config::DebugMarker::touch(m_options.writableDir, &why))
             qCWarning(lcLoader) << "debug marker:" << why;
         qCWarning(lcLoader) << "read-out failed";
-        showPhrase(MessageKind::Error, ReadOutFailedPhrase);
+        showPhrase(MessageKind::Error, lang::phrase::ReadOutFailed);
         emit readOutFailed();
     } else {
         // Once per read-out, also when a write's progress window is still up: it now says "Reading". A
@@ -248,9 +245,9 @@ void LoaderController::runOutputFunctionRules()
             numbers += (numbers.isEmpty() ? QByteArray() : QByteArrayLiteral("; ")) + number;
         }
         Q_UNUSED(output);
-        const QString text = m_options.text.widePhrase(OutputControlQuestionPhrase) + QStringLiteral("\n\n") +
+        const QString text = m_options.text.widePhrase(lang::phrase::OutputControlQuestion) + QStringLiteral("\n\n") +
                              QString::fromLatin1(numbers);
-        return m_ui->askYesNo(OutputControlQuestionPhrase, text);
+        return m_ui->askYesNo(lang::phrase::OutputControlQuestion, text);
     };
     for (int o = 0; o < config::ConfigModel::OutputCount; ++o)
         config::OutputEditing::applyFunctionRule(*m_model, o, readOutRunning, ask);
@@ -493,9 +490,9 @@ QString LoaderController::saveModuleLog(const QDateTime& end, bool tellUser)
         return {};
     }
     if (tellUser)
-        m_ui->showMessage(MessageKind::Confirmation, LogSavedPhrase,
-                          m_options.text.widePhrase(LogSavedPhrase) + name +
-                              m_options.text.widePhrase(LogSavedEndPhrase));
+        m_ui->showMessage(MessageKind::Confirmation, lang::phrase::LogSaved,
+                          m_options.text.widePhrase(lang::phrase::LogSaved) + name +
+                              m_options.text.widePhrase(lang::phrase::LogSavedEnd));
     return path;
 }
 
