@@ -6,10 +6,12 @@
 #include "EncryptedLineFile.h"
 #include "InputEditing.h"
 #include "TemplateFile.h"
+#include "UserFlagPanel.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace qel::config;
@@ -243,6 +245,29 @@ TEST(Template, KeyLookupIgnoresCaseAndTheFirstLineWins)
     lines.insert(4, "APN=second");
     ASSERT_TRUE(TemplateFile::apply(lines, m, languages()).ok());
     EXPECT_EQ(m.text(I::Apn), QByteArray("first"));
+}
+
+TEST(Template, LoadingRunsTheWindowsRulesInsideOneUpdate)
+{
+    ConfigModel source;
+    prepare(source);
+    source.setPhoneEntry(0, {"37060000000", 0x04, 0x10}); // "Call on Alarm" beside "SMS backup"
+    const QList<QByteArray> lines = TemplateFile::buildLines(source, "English");
+
+    ConfigModel m;
+    prepare(m);
+    UserFlagPanel panel(&m);
+    m.setPhoneEntry(3, {"37060000003", 0, 0});
+    panel.showUser(3);
+    QSignalSpy started(&m, &ConfigModel::updateStarted);
+    QSignalSpy finished(&m, &ConfigModel::updateFinished);
+    ASSERT_TRUE(TemplateFile::apply(lines, m, languages(), &panel).ok());
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started.front().at(0).value<UpdateKind>(), UpdateKind::TemplateLoad);
+    EXPECT_EQ(finished.size(), 1);
+    EXPECT_EQ(panel.selectedUser(), 0) << "a template shows user 0";
+    EXPECT_FALSE(panel.box(UserFlagPanel::Box::CallOnAlarm)) << "with the rules between its boxes";
+    EXPECT_EQ(m.phoneEntry(0).CR, 0x04) << "stored back only when the panel is taken (save, send)";
 }
 
 TEST(Template, KissOffWithACommaIsReadAsWritten)

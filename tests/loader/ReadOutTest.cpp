@@ -40,6 +40,28 @@ TEST(LoaderReadOut, FillsTheModelWithExactlyTheModulesItems)
     EXPECT_EQ(rig.controller->moduleClass().advancedCapableModule, true);
 }
 
+TEST(LoaderReadOut, TheModelAnnouncesOneUpdateForAReadOutAndForAFactoryReset)
+{
+    LoaderRig rig;
+    QSignalSpy started(&rig.model, &config::ConfigModel::updateStarted);
+    QSignalSpy finished(&rig.model, &config::ConfigModel::updateFinished);
+    ASSERT_TRUE(rig.waitReadOuts(1));
+    ASSERT_EQ(started.size(), 1) << "hundreds of values, one refresh";
+    EXPECT_EQ(started.front().at(0).value<config::UpdateKind>(), config::UpdateKind::ReadOut);
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_EQ(finished.front().at(0).value<config::UpdateKind>(), config::UpdateKind::ReadOut);
+    EXPECT_FALSE(rig.model.updating());
+
+    ASSERT_TRUE(rig.controller->factoryReset());
+    ASSERT_TRUE(rig.waitReadOuts(2));
+    QList<config::UpdateKind> kinds;
+    for (const QList<QVariant>& args : started)
+        kinds << args.at(0).value<config::UpdateKind>();
+    EXPECT_EQ(kinds, (QList<config::UpdateKind>{config::UpdateKind::ReadOut, config::UpdateKind::FactoryReset,
+                                                config::UpdateKind::ReadOut}));
+    EXPECT_EQ(finished.size(), 3);
+}
+
 TEST(LoaderReadOut, NamesAndTextsAreMappedBackFromTheModulesAlphabet)
 {
     auto& languages = lang::LanguageContext::instance();
