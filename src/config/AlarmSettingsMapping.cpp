@@ -1,29 +1,33 @@
 #include "AlarmSettingsMapping.h"
 
+#include "FieldItems.h"
+
 namespace qel::config::AlarmSettingsMapping {
 
+namespace {
+
 using I = ConfigItem;
+using A = AlarmControls;
+
+const FieldItem<A> AlarmItems[] = {
+    {&A::reportZoneNames, I::AlarmReportZoneNames},
+    {&A::saveEventLog, I::AlarmSaveEventLog},
+    {&A::reportUserNames, I::AlarmReportUserNames},
+    {&A::eventLogPeriod, I::AlarmEventLogPeriod},
+    {&A::motionDetectionPeriod, I::AlarmMotionDetectionPeriod},
+    {&A::everyEvent, I::AlarmEveryEvent},
+};
+
+} // namespace
 
 AlarmControls alarmControls(const ConfigModel& m)
 {
-    AlarmControls c;
-    c.reportZoneNames = m.flag(I::AlarmReportZoneNames);
-    c.saveEventLog = m.flag(I::AlarmSaveEventLog);
-    c.reportUserNames = m.flag(I::AlarmReportUserNames);
-    c.eventLogPeriod = m.number(I::AlarmEventLogPeriod);
-    c.motionDetectionPeriod = m.number(I::AlarmMotionDetectionPeriod);
-    c.everyEvent = m.flag(I::AlarmEveryEvent);
-    return c;
+    return readFields<A>(m, AlarmItems);
 }
 
 void setAlarmControls(ConfigModel& m, const AlarmControls& c)
 {
-    m.setFlag(I::AlarmReportZoneNames, c.reportZoneNames);
-    m.setFlag(I::AlarmSaveEventLog, c.saveEventLog);
-    m.setFlag(I::AlarmReportUserNames, c.reportUserNames);
-    m.setNumber(I::AlarmEventLogPeriod, c.eventLogPeriod);
-    m.setNumber(I::AlarmMotionDetectionPeriod, c.motionDetectionPeriod);
-    m.setFlag(I::AlarmEveryEvent, c.everyEvent);
+    applyFields<A>(m, c, AlarmItems, [](int) { return true; });
 }
 
 void ApplyAlarmSettings(ConfigModel& m, const QByteArray& block)

@@ -1,23 +1,63 @@
 #include "FlagWordMapping.h"
 
+#include "FieldItems.h"
+
 namespace qel::config::FlagWordMapping {
+
+namespace {
 
 using I = ConfigItem;
 
+// Groups of TCPCR rows: the "Put same to PSTN" bits apply only while their boxes are shown, the encryption
+// bits only where the firmware reports them.
+enum TcpcrGroup { Always = 0, PutSameToPstn = 1, Encryption = 2 };
+
+using T = TcpcrFields;
+const FieldItem<T> TcpcrItems[] = {
+    {&T::channel1Used, I::Channel1Used},
+    {&T::channel1Protocol, I::Channel1Protocol},
+    {&T::channel1Transport, I::Channel1Transport},
+    {&T::channel1Encryption, I::Channel1Encryption, Encryption},
+    {&T::channel1PutSameToPstn, I::Channel1PutSameToPstn, PutSameToPstn},
+    {&T::channel2Mode, I::Channel2Mode},
+    {&T::channel2Protocol, I::Channel2Protocol},
+    {&T::channel2Transport, I::Channel2Transport},
+    {&T::channel2Encryption, I::Channel2Encryption, Encryption},
+    {&T::channel2PutSameToPstn, I::Channel2PutSameToPstn, PutSameToPstn},
+};
+
+// Groups of QEL2CR rows: a template carries only some of them.
+enum Qel2crGroup { CarriedByTemplates = 0, ReceivedOnly = 1 };
+
+using Q = Qel2crFields;
+const FieldItem<Q> Qel2crItems[] = {
+    {&Q::usbPasswordOn, I::UsbPasswordOn},
+    {&Q::heartbeatCheck, I::HeartbeatCheck},
+    {&Q::heartbeatPeriod, I::HeartbeatPeriod},
+    {&Q::modemRestartPeriod, I::ModemRestartPeriod},
+    {&Q::tcpStatistics, I::TcpStatistics},
+    {&Q::simPinOn, I::SimPinOn, ReceivedOnly},
+    {&Q::protectGprsSettings, I::ProtectGprsSettings, ReceivedOnly},
+    {&Q::simPinWrong, I::SimPinWrong, ReceivedOnly},
+    {&Q::workMode, I::WorkMode, ReceivedOnly},
+};
+
+// The limited-trouble bit is carried by a template line of its own.
+enum SmsPstnGroup { AlwaysApplied = 0, LimitedTrouble = 1 };
+
+using S = SmsPstnFields;
+const FieldItem<S> SmsPstnItems[] = {
+    {&S::shortCallDuration, I::ShortCallDuration},
+    {&S::periodicSmsTestInterval, I::PeriodicSmsTestInterval},
+    {&S::answerOnlyRegistered, I::AnswerOnlyRegistered},
+    {&S::limitedTroubleSms, I::LimitedTroubleSms, LimitedTrouble},
+};
+
+} // namespace
+
 TcpcrFields tcpcrFields(const ConfigModel& m)
 {
-    TcpcrFields f;
-    f.channel1Used = m.number(I::Channel1Used);
-    f.channel1Protocol = m.number(I::Channel1Protocol);
-    f.channel1Transport = m.number(I::Channel1Transport);
-    f.channel1Encryption = m.flag(I::Channel1Encryption);
-    f.channel1PutSameToPstn = m.flag(I::Channel1PutSameToPstn);
-    f.channel2Mode = m.number(I::Channel2Mode);
-    f.channel2Protocol = m.number(I::Channel2Protocol);
-    f.channel2Transport = m.number(I::Channel2Transport);
-    f.channel2Encryption = m.flag(I::Channel2Encryption);
-    f.channel2PutSameToPstn = m.flag(I::Channel2PutSameToPstn);
-    return f;
+    return readFields<T>(m, TcpcrItems);
 }
 
 quint32 encodeTcpcr(const ConfigModel& m)
@@ -27,36 +67,15 @@ quint32 encodeTcpcr(const ConfigModel& m)
 
 void applyTcpcr(ConfigModel& m, quint32 word, bool applyEncryptionBits)
 {
-    const TcpcrFields f = FlagWords::decodeTcpcr(word, m.context().protocolCount());
-    m.setNumber(I::Channel1Used, f.channel1Used);
-    m.setNumber(I::Channel1Protocol, f.channel1Protocol);
-    m.setNumber(I::Channel1Transport, f.channel1Transport);
-    m.setNumber(I::Channel2Mode, f.channel2Mode);
-    m.setNumber(I::Channel2Protocol, f.channel2Protocol);
-    m.setNumber(I::Channel2Transport, f.channel2Transport);
-    if (m.context().pstnOptionVisible()) {
-        m.setFlag(I::Channel1PutSameToPstn, f.channel1PutSameToPstn);
-        m.setFlag(I::Channel2PutSameToPstn, f.channel2PutSameToPstn);
-    }
-    if (applyEncryptionBits) {
-        m.setFlag(I::Channel1Encryption, f.channel1Encryption);
-        m.setFlag(I::Channel2Encryption, f.channel2Encryption);
-    }
+    const bool pstn = m.context().pstnOptionVisible();
+    applyFields<T>(m, FlagWords::decodeTcpcr(word, m.context().protocolCount()), TcpcrItems, [&](int group) {
+        return group == Always || (group == PutSameToPstn && pstn) || (group == Encryption && applyEncryptionBits);
+    });
 }
 
 Qel2crFields qel2crFields(const ConfigModel& m)
 {
-    Qel2crFields f;
-    f.usbPasswordOn = m.flag(I::UsbPasswordOn);
-    f.heartbeatCheck = m.flag(I::HeartbeatCheck);
-    f.modemRestartPeriod = m.number(I::ModemRestartPeriod);
-    f.simPinOn = m.flag(I::SimPinOn);
-    f.simPinWrong = m.flag(I::SimPinWrong);
-    f.heartbeatPeriod = m.number(I::HeartbeatPeriod);
-    f.tcpStatistics = m.flag(I::TcpStatistics);
-    f.protectGprsSettings = m.flag(I::ProtectGprsSettings);
-    f.workMode = m.number(I::WorkMode);
-    return f;
+    return readFields<Q>(m, Qel2crItems);
 }
 
 quint32 encodeQel2cr(const ConfigModel& m)
@@ -66,42 +85,24 @@ quint32 encodeQel2cr(const ConfigModel& m)
 
 void applyTemplateQel2cr(ConfigModel& m, quint32 word)
 {
-    const Qel2crFields f = FlagWords::decodeQel2cr(word);
-    m.setFlag(I::UsbPasswordOn, f.usbPasswordOn);
-    m.setFlag(I::HeartbeatCheck, f.heartbeatCheck);
-    m.setNumber(I::HeartbeatPeriod, f.heartbeatPeriod);
-    m.setNumber(I::ModemRestartPeriod, f.modemRestartPeriod);
-    m.setFlag(I::TcpStatistics, f.tcpStatistics);
+    applyFields<Q>(m, FlagWords::decodeQel2cr(word), Qel2crItems,
+                   [](int group) { return group == CarriedByTemplates; });
 }
 
 void applyQel2cr(ConfigModel& m, quint32 word)
 {
-    applyTemplateQel2cr(m, word);
-    const Qel2crFields f = FlagWords::decodeQel2cr(word);
-    m.setFlag(I::SimPinOn, f.simPinOn);
-    m.setFlag(I::ProtectGprsSettings, f.protectGprsSettings);
-    m.setFlag(I::SimPinWrong, f.simPinWrong);
-    m.setNumber(I::WorkMode, f.workMode);
+    applyFields<Q>(m, FlagWords::decodeQel2cr(word), Qel2crItems, [](int) { return true; });
 }
 
 quint32 encodeSmsPstn(const ConfigModel& m)
 {
-    SmsPstnFields f;
-    f.shortCallDuration = m.number(I::ShortCallDuration);
-    f.periodicSmsTestInterval = m.number(I::PeriodicSmsTestInterval);
-    f.answerOnlyRegistered = m.flag(I::AnswerOnlyRegistered);
-    f.limitedTroubleSms = m.flag(I::LimitedTroubleSms);
-    return FlagWords::encodeSmsPstn(f);
+    return FlagWords::encodeSmsPstn(readFields<S>(m, SmsPstnItems));
 }
 
 void applySmsPstn(ConfigModel& m, quint32 word, bool includeLimitedTrouble)
 {
-    const SmsPstnFields f = FlagWords::decodeSmsPstn(word);
-    m.setNumber(I::ShortCallDuration, f.shortCallDuration);
-    m.setNumber(I::PeriodicSmsTestInterval, f.periodicSmsTestInterval);
-    m.setFlag(I::AnswerOnlyRegistered, f.answerOnlyRegistered);
-    if (includeLimitedTrouble)
-        m.setFlag(I::LimitedTroubleSms, f.limitedTroubleSms);
+    applyFields<S>(m, FlagWords::decodeSmsPstn(word), SmsPstnItems,
+                   [&](int group) { return group == AlwaysApplied || includeLimitedTrouble; });
 }
 
 } // namespace qel::config::FlagWordMapping
