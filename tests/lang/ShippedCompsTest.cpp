@@ -58,7 +58,8 @@ TEST(LangShippedComps, TextsAreInEachLanguagesCodePage)
 }
 
 // The SMS defaults go to the module through its character page: every national letter in them must be one
-// that the language's module page carries, and the English texts stay plain ASCII.
+// that the language's module page carries, and one it gives back as it was (a page may share one code for
+// two letters: the module would send the first of them), and the English texts stay plain ASCII.
 TEST(LangShippedComps, SmsDefaultsUseOnlyLettersTheModuleCarries)
 {
     TKalbos table;
@@ -73,8 +74,10 @@ TEST(LangShippedComps, SmsDefaultsUseOnlyLettersTheModuleCarries)
             for (const char c : text) {
                 if (quint8(c) < 0x80)
                     continue;
-                EXPECT_NE(ToModuleChar(c, language.ModuleCodePage), c)
-                    << "byte 0x" << std::hex << int(quint8(c)) << " has no module character";
+                const char onModule = ToModuleChar(c, language.ModuleCodePage);
+                EXPECT_NE(onModule, c) << "byte 0x" << std::hex << int(quint8(c)) << " has no module character";
+                EXPECT_EQ(FromModuleChar(onModule, language.ModuleCodePage), c)
+                    << "byte 0x" << std::hex << int(quint8(c)) << " shares its module character with another letter";
             }
         }
     }

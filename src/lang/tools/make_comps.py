@@ -158,9 +158,11 @@ CID_HELP_LT = {
     139: "Periodinis testinis pranešimas, rodantis, kad ryšys veikia.",
 }
 
+# Phrase 11 is written without "ž": the module's Lithuanian page has one code for "Ž" and "ž", so a lower-case
+# "ž" would arrive in the SMS as "Ž".
 LITHUANIAN = {
     1: "Aliarmas", 2: "Saugoma", 3: "Išjungta", 4: "Visur išjungta", 5: "Visi skambučiai",
-    6: "Tik registruoti", 7: "Med. pagalba", 8: "Gaisras", 9: "Panika", 10: "Prievarta", 11: "Sabotažas",
+    6: "Tik registruoti", 7: "Med. pagalba", 8: "Gaisras", 9: "Panika", 10: "Prievarta", 11: "Sabotazas",
     12: "Nėra 230 V", 13: "230 V atsistatė", 14: "Silpnas akum.", 15: "Nėra tel. ryšio",
     16: "GPRS ryšio sutrikimas:", 17: "GPRS ryšio statistika:", 18: "(nenaudojama)",
     19: "Zona", 20: "Vartotojas", 21: "Modulis", 22: "Sritis", 23: "Įėjimas",
