@@ -348,7 +348,12 @@ TEST(ShippedTranslations, AlarmTamperAndBatteryUseOneWordPerLanguage)
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(phrase(c.language, c.phrase).isEmpty());
-        EXPECT_EQ(phrase(c.language, c.phrase), voice(c.language, c.voice))
+        QByteArray expected = voice(c.language, c.voice);
+        // SMS texts spell the one letter the module's Lithuanian page cannot keep apart from its capital
+        // ("ž", windows-1257 0xFE) plain.
+        if (c.language == "Lithuanian" && c.phrase <= 15)
+            expected.replace('\xFE', 'z');
+        EXPECT_EQ(phrase(c.language, c.phrase), expected)
             << c.language.constData() << " phrase " << c.phrase << ", voice " << c.voice;
     }
 }
