@@ -1,0 +1,52 @@
+#include "LoaderStartup.h"
+
+#include "AccessCodes.h"
+#include "DataPaths.h"
+#include "HidSocketBus.h"
+#include "HidapiBus.h"
+#include "LoaderSettings.h"
+#include "VirtualHidBus.h"
+
+#include <QFileInfo>
+
+namespace qel::app {
+
+std::optional<Startup> prepare(const StartupOptions& options, QString* error)
+{
+    if (!options.emulate.isEmpty() && !options.hidSocket.isEmpty()) {
+        *error = QStringLiteral("--emulate and --hid-socket exclude each other");
+        return std::nullopt;
+    }
+    Startup s;
+    const config::DataPaths paths = config::DataPaths::forApplication();
+    const config::LoaderSettings settings{config::SettingsFile(paths.settingsFile())};
+    const config::AccessModes modes = config::AccessCodes::evaluate(settings.value(config::Setting::Code),
+                                                                    settings.value(config::Setting::ServiceCode),
+                                                                    settings.value(config::Setting::OfflineCode));
+
+    loader::LoaderOptions& l = s.window.loader;
+    l.serviceMode = modes.serviceMode;
+    l.writableDir = paths.writableDir();
+    l.settingsFile = paths.settingsFile();
+    l.logPassPhrase = settings.value(config::Setting::LogPassPhrase);
+    l.factoryAccessPin = settings.value(config::Setting::FactoryAccessPin);
+    s.window.showPagesBeforeConnect = modes.showPagesBeforeConnect;
+    s.window.languageFile = paths.dataFile(QStringLiteral("comps.txt"));
+    s.window.cidFile = paths.dataFile(QStringLiteral("CID_Descriptions.txt"));
+    s.window.manualsDir = paths.dataFile(QStringLiteral("Manuals"));
+    s.window.language = options.language;
+
+    if (!options.emulate.isEmpty()) {
+        emu::EmulatorOptions e;
+        e.product = options.emulate;
+        s.emulator = std::make_unique<emu::ModuleEmulator>(e);
+        s.bus = new VirtualHidBus(s.emulator.get());
+    } else if (!options.hidSocket.isEmpty() || !HidSocketBus::pathFromEnvironment().isEmpty()) {
+        s.bus = new HidSocketBus(options.hidSocket);
+    } else {
+        s.bus = new HidapiBus;
+    }
+    return s;
+}
+
+} // namespace qel::app

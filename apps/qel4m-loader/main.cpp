@@ -1,0 +1,136 @@
+// qel4m-loader: the installer's desktop program for QEL modules.
+#include "LoaderStartup.h"
+#include "LogPage.h"
+#include "ProgressDialog.h"
+#include "WizardSheet.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QTextStream>
+#include <QTimer>
+
+namespace {
+
+// A screenshot waits for the read-out to be applied, or this long when no module comes.
+constexpr int ScreenshotWaitMs = 10000;
+
+// One loader per user: a second start finds the lock and leaves (a screenshot run does not count).
+std::unique_ptr<QLockFile> takeInstanceLock()
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
+    auto lock = std::make_unique<QLockFile>(QDir(dir).filePath(QStringLiteral("qel4m-loader.lock")));
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return nullptr;
+    return lock;
+}
+
+// What a screenshot shows: the Main Screen, a configuration page, the Log page or the busy window.
+struct ScreenshotView
+{
+    int page = -1; // configuration page 0 to 10
+    bool log = false;
+    bool progress = false;
+};
+
+void saveScreenshot(qel::ui::MainWindow& window, const QString& path, const ScreenshotView& view)
+{
+    if (view.page >= 0) {
+        window.openConfiguration();
+        window.wizard()->selectPage(view.page);
+    } else if (view.log) {
+        window.pageSet()->setCurrentWidget(window.logPage());
+    }
+    if (view.progress) {
+        window.progress()->showProgress(qel::ui::ProgressDialog::Line::Reading);
+        window.progress()->grab().save(path);
+        window.progress()->closeProgress();
+        return;
+    }
+    window.grab().save(path);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("qel4m-loader"));
+    QApplication::setApplicationVersion(QStringLiteral(QEL_VERSION));
+    QTextStream err(stderr);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("The installer's program for QEL GSM communicator modules."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption emulate(QStringLiteral("emulate"),
+                                     QStringLiteral("use an emulated module, e.g. \"QEL4M v.4005\""),
+                                     QStringLiteral("PRODUCT"));
+    const QCommandLineOption socket(QStringLiteral("hid-socket"),
+                                    QStringLiteral("use a module carried by a peer process (also QEL_HID_SOCKET)"),
+                                    QStringLiteral("PATH"));
+    const QCommandLineOption language(QStringLiteral("language"), QStringLiteral("start in this language"),
+                                      QStringLiteral("NAME"));
+    const QCommandLineOption screenshot(
+        QStringLiteral("screenshot"),
+        QStringLiteral("render the window into PNG once the read-out is shown, then exit"), QStringLiteral("PNG"));
+    const QCommandLineOption page(
+        QStringLiteral("page"),
+        QStringLiteral("with --screenshot: configuration page N (0 to 10), \"log\" or \"progress\""),
+        QStringLiteral("N"));
+    parser.addOptions({emulate, socket, language, screenshot, page});
+    parser.process(app);
+
+    qel::app::StartupOptions options;
+    options.emulate = parser.value(emulate);
+    options.hidSocket = parser.value(socket);
+    options.language = parser.value(language);
+    options.screenshot = parser.value(screenshot);
+    ScreenshotView view;
+    if (parser.isSet(page)) {
+        const QString value = parser.value(page);
+        bool ok = false;
+        view.page = value.toInt(&ok);
+        view.log = value == QLatin1String("log");
+        view.progress = value == QLatin1String("progress");
+        if (!ok)
+            view.page = -1;
+        const bool valid = (ok && view.page >= 0 && view.page <= 10) || view.log || view.progress;
+        if (!valid || options.screenshot.isEmpty()) {
+            err << "qel4m-loader: --page takes 0 to 10, log or progress, and goes with --screenshot\n";
+            return 1;
+        }
+    }
+    std::unique_ptr<QLockFile> lock;
+    if (options.screenshot.isEmpty()) {
+        lock = takeInstanceLock();
+        if (!lock) {
+            err << "qel4m-loader: the loader is already running\n";
+            return 0;
+        }
+    }
+    QString error;
+    std::optional<qel::app::Startup> startup = qel::app::prepare(options, &error);
+    if (!startup) {
+        err << "qel4m-loader: " << error << "\n";
+        return 1;
+    }
+    qel::ui::MainWindow window(startup->bus, startup->window);
+    window.show();
+    if (!options.screenshot.isEmpty()) {
+        auto shoot = [&] {
+            saveScreenshot(window, options.screenshot, view);
+            app.quit();
+        };
+        QObject::connect(&window.controller(), &qel::loader::LoaderController::readOutCompleted, &app,
+                         [&] { QTimer::singleShot(200, &app, shoot); });
+        QTimer::singleShot(ScreenshotWaitMs, &app, shoot);
+    }
+    const int rc = app.exec();
+    return rc;
+}

@@ -1,0 +1,132 @@
+#include "MainScreen.h"
+
+#include "LanguageContext.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace qel::ui {
+
+namespace {
+
+struct ModeButton
+{
+    int mode;
+    const char* name;
+    const char* caption;
+    int descriptionPhrase;
+};
+
+// In the order shown; "Alarm System" and "Magellan" exist but are never shown.
+constexpr ModeButton ModeButtons[] = {
+    {0, "TntRadioButton10", "Communicator", 54},
+    {2, "TntRadioButton11", "Advanced communicator", 142},
+    {1, "TntRadioButton9", "Alarm System", 53},
+    {3, "TntRadioButton12", "Magellan", 142},
+};
+
+const ModeButton* modeButtonInfo(int mode)
+{
+    for (const ModeButton& b : ModeButtons) {
+        if (b.mode == mode)
+            return &b;
+    }
+    return nullptr;
+}
+
+constexpr char SelectedModeStyle[] = "background-color: white;";
+constexpr char OtherModeStyle[] = "background-color: rgb(226, 226, 226);";
+
+QPushButton* button(const char* name, const char* text)
+{
+    auto* b = new QPushButton(QString::fromLatin1(text));
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+QLabel* label(const char* name, const char* text)
+{
+    auto* l = new QLabel(QString::fromLatin1(text));
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+} // namespace
+
+MainScreen::MainScreen(QWidget* parent)
+    : QWidget(parent), m_language(new QComboBox), m_manualLabel(label("TntLabel96", "Manual")),
+      m_manual(button("TntBitBtn3", "Open")), m_description(new QPlainTextEdit),
+      m_templateName(label("TntLabel4", "None")), m_loadTemplate(button("TntButton27", "Load Template")),
+      m_factoryDefault(button("TntButton1911", "Set settings to factory default")),
+      m_manualConfiguration(button("manualConfigurationButton", "Manual Configuration"))
+{
+    setObjectName(QStringLiteral("mainScreenSheet"));
+    auto* modes = new QGroupBox(QStringLiteral("QEL Type"));
+    modes->setObjectName(QStringLiteral("qelTypeGroup"));
+    auto* modeLayout = new QVBoxLayout(modes);
+    for (const ModeButton& b : ModeButtons) {
+        auto* radio = new QRadioButton(QString::fromLatin1(b.caption));
+        radio->setObjectName(QString::fromLatin1(b.name));
+        radio->setAutoFillBackground(true);
+        m_modes[b.mode] = radio;
+        modeLayout->addWidget(radio);
+        connect(radio, &QRadioButton::clicked, this, [this, mode = b.mode] { emit workModePressed(mode); });
+    }
+    m_modes[1]->hide();
+    m_modes[1]->setEnabled(false);
+    m_modes[3]->hide();
+
+    m_language->setObjectName(QStringLiteral("ComboBox28"));
+    m_description->setObjectName(QStringLiteral("TntMemo2"));
+    m_description->setReadOnly(true);
+
+    auto* settings = new QGridLayout;
+    settings->addWidget(label("languageLabel", "Language"), 0, 0);
+    settings->addWidget(m_language, 0, 1);
+    settings->addWidget(m_manualLabel, 1, 0);
+    settings->addWidget(m_manual, 1, 1);
+    settings->addWidget(label("templateCaptionLabel", "Template:"), 2, 0);
+    settings->addWidget(m_templateName, 2, 1);
+    settings->setColumnStretch(1, 1);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(modes);
+    left->addLayout(settings);
+    left->addStretch(1);
+    auto* top = new QHBoxLayout;
+    top->addLayout(left, 1);
+    top->addWidget(m_description, 2);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_loadTemplate);
+    buttons->addWidget(m_factoryDefault);
+    buttons->addStretch(1);
+    buttons->addWidget(m_manualConfiguration);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addLayout(buttons);
+    showWorkMode(0);
+}
+
+void MainScreen::showWorkMode(int mode)
+{
+    const ModeButton* b = modeButtonInfo(mode);
+    if (!b)
+        return;
+    for (int m = 0; m < int(m_modes.size()); ++m) {
+        m_modes[m]->setChecked(m == mode);
+        m_modes[m]->setStyleSheet(QLatin1String(m == mode ? SelectedModeStyle : OtherModeStyle));
+    }
+    QString text = lang::GetWidePhrase(b->descriptionPhrase);
+    text.replace(QLatin1Char('\\'), QLatin1Char('\n'));
+    m_description->setPlainText(text);
+}
+
+} // namespace qel::ui

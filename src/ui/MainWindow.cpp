@@ -1,0 +1,483 @@
+#include "MainWindow.h"
+
+#include "CidDescriptionFile.h"
+#include "CodePage.h"
+#include "ConnectPrompt.h"
+#include "LanguageApplier.h"
+#include "LanguageContext.h"
+#include "Led.h"
+#include "LoaderSettings.h"
+#include "LogPage.h"
+#include "MainScreen.h"
+#include "MessageDialog.h"
+#include "MonitorState.h"
+#include "OfferedControls.h"
+#include "PhraseNumbers.h"
+#include "ProgressDialog.h"
+#include "ReadBackHandlers.h"
+#include "TQEL2.h"
+#include "TemplateFile.h"
+#include "TextPrompt.h"
+#include "WizardSheet.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace qel::ui {
+
+namespace {
+
+constexpr int ClientWidth = 904;
+constexpr int ClientHeight = 644;
+constexpr int LanguageStartMs = 100;
+constexpr int BlinkMs = 500;
+constexpr int BlinkTicks = 6;
+constexpr int BlinkCommunicator = 3;
+constexpr int BlinkAlarmSms = 2;
+constexpr int MaxPasswordLength = 16;
+constexpr int ManualPhrase = 140;
+
+enum Sheet { LogSheet = 0, MainScreenSheet = 1, WizardSheetIndex = 2 };
+
+// The combo boxes whose item index a language switch keeps, in the order they are saved and restored.
+constexpr const char* KeptCombos[] = {"Combobox4",  "Combobox2",  "Combobox1",  "Combobox3",  "Combobox5",
+                                      "Combobox7",  "Combobox8",  "Combobox9",  "Combobox10", "Combobox11",
+                                      "Combobox6",  "Combobox18", "Combobox19", "Combobox20", "Combobox21",
+                                      "Combobox22", "Combobox24", "Combobox25", "Combobox26", "Combobox27"};
+
+QComboBox* findCombo(QWidget* root, const char* name)
+{
+    for (QComboBox* combo : root->findChildren<QComboBox*>()) {
+        if (combo->objectName().compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return combo;
+    }
+    return nullptr;
+}
+
+QLabel* statusPanel(const char* name, const QString& text, int width)
+{
+    auto* label = new QLabel(text);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setMinimumWidth(width);
+    return label;
+}
+
+} // namespace
+
+MainWindow::MainWindow(HidBus* bus, MainWindowOptions options, QWidget* parent)
+    : QMainWindow(parent), m_options(std::move(options)), m_connectPrompt(new ConnectPrompt), m_pages(new QTabWidget),
+      m_mainScreen(new MainScreen), m_wizard(new WizardSheet), m_progress(new ProgressDialog(this)),
+      m_moduleLabel(statusPanel("TntLabel1", QStringLiteral("No Module"), 300)), m_monitoringLed(new Led),
+      m_modemText(statusPanel("modemTextPanel", {}, 50))
+{
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(QStringLiteral("QEL4M Loader"));
+
+    m_pages->setObjectName(QStringLiteral("PageControl1"));
+
+    // A screen smaller than the window scrolls the window's content.
+    auto* content = new QWidget;
+    content->setMinimumSize(ClientWidth - 20, ClientHeight - 60);
+    auto* layout = new QVBoxLayout(content);
+    layout->addWidget(m_connectPrompt, 1);
+    layout->addWidget(m_pages, 1);
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("windowScrollArea"));
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    setCentralWidget(scroll);
+    resize(ClientWidth, ClientHeight);
+
+    statusBar()->setObjectName(QStringLiteral("AdvStatusBar1"));
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(m_moduleLabel);
+    statusBar()->addWidget(statusPanel("monitoringLabel", QStringLiteral("Monitoring"), 50));
+    m_monitoringLed->setObjectName(QStringLiteral("monitoringLed"));
+    statusBar()->addWidget(m_monitoringLed);
+    statusBar()->addWidget(m_modemText, 1);
+
+    m_controller = std::make_unique<loader::LoaderController>(bus, &m_model, this, m_options.loader);
+    loader::LoaderController* c = m_controller.get();
+    m_logPage = new LogPage(c, m_options.languageFile);
+    m_pages->insertTab(LogSheet, m_logPage, QStringLiteral("Log"));
+    m_pages->insertTab(MainScreenSheet, m_mainScreen, QStringLiteral("Main Screen"));
+    m_pages->insertTab(WizardSheetIndex, m_wizard, QStringLiteral("Wizard"));
+    // Tabs only in service mode, and then only "Log" and "Main Screen".
+    m_pages->tabBar()->setVisible(m_options.loader.serviceMode);
+    m_pages->setTabVisible(WizardSheetIndex, false);
+    m_pages->setTabVisible(LogSheet, m_options.loader.serviceMode);
+    m_pages->setCurrentIndex(MainScreenSheet);
+    connect(c, &loader::LoaderController::connected, this, &MainWindow::onConnected);
+    connect(c, &loader::LoaderController::quitRequested, this, &QWidget::close);
+    connect(c->readBack(), &loader::ReadBackHandlers::modemDataChanged, this,
+            [this](const QByteArray& text) { m_modemText->setText(QString::fromLatin1(text)); });
+    connect(c->monitor(), &loader::MonitorState::changed, this, &MainWindow::refreshStatusLights);
+
+    connect(m_mainScreen, &MainScreen::workModePressed, this, &MainWindow::onWorkModePressed);
+    connect(m_mainScreen->languageList(), &QComboBox::activated, this, [this] { switchLanguage(true); });
+    connect(m_mainScreen->manualButton(), &QPushButton::clicked, this, [this] { updateManualButton(true); });
+    connect(m_mainScreen->factoryDefaultButton(), &QPushButton::clicked, this, &MainWindow::onFactoryDefault);
+    connect(m_mainScreen->manualConfigurationButton(), &QPushButton::clicked, this, &MainWindow::openConfiguration);
+    connect(m_wizard, &WizardSheet::stepClicked, this, &MainWindow::onStepClicked);
+    connect(m_wizard, &WizardSheet::cancelClicked, this, &MainWindow::onCancel);
+    connect(m_wizard->sendButton(), &QPushButton::clicked, this, [this] { m_controller->sendToModule(); });
+
+    // Esc anywhere marks the press; on the configuration pages Cancel reacts to it as a cancel key would.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, [this] {
+        m_escapePressed = true;
+        if (m_pages->currentWidget() == m_wizard)
+            onCancel();
+    });
+
+    m_blink.setInterval(BlinkMs);
+    connect(&m_blink, &QTimer::timeout, this, &MainWindow::onBlinkTick);
+
+    // No module yet.
+    m_mainScreen->loadTemplateButton()->hide();
+    m_mainScreen->factoryDefaultButton()->hide();
+    m_pages->setVisible(m_options.showPagesBeforeConnect);
+    m_connectPrompt->setVisible(!m_options.showPagesBeforeConnect);
+    QTimer::singleShot(LanguageStartMs, this, [this] { startLanguage(); });
+}
+
+MainWindow::~MainWindow()
+{
+    m_controller.reset();
+}
+
+// --- pages ---
+
+void MainWindow::showMainScreen()
+{
+    m_pages->setCurrentIndex(MainScreenSheet);
+}
+
+void MainWindow::openConfiguration()
+{
+    m_modeChangeConfirmed = false;
+    // An Esc pressed elsewhere must not swallow the first Cancel on the pages.
+    m_escapePressed = false;
+    m_wizard->open();
+    m_pages->setCurrentIndex(WizardSheetIndex);
+}
+
+void MainWindow::onStepClicked(int fromPage, int)
+{
+    if (fromPage == UsersPageIndex)
+        m_controller->userPanel().storeSelected();
+}
+
+void MainWindow::onCancel()
+{
+    if (!m_escapePressed)
+        showMainScreen();
+    m_escapePressed = false;
+}
+
+void MainWindow::onWorkModePressed(int pressed)
+{
+    const int mode =
+        pressed == config::Magellan || pressed == config::AdvancedCommunicator ? pressed : config::Communicator;
+    const bool reading = m_controller->link() && m_controller->link()->ReadOutActive();
+    if (reading || m_modeChangeConfirmed) {
+        m_controller->applyWorkMode(mode);
+        return;
+    }
+    if (MessageDialog::show(this, lang::GetWidePhrase(lang::phrase::ModeChangeQuestion), MessageDialog::Confirmation,
+                            MessageDialog::Yes | MessageDialog::No) == MessageDialog::ResultYes) {
+        m_modeChangeConfirmed = true;
+        m_controller->applyWorkMode(mode);
+        return;
+    }
+    const int current = m_model.number(config::ConfigItem::WorkMode);
+    m_mainScreen->showWorkMode(current);
+    m_mainScreen->modeButton(current)->setFocus();
+}
+
+void MainWindow::onFactoryDefault()
+{
+    if (MessageDialog::show(this, lang::GetWidePhrase(lang::phrase::FactoryResetQuestion), MessageDialog::Confirmation,
+                            MessageDialog::Yes | MessageDialog::No) == MessageDialog::ResultYes)
+        m_controller->factoryReset(true);
+}
+
+void MainWindow::applyOffered()
+{
+    const OfferContext context{m_controller->moduleClass(), m_model.number(config::ConfigItem::WorkMode)};
+    applyOfferedControls(this, context);
+    for (const WizardPageInfo& info : WizardPages)
+        m_wizard->setPageOffered(info.index, pageOffered(info.index, context));
+}
+
+// --- attention blink ---
+
+void MainWindow::startAttentionBlink(int which)
+{
+    if (m_blinking == BlinkCommunicator && which == BlinkAlarmSms)
+        return;
+    m_blinking = which;
+    m_blinkTicks = 0;
+    m_blink.start();
+}
+
+void MainWindow::onBlinkTick()
+{
+    QWidget* target = m_blinking == BlinkCommunicator ? static_cast<QWidget*>(m_mainScreen->modeButton(0))
+                                                      : findChild<QWidget*>(QStringLiteral("alarmSmsBox"));
+    ++m_blinkTicks;
+    const bool done = m_blinkTicks >= BlinkTicks;
+    if (target) {
+        QFont font = target->font();
+        font.setBold(!done && m_blinkTicks % 2 == 1);
+        target->setFont(font);
+    }
+    if (done) {
+        m_blink.stop();
+        m_blinking = 0;
+    }
+}
+
+// --- module ---
+
+void MainWindow::showModuleLabel()
+{
+    const QString caption = m_controller->moduleCaption();
+    m_moduleLabel->setText(caption.isEmpty() ? lang::GetWidePhrase(lang::phrase::NoModule) : caption);
+}
+
+void MainWindow::onConnected()
+{
+    showModuleLabel();
+    if (!m_options.loader.serviceMode)
+        showMainScreen();
+    m_mainScreen->templateLabel()->setText(QStringLiteral("None"));
+    m_connectPrompt->hide();
+    m_pages->show();
+    m_mainScreen->loadTemplateButton()->setVisible(!m_locked);
+    m_mainScreen->factoryDefaultButton()->setVisible(!m_locked);
+}
+
+void MainWindow::refreshStatusLights()
+{
+    m_monitoringLed->setLit(m_controller->link() && m_controller->link()->Monitoring());
+}
+
+// --- LoaderUi ---
+
+std::optional<QByteArray> MainWindow::askPassword()
+{
+    const std::optional<QString> answer = TextPrompt::ask(this, QStringLiteral("Enter QEL2 password"),
+                                                          QStringLiteral("Password"), {}, true, MaxPasswordLength);
+    if (!answer)
+        return std::nullopt;
+    return answer->toLatin1();
+}
+
+std::optional<QByteArray> MainWindow::askText(const QString& title, const QString& prompt, const QByteArray& proposal)
+{
+    const std::optional<QString> answer = TextPrompt::ask(this, title, prompt, QString::fromLatin1(proposal));
+    if (!answer)
+        return std::nullopt;
+    return answer->toLatin1();
+}
+
+void MainWindow::showProgress(loader::ProgressKind kind)
+{
+    using K = loader::ProgressKind;
+    m_progress->showProgress(kind == K::Reading   ? ProgressDialog::Line::Reading
+                             : kind == K::Writing ? ProgressDialog::Line::Writing
+                                                  : ProgressDialog::Line::Unchanged);
+}
+
+void MainWindow::closeProgress()
+{
+    m_progress->closeProgress();
+}
+
+void MainWindow::showMessage(loader::MessageKind kind, int, const QString& text)
+{
+    using K = loader::MessageKind;
+    const int boxKind = kind == K::Error         ? MessageDialog::Error
+                        : kind == K::Information ? MessageDialog::Information
+                                                 : MessageDialog::Confirmation;
+    MessageDialog::show(this, text, boxKind, MessageDialog::Ok);
+}
+
+bool MainWindow::askYesNo(int, const QString& text)
+{
+    return MessageDialog::show(this, text, MessageDialog::Warning, MessageDialog::Yes | MessageDialog::No) ==
+           MessageDialog::ResultYes;
+}
+
+void MainWindow::applyLockState(bool locked, bool)
+{
+    m_locked = locked;
+    const bool connected = m_controller->link() && m_controller->link()->Connected();
+    m_mainScreen->loadTemplateButton()->setVisible(connected && !locked);
+    m_mainScreen->factoryDefaultButton()->setVisible(connected && !locked);
+    m_wizard->setSaveTemplateUnavailable(locked);
+}
+
+void MainWindow::applyWorkMode()
+{
+    const int mode = m_model.number(config::ConfigItem::WorkMode);
+    m_mainScreen->showWorkMode(mode);
+    if (QRadioButton* button = m_mainScreen->modeButton(mode))
+        m_wizard->setStepTitle(button->text());
+    applyOffered();
+}
+
+void MainWindow::applyModuleClass()
+{
+    applyOffered();
+}
+
+void MainWindow::moduleRemoved()
+{
+    m_mainScreen->loadTemplateButton()->hide();
+    m_mainScreen->factoryDefaultButton()->hide();
+    m_connectPrompt->show();
+    m_modemText->clear();
+    m_pages->hide();
+    m_moduleLabel->setText(lang::GetWidePhrase(lang::phrase::NoModule));
+}
+
+void MainWindow::showWriteCheckFailure(int wizardStep)
+{
+    if (wizardStep >= 0) {
+        m_wizard->selectPage(wizardStep);
+        return;
+    }
+    showMainScreen();
+    startAttentionBlink(BlinkCommunicator);
+}
+
+// --- language ---
+
+bool MainWindow::startLanguage()
+{
+    auto& languages = lang::LanguageContext::instance();
+    if (languages.table().isEmpty()) {
+        const lang::LanguageLoadResult loaded = languages.load(m_options.languageFile);
+        if (!loaded.ok) {
+            MessageDialog::show(this, loaded.error, MessageDialog::Error, MessageDialog::Ok);
+            return false;
+        }
+    }
+    const config::CidLoadResult cid = config::CidDescriptionFile::load(m_options.cidFile);
+    if (!cid.ok()) {
+        // Without the event table the inputs cannot be shown: the program ends after the message.
+        MessageDialog::show(this,
+                            lang::GetWidePhrase(cid.fileMissing ? config::CidLoadResult::MissingFilePhrase
+                                                                : config::CidLoadResult::FaultyLinePhrase),
+                            MessageDialog::Error, MessageDialog::Ok);
+        QTimer::singleShot(0, this, &QWidget::close);
+        return false;
+    }
+    m_model.setCidDescriptions(cid.descriptions);
+
+    QComboBox* list = m_mainScreen->languageList();
+    list->clear();
+    if (!m_controller->link() || !m_controller->link()->Connected())
+        m_moduleLabel->setText(lang::GetWidePhrase(lang::phrase::NoModule));
+    for (const lang::tkalba& language : languages.table())
+        list->addItem(lang::ConvertToUnicode(language.Name, lang::CharsetToCodePage(language.Charset)));
+    const config::LoaderSettings settings{config::SettingsFile(m_options.loader.settingsFile)};
+    const QString wanted = !m_options.language.isEmpty()
+                               ? m_options.language
+                               : QString::fromLocal8Bit(settings.value(config::Setting::Language));
+    list->setCurrentIndex(list->findText(wanted, Qt::MatchFixedString));
+    switchLanguage(false);
+    return true;
+}
+
+void MainWindow::switchLanguage(bool byUser)
+{
+    auto& languages = lang::LanguageContext::instance();
+    QComboBox* list = m_mainScreen->languageList();
+    const lang::tkalba* current = languages.current();
+    const QString currentName =
+        current ? lang::ConvertToUnicode(current->Name, lang::CharsetToCodePage(current->Charset)) : QString();
+    if (byUser && list->currentText() == currentName)
+        return;
+
+    QList<int> kept;
+    for (const char* name : KeptCombos) {
+        QComboBox* combo = findCombo(this, name);
+        kept << (combo ? combo->currentIndex() : -1);
+    }
+    SelectLanguage(languages, list->currentText(), {this, m_progress});
+    if (!windowTitle().endsWith(QLatin1String(Version)))
+        setWindowTitle(windowTitle() + QLatin1String(Version));
+    const config::LoaderSettings settings{config::SettingsFile(m_options.loader.settingsFile)};
+    QString why;
+    if (!m_options.loader.settingsFile.isEmpty() &&
+        !settings.setValue(config::Setting::Language, list->currentText().toLocal8Bit(), &why))
+        qWarning("the language is not stored: %s", qPrintable(why));
+    showModuleLabel();
+    applyCodeCaptions();
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        if (QComboBox* combo = findCombo(this, KeptCombos[i]); combo && kept[i] >= 0)
+            combo->setCurrentIndex(kept[i]);
+    }
+    updateManualButton(false);
+}
+
+void MainWindow::applyCodeCaptions()
+{
+    auto& languages = lang::LanguageContext::instance();
+    QList<config::CidDescription> descriptions = m_model.cidDescriptions();
+    config::CidDescriptionFile::translate(descriptions, [&languages](int n) { return languages.phrase(n); });
+    m_model.setCidDescriptions(descriptions);
+    m_wizard->applyPhrases();
+    applyWorkMode();
+}
+
+void MainWindow::updateManualButton(bool open)
+{
+    const QDir folder(m_options.manualsDir);
+    QString name = m_mainScreen->languageList()->currentText() + QStringLiteral(".pdf");
+    if (!folder.exists(name))
+        name = QStringLiteral("English.pdf");
+    const bool exists = folder.exists(name);
+    m_mainScreen->manualLabel()->setVisible(exists);
+    m_mainScreen->manualButton()->setVisible(exists);
+    if (!exists)
+        return;
+    m_mainScreen->manualButton()->setText(lang::GetWidePhrase(ManualPhrase) + QLatin1Char(' ') + name);
+    if (open)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(folder.filePath(name)));
+}
+
+// --- keys and closing ---
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    m_progress->closeProgress();
+    m_controller->close(QDateTime::currentDateTime(), m_logPage->testNumberEntries());
+    event->accept();
+}
+
+} // namespace qel::ui

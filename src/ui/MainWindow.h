@@ -1,0 +1,127 @@
+#pragma once
+// The loader's main window (TForm1): the connect prompt, the page set (the Log page in service mode, the
+// Main Screen, the configuration pages) and the status bar. It is the loader control's LoaderUi: the
+// control runs the lifecycle and the rules below the widgets; the window shows their results and forwards
+// what the user does.
+
+#include "ConfigModel.h"
+#include "DataPaths.h"
+#include "LoaderController.h"
+#include "LoaderUi.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <memory>
+
+class QLabel;
+class QTabWidget;
+
+namespace qel {
+class HidBus;
+}
+
+namespace qel::ui {
+
+class ConnectPrompt;
+class Led;
+class LogPage;
+class MainScreen;
+class ProgressDialog;
+class WizardSheet;
+
+struct MainWindowOptions
+{
+    loader::LoaderOptions loader;
+    bool showPagesBeforeConnect = false;
+    // Read-only data (comps.txt, CID_Descriptions.txt, Manuals/) and the settings file.
+    QString languageFile;
+    QString cidFile;
+    QString manualsDir;
+    // A language to start with instead of the settings file's.
+    QString language;
+};
+
+class MainWindow : public QMainWindow, public loader::LoaderUi
+{
+    Q_OBJECT
+public:
+    static constexpr char Version[] = " v.3.10";
+
+    MainWindow(HidBus* bus, MainWindowOptions options, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    loader::LoaderController& controller() { return *m_controller; }
+    config::ConfigModel& model() { return m_model; }
+    MainScreen* mainScreen() const { return m_mainScreen; }
+    WizardSheet* wizard() const { return m_wizard; }
+    ProgressDialog* progress() const { return m_progress; }
+    QTabWidget* pageSet() const { return m_pages; }
+    LogPage* logPage() const { return m_logPage; }
+
+    bool escapePressed() const { return m_escapePressed; }
+    bool modeChangeConfirmed() const { return m_modeChangeConfirmed; }
+    // The control that blinks: 0 none, 2 "Alarm SMS", 3 "Communicator".
+    int attentionBlink() const { return m_blinking; }
+
+    void showMainScreen();
+    // "Manual Configuration".
+    void openConfiguration();
+    // The language start-up: the language file, the event descriptions, the language list and the
+    // language of the settings file. False when the language file could not be read (its message shown).
+    bool startLanguage();
+    // The language list changed: byUser is false for a forced re-application.
+    void switchLanguage(bool byUser);
+
+    // LoaderUi
+    std::optional<QByteArray> askPassword() override;
+    std::optional<QByteArray> askText(const QString& title, const QString& prompt, const QByteArray& proposal) override;
+    void showProgress(loader::ProgressKind kind) override;
+    void closeProgress() override;
+    void showMessage(loader::MessageKind kind, int phrase, const QString& text) override;
+    void applyLockState(bool locked, bool wrongPassword) override;
+    void applyWorkMode() override;
+    void applyModuleClass() override;
+    void moduleRemoved() override;
+    void showWriteCheckFailure(int wizardStep) override;
+    bool askYesNo(int phrase, const QString& text) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void onConnected();
+    void onWorkModePressed(int mode);
+    void onStepClicked(int fromPage, int toPage);
+    void onCancel();
+    void onFactoryDefault();
+    void startAttentionBlink(int which);
+    void onBlinkTick();
+    void applyOffered();
+    void showModuleLabel();
+    void applyCodeCaptions();
+    void updateManualButton(bool open);
+    void refreshStatusLights();
+
+    MainWindowOptions m_options;
+    config::ConfigModel m_model;
+    std::unique_ptr<loader::LoaderController> m_controller;
+    ConnectPrompt* m_connectPrompt;
+    QTabWidget* m_pages;
+    LogPage* m_logPage = nullptr;
+    MainScreen* m_mainScreen;
+    WizardSheet* m_wizard;
+    ProgressDialog* m_progress;
+    QLabel* m_moduleLabel;
+    Led* m_monitoringLed;
+    QLabel* m_modemText;
+    QTimer m_blink;
+    int m_blinking = 0;
+    int m_blinkTicks = 0;
+    bool m_modeChangeConfirmed = false;
+    bool m_escapePressed = false;
+    bool m_locked = false;
+};
+
+} // namespace qel::ui

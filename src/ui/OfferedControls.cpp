@@ -1,0 +1,90 @@
+#include "OfferedControls.h"
+
+#include "ConfigItem.h"
+#include "WizardPages.h"
+
+namespace qel::ui {
+
+namespace {
+
+enum class Condition {
+    CompactModule,
+    NoRelayModule,
+    NotAdvancedCapable,
+    AdvancedCommunicatorMode,
+    AlarmSystemMode,
+};
+
+enum Effect { Hide = 1, Disable = 2 };
+
+struct OfferRule
+{
+    const char* control; // objectName
+    Condition notOfferedWhen;
+    int effect;
+};
+
+// Pages are listed by index below; these are the other controls.
+constexpr OfferRule ControlRules[] = {
+    {"TntRadioButton11", Condition::NotAdvancedCapable, Hide},
+    {"TntCheckBox11", Condition::NoRelayModule, Hide},           // "Relay 1 (3)"
+    {"TntCheckBox14", Condition::NoRelayModule, Hide},           // "Relay 2 (4)"
+    {"TntCheckBox4", Condition::AdvancedCommunicatorMode, Hide}, // "OC2 (2)"
+};
+
+struct PageRule
+{
+    int page;
+    Condition notOfferedWhen;
+};
+
+constexpr PageRule PageRules[] = {
+    {OutputsPageIndex, Condition::CompactModule},
+    {OutputControlPageIndex, Condition::CompactModule},
+    {InputsPageIndex, Condition::AdvancedCommunicatorMode},
+    {PhrasesPageIndex, Condition::AlarmSystemMode},
+};
+
+bool holds(Condition condition, const OfferContext& c)
+{
+    switch (condition) {
+    case Condition::CompactModule:
+        return c.moduleClass.compactModule;
+    case Condition::NoRelayModule:
+        return c.moduleClass.noRelayModule;
+    case Condition::NotAdvancedCapable:
+        return !c.moduleClass.advancedCapableModule;
+    case Condition::AdvancedCommunicatorMode:
+        return c.workMode == config::AdvancedCommunicator;
+    case Condition::AlarmSystemMode:
+        return c.workMode == config::AlarmSystem;
+    }
+    return false;
+}
+
+} // namespace
+
+void applyOfferedControls(QWidget* root, const OfferContext& context)
+{
+    for (const OfferRule& rule : ControlRules) {
+        auto* control = root->findChild<QWidget*>(QString::fromLatin1(rule.control));
+        if (!control)
+            continue;
+        const bool offered = !holds(rule.notOfferedWhen, context);
+        if (rule.effect & Hide)
+            control->setVisible(offered);
+        if (rule.effect & Disable)
+            control->setEnabled(offered);
+    }
+}
+
+bool pageOffered(int pageIndex, const OfferContext& context)
+{
+    for (const PageRule& rule : PageRules) {
+        if (rule.page == pageIndex && holds(rule.notOfferedWhen, context))
+            return false;
+    }
+    return true;
+}
+
+} // namespace qel::ui

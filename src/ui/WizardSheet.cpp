@@ -1,0 +1,222 @@
+#include "WizardSheet.h"
+
+#include "LanguageContext.h"
+#include "pages/AdvancedPage.h"
+#include "pages/InputsPage.h"
+#include "pages/ModemPage.h"
+#include "pages/NamesPage.h"
+#include "pages/OutputControlPage.h"
+#include "pages/OutputsPage.h"
+#include "pages/ReportingPage.h"
+#include "pages/SecurityPage.h"
+#include "pages/SummaryPage.h"
+#include "pages/UsersPage.h"
+#include "pages/VoiceIndexPage.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace qel::ui {
+
+namespace {
+
+// The step list: light grey, underlined, small; the current step white, bold and one size larger.
+constexpr char StepListStyle[] = "background-color: rgb(0, 61, 122);";
+constexpr char StepStyle[] = "color: rgb(226, 226, 226); text-decoration: underline; font-size: 9pt;";
+constexpr char HoveredStepStyle[] = "color: white; text-decoration: underline; font-size: 9pt;";
+constexpr char CurrentStepStyle[] = "color: white; text-decoration: underline; font-weight: bold; font-size: 10pt;";
+constexpr char StepTitleStyle[] = "color: white; font-weight: bold; font-size: 11pt;";
+constexpr int StepGap = 4;
+constexpr char IndexProperty[] = "stepIndex";
+
+ConfigPage* makePage(int index)
+{
+    switch (index) {
+    case 0:
+        return new UsersPage;
+    case 1:
+        return new ReportingPage;
+    case 2:
+        return new InputsPage;
+    case 3:
+        return new OutputsPage;
+    case 4:
+        return new OutputControlPage;
+    case 5:
+        return new SecurityPage;
+    case 6:
+        return new ModemPage;
+    case 7:
+        return new AdvancedPage;
+    case 8:
+        return new NamesPage;
+    case 9:
+        return new VoiceIndexPage;
+    default:
+        return new SummaryPage;
+    }
+}
+
+} // namespace
+
+WizardSheet::WizardSheet(QWidget* parent)
+    : QWidget(parent), m_stepTitle(new QLabel), m_stack(new QStackedWidget), m_saveTemplate(new QPushButton),
+      m_print(new QPushButton), m_send(new QPushButton)
+{
+    setObjectName(QStringLiteral("wzrd1"));
+    auto* stepList = new QWidget;
+    stepList->setObjectName(QStringLiteral("stepList"));
+    stepList->setAttribute(Qt::WA_StyledBackground);
+    stepList->setStyleSheet(QString::fromLatin1("#stepList { %1 }").arg(QLatin1String(StepListStyle)));
+    stepList->setMinimumWidth(190);
+    auto* steps = new QVBoxLayout(stepList);
+    steps->setSpacing(StepGap);
+    m_stepTitle->setObjectName(QStringLiteral("TntLabel59"));
+    m_stepTitle->setStyleSheet(QLatin1String(StepTitleStyle));
+    m_stepTitle->setWordWrap(true);
+    steps->addWidget(m_stepTitle);
+    steps->addSpacing(8);
+    for (const WizardPageInfo& info : WizardPages) {
+        auto* step = new QLabel(QString::fromLatin1(info.title));
+        step->setObjectName(QString::fromLatin1(info.step));
+        step->setProperty(IndexProperty, info.index);
+        step->setWordWrap(true);
+        step->setCursor(Qt::PointingHandCursor);
+        step->installEventFilter(this);
+        m_steps[info.index] = step;
+        steps->addWidget(step);
+        m_pages[info.index] = makePage(info.index);
+        m_stack->addWidget(m_pages[info.index]);
+        connect(m_pages[info.index], &ConfigPage::cancelClicked, this, &WizardSheet::cancelClicked);
+    }
+    steps->addStretch(1);
+
+    m_saveTemplate->setObjectName(QStringLiteral("TntButton26"));
+    m_saveTemplate->setText(QStringLiteral("Save New Template"));
+    m_print->setObjectName(QStringLiteral("printButton"));
+    m_print->setText(QStringLiteral("Print"));
+    m_send->setObjectName(QStringLiteral("TntButton1"));
+    m_send->setText(QStringLiteral("Send data to Module"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_saveTemplate);
+    buttons->addWidget(m_print);
+    buttons->addStretch(1);
+    buttons->addWidget(m_send);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(m_stack, 1);
+    right->addLayout(buttons);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(stepList);
+    layout->addLayout(right, 1);
+    highlightStep(0);
+}
+
+ConfigPage* WizardSheet::page(int index) const
+{
+    return index >= 0 && index < int(m_pages.size()) ? m_pages[index] : nullptr;
+}
+
+int WizardSheet::currentPage() const
+{
+    return m_stack->currentIndex();
+}
+
+void WizardSheet::open()
+{
+    m_print->hide();
+    m_send->show();
+    m_saveTemplate->setVisible(!m_saveTemplateUnavailable);
+    selectPage(0);
+}
+
+void WizardSheet::selectPage(int index)
+{
+    if (index < 0 || index >= int(m_pages.size()))
+        return;
+    m_stack->setCurrentIndex(index);
+    highlightStep(index);
+}
+
+void WizardSheet::setPageOffered(int index, bool offered)
+{
+    if (!page(index))
+        return;
+    m_pages[index]->setEnabled(offered);
+    m_steps[index]->setVisible(offered);
+}
+
+bool WizardSheet::pageOffered(int index) const
+{
+    return page(index) && m_pages[index]->isEnabled();
+}
+
+void WizardSheet::setSaveTemplateUnavailable(bool unavailable)
+{
+    m_saveTemplateUnavailable = unavailable;
+    if (unavailable)
+        m_saveTemplate->hide();
+}
+
+void WizardSheet::setStepTitle(const QString& title)
+{
+    m_stepTitle->setText(title);
+}
+
+void WizardSheet::applyPhrases()
+{
+    auto& languages = lang::LanguageContext::instance();
+    for (const WizardPageInfo& info : WizardPages) {
+        m_pages[info.index]->applyPhrases();
+        const QString step = languages.widePhrase(info.titlePhrase);
+        m_steps[info.index]->setText(step.isEmpty() ? QString::fromLatin1(info.title) : step);
+    }
+}
+
+void WizardSheet::onStepClicked(int index)
+{
+    emit stepClicked(currentPage(), index);
+    m_print->setVisible(index == SummaryPageIndex);
+    selectPage(index);
+}
+
+void WizardSheet::highlightStep(int index)
+{
+    for (int i = 0; i < int(m_steps.size()); ++i)
+        m_steps[i]->setStyleSheet(QLatin1String(i == index ? CurrentStepStyle : StepStyle));
+}
+
+void WizardSheet::styleStep(int index, bool hovered)
+{
+    // The highlighted step keeps its look whatever the mouse does.
+    if (index != currentPage())
+        m_steps[index]->setStyleSheet(QLatin1String(hovered ? HoveredStepStyle : StepStyle));
+}
+
+bool WizardSheet::eventFilter(QObject* watched, QEvent* event)
+{
+    const QVariant index = watched->property(IndexProperty);
+    if (!index.isValid())
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+        onStepClicked(index.toInt());
+        return true;
+    case QEvent::Enter:
+        styleStep(index.toInt(), true);
+        break;
+    case QEvent::Leave:
+        styleStep(index.toInt(), false);
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace qel::ui
