@@ -35,6 +35,8 @@ std::optional<Startup> prepare(const StartupOptions& options, QString* error)
     s.window.cidFile = paths.dataFile(QStringLiteral("CID_Descriptions.txt"));
     s.window.manualsDir = paths.dataFile(QStringLiteral("Manuals"));
     s.window.language = options.language;
+    s.window.templatePassPhrase = settings.value(config::Setting::TemplatePassPhrase);
+    s.window.programDir = paths.programDir();
 
     if (!options.emulate.isEmpty()) {
         emu::EmulatorOptions e;

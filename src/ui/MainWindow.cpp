@@ -50,6 +50,9 @@ constexpr int BlinkCommunicator = 3;
 constexpr int BlinkAlarmSms = 2;
 constexpr int MaxPasswordLength = 16;
 constexpr int ManualPhrase = 140;
+constexpr int OverwriteQuestionPhrase = 35;
+constexpr int OverwriteQuestionEndPhrase = 36;
+const QString TemplateFilter = QStringLiteral("Templates (*.tpl)");
 
 enum Sheet { LogSheet = 0, MainScreenSheet = 1, WizardSheetIndex = 2 };
 
@@ -136,6 +139,20 @@ MainWindow::MainWindow(HidBus* bus, MainWindowOptions options, QWidget* parent)
     connect(m_wizard, &WizardSheet::stepClicked, this, &MainWindow::onStepClicked);
     connect(m_wizard, &WizardSheet::cancelClicked, this, &MainWindow::onCancel);
     connect(m_wizard->sendButton(), &QPushButton::clicked, this, [this] { m_controller->sendToModule(); });
+    connect(m_mainScreen->loadTemplateButton(), &QPushButton::clicked, this, [this] {
+        const QString path = QFileDialog::getOpenFileName(this, {}, m_options.programDir, TemplateFilter);
+        if (!path.isEmpty())
+            loadTemplate(path);
+    });
+    connect(m_wizard->saveTemplateButton(), &QPushButton::clicked, this, [this] {
+        QFileDialog dialog(this, {}, m_options.programDir, TemplateFilter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("tpl"));
+        // Overwriting is asked with the loader's own question below.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            saveTemplate(dialog.selectedFiles().first());
+    });
 
     // Esc anywhere marks the press; on the configuration pages Cancel reacts to it as a cancel key would.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -224,6 +241,54 @@ void MainWindow::applyOffered()
     applyOfferedControls(this, context);
     for (const WizardPageInfo& info : WizardPages)
         m_wizard->setPageOffered(info.index, pageOffered(info.index, context));
+}
+
+// --- templates ---
+
+void MainWindow::loadTemplate(const QString& path)
+{
+    auto& languages = lang::LanguageContext::instance();
+    config::TemplateLanguages names;
+    for (const lang::tkalba& language : languages.table())
+        names.names << language.Name;
+    names.switchTo = [this](int index) {
+        m_mainScreen->languageList()->setCurrentIndex(index);
+        switchLanguage(false);
+    };
+    const config::TemplateLoadResult result =
+        config::TemplateFile::load(path, m_model, m_options.templatePassPhrase, names, &m_controller->userPanel());
+    m_mainScreen->templateLabel()->setText(QFileInfo(path).fileName());
+    m_controller->markTemplateLoaded();
+    if (result.status == config::TemplateLoadResult::Status::LanguageMissing) {
+        MessageDialog::show(this, QString::fromLocal8Bit(result.message({})), MessageDialog::Error, MessageDialog::Ok);
+        return;
+    }
+    const QString message = lang::GetWidePhrase(result.phrase()) + QLatin1Char(' ') + QFileInfo(path).fileName();
+    MessageDialog::show(this, message, result.ok() ? MessageDialog::Information : MessageDialog::Error,
+                        MessageDialog::Ok);
+    applyWorkMode();
+}
+
+bool MainWindow::saveTemplate(const QString& path)
+{
+    m_controller->userPanel().storeSelected();
+    if (QFileInfo::exists(path) &&
+        MessageDialog::show(this,
+                            lang::GetWidePhrase(OverwriteQuestionPhrase) + QFileInfo(path).fileName() +
+                                lang::GetWidePhrase(OverwriteQuestionEndPhrase),
+                            MessageDialog::Confirmation,
+                            MessageDialog::Yes | MessageDialog::No) != MessageDialog::ResultYes)
+        return false;
+    const lang::tkalba* language = lang::LanguageContext::instance().current();
+    QString why;
+    if (!config::SaveTemplate(path, m_model, language ? language->Name : QByteArray(), m_options.templatePassPhrase,
+                              &why)) {
+        MessageDialog::show(this, why, MessageDialog::Error, MessageDialog::Ok);
+        return false;
+    }
+    MessageDialog::show(this, lang::GetWidePhrase(lang::phrase::TemplateSaved) + QLatin1Char(' ') + path,
+                        MessageDialog::Information, MessageDialog::Ok);
+    return true;
 }
 
 // --- attention blink ---

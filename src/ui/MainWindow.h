@@ -40,6 +40,9 @@ struct MainWindowOptions
     QString manualsDir;
     // A language to start with instead of the settings file's.
     QString language;
+    // The template files' pass phrase (a setting) and the folder the file dialogs open first.
+    QByteArray templatePassPhrase = "Mubor5Fendix";
+    QString programDir;
 };
 
 class MainWindow : public QMainWindow, public loader::LoaderUi
@@ -65,6 +68,9 @@ public:
     int attentionBlink() const { return m_blinking; }
 
     void showMainScreen();
+    // "Load Template" and "Save New Template" with a chosen file (the buttons ask with file dialogs).
+    void loadTemplate(const QString& path);
+    bool saveTemplate(const QString& path);
     // "Manual Configuration".
     void openConfiguration();
     // The language start-up: the language file, the event descriptions, the language list and the
