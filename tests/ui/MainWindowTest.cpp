@@ -1,0 +1,298 @@
+// The loader's main window, driven as a user would, on the real link and the in-process emulated module.
+#include "MainWindow.h"
+#include "ConfigPage.h"
+#include "InputEditing.h"
+#include "LanguageContext.h"
+#include "LogPage.h"
+#include "MainScreen.h"
+#include "MessageDialog.h"
+#include "ModuleEmulator.h"
+#include "ProgressDialog.h"
+#include "SpinUntil.h"
+#include "TQEL2.h"
+#include "TextPrompt.h"
+#include "VirtualHidBus.h"
+#include "WizardSheet.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace qel;
+using ui::MessageDialog;
+
+namespace {
+
+// The window on an emulated module, with the loader's timers shortened.
+struct WindowRig
+{
+    explicit WindowRig(emu::EmulatorOptions module = {}, const QByteArray& settings = "Language=English\r\n")
+        : emulator(module)
+    {
+        QFile file(dir.filePath(QStringLiteral("Settings.ini")));
+        file.open(QIODevice::WriteOnly);
+        file.write("[Settings]\r\n" + settings);
+        file.close();
+        ui::MainWindowOptions o;
+        o.loader.writableDir = dir.path();
+        o.loader.settingsFile = file.fileName();
+        o.loader.serviceMode = settings.contains("Code=58203");
+        o.loader.timings.statusLightsMs = 20;
+        o.loader.timings.identifyMs = 20;
+        o.loader.timings.lockCheckMs = 50;
+        o.loader.timings.outputPanelsMs = 10;
+        o.languageFile = QStringLiteral(QEL_DATA_SOURCE_DIR "/comps.txt");
+        o.cidFile = QStringLiteral(QEL_DATA_SOURCE_DIR "/CID_Descriptions.txt");
+        o.manualsDir = dir.filePath(QStringLiteral("Manuals"));
+        window = std::make_unique<ui::MainWindow>(new VirtualHidBus(&emulator), o);
+        window->controller().link()->setPacingInterval(1);
+        readOuts = std::make_unique<QSignalSpy>(&window->controller(), &loader::LoaderController::readOutCompleted);
+        window->show();
+    }
+    bool waitReadOuts(int count)
+    {
+        return spinUntil([&] { return readOuts->count() >= count; }, 15000);
+    }
+    QWidget* find(const char* name) const { return window->findChild<QWidget*>(QString::fromLatin1(name)); }
+
+    QTemporaryDir dir;
+    emu::ModuleEmulator emulator;
+    std::unique_ptr<ui::MainWindow> window;
+    std::unique_ptr<QSignalSpy> readOuts;
+};
+
+emu::EmulatorOptions product(const char* name)
+{
+    emu::EmulatorOptions o;
+    o.product = QString::fromLatin1(name);
+    return o;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        MessageDialog::resetHistory();
+        ui::TextPrompt::resetHistory();
+        lang::LanguageContext::instance().reset();
+    }
+
+    void connectsReadsAndShowsTheMainScreen()
+    {
+        WindowRig rig;
+        QVERIFY(rig.find("connectPrompt")->isVisible());
+        QVERIFY(!rig.window->pageSet()->isVisible());
+        QVERIFY(rig.waitReadOuts(1));
+        QVERIFY(!rig.find("connectPrompt")->isVisible());
+        QVERIFY(rig.window->pageSet()->isVisible());
+        QCOMPARE(rig.window->pageSet()->currentWidget(), rig.window->mainScreen());
+        QCOMPARE(qobject_cast<QLabel*>(rig.find("TntLabel1"))->text(), QStringLiteral("QEL4M v.4005 SN:QEL000001"));
+        QVERIFY(rig.window->mainScreen()->loadTemplateButton()->isVisible());
+        QVERIFY(rig.window->mainScreen()->factoryDefaultButton()->isVisible());
+        QVERIFY(rig.window->windowTitle().endsWith(QLatin1String(" v.3.10")));
+        QVERIFY2(!rig.window->pageSet()->tabBar()->isVisible(), "tabs only in service mode");
+        QVERIFY(!rig.window->progress()->isVisible());
+        QVERIFY(rig.window->isEnabled());
+    }
+
+    // A mode change is asked once per visit of the configuration pages; No keeps everything.
+    void modeChangeIsAskedWithPhrase80()
+    {
+        WindowRig rig;
+        QVERIFY(rig.waitReadOuts(1));
+        config::InputState s = rig.window->model().inputState(0);
+        s.flags.function = 2;
+        rig.window->model().setInputState(0, s);
+        rig.window->openConfiguration();
+        QRadioButton* advanced = rig.window->mainScreen()->modeButton(config::AdvancedCommunicator);
+        QRadioButton* communicator = rig.window->mainScreen()->modeButton(config::Communicator);
+
+        MessageDialog::setNextAnswer(MessageDialog::ResultNo);
+        advanced->click();
+        QCOMPARE(MessageDialog::lastText(), lang::GetWidePhrase(80));
+        QCOMPARE(rig.window->model().number(config::ConfigItem::WorkMode), int(config::Communicator));
+        QVERIFY(communicator->isChecked());
+        QCOMPARE(rig.window->model().inputState(0).flags.function, 2);
+
+        MessageDialog::setNextAnswer(MessageDialog::ResultYes);
+        advanced->click();
+        QCOMPARE(rig.window->model().number(config::ConfigItem::WorkMode), int(config::AdvancedCommunicator));
+        QCOMPARE(rig.window->model().inputState(0).flags.function, 0);
+        QVERIFY(!rig.window->wizard()->stepLabel(ui::InputsPageIndex)->isVisibleTo(rig.window->wizard()));
+        QVERIFY(!rig.window->wizard()->pageOffered(ui::InputsPageIndex));
+        const int asked = MessageDialog::shownCount();
+        communicator->click();
+        QCOMPARE(MessageDialog::shownCount(), asked);
+        QCOMPARE(rig.window->model().number(config::ConfigItem::WorkMode), int(config::Communicator));
+
+        rig.window->openConfiguration();
+        MessageDialog::setNextAnswer(MessageDialog::ResultNo);
+        advanced->click();
+        QCOMPARE(MessageDialog::shownCount(), asked + 1);
+    }
+
+    void theModuleClassDecidesWhatIsOffered_data()
+    {
+        QTest::addColumn<QString>("productString");
+        QTest::addColumn<bool>("advanced");
+        QTest::addColumn<bool>("outputs");
+        QTest::newRow("QEL4M 3999") << "QEL4M v.3999" << false << true;
+        QTest::newRow("QEL4M 4000") << "QEL4M v.4000" << true << true;
+        QTest::newRow("QEL4M 2999 is compact") << "QEL4M v.2999" << false << false;
+        QTest::newRow("QEL3M is compact") << "QEL3M v.1133" << false << false;
+        QTest::newRow("QEL5") << "QEL5 v.1100" << true << true;
+    }
+    void theModuleClassDecidesWhatIsOffered()
+    {
+        QFETCH(QString, productString);
+        QFETCH(bool, advanced);
+        QFETCH(bool, outputs);
+        WindowRig rig(product(productString.toLatin1().constData()));
+        QVERIFY(rig.waitReadOuts(1));
+        QCOMPARE(rig.window->mainScreen()->modeButton(config::AdvancedCommunicator)->isVisible(), advanced);
+        ui::WizardSheet* wizard = rig.window->wizard();
+        for (int page : {ui::OutputsPageIndex, ui::OutputControlPageIndex}) {
+            QCOMPARE(wizard->pageOffered(page), outputs);
+            QCOMPARE(wizard->stepLabel(page)->isVisibleTo(wizard), outputs);
+        }
+    }
+
+    void removalDuringTheReadOutClosesTheBusyWindow()
+    {
+        WindowRig rig;
+        rig.emulator.removeAfterReports(60);
+        QVERIFY(spinUntil([&] { return rig.window->progress()->isShowingProgress(); }, 5000));
+        QVERIFY(!rig.window->isEnabled());
+        QVERIFY(spinUntil([&] { return !rig.window->controller().link()->Connected(); }, 5000));
+        QVERIFY(!rig.window->progress()->isShowingProgress());
+        QVERIFY(rig.window->isEnabled());
+        QVERIFY(rig.find("connectPrompt")->isVisible());
+        QCOMPARE(qobject_cast<QLabel*>(rig.find("TntLabel1"))->text(), lang::GetWidePhrase(25));
+    }
+
+    // The three checks before sending: each message by its phrase, and the page to mend.
+    void sendChecks_data()
+    {
+        QTest::addColumn<QString>("productString");
+        QTest::addColumn<int>("phrase");
+        QTest::addColumn<int>("page"); // -1: the Main Screen with "Communicator" blinking
+        QTest::newRow("short access PIN") << "QEL4M v.4005" << 92 << 0;
+        QTest::newRow("reserve channel without a port") << "QEL4M v.4005" << 82 << 1;
+        QTest::newRow("Alarm System on a compact module") << "QEL3M v.1133" << 141 << -1;
+    }
+    void sendChecks()
+    {
+        QFETCH(QString, productString);
+        QFETCH(int, phrase);
+        QFETCH(int, page);
+        WindowRig rig(product(productString.toLatin1().constData()));
+        QVERIFY(rig.waitReadOuts(1));
+        config::ConfigModel& m = rig.window->model();
+        m.setText(config::ConfigItem::AccessPin, phrase == 92 ? "123" : "1234");
+        if (phrase == 82) {
+            m.setNumber(config::ConfigItem::Channel2Mode, 2);
+            m.setText(config::ConfigItem::Channel2Address, "10.0.0.2");
+            m.setText(config::ConfigItem::Apn, "internet");
+        }
+        if (phrase == 141)
+            m.setNumber(config::ConfigItem::WorkMode, config::AlarmSystem);
+        rig.window->openConfiguration();
+        rig.window->wizard()->selectPage(5);
+        MessageDialog::setNextAnswer(MessageDialog::ResultOk);
+        rig.window->wizard()->sendButton()->click();
+        QCOMPARE(MessageDialog::lastText(), lang::GetWidePhrase(phrase));
+        if (page >= 0) {
+            QCOMPARE(rig.window->pageSet()->currentWidget(), rig.window->wizard());
+            QCOMPARE(rig.window->wizard()->currentPage(), page);
+        } else {
+            QCOMPARE(rig.window->pageSet()->currentWidget(), rig.window->mainScreen());
+            QCOMPARE(rig.window->attentionBlink(), 3);
+        }
+        QVERIFY2(!rig.window->progress()->isShowingProgress(), "nothing was sent");
+    }
+
+    void escapeKeepsThePagesOpenAndCancelLeavesThem()
+    {
+        WindowRig rig;
+        QVERIFY(rig.waitReadOuts(1));
+        rig.window->openConfiguration();
+        rig.window->activateWindow();
+        QTest::keyClick(rig.window.get(), Qt::Key_Escape);
+        QCOMPARE(rig.window->pageSet()->currentWidget(), rig.window->wizard());
+        QVERIFY(!rig.window->escapePressed());
+        QTest::mouseClick(rig.window->wizard()->page(2)->cancelButton(), Qt::LeftButton);
+        QCOMPARE(rig.window->pageSet()->currentWidget(), rig.window->mainScreen());
+    }
+
+    void serviceModeShowsTheLogAndMainScreenTabs()
+    {
+        WindowRig rig({}, "Language=English\r\nCode=58203\r\n");
+        QVERIFY(rig.waitReadOuts(1));
+        QTabWidget* pages = rig.window->pageSet();
+        QVERIFY(pages->tabBar()->isVisible());
+        QVERIFY(pages->isTabVisible(pages->indexOf(rig.window->logPage())));
+        QVERIFY(pages->isTabVisible(pages->indexOf(rig.window->mainScreen())));
+        QVERIFY(!pages->isTabVisible(pages->indexOf(rig.window->wizard())));
+        pages->setCurrentWidget(rig.window->logPage());
+        QVERIFY(spinUntil([&] { return rig.window->logPage()->light(27) != nullptr; }, 100));
+    }
+
+    void thePasswordIsAskedUntilTheModuleTakesIt()
+    {
+        emu::EmulatorOptions o;
+        o.usbPassword = "pw";
+        ui::TextPrompt::setNextAnswer(QStringLiteral("wrong"));
+        ui::TextPrompt::setNextAnswer(QStringLiteral("pw"));
+        WindowRig rig(o);
+        QVERIFY(rig.waitReadOuts(1));
+        QCOMPARE(ui::TextPrompt::shownCount(), 2);
+        QCOMPARE(ui::TextPrompt::lastTitle(), QStringLiteral("Enter QEL2 password"));
+    }
+
+    void lockedSettingsHideTheTemplateAndFactoryButtons()
+    {
+        emu::EmulatorOptions o;
+        o.lockPassword = "lk";
+        WindowRig rig(o);
+        QVERIFY(rig.waitReadOuts(1));
+        QVERIFY(spinUntil([&] { return rig.window->mainScreen()->factoryDefaultButton()->isHidden(); }, 3000));
+        QVERIFY(rig.window->mainScreen()->loadTemplateButton()->isHidden());
+        rig.window->openConfiguration();
+        QVERIFY(!rig.window->wizard()->saveTemplateButton()->isVisible());
+        rig.window->controller().unlock("lk");
+        QVERIFY(spinUntil([&] { return !rig.window->mainScreen()->factoryDefaultButton()->isHidden(); }, 3000));
+        QVERIFY(!rig.window->mainScreen()->loadTemplateButton()->isHidden());
+    }
+
+    void switchingTheLanguageReappliesCaptionsAndIsStored()
+    {
+        WindowRig rig;
+        QVERIFY(rig.waitReadOuts(1));
+        auto* list = rig.window->mainScreen()->languageList();
+        list->setCurrentIndex(list->findText(QStringLiteral("Russian")));
+        rig.window->switchLanguage(true);
+        QCOMPARE(rig.window->wizard()->stepLabel(0)->text(), lang::GetWidePhrase(55));
+        QVERIFY(rig.window->wizard()->stepLabel(0)->text() != QStringLiteral("Users"));
+        QCOMPARE(qobject_cast<QLabel*>(rig.find("TntLabel1"))->text(), QStringLiteral("QEL4M v.4005 SN:QEL000001"));
+        QFile settings(rig.dir.filePath(QStringLiteral("Settings.ini")));
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QVERIFY(settings.readAll().contains("Language=Russian"));
+        QVERIFY(rig.window->windowTitle().endsWith(QLatin1String(" v.3.10")));
+        QVERIFY(!rig.window->windowTitle().endsWith(QLatin1String(" v.3.10 v.3.10")));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
