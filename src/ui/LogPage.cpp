@@ -105,6 +105,8 @@ LogPage::LogPage(loader::LoaderController* controller, QString languageFile, QWi
     registers->setObjectName(QStringLiteral("putRegistersBox"));
     QPushButton* clear = button("clearLogButton", "Clear");
     QPushButton* saveLog = button("saveLogButton", "SaveLog");
+    m_saveLog = saveLog;
+    saveLog->hide();
     QPushButton* compsOk = button("TntButton22", "Comps OK?");
     QPushButton* read = button("readSettingsButton", "Read QEL3 Settings");
     auto* logButtons = new QHBoxLayout;
@@ -167,6 +169,11 @@ void LogPage::addLogItem(const QByteArray& item)
     if (m_lock->isChecked() || !inFront)
         return;
     m_log->appendPlainText(QString::fromLatin1(item));
+}
+
+void LogPage::setModuleConnected(bool connected)
+{
+    m_saveLog->setVisible(connected);
 }
 
 QList<QByteArray> LogPage::testNumberEntries() const

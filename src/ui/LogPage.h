@@ -34,6 +34,8 @@ public:
     QPlainTextEdit* logView() const { return m_log; }
     // A traffic item: shown unless "Lock" is checked or the page is not the one in front.
     void addLogItem(const QByteArray& item);
+    // "SaveLog" is offered while a module is connected.
+    void setModuleConnected(bool connected);
     // The test-number combo's entries, for storing when the program closes.
     QList<QByteArray> testNumberEntries() const;
 
@@ -51,6 +53,7 @@ private:
     QPlainTextEdit* m_log;
     QCheckBox* m_lock;
     QComboBox* m_testNumbers;
+    QWidget* m_saveLog = nullptr;
 };
 
 } // namespace qel::ui

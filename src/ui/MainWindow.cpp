@@ -19,6 +19,7 @@
 #include "TemplateFile.h"
 #include "TextPrompt.h"
 #include "WizardSheet.h"
+#include "pages/SummaryPage.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -27,6 +28,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -139,6 +142,7 @@ MainWindow::MainWindow(HidBus* bus, MainWindowOptions options, QWidget* parent)
     connect(m_wizard, &WizardSheet::stepClicked, this, &MainWindow::onStepClicked);
     connect(m_wizard, &WizardSheet::cancelClicked, this, &MainWindow::onCancel);
     connect(m_wizard->sendButton(), &QPushButton::clicked, this, [this] { m_controller->sendToModule(); });
+    connect(m_wizard->printButton(), &QPushButton::clicked, this, &MainWindow::printSummary);
     connect(m_mainScreen->loadTemplateButton(), &QPushButton::clicked, this, [this] {
         const QString path = QFileDialog::getOpenFileName(this, {}, m_options.programDir, TemplateFilter);
         if (!path.isEmpty())
@@ -243,6 +247,20 @@ void MainWindow::applyOffered()
         m_wizard->setPageOffered(info.index, pageOffered(info.index, context));
 }
 
+// --- summary ---
+
+void MainWindow::printSummary()
+{
+    auto* page = static_cast<SummaryPage*>(m_wizard->page(SummaryPageIndex));
+    QPrinter printer;
+    printer.setDocName(
+        QString::fromLatin1(m_controller->link() ? m_controller->link()->ProductString() : QByteArray()) +
+        QStringLiteral(" settings"));
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        page->summary()->document()->print(&printer);
+}
+
 // --- templates ---
 
 void MainWindow::loadTemplate(const QString& path)
@@ -337,6 +355,7 @@ void MainWindow::onConnected()
     m_pages->show();
     m_mainScreen->loadTemplateButton()->setVisible(!m_locked);
     m_mainScreen->factoryDefaultButton()->setVisible(!m_locked);
+    m_logPage->setModuleConnected(true);
 }
 
 void MainWindow::refreshStatusLights()
@@ -421,6 +440,7 @@ void MainWindow::moduleRemoved()
     m_connectPrompt->show();
     m_modemText->clear();
     m_pages->hide();
+    m_logPage->setModuleConnected(false);
     m_moduleLabel->setText(lang::GetWidePhrase(lang::phrase::NoModule));
 }
 

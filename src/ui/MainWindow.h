@@ -102,6 +102,7 @@ private:
     void onStepClicked(int fromPage, int toPage);
     void onCancel();
     void onFactoryDefault();
+    void printSummary();
     void startAttentionBlink(int which);
     void onBlinkTick();
     void applyOffered();
