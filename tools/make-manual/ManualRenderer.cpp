@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -48,7 +49,7 @@ void frameTables(QTextFrame* frame)
             format.setBorder(0.5);
             format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
             format.setBorderBrush(QBrush(Qt::gray));
-            format.setBorderCollapse(true);
+            format.setBorderCollapse(false);
             format.setCellPadding(4);
             format.setCellSpacing(0);
             format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
@@ -74,6 +75,25 @@ void spaceHeadings(QTextDocument& document)
     }
 }
 
+// Code blocks (commands to type) on a light grey ground, a size smaller, so that a line of 85 characters fits.
+void shadeCodeBlocks(QTextDocument& document)
+{
+    QTextCursor cursor(&document);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextBlockFormat format = block.blockFormat();
+        if (!format.hasProperty(QTextFormat::BlockCodeFence) && !format.hasProperty(QTextFormat::BlockCodeLanguage))
+            continue;
+        QTextBlockFormat shaded = format;
+        shaded.setBackground(QColor(242, 242, 242));
+        cursor.setPosition(block.position());
+        cursor.setBlockFormat(shaded);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        QTextCharFormat smaller;
+        smaller.setFontPointSize(9);
+        cursor.mergeCharFormat(smaller);
+    }
+}
+
 } // namespace
 
 bool ManualRenderer::load(const QString& markdownPath)
@@ -96,6 +116,7 @@ bool ManualRenderer::load(const QString& markdownPath)
     resolveImages(QFileInfo(markdownPath).absolutePath());
     frameTables(m_document.rootFrame());
     spaceHeadings(m_document);
+    shadeCodeBlocks(m_document);
     return true;
 }
 
