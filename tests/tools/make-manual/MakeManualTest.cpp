@@ -129,7 +129,7 @@ TEST(MakeManual, WritesAnA4PdfWithItsImagesAndLeavesMissingOnesOut)
         const int pages = pageCount(pdf);
         EXPECT_GE(pages, c.minPages);
         EXPECT_LE(pages, c.maxPages);
-        // The image that exists is drawn once; the missing one leaves no placeholder image behind.
+        // The image that exists is found beside the Markdown file (not in the working folder) and embedded once.
         EXPECT_EQ(imageCount(pdf), 1);
         // A4 portrait in points.
         EXPECT_TRUE(pdf.contains("/MediaBox [0 0 595")) << "not A4";
