@@ -9,6 +9,7 @@ packages=(
     libhidapi-dev nettle-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core
+    poppler-utils
 )
 
 missing=()

@@ -1,0 +1,206 @@
+// make-manual, run as the build runs it: a Markdown file with images in, a PDF out, no display.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+struct ToolRun
+{
+    int exitCode = -1;
+    QString errors;
+};
+
+// The tool is started without any display and without a platform chosen for it, as on a build machine.
+ToolRun runTool(const QStringList& args)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(QString::fromLatin1(name));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(MAKE_MANUAL_EXE), args);
+    EXPECT_TRUE(process.waitForFinished(120000)) << "make-manual did not finish";
+    ToolRun run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.errors = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+void writeText(const QString& path, const QString& text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(path);
+    file.write(text.toUtf8());
+}
+
+// A page of the kind the manual is made of: headings, a list, a table, quoted control texts.
+QString chapter(int n)
+{
+    QString text = QStringLiteral("## Chapter %1\n\n").arg(n);
+    for (int p = 0; p < 4; ++p)
+        text += QStringLiteral("Press \"Send data to Module\" when every page is filled in. The loader checks the "
+                               "access PIN, the reporting channels and the work mode first, and then writes "
+                               "the settings into the module, group by group, with short pauses.\n\n");
+    text += QStringLiteral("- first item\n- second item\n\n| Control | What it does |\n|---|---|\n"
+                           "| \"Unlock\" | sends the password |\n| \"Print\" | prints the summary |\n\n");
+    return text;
+}
+
+struct Fixture
+{
+    QTemporaryDir dir;
+    QString markdown;
+
+    // chapters: how many chapters follow the images; 1 fits one page, 12 do not.
+    explicit Fixture(int chapters)
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("images"));
+        QImage shot(300, 200, QImage::Format_RGB32);
+        shot.fill(QColor(40, 90, 160));
+        shot.save(dir.filePath(QStringLiteral("images/present.png")));
+        QString text = QStringLiteral("# Test manual\n\n![Present](images/present.png)\n\n"
+                                      "![Missing](images/absent.png)\n\n");
+        for (int n = 1; n <= chapters; ++n)
+            text += chapter(n);
+        markdown = dir.filePath(QStringLiteral("Manual.md"));
+        writeText(markdown, text);
+    }
+};
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Page objects, not the page tree ("/Type /Pages").
+int pageCount(const QByteArray& pdf)
+{
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
+    return int(QString::fromLatin1(pdf).count(page));
+}
+
+int imageCount(const QByteArray& pdf)
+{
+    static const QRegularExpression image(QStringLiteral("/Subtype\\s*/Image"));
+    return int(QString::fromLatin1(pdf).count(image));
+}
+
+} // namespace
+
+TEST(MakeManual, WritesAnA4PdfWithItsImagesAndLeavesMissingOnesOut)
+{
+    struct Case
+    {
+        int chapters;
+        int minPages;
+        int maxPages;
+    };
+    const Case cases[] = {{1, 1, 1}, {12, 3, 40}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chapters);
+        Fixture fixture(c.chapters);
+        ASSERT_TRUE(fixture.dir.isValid());
+        // The output folder does not exist yet: the tool creates it, as Manuals/ in a fresh build.
+        const QString pdfPath = fixture.dir.filePath(QStringLiteral("out/Manuals/English.pdf"));
+
+        const ToolRun run = runTool({fixture.markdown, pdfPath});
+
+        EXPECT_EQ(run.exitCode, 0) << qPrintable(run.errors);
+        EXPECT_TRUE(run.errors.contains(QStringLiteral("images/absent.png"))) << qPrintable(run.errors);
+        EXPECT_TRUE(run.errors.contains(QStringLiteral("warning"))) << qPrintable(run.errors);
+        EXPECT_FALSE(run.errors.contains(QStringLiteral("present.png"))) << qPrintable(run.errors);
+
+        const QByteArray pdf = readAll(pdfPath);
+        ASSERT_TRUE(pdf.startsWith("%PDF-")) << pdf.left(16).constData();
+        EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+        const int pages = pageCount(pdf);
+        EXPECT_GE(pages, c.minPages);
+        EXPECT_LE(pages, c.maxPages);
+        // The image that exists is found beside the Markdown file (not in the working folder) and embedded once.
+        EXPECT_EQ(imageCount(pdf), 1);
+        // A4 portrait in points.
+        EXPECT_TRUE(pdf.contains("/MediaBox [0 0 595")) << "not A4";
+    }
+}
+
+TEST(MakeManual, RenderingTwiceGivesTheSamePageCount)
+{
+    Fixture fixture(6);
+    const QString pdfPath = fixture.dir.filePath(QStringLiteral("English.pdf"));
+    ASSERT_EQ(runTool({fixture.markdown, pdfPath}).exitCode, 0);
+    const int first = pageCount(readAll(pdfPath));
+    ASSERT_EQ(runTool({fixture.markdown, pdfPath}).exitCode, 0);
+    EXPECT_EQ(pageCount(readAll(pdfPath)), first);
+    EXPECT_GT(first, 1);
+}
+
+TEST(MakeManual, FailuresExitNonZeroWithAMessageAndLeaveNoFile)
+{
+    Fixture fixture(1);
+    const QString dir = fixture.dir.path();
+    writeText(dir + QStringLiteral("/plain-file"), QStringLiteral("not a folder"));
+    QDir(dir).mkpath(QStringLiteral("read-only"));
+    QFile::setPermissions(dir + QStringLiteral("/read-only"), QFile::ReadOwner | QFile::ExeOwner);
+
+    struct Case
+    {
+        const char* name;
+        QStringList args;
+        QString output; // must not exist afterwards
+        int exitCode;
+        QString message; // part of the error output
+        bool needsNonRoot;
+    };
+    const Case cases[] = {
+        {"output folder under a plain file",
+         {fixture.markdown, dir + "/plain-file/Manuals/English.pdf"},
+         dir + "/plain-file/Manuals/English.pdf",
+         2,
+         dir + "/plain-file/Manuals",
+         false},
+        {"read-only output folder",
+         {fixture.markdown, dir + "/read-only/English.pdf"},
+         dir + "/read-only/English.pdf",
+         2,
+         dir + "/read-only/English.pdf",
+         true},
+        {"output path is a folder", {fixture.markdown, dir}, QString(), 2, dir, false},
+        {"missing Markdown file",
+         {dir + "/absent.md", dir + "/out.pdf"},
+         dir + "/out.pdf",
+         2,
+         dir + "/absent.md",
+         false},
+        {"no arguments", {}, QString(), 1, "Usage: make-manual", false},
+        {"one argument", {fixture.markdown}, QString(), 1, "Usage: make-manual", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsNonRoot && geteuid() == 0) {
+            // root writes into read-only folders; the plain-file case covers the failure path.
+            continue;
+        }
+        const ToolRun run = runTool(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << qPrintable(run.errors);
+        EXPECT_TRUE(run.errors.contains(c.message)) << qPrintable(run.errors);
+        if (!c.output.isEmpty()) {
+            EXPECT_FALSE(QFileInfo::exists(c.output));
+        }
+    }
+    // Nothing half-written anywhere in the read-only folder (no temporary file left behind either).
+    EXPECT_TRUE(QDir(dir + "/read-only").entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QFile::setPermissions(dir + QStringLiteral("/read-only"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
