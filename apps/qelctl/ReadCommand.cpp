@@ -52,7 +52,7 @@ int ReadCommand::run(const QCommandLineParser& options, const QStringList& argum
             return DeviceOrFileError;
         }
         out << "saved " << *templatePath << "\n";
-        return Success;
+        return finishExchange(*job, err) ? Success : DeviceOrFileError;
     }
     qel::TQEL2& link = job->session->link();
     out << "module: " << QString::fromLatin1(link.ProductString()) << " SN:" << QString::fromLatin1(link.SerialString())
@@ -62,7 +62,7 @@ int ReadCommand::run(const QCommandLineParser& options, const QStringList& argum
             out << printable(*job, line, showSecrets) << "\n";
     }
     out.flush();
-    return Success;
+    return finishExchange(*job, err) ? Success : DeviceOrFileError;
 }
 
 } // namespace qelctl

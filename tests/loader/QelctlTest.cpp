@@ -8,6 +8,7 @@
 #include "LoaderRig.h"
 #include "LoaderSettings.h"
 #include "ModuleItems.h"
+#include "SpinUntil.h"
 #include "TemplateFile.h"
 
 #include <QProcess>
@@ -40,7 +41,66 @@ struct Files
     }
 };
 
+// One module served over hid-socket, its traffic recorded, for runs of qelctl against it.
+struct ServedModule
+{
+    explicit ServedModule(const Files& files, emu::EmulatorOptions options = {})
+        : module(options), server(module), socket(files.dir.filePath("module.sock"))
+    {
+        QString error;
+        EXPECT_TRUE(server.listen(socket, &error)) << error.toStdString();
+    }
+    // The server must see its client leave before it goes: a socket torn down with it calls back into it.
+    ~ServedModule() { spinFor(100); }
+    // Command bytes of the output reports, in the order written.
+    QList<quint8> commands() const
+    {
+        QList<quint8> out;
+        for (const QByteArray& report : module.outputLog())
+            out << quint8(report.at(1));
+        return out;
+    }
+    emu::ModuleEmulator module;
+    EmulatorSocketServer server;
+    QString socket;
+};
+
+constexpr quint8 EndExchange = 0x41;
+
+bool isReadRequest(quint8 command)
+{
+    return command >= 0x80 && command <= 0xA0;
+}
+
 } // namespace
+
+// The 0x41 after the read-out walk (and after the read-back that ends a write or a reset) is queued last;
+// the command must not let go of the link before the module has taken it.
+TEST(LoaderQelctl, EveryCommandEndsTheExchangeBeforeItExits)
+{
+    Files f;
+    const QString tpl = f.makeTemplate();
+    const QStringList files = {DataOption, f.settings()};
+    const QStringList commands[] = {{"readout"}, {"read"}, {"write", tpl}, {"reset", "--yes"}, {"diff", tpl}};
+    for (QStringList command : commands) {
+        SCOPED_TRACE(command.first().toStdString());
+        if (command.first() != "readout")
+            command += files;
+        // A module of its own for each command: one client per server.
+        ServedModule served(f);
+        const CommandRun r = runQelctl(command + QStringList{"--hid-socket", served.socket});
+        ASSERT_NE(r.code, 1) << r.err.toStdString();
+        ASSERT_NE(r.code, 2) << r.err.toStdString();
+        // The socket's last messages reach the module once this loop runs; a 0x41 dropped at exit never does.
+        spinUntil([&] { return !served.commands().isEmpty() && served.commands().last() == EndExchange; }, 2000);
+        const QList<quint8> sent = served.commands();
+        ASSERT_FALSE(sent.isEmpty());
+        EXPECT_EQ(sent.last(), EndExchange) << "last command 0x" << std::hex << int(sent.last());
+        const qsizetype lastRead = std::find_if(sent.rbegin(), sent.rend(), isReadRequest).base() - sent.begin() - 1;
+        EXPECT_GE(lastRead, 0);
+        EXPECT_GT(sent.lastIndexOf(EndExchange), lastRead);
+    }
+}
 
 TEST(LoaderQelctl, ReadPrintsTheConfigurationWithSecretsMaskedOrSavesATemplate)
 {
@@ -145,7 +205,8 @@ TEST(LoaderQelctl, WriteToALockedModuleReportsTheChannelItemsItKeptWithExitThree
     CommandRun r =
         runQelctl({"write", tpl, "--emulate", "QEL4M v.4005", "--emulate-lock", "lk", DataOption, f.settings()});
     EXPECT_EQ(r.code, 3) << r.err.toStdString();
-    EXPECT_TRUE(r.out.contains("differs: ConnectionString1=10.20.30.40:7001 (template)")) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("differs: ConnectionString1 (channel 1 address): 10.20.30.40:7001 (template)"))
+        << r.out.toStdString();
     EXPECT_FALSE(r.out.contains("usbsecret")) << "secrets stay masked";
 
     r = runQelctl({"write", tpl, "--emulate", "QEL4M v.4005", "--emulate-lock", "lk", "--unlock", "lk", DataOption,
