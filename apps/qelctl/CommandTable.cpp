@@ -5,6 +5,7 @@
 #include "TemplateShowCommand.h"
 
 #include "DeviceOptions.h"
+#include "DiffCommand.h"
 #include "InfoCommand.h"
 #include "ReadCommand.h"
 #include "ReadoutCommand.h"
@@ -27,6 +28,7 @@ std::vector<std::unique_ptr<Command>> allCommands()
     commands.push_back(std::make_unique<ReadCommand>());
     commands.push_back(std::make_unique<WriteCommand>());
     commands.push_back(std::make_unique<ResetCommand>());
+    commands.push_back(std::make_unique<DiffCommand>());
     return commands;
 }
 

@@ -4,6 +4,7 @@
 #include "HidSocketBus.h"
 #include "HidapiBus.h"
 #include "ModuleEmulator.h"
+#include "SendQueueDrain.h"
 #include "TQEL2.h"
 #include "VirtualHidBus.h"
 
@@ -31,7 +32,10 @@ DeviceSession::DeviceSession(const DeviceOptions& options) : m_options(options)
 
 DeviceSession::~DeviceSession()
 {
-    // Reports still queued are of no use once the command is done.
+    // Whatever a command queued last (the 0x41 that ends an exchange) still goes out on every way out;
+    // the commands wait here themselves first where a failure is theirs to report.
+    if (m_link->Connected())
+        qel::loader::DrainSendQueue(*m_link, nullptr);
     m_link->setClosing(true);
     m_link.reset(); // the bus (owned by the link) lets go of the emulator before it stops
     m_emulator.reset();

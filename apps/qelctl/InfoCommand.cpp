@@ -1,16 +1,20 @@
 #include "InfoCommand.h"
 
 #include "DeviceSession.h"
+#include "JsonOption.h"
 #include "ResponseDecoder.h"
 #include "TQEL2.h"
 
 #include <QCommandLineParser>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace qelctl {
 
 void InfoCommand::addOptions(QCommandLineParser& parser) const
 {
     addDeviceOptions(parser);
+    parser.addOption(jsonOption());
 }
 
 int InfoCommand::run(const QCommandLineParser& parsed, const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -27,6 +31,15 @@ int InfoCommand::run(const QCommandLineParser& parsed, const QStringList& argume
         return DeviceOrFileError;
     }
     qel::TQEL2& link = session.link();
+    if (parsed.isSet(jsonOption())) {
+        const QJsonObject document{{QStringLiteral("product"), qel::ResponseDecoder::readable(link.ProductString())},
+                                   {QStringLiteral("serial"), qel::ResponseDecoder::readable(link.SerialString())},
+                                   {QStringLiteral("firmware"), link.FirmwareVersion()},
+                                   {QStringLiteral("passwordRequired"), link.PasswordRequired()},
+                                   {QStringLiteral("settingsLocked"), link.SettingsLocked()}};
+        out << QJsonDocument(document).toJson(QJsonDocument::Indented);
+        return Success;
+    }
     out << "product:  " << qel::ResponseDecoder::readable(link.ProductString()) << "\n"
         << "serial:   " << qel::ResponseDecoder::readable(link.SerialString()) << "\n"
         << "firmware: " << link.FirmwareVersion() << "\n"

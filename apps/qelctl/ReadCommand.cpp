@@ -1,5 +1,6 @@
 #include "ReadCommand.h"
 
+#include "JsonOption.h"
 #include "LoaderSettings.h"
 #include "ShowSecretsOption.h"
 #include "TQEL2.h"
@@ -25,6 +26,7 @@ void ReadCommand::addOptions(QCommandLineParser& parser) const
 {
     parser.addOption(templateOption());
     parser.addOption(showSecretsOption());
+    parser.addOption(jsonOption());
     addJobOptions(parser);
 }
 
@@ -52,7 +54,22 @@ int ReadCommand::run(const QCommandLineParser& options, const QStringList& argum
             return DeviceOrFileError;
         }
         out << "saved " << *templatePath << "\n";
-        return Success;
+        return finishExchange(*job, err) ? Success : DeviceOrFileError;
+    }
+    if (options.isSet(jsonOption())) {
+        QJsonObject configuration;
+        for (const QByteArray& line : configurationLines(*job)) {
+            const QByteArray key = keyOf(line);
+            if (!qel::loader::WriteVerification::fileOnlyKey(key))
+                configuration.insert(QString::fromLatin1(key),
+                                     printableValue(*job, key, line.mid(key.size() + 1), showSecrets));
+        }
+        const bool done = finishExchange(*job, err);
+        writeJson(out, {{QStringLiteral("command"), QStringLiteral("read")},
+                        {QStringLiteral("module"), moduleJson(*job)},
+                        {QStringLiteral("result"), done ? QStringLiteral("read") : QStringLiteral("incomplete")},
+                        {QStringLiteral("configuration"), configuration}});
+        return done ? Success : DeviceOrFileError;
     }
     qel::TQEL2& link = job->session->link();
     out << "module: " << QString::fromLatin1(link.ProductString()) << " SN:" << QString::fromLatin1(link.SerialString())
@@ -62,7 +79,7 @@ int ReadCommand::run(const QCommandLineParser& options, const QStringList& argum
             out << printable(*job, line, showSecrets) << "\n";
     }
     out.flush();
-    return Success;
+    return finishExchange(*job, err) ? Success : DeviceOrFileError;
 }
 
 } // namespace qelctl

@@ -2,11 +2,13 @@
 
 #include "CidDescriptionFile.h"
 #include "DataPaths.h"
+#include "EncryptedLineFile.h"
 #include "LoaderSettings.h"
 #include "TQEL2.h"
 #include "TemplateFile.h"
 
 #include <QCommandLineParser>
+#include <QJsonDocument>
 
 #include <cstdio>
 #include <unistd.h>
@@ -19,6 +21,16 @@ constexpr char Mask[] = "********";
 
 } // namespace
 
+ReadingCommand::Job::~Job()
+{
+    if (loader && !loader->finishExchange(nullptr)) {
+        // What the module did not take would run the control's actions after it is gone: dropped.
+        session->link().setClosing(true);
+        session->link().setClosing(false);
+    }
+    loader.reset();
+}
+
 void ReadingCommand::addJobOptions(QCommandLineParser& parser)
 {
     addDeviceOptions(parser);
@@ -27,6 +39,21 @@ void ReadingCommand::addJobOptions(QCommandLineParser& parser)
 
 std::unique_ptr<ReadingCommand::Job> ReadingCommand::start(const QCommandLineParser& parsed, QTextStream& err,
                                                            int* exitCode)
+{
+    std::unique_ptr<Job> job = prepare(parsed, err, exitCode);
+    if (!job)
+        return nullptr;
+    QString error;
+    if (!job->loader->connectAndRead(job->device.connectTimeoutMs, &error)) {
+        err << label() << ": " << error << "\n";
+        *exitCode = DeviceOrFileError;
+        return nullptr;
+    }
+    return job;
+}
+
+std::unique_ptr<ReadingCommand::Job> ReadingCommand::prepare(const QCommandLineParser& parsed, QTextStream& err,
+                                                             int* exitCode, DeviceSession* shared)
 {
     auto job = std::make_unique<Job>(parsed);
     if (auto problem = readDeviceOptions(parsed, job->device)) {
@@ -58,7 +85,11 @@ std::unique_ptr<ReadingCommand::Job> ReadingCommand::start(const QCommandLinePar
     options.text = qel::loader::LoaderText::fromContext(job->context.languages());
 
     // The loader's control is bound to the link before the link looks for the module.
-    job->session = std::make_unique<DeviceSession>(job->device);
+    if (!shared) {
+        job->ownSession = std::make_unique<DeviceSession>(job->device);
+        shared = job->ownSession.get();
+    }
+    job->session = shared;
     job->loader = std::make_unique<qel::loader::HeadlessSession>(&job->session->link(), &job->model, options,
                                                                  job->device.password);
     if (isatty(fileno(stderr))) {
@@ -70,12 +101,17 @@ std::unique_ptr<ReadingCommand::Job> ReadingCommand::start(const QCommandLinePar
             err.flush();
         });
     }
-    if (!job->loader->connectAndRead(job->device.connectTimeoutMs, &error)) {
-        err << label() << ": " << error << "\n";
-        *exitCode = DeviceOrFileError;
-        return nullptr;
-    }
     return job;
+}
+
+bool ReadingCommand::finishExchange(Job& job, QTextStream& err) const
+{
+    QString error;
+    if (job.loader->finishExchange(&error))
+        return true;
+    err << label() << ": " << error << "\n";
+    err.flush();
+    return false;
 }
 
 QList<QByteArray> ReadingCommand::configurationLines(Job& job)
@@ -84,6 +120,75 @@ QList<QByteArray> ReadingCommand::configurationLines(Job& job)
     job.loader->controller().userPanel().storeSelected();
     const qel::lang::tkalba* language = job.context.languages().current();
     return qel::config::TemplateFile::buildLines(job.model, language ? language->Name : QByteArray());
+}
+
+std::optional<QList<QByteArray>> ReadingCommand::readTemplate(const QCommandLineParser& options, const QString& path,
+                                                              QTextStream& err) const
+{
+    const ConfigCommandContext context(options);
+    const qel::config::EncryptedLineFile::ReadResult file =
+        qel::config::EncryptedLineFile::read(path, context.passPhrase(qel::config::Setting::TemplatePassPhrase));
+    if (!file.ok) {
+        err << label() << ": " << file.error << "\n";
+        return std::nullopt;
+    }
+    return file.lines;
+}
+
+bool ReadingCommand::applyTemplate(Job& job, const QList<QByteArray>& lines, QTextStream& err) const
+{
+    qel::config::TemplateLanguages languages;
+    for (const qel::lang::tkalba& language : job.context.languages().table())
+        languages.names << language.Name;
+    languages.switchTo = [&job](int i) {
+        job.context.languages().selectLanguage(job.context.languages().table().at(i).Name);
+    };
+    const qel::config::TemplateLoadResult loaded =
+        qel::config::TemplateFile::apply(lines, job.model, languages, &job.loader->controller().userPanel());
+    if (!loaded.ok()) {
+        err << label() << ": " << QString::fromLocal8Bit(loaded.message(job.context.phrases())) << " " << loaded.detail
+            << "\n";
+        return false;
+    }
+    job.loader->controller().markTemplateLoaded();
+    return true;
+}
+
+QList<QByteArray> ReadingCommand::templateKeys(const QList<QByteArray>& lines)
+{
+    QList<QByteArray> keys;
+    for (const QByteArray& line : lines) {
+        const QByteArray key = keyOf(line);
+        if (!qel::loader::WriteVerification::fileOnlyKey(key))
+            keys << key;
+    }
+    return keys;
+}
+
+qel::loader::ConfigForm ReadingCommand::heldForm(Job& job)
+{
+    return {configurationLines(job),
+            qel::loader::WriteVerification::moduleForm(job.model, job.loader->controller().options().text)};
+}
+
+QString ReadingCommand::printableValue(Job& job, const QByteArray& key, const QByteArray& value, bool showSecrets)
+{
+    return printable(job, key + '=' + value, showSecrets).mid(job.context.toUnicode(key).size() + 1);
+}
+
+QJsonObject ReadingCommand::moduleJson(Job& job)
+{
+    qel::TQEL2& link = job.session->link();
+    return {{QStringLiteral("product"), QString::fromLatin1(link.ProductString())},
+            {QStringLiteral("serial"), QString::fromLatin1(link.SerialString())},
+            {QStringLiteral("firmware"), link.FirmwareVersion()},
+            {QStringLiteral("settingsLocked"), link.SettingsLocked()}};
+}
+
+void ReadingCommand::writeJson(QTextStream& out, const QJsonObject& document)
+{
+    out << QJsonDocument(document).toJson(QJsonDocument::Indented);
+    out.flush();
 }
 
 QByteArray ReadingCommand::keyOf(const QByteArray& line)
@@ -108,20 +213,6 @@ QString ReadingCommand::printable(Job& job, const QByteArray& line, bool showSec
     if (!showSecrets && !value.isEmpty() && qel::config::TemplateFile::isSecretKey(key))
         return job.context.toUnicode(key) + QLatin1Char('=') + QLatin1String(Mask);
     return job.context.toUnicode(line);
-}
-
-QList<QByteArray> ReadingCommand::differences(const QList<QByteArray>& expected, const QList<QByteArray>& actual,
-                                              const QList<QByteArray>& keys)
-{
-    QList<QByteArray> out;
-    for (const QByteArray& line : expected) {
-        const QByteArray key = keyOf(line);
-        if (!keys.isEmpty() && !keys.contains(key))
-            continue;
-        if (valueOf(actual, key) != line.mid(key.size() + 1))
-            out << key;
-    }
-    return out;
 }
 
 } // namespace qelctl

@@ -10,6 +10,9 @@
 #include "DeviceOptions.h"
 #include "DeviceSession.h"
 #include "HeadlessSession.h"
+#include "WriteVerification.h"
+
+#include <QJsonObject>
 
 #include <memory>
 
@@ -23,10 +26,12 @@ protected:
         explicit Job(const QCommandLineParser& options) : context(options) {}
         ConfigCommandContext context;
         DeviceOptions device;
-        std::unique_ptr<DeviceSession> session;
+        std::unique_ptr<DeviceSession> ownSession;
+        DeviceSession* session = nullptr; // its own, or one shared by several modules in turn
         qel::config::ConfigModel model;
         std::unique_ptr<qel::loader::HeadlessSession> loader;
-        ~Job() { loader.reset(); }
+        // Ends the exchange while the loader's control, whose actions may still be queued, exists.
+        ~Job();
     };
 
     // Declares the options every reading command has: the device options and the loader's files.
@@ -35,15 +40,34 @@ protected:
     // Reads the common options, opens the module and reads it out. On failure returns null and sets
     // *exitCode after writing the reason to err.
     std::unique_ptr<Job> start(const QCommandLineParser& options, QTextStream& err, int* exitCode);
+    // The same up to the read-out: the loader's control is bound to the link (the given one, or its own)
+    // and waits for the module.
+    std::unique_ptr<Job> prepare(const QCommandLineParser& options, QTextStream& err, int* exitCode,
+                                 DeviceSession* shared = nullptr);
+
+    // Reads a template file with the pass phrase of the options; nullopt after writing why to err.
+    std::optional<QList<QByteArray>> readTemplate(const QCommandLineParser& options, const QString& path,
+                                                  QTextStream& err) const;
+    // Applies template lines to the read configuration as the window's "Load Template" does, and marks the
+    // template loaded for the next full write; false after writing why to err.
+    bool applyTemplate(Job& job, const QList<QByteArray>& lines, QTextStream& err) const;
+    // The template's keys that the module holds.
+    static QList<QByteArray> templateKeys(const QList<QByteArray>& lines);
+    // The read configuration in its template lines and its module form.
+    static qel::loader::ConfigForm heldForm(Job& job);
+    // A value for printing (masked when its key is secret and secrets are not shown).
+    static QString printableValue(Job& job, const QByteArray& key, const QByteArray& value, bool showSecrets);
+    // {"product", "serial", "firmware", "settingsLocked"} of the module.
+    static QJsonObject moduleJson(Job& job);
+    static void writeJson(QTextStream& out, const QJsonObject& document);
+
+    // Waits until the module has taken everything queued; false, after writing why to err, when it has not.
+    bool finishExchange(Job& job, QTextStream& err) const;
 
     // "key=value" lines of the configuration as a template holds them.
     static QList<QByteArray> configurationLines(Job& job);
     // A line for printing: the value masked when it is secret, converted from the language's code page.
     static QString printable(Job& job, const QByteArray& line, bool showSecrets);
-    // Keys whose values differ between two line lists of the same configuration, in order; lines whose key
-    // is not in `keys` are skipped (empty keys: every key).
-    static QList<QByteArray> differences(const QList<QByteArray>& expected, const QList<QByteArray>& actual,
-                                         const QList<QByteArray>& keys = {});
     static QByteArray keyOf(const QByteArray& line);
     static QByteArray valueOf(const QList<QByteArray>& lines, const QByteArray& key);
 };

@@ -3,6 +3,7 @@
 #include "AnswerBinding.h"
 #include "DeviceSession.h"
 #include "ResponseDecoder.h"
+#include "SendQueueDrain.h"
 #include "TQEL2.h"
 
 #include <QCommandLineParser>
@@ -49,6 +50,10 @@ int ReadoutCommand::run(const QCommandLineParser& parsed, const QStringList& arg
     if (link.ReadOutActive() || !link.Connected()) {
         err << "qelctl readout: the read-out failed after " << items << " items"
             << (link.Connected() ? " (the module stopped answering)" : " (the module went away)") << "\n";
+        return DeviceOrFileError;
+    }
+    if (!qel::loader::DrainSendQueue(link, &error)) {
+        err << "qelctl readout: " << error << "\n";
         return DeviceOrFileError;
     }
     out << "items: " << items << ", time: " << QString::number(seconds, 'f', 3) << " s\n";

@@ -1,5 +1,8 @@
 #include "ResetCommand.h"
 
+#include "JsonOption.h"
+#include "ShowSecretsOption.h"
+#include "VerificationReport.h"
 #include "WriteSequences.h"
 
 #include <QCommandLineParser>
@@ -21,6 +24,8 @@ const QCommandLineOption& yesOption()
 void ResetCommand::addOptions(QCommandLineParser& parser) const
 {
     parser.addOption(yesOption());
+    parser.addOption(showSecretsOption());
+    parser.addOption(jsonOption());
     addJobOptions(parser);
 }
 
@@ -38,37 +43,46 @@ int ResetCommand::run(const QCommandLineParser& options, const QStringList& argu
         return exitCode;
     // The read-back starts once everything was sent: the configuration, with the records that the reset
     // sends without storing them, is what the module should now hold.
-    QList<QByteArray> written;
+    qel::loader::ConfigForm sent;
     qel::loader::LoaderController& controller = job->loader->controller();
-    QObject::connect(&controller, &qel::loader::LoaderController::readOutStarted, &controller, [&] {
-        if (!written.isEmpty())
+    QObject guard;
+    QObject::connect(&controller, &qel::loader::LoaderController::readOutStarted, &guard, [&] {
+        if (!sent.lines.isEmpty())
             return;
+        qel::loader::WriteContext context;
+        context.text = controller.options().text;
+        sent.reports =
+            qel::loader::WriteSequences::factoryReset(job->model, context, true, controller.options().factoryAccessPin);
         qel::loader::WriteSequences::storeResetRecords(job->model, controller.options().text);
-        written = configurationLines(*job);
+        sent.lines = configurationLines(*job);
     });
     QString error;
     if (!job->loader->factoryReset(&error)) {
         err << label() << ": " << error << "\n";
         return DeviceOrFileError;
     }
-    // The encryption keys are not part of the reset; the module keeps its own.
-    QList<QByteArray> keys;
-    for (const QByteArray& line : written) {
-        const QByteArray key = keyOf(line);
-        if (!key.startsWith("EncryptionKey"))
-            keys << key;
+    const qel::loader::Verification v = qel::loader::WriteVerification::compare(sent, heldForm(*job));
+    if (!finishExchange(*job, err))
+        return DeviceOrFileError;
+    const bool showSecrets = options.isSet(showSecretsOption());
+    const VerificationReport report{
+        v,
+        [&](const QByteArray& key, const QByteArray& value) { return printableValue(*job, key, value, showSecrets); },
+        QStringLiteral("reset")};
+    if (options.isSet(jsonOption())) {
+        QJsonObject document = report.json();
+        document.insert(QStringLiteral("command"), QStringLiteral("reset"));
+        document.insert(QStringLiteral("module"), moduleJson(*job));
+        document.insert(QStringLiteral("result"), v.ok() ? QStringLiteral("verified") : QStringLiteral("mismatch"));
+        writeJson(out, document);
+    } else {
+        report.writeText(out);
+        out << "factory settings written"
+            << (job->model.context().settingsLocked() ? " (channel settings locked, kept)" : "") << ", "
+            << v.differences.size() << " items differ\n";
+        out.flush();
     }
-    const QList<QByteArray> now = configurationLines(*job);
-    const QList<QByteArray> different = differences(written, now, keys);
-    for (const QByteArray& key : different) {
-        out << "differs: " << printable(*job, key + '=' + valueOf(written, key), false) << " (reset), "
-            << printable(*job, key + '=' + valueOf(now, key), false) << " (module)\n";
-    }
-    out << "factory settings written"
-        << (job->model.context().settingsLocked() ? " (channel settings locked, kept)" : "") << ", " << different.size()
-        << " items differ\n";
-    out.flush();
-    return different.isEmpty() ? Success : VerificationMismatch;
+    return v.ok() ? Success : VerificationMismatch;
 }
 
 } // namespace qelctl

@@ -1,17 +1,16 @@
 #include "WriteCommand.h"
 
-#include "EncryptedLineFile.h"
-#include "LoaderSettings.h"
-#include "TemplateFile.h"
+#include "JsonOption.h"
+#include "ShowSecretsOption.h"
+#include "VerificationReport.h"
+#include "WriteSequences.h"
 
 #include <QCommandLineParser>
+#include <QJsonArray>
 
 namespace qelctl {
 
 namespace {
-
-// Lines that name the file, not the module.
-const QList<QByteArray> FileOnlyKeys = {"Language", "Loader_Version"};
 
 const QCommandLineOption& unlockOption()
 {
@@ -21,12 +20,24 @@ const QCommandLineOption& unlockOption()
     return option;
 }
 
+const QCommandLineOption& clearUnusedOption()
+{
+    static const QCommandLineOption option(
+        QStringLiteral("clear-unused-numbers"),
+        QStringLiteral("afterwards empty each user number the module keeps that the template has not (as \"Clear "
+                       "selected number\")"));
+    return option;
+}
+
 } // namespace
 
 void WriteCommand::addOptions(QCommandLineParser& parser) const
 {
     parser.addPositionalArgument(QStringLiteral("TEMPLATE"), QStringLiteral("the template to write (.tpl)"));
     parser.addOption(unlockOption());
+    parser.addOption(clearUnusedOption());
+    parser.addOption(showSecretsOption());
+    parser.addOption(jsonOption());
     addJobOptions(parser);
 }
 
@@ -39,13 +50,9 @@ int WriteCommand::run(const QCommandLineParser& options, const QStringList& argu
     const std::optional<QString> unlockPassword =
         options.isSet(unlockOption()) ? std::optional(options.value(unlockOption())) : std::nullopt;
     // The template is read before the module is touched; it is applied after the read-out.
-    const ConfigCommandContext fileContext(options);
-    const qel::config::EncryptedLineFile::ReadResult file = qel::config::EncryptedLineFile::read(
-        templatePath, fileContext.passPhrase(qel::config::Setting::TemplatePassPhrase));
-    if (!file.ok) {
-        err << label() << ": " << file.error << "\n";
+    const std::optional<QList<QByteArray>> lines = readTemplate(options, templatePath, err);
+    if (!lines)
         return DeviceOrFileError;
-    }
     int exitCode = Success;
     std::unique_ptr<Job> job = start(options, err, &exitCode);
     if (!job)
@@ -55,50 +62,92 @@ int WriteCommand::run(const QCommandLineParser& options, const QStringList& argu
         err << label() << ": " << error << "\n";
         return DeviceOrFileError;
     }
-
-    // The keys the template carries are the ones verified.
-    QList<QByteArray> keys;
-    for (const QByteArray& line : file.lines) {
-        const QByteArray key = keyOf(line);
-        if (!FileOnlyKeys.contains(key))
-            keys << key;
-    }
-    qel::config::TemplateLanguages languages;
-    for (const qel::lang::tkalba& language : job->context.languages().table())
-        languages.names << language.Name;
-    languages.switchTo = [&job](int i) {
-        job->context.languages().selectLanguage(job->context.languages().table().at(i).Name);
-    };
-    const qel::config::TemplateLoadResult loaded =
-        qel::config::TemplateFile::apply(file.lines, job->model, languages, &job->loader->controller().userPanel());
-    if (!loaded.ok()) {
-        err << label() << ": " << QString::fromLocal8Bit(loaded.message(job->context.phrases())) << " " << loaded.detail
-            << "\n";
+    if (!applyTemplate(*job, *lines, err))
         return DeviceOrFileError;
-    }
-    job->loader->controller().markTemplateLoaded();
+    const Outcome outcome = writeAndVerify(*job, templateKeys(*lines), options.isSet(clearUnusedOption()), err);
+    if (!outcome.error.isEmpty())
+        return outcome.exitCode;
+    return report(*job, outcome, templatePath, options, out);
+}
 
+WriteCommand::Outcome WriteCommand::writeAndVerify(Job& job, const QList<QByteArray>& keys, bool clearUnused,
+                                                   QTextStream& err) const
+{
+    Outcome outcome;
+    qel::loader::LoaderController& controller = job.loader->controller();
+    qel::loader::ConfigForm sent;
+    QObject guard;
+    QObject::connect(&controller, &qel::loader::LoaderController::readOutStarted, &guard, [&] {
+        // The read-back starts once everything was written: the model still holds what was sent.
+        if (!sent.lines.isEmpty())
+            return;
+        qel::loader::WriteContext context;
+        context.templateLoaded = true;
+        context.text = controller.options().text;
+        sent.reports = qel::loader::WriteSequences::fullWrite(job.model, context).steps;
+        sent.lines = configurationLines(job);
+    });
     bool checkFailed = false;
-    QList<QByteArray> written;
-    QObject::connect(&job->loader->controller(), &qel::loader::LoaderController::readOutStarted,
-                     &job->loader->controller(), [&] {
-                         // The read-back starts once everything was written: this is what was sent.
-                         if (written.isEmpty())
-                             written = configurationLines(*job);
-                     });
-    if (!job->loader->fullWrite(&error, &checkFailed)) {
-        err << label() << ": " << error << "\n";
-        return checkFailed ? UsageError : DeviceOrFileError;
+    if (!job.loader->fullWrite(&outcome.error, &checkFailed)) {
+        err << label() << ": " << outcome.error << "\n";
+        outcome.exitCode = checkFailed ? UsageError : DeviceOrFileError;
+        return outcome;
     }
-    const QList<QByteArray> now = configurationLines(*job);
-    const QList<QByteArray> different = differences(written, now, keys);
-    for (const QByteArray& key : different) {
-        out << "differs: " << printable(*job, key + '=' + valueOf(written, key), false) << " (template), "
-            << printable(*job, key + '=' + valueOf(now, key), false) << " (module)\n";
+    outcome.verification = qel::loader::WriteVerification::compare(sent, heldForm(job), keys);
+    if (clearUnused) {
+        for (int user : outcome.verification.staleUsers) {
+            if (!controller.clearSelectedNumber(user) || !job.loader->finishExchange(&outcome.error)) {
+                if (outcome.error.isEmpty())
+                    outcome.error = QStringLiteral("user %1's number could not be cleared").arg(user + 1);
+                err << label() << ": " << outcome.error << "\n";
+                outcome.exitCode = DeviceOrFileError;
+                return outcome;
+            }
+            outcome.cleared << user;
+        }
     }
-    out << "written " << templatePath << ": " << keys.size() << " items verified, " << different.size() << " differ\n";
-    out.flush();
-    return different.isEmpty() ? Success : VerificationMismatch;
+    if (!finishExchange(job, err)) {
+        outcome.error = QStringLiteral("exchange not finished");
+        outcome.exitCode = DeviceOrFileError;
+    }
+    return outcome;
+}
+
+int WriteCommand::report(Job& job, const Outcome& outcome, const QString& templatePath,
+                         const QCommandLineParser& options, QTextStream& out) const
+{
+    const bool showSecrets = options.isSet(showSecretsOption());
+    const qel::loader::Verification& v = outcome.verification;
+    const VerificationReport report{
+        v, [&](const QByteArray& key, const QByteArray& value) { return printableValue(job, key, value, showSecrets); },
+        QStringLiteral("template")};
+    // Numbers the previous owner left are a mismatch until they are cleared.
+    const bool stale = v.staleUsers.size() > outcome.cleared.size();
+    const bool ok = v.ok() && !stale;
+    if (options.isSet(jsonOption())) {
+        QJsonObject document = report.json();
+        QJsonArray cleared;
+        for (int user : outcome.cleared)
+            cleared.append(user + 1);
+        document.insert(QStringLiteral("command"), QStringLiteral("write"));
+        document.insert(QStringLiteral("template"), templatePath);
+        document.insert(QStringLiteral("module"), moduleJson(job));
+        document.insert(QStringLiteral("clearedUsers"), cleared);
+        document.insert(QStringLiteral("result"), ok ? QStringLiteral("verified") : QStringLiteral("mismatch"));
+        writeJson(out, document);
+    } else {
+        report.writeText(out);
+        for (int user : outcome.cleared)
+            out << "cleared: user " << user + 1 << " number\n";
+        out << "written " << templatePath << ": " << v.compared << " items verified, " << v.differences.size()
+            << " differ, " << v.kept.size() << " kept by the module";
+        if (!v.staleUsers.isEmpty())
+            out << ", " << v.staleUsers.size() << " user numbers not in the template"
+                << (outcome.cleared.isEmpty() ? "" : " (cleared)");
+        out << "\n";
+        out.flush();
+    }
+    return ok ? Success : VerificationMismatch;
 }
 
 } // namespace qelctl

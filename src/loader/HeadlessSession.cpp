@@ -2,6 +2,7 @@
 
 #include "EventLoopWait.h"
 #include "ResponseDecoder.h"
+#include "SendQueueDrain.h"
 #include "TQEL2.h"
 #include "protocol/ReadOutWalk.h"
 
@@ -192,6 +193,11 @@ bool HeadlessSession::factoryReset(QString* error)
         return false;
     }
     return waitForSequence(sequences, error) && waitForReadOut(readOuts, error);
+}
+
+bool HeadlessSession::finishExchange(QString* error)
+{
+    return DrainSendQueue(*m_controller->link(), error);
 }
 
 } // namespace qel::loader

@@ -70,6 +70,11 @@ private:
     bool m_removed = false;
     int m_answers = 0;
     std::optional<std::pair<bool, bool>> m_lockState;
+
+public:
+    // Waits until everything queued (the 0x41 after a read-out or a sequence) has reached the module; false,
+    // with *error set, when the module went away first or took nothing more within the watchdog's interval.
+    bool finishExchange(QString* error);
 };
 
 } // namespace qel::loader

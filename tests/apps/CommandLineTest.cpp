@@ -25,7 +25,7 @@ struct HelpCase
 TEST(CommandLine, EachCommandsHelpNamesItsOwnOptions)
 {
     const HelpCase cases[] = {
-        {{"info", "--help"}, "Usage: qelctl info [options]\n", DeviceOptions, FileOptions},
+        {{"info", "--help"}, "Usage: qelctl info [options]\n", DeviceOptions + QStringList{"--json"}, FileOptions},
         {{"readout", "-h"}, "Usage: qelctl readout [options]\n", DeviceOptions, FileOptions + QStringList{"--yes"}},
         {{"template", "show", "--help"},
          "Usage: qelctl template show [options] FILE\n",
@@ -41,16 +41,21 @@ TEST(CommandLine, EachCommandsHelpNamesItsOwnOptions)
          DeviceOptions + QStringList{"--show-secrets", "--firmware"}},
         {{"read", "--help"},
          "Usage: qelctl read [options]\n",
-         DeviceOptions + FileOptions + QStringList{"--template", "--show-secrets"},
+         DeviceOptions + FileOptions + QStringList{"--template", "--show-secrets", "--json"},
          {"--unlock", "--yes", "--firmware"}},
         {{"write", "--help"},
          "Usage: qelctl write [options] TEMPLATE\n",
-         DeviceOptions + FileOptions + QStringList{"--unlock", "TEMPLATE"},
-         {"--template", "--show-secrets", "--yes"}},
+         DeviceOptions + FileOptions +
+             QStringList{"--unlock", "--clear-unused-numbers", "--show-secrets", "--json", "TEMPLATE"},
+         {"--template", "--yes"}},
         {{"reset", "--help"},
          "Usage: qelctl reset [options]\n",
-         DeviceOptions + FileOptions + QStringList{"--yes"},
-         {"--template", "--unlock", "--show-secrets"}},
+         DeviceOptions + FileOptions + QStringList{"--yes", "--show-secrets", "--json"},
+         {"--template", "--unlock", "--clear-unused-numbers"}},
+        {{"diff", "--help"},
+         "Usage: qelctl diff [options] TEMPLATE\n",
+         DeviceOptions + FileOptions + QStringList{"--show-secrets", "--json", "TEMPLATE"},
+         {"--template", "--unlock", "--yes", "--clear-unused-numbers"}},
         // Help before the command's words, and among other options, is the command's help.
         {{"--help", "write"}, "Usage: qelctl write [options] TEMPLATE\n", {"--unlock"}, {}},
         {{"--emulate", "QEL4M v.4005", "reset", "-h"}, "Usage: qelctl reset [options]\n", {"--yes"}, {}},

@@ -8,8 +8,12 @@
 #include "LoaderRig.h"
 #include "LoaderSettings.h"
 #include "ModuleItems.h"
+#include "SpinUntil.h"
 #include "TemplateFile.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -40,7 +44,82 @@ struct Files
     }
 };
 
+// One module served over hid-socket, its traffic recorded, for runs of qelctl against it.
+struct ServedModule
+{
+    explicit ServedModule(const Files& files, emu::EmulatorOptions options = {})
+        : module(options), socket(files.dir.filePath("module.sock"))
+    {
+        serveAgain();
+    }
+    // The server must see its client leave before it goes: a socket torn down with it calls back into it.
+    ~ServedModule() { spinFor(100); }
+    // A new server for the next client (one client per server); the module keeps what it holds.
+    void serveAgain()
+    {
+        if (server) {
+            spinFor(100);
+            server.reset();
+        }
+        server.emplace(module);
+        QString error;
+        EXPECT_TRUE(server->listen(socket, &error)) << error.toStdString();
+    }
+    CommandRun run(const QStringList& args, const Files& files)
+    {
+        const CommandRun r = runQelctl(args + QStringList{"--hid-socket", socket, DataOption, files.settings()});
+        serveAgain();
+        return r;
+    }
+    // Command bytes of the output reports, in the order written.
+    QList<quint8> commands() const
+    {
+        QList<quint8> out;
+        for (const QByteArray& report : module.outputLog())
+            out << quint8(report.at(1));
+        return out;
+    }
+    emu::ModuleEmulator module;
+    std::optional<EmulatorSocketServer> server;
+    QString socket;
+};
+
+constexpr quint8 EndExchange = 0x41;
+
+bool isReadRequest(quint8 command)
+{
+    return command >= 0x80 && command <= 0xA0;
+}
+
 } // namespace
+
+// The 0x41 after the read-out walk (and after the read-back that ends a write or a reset) is queued last;
+// the command must not let go of the link before the module has taken it.
+TEST(LoaderQelctl, EveryCommandEndsTheExchangeBeforeItExits)
+{
+    Files f;
+    const QString tpl = f.makeTemplate();
+    const QStringList files = {DataOption, f.settings()};
+    const QStringList commands[] = {{"readout"}, {"read"}, {"write", tpl}, {"reset", "--yes"}, {"diff", tpl}};
+    for (QStringList command : commands) {
+        SCOPED_TRACE(command.first().toStdString());
+        if (command.first() != "readout")
+            command += files;
+        // A module of its own for each command: one client per server.
+        ServedModule served(f);
+        const CommandRun r = runQelctl(command + QStringList{"--hid-socket", served.socket});
+        ASSERT_NE(r.code, 1) << r.err.toStdString();
+        ASSERT_NE(r.code, 2) << r.err.toStdString();
+        // The socket's last messages reach the module once this loop runs; a 0x41 dropped at exit never does.
+        spinUntil([&] { return !served.commands().isEmpty() && served.commands().last() == EndExchange; }, 2000);
+        const QList<quint8> sent = served.commands();
+        ASSERT_FALSE(sent.isEmpty());
+        EXPECT_EQ(sent.last(), EndExchange) << "last command 0x" << std::hex << int(sent.last());
+        const qsizetype lastRead = std::find_if(sent.rbegin(), sent.rend(), isReadRequest).base() - sent.begin() - 1;
+        EXPECT_GE(lastRead, 0);
+        EXPECT_GT(sent.lastIndexOf(EndExchange), lastRead);
+    }
+}
 
 TEST(LoaderQelctl, ReadPrintsTheConfigurationWithSecretsMaskedOrSavesATemplate)
 {
@@ -145,7 +224,8 @@ TEST(LoaderQelctl, WriteToALockedModuleReportsTheChannelItemsItKeptWithExitThree
     CommandRun r =
         runQelctl({"write", tpl, "--emulate", "QEL4M v.4005", "--emulate-lock", "lk", DataOption, f.settings()});
     EXPECT_EQ(r.code, 3) << r.err.toStdString();
-    EXPECT_TRUE(r.out.contains("differs: ConnectionString1=10.20.30.40:7001 (template)")) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("differs: ConnectionString1 (channel 1 address): 10.20.30.40:7001 (template)"))
+        << r.out.toStdString();
     EXPECT_FALSE(r.out.contains("usbsecret")) << "secrets stay masked";
 
     r = runQelctl({"write", tpl, "--emulate", "QEL4M v.4005", "--emulate-lock", "lk", "--unlock", "lk", DataOption,
@@ -229,4 +309,155 @@ TEST(LoaderQelctl, WriteToQelEmulatorInAnotherProcess)
 
     emulator.terminate();
     EXPECT_TRUE(emulator.waitForFinished(5000));
+}
+
+// The template's empty key goes out padded with "0", and its SIM PIN is not sent while "Use SIM PIN" is off:
+// neither is a difference, and the unsent PIN is listed as kept by the module.
+TEST(LoaderQelctl, WriteComparesWhatWasSentInTheModulesForm)
+{
+    Files f;
+    const QString tpl = f.makeTemplate([](config::ConfigModel& m) {
+        m.setText(ConfigItem::Channel1Key, "");
+        m.setFlag(ConfigItem::SimPinOn, false);
+        m.setText(ConfigItem::SimPin, "1234");
+    });
+    ServedModule served(f);
+    const CommandRun r = served.run({"write", tpl}, f);
+    EXPECT_EQ(r.code, 0) << r.out.toStdString() << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(" 0 differ")) << r.out.toStdString();
+    EXPECT_FALSE(r.out.contains("differs:")) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("kept by the module: SIM_PIN (SIM PIN)")) << r.out.toStdString();
+    EXPECT_FALSE(r.out.contains("1234")) << "secrets stay masked";
+}
+
+// The previous owner's number in user 6: the write does not send empty numbers, so it says so, fails the
+// verification, and with --clear-unused-numbers empties the user as "Clear selected number" does.
+TEST(LoaderQelctl, WriteReportsUserNumbersTheModuleKeptAndClearsThemWhenAsked)
+{
+    Files f;
+    const QString tpl = f.makeTemplate([](config::ConfigModel& m) { m.setPhoneEntry(5, {}); });
+    ServedModule served(f);
+    served.module.setPayload(0x8B, 5, 0, QByteArray::fromHex("0544") + moduleitems::padded("37069999999", 15));
+
+    CommandRun r = served.run({"write", tpl}, f);
+    EXPECT_EQ(r.code, 3) << r.out.toStdString() << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains("kept by the module: PhoneNr5 (user 6 number): 37069999999, not in the template; "
+                               "--clear-unused-numbers empties it"))
+        << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("1 user numbers not in the template")) << r.out.toStdString();
+
+    served.module.clearOutputLog();
+    r = served.run({"write", tpl, "--clear-unused-numbers"}, f);
+    EXPECT_EQ(r.code, 0) << r.out.toStdString() << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains("cleared: user 6 number")) << r.out.toStdString();
+    // The number, its additional flags, then the end of the exchange, after the read-back.
+    const QList<quint8> sent = served.commands();
+    const QList<QByteArray> log = served.module.outputLog();
+    qsizetype clear = -1;
+    for (qsizetype i = log.size() - 1; i >= 0 && clear < 0; --i) {
+        if (quint8(log[i][1]) == 0x0B && quint8(log[i][2]) == 5)
+            clear = i;
+    }
+    ASSERT_GE(clear, 0);
+    ASSERT_GE(sent.size(), clear + 3);
+    EXPECT_EQ(sent[clear + 1], 0x1A);
+    EXPECT_EQ(sent[clear + 2], EndExchange);
+    EXPECT_GT(clear, sent.lastIndexOf(0xA0)) << "after the read-back";
+
+    r = served.run({"read"}, f);
+    EXPECT_TRUE(r.out.contains("\nPhoneNr5=\n")) << r.out.toStdString();
+}
+
+TEST(LoaderQelctl, DiffComparesWithoutWriting)
+{
+    Files f;
+    const QString tpl = f.makeTemplate();
+    ServedModule served(f);
+    CommandRun r = served.run({"diff", tpl}, f);
+    EXPECT_EQ(r.code, 3) << "a module with factory values" << r.err.toStdString();
+    const int storedBefore = served.module.counters().storedSets;
+    EXPECT_EQ(storedBefore, 0) << "nothing was written";
+
+    ASSERT_EQ(served.run({"write", tpl}, f).code, 0);
+    r = served.run({"diff", tpl}, f);
+    EXPECT_EQ(r.code, 0) << r.out.toStdString();
+    EXPECT_TRUE(r.out.startsWith("equal: ")) << r.out.toStdString();
+
+    const QString other = f.makeTemplate([](config::ConfigModel& m) {
+        m.setText(ConfigItem::OwnerName, "New Owner");
+        m.setText(ConfigItem::AccessPin, "9876");
+    });
+    const int stored = served.module.counters().storedSets;
+    r = served.run({"diff", other}, f);
+    EXPECT_EQ(r.code, 3);
+    EXPECT_TRUE(r.out.contains("differs: OwnerName (owner name): New Owner (template), Owner Name (module)\n"))
+        << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("differs: AccessPIN (access PIN): ******** (template), ******** (module)\n"));
+    EXPECT_TRUE(r.out.contains("different: ")) << r.out.toStdString();
+    r = served.run({"diff", other, "--show-secrets"}, f);
+    EXPECT_TRUE(r.out.contains("differs: AccessPIN (access PIN): 9876 (template), ")) << r.out.toStdString();
+    EXPECT_EQ(served.module.counters().storedSets, stored) << "diff writes nothing";
+}
+
+// A locked module keeps its channel settings and its USB password: the password, which the write would not
+// send, is kept; the channel items, which it would send and the module refuses, differ.
+TEST(LoaderQelctl, DiffOfALockedModule)
+{
+    Files f;
+    const QString tpl = f.makeTemplate();
+    const CommandRun r =
+        runQelctl({"diff", tpl, "--emulate", "QEL4M v.4005", "--emulate-lock", "lk", DataOption, f.settings()});
+    EXPECT_EQ(r.code, 3);
+    EXPECT_TRUE(r.out.contains("kept by the module: USBPass (USB password)")) << r.out.toStdString();
+    EXPECT_FALSE(r.out.contains("differs: USBPass"));
+    EXPECT_TRUE(r.out.contains("differs: ConnectionString1 (channel 1 address)")) << r.out.toStdString();
+}
+
+TEST(LoaderQelctl, JsonOutputParsesBack)
+{
+    Files f;
+    const QString tpl = f.makeTemplate([](config::ConfigModel& m) { m.setPhoneEntry(5, {}); });
+    ServedModule served(f);
+    served.module.setPayload(0x8B, 5, 0, QByteArray::fromHex("0544") + moduleitems::padded("37069999999", 15));
+    const auto parse = [](const CommandRun& r) {
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(r.out.toUtf8(), &error);
+        EXPECT_EQ(error.error, QJsonParseError::NoError) << r.out.left(300).toStdString();
+        return doc.object();
+    };
+
+    QJsonObject doc = parse(served.run({"write", tpl, "--json"}, f));
+    EXPECT_EQ(doc["command"].toString(), "write");
+    EXPECT_EQ(doc["result"].toString(), "mismatch");
+    EXPECT_EQ(doc["module"].toObject()["serial"].toString(), "QEL000001");
+    EXPECT_EQ(doc["module"].toObject()["firmware"].toInt(), 4005);
+    EXPECT_EQ(doc["staleUsers"].toArray(), QJsonArray{6});
+    const QJsonArray kept = doc["keptByModule"].toArray();
+    const auto user6 = std::find_if(kept.begin(), kept.end(),
+                                    [](const QJsonValue& v) { return v.toObject()["key"].toString() == "PhoneNr5"; });
+    ASSERT_NE(user6, kept.end());
+    EXPECT_EQ(user6->toObject()["module"].toString(), "37069999999");
+
+    const QString other = f.makeTemplate([](config::ConfigModel& m) {
+        m.setPhoneEntry(5, {});
+        m.setText(ConfigItem::OwnerName, "New Owner");
+    });
+    doc = parse(served.run({"diff", other, "--json"}, f));
+    EXPECT_EQ(doc["result"].toString(), "different");
+    const QJsonArray differences = doc["differences"].toArray();
+    ASSERT_EQ(differences.size(), 1) << QJsonDocument(differences).toJson().toStdString();
+    EXPECT_EQ(differences[0].toObject()["key"].toString(), "OwnerName");
+    EXPECT_EQ(differences[0].toObject()["template"].toString(), "New Owner");
+
+    doc = parse(served.run({"reset", "--yes", "--json"}, f));
+    EXPECT_EQ(doc["result"].toString(), "verified");
+
+    doc = parse(served.run({"read", "--json"}, f));
+    EXPECT_EQ(doc["configuration"].toObject()["PhoneNr0"].toString(), "");
+    EXPECT_TRUE(doc["configuration"].toObject().contains("USBPass"));
+
+    served.serveAgain();
+    doc = parse(runQelctl({"info", "--json", "--hid-socket", served.socket}));
+    EXPECT_EQ(doc["product"].toString(), "QEL4M v.4005");
+    EXPECT_EQ(doc["serial"].toString(), "QEL000001");
 }
