@@ -59,6 +59,11 @@ std::unique_ptr<ReadingCommand::Job> ReadingCommand::start(const QCommandLinePar
 
     // The loader's control is bound to the link before the link looks for the module.
     job->session = std::make_unique<DeviceSession>(job->device);
+    if (const std::optional<QString> problem = job->session->pathProblem()) {
+        err << label() << ": " << *problem << "\n";
+        *exitCode = DeviceOrFileError;
+        return nullptr;
+    }
     job->loader = std::make_unique<qel::loader::HeadlessSession>(&job->session->link(), &job->model, options,
                                                                  job->device.password);
     if (isatty(fileno(stderr))) {
