@@ -212,20 +212,20 @@ std::map<Moment, int> sweep(Job job)
 
 TEST(RemovalSweep, ReadOut)
 {
-    const std::map<Moment, int> moments = sweep(Job::ReadOut);
-    EXPECT_GT(moments.at(Moment::InTheReadOut), 340);
+    std::map<Moment, int> moments = sweep(Job::ReadOut);
+    EXPECT_GT(moments[Moment::InTheReadOut], 340);
 }
 
 TEST(RemovalSweep, FullWrite)
 {
-    const std::map<Moment, int> moments = sweep(Job::FullWrite);
-    EXPECT_GT(moments.at(Moment::InTheSequence), 100);
-    EXPECT_GT(moments.at(Moment::InTheReadOut), 40) << "the read-back is swept too";
+    std::map<Moment, int> moments = sweep(Job::FullWrite);
+    EXPECT_GT(moments[Moment::InTheSequence], 100);
+    EXPECT_GT(moments[Moment::InTheReadOut], 40) << "the read-back is swept too";
 }
 
 TEST(RemovalSweep, FactoryReset)
 {
-    const std::map<Moment, int> moments = sweep(Job::FactoryReset);
-    EXPECT_GT(moments.at(Moment::InTheSequence), 100);
-    EXPECT_GT(moments.at(Moment::InTheReadOut), 40);
+    std::map<Moment, int> moments = sweep(Job::FactoryReset);
+    EXPECT_GT(moments[Moment::InTheSequence], 100);
+    EXPECT_GT(moments[Moment::InTheReadOut], 40);
 }
