@@ -17,6 +17,10 @@ EmulatorSocketServer::EmulatorSocketServer(qel::emu::ModuleEmulator& emulator, Q
 EmulatorSocketServer::~EmulatorSocketServer()
 {
     m_emulator.setSinks({}, {});
+    // Sockets still connected are the server's children and close after this object's members are gone;
+    // their disconnect must not reach dropClient then.
+    for (QLocalSocket* socket : m_server.findChildren<QLocalSocket*>())
+        socket->disconnect(this);
 }
 
 bool EmulatorSocketServer::listen(const QString& path, QString* error)

@@ -51,6 +51,8 @@ std::optional<QString> readDeviceOptions(const QCommandLineParser& parser, Devic
     options.emulatePassword = parser.value(o.emulatePassword).toUtf8();
     options.emulateLock = parser.value(o.emulateLock).toUtf8();
     options.socketPath = parser.value(o.socket);
+    if (parser.isSet(o.socket) && options.socketPath.isEmpty())
+        return QStringLiteral("--hid-socket needs the path of the peer's socket");
     if (parser.isSet(o.password))
         options.password = parser.value(o.password).toLocal8Bit();
     if (parser.isSet(o.timeout)) {

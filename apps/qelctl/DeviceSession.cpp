@@ -23,7 +23,9 @@ DeviceSession::DeviceSession(const DeviceOptions& options) : m_options(options)
         m_emulator = std::make_unique<qel::emu::ModuleEmulator>(emu);
         bus = new qel::VirtualHidBus(m_emulator.get());
     } else if (!options.socketPath.isEmpty() || !qel::HidSocketBus::pathFromEnvironment().isEmpty()) {
-        bus = new qel::HidSocketBus(options.socketPath);
+        auto* socketBus = new qel::HidSocketBus(options.socketPath);
+        m_socketPath = socketBus->path();
+        bus = socketBus;
     } else {
         bus = new qel::HidapiBus;
     }
@@ -51,9 +53,23 @@ void DeviceSession::pump(int ms)
     waitUntil([] { return false; }, ms);
 }
 
+std::optional<QString> DeviceSession::pathProblem() const
+{
+    return m_socketPath.isEmpty() ? std::nullopt : qel::HidSocketBus::pathProblem(m_socketPath);
+}
+
 bool DeviceSession::open(QString* error)
 {
-    if (!waitUntil([this] { return m_link->Connected(); }, m_options.connectTimeoutMs)) {
+    if (const std::optional<QString> problem = pathProblem()) {
+        if (error)
+            *error = *problem;
+        return false;
+    }
+    // A module may come and go between two looks at the link.
+    bool left = false;
+    QObject guard;
+    QObject::connect(m_link.get(), &qel::TQEL2::OnDisconnect, &guard, [&left] { left = true; });
+    if (!waitUntil([this, &left] { return m_link->Connected() || left; }, m_options.connectTimeoutMs)) {
         if (error) {
             *error = m_options.socketPath.isEmpty() && m_options.emulate.isEmpty()
                          ? QStringLiteral("no module found on USB (vendor 6B72, product 4756) within %1 ms")
@@ -62,8 +78,9 @@ bool DeviceSession::open(QString* error)
         }
         return false;
     }
-    pump(StatusSettleMs);
-    if (!m_link->Connected()) {
+    if (!left)
+        pump(StatusSettleMs);
+    if (left || !m_link->Connected()) {
         if (error)
             *error = QStringLiteral("the module went away right after connecting");
         return false;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace qel {
 class TQEL2;
@@ -28,7 +29,10 @@ public:
     explicit DeviceSession(const DeviceOptions& options);
     ~DeviceSession();
 
-    // Waits for the module to connect and show its status. False, with a message, on timeout.
+    // Why the chosen hid-socket path can carry no module, or nothing (also for the other buses).
+    std::optional<QString> pathProblem() const;
+    // Waits for the module to connect and show its status. False, with a message, on timeout, when the
+    // socket path can carry no module, or when the module left again.
     bool open(QString* error);
     // Gives the USB password when the module demands one. False, with a message, when none was given on
     // the command line or the module still demands it afterwards.
@@ -49,6 +53,7 @@ private:
     DeviceOptions m_options;
     std::unique_ptr<qel::emu::ModuleEmulator> m_emulator;
     std::unique_ptr<qel::TQEL2> m_link;
+    QString m_socketPath;
 };
 
 } // namespace qelctl

@@ -90,6 +90,12 @@ std::unique_ptr<ReadingCommand::Job> ReadingCommand::prepare(const QCommandLineP
         shared = job->ownSession.get();
     }
     job->session = shared;
+    if (const std::optional<QString> problem = job->session->pathProblem()) {
+        err << label() << ": " << *problem << "
+";
+        *exitCode = DeviceOrFileError;
+        return nullptr;
+    }
     job->loader = std::make_unique<qel::loader::HeadlessSession>(&job->session->link(), &job->model, options,
                                                                  job->device.password);
     if (isatty(fileno(stderr))) {

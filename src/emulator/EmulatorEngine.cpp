@@ -19,6 +19,16 @@ EmulatorEngine::EmulatorEngine(EmulatorShared& shared, int turnaroundMs, int mon
 
 void EmulatorEngine::attach()
 {
+    // A new connection is a module plugged in afresh: what the previous one left in flight is gone, so
+    // that no answer of an earlier connection reaches this one.
+    m_turnaround.stop();
+    m_pending.clear();
+    m_busy = false;
+    sendStatus();
+}
+
+void EmulatorEngine::sendStatus()
+{
     QMutexLocker lock(&m_shared.mutex);
     const QByteArray body = m_shared.firmware.statusReport(m_busy || m_shared.faults.busyStuck);
     lock.unlock();
@@ -72,7 +82,7 @@ void EmulatorEngine::busyStuckChanged(bool stuck)
     } else if (m_busy && !m_turnaround.isActive()) {
         finishTaken();
     } else if (!m_busy) {
-        attach(); // a plain status report with Busy clear
+        sendStatus(); // Busy clear
     }
 }
 

@@ -19,6 +19,7 @@ public:
     EmulatorEngine(EmulatorShared& shared, int turnaroundMs, int monitoringPeriodMs);
 
     // All of these run on the engine's thread (queued calls from the public face).
+    // A plug-in: drops whatever an earlier connection left taken or waiting, then sends a first report.
     void attach();
     void take(const QByteArray& body);
     void announceRemoval();
@@ -28,6 +29,7 @@ public:
     void setMonitoringPeriod(int ms);
 
 private:
+    void sendStatus();
     void startNext();
     void finishTaken();
     void sendMonitoring();

@@ -2,8 +2,11 @@
 
 #include "HidSocketMessage.h"
 
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QLoggingCategory>
+
+#include <sys/stat.h>
 
 namespace qel {
 
@@ -33,6 +36,20 @@ HidSocketBus::~HidSocketBus()
 QString HidSocketBus::pathFromEnvironment()
 {
     return qEnvironmentVariable(PathVariable);
+}
+
+std::optional<QString> HidSocketBus::pathProblem(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("no socket at %1 (is the module's peer, e.g. qel-emulator --listen, running?)").arg(path);
+    if (info.isDir())
+        return QStringLiteral("%1 is a folder, not a socket").arg(path);
+    struct stat st = {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISSOCK(st.st_mode))
+        return QStringLiteral("%1 is %2, not a socket")
+            .arg(path, info.isFile() ? QStringLiteral("a regular file") : QStringLiteral("no socket either"));
+    return std::nullopt;
 }
 
 bool HidSocketBus::isConnectedToPeer() const

@@ -25,6 +25,9 @@ public:
     ~HidSocketBus() override;
 
     static QString pathFromEnvironment();
+    // Why no peer can ever listen at `path` (nothing there, a folder, a regular file), or nothing when a
+    // socket is there. A peer makes its socket when it starts listening.
+    static std::optional<QString> pathProblem(const QString& path);
     QString path() const { return m_path; }
     bool isConnectedToPeer() const;
 

@@ -6,7 +6,8 @@
 
 namespace qel::loader {
 
-// Runs the event loop until done() holds or timeoutMs passes; returns done(). A given tick runs every
+// Runs the event loop until done() holds or timeoutMs passes (a negative timeout: until done() holds);
+// returns done(). A given tick runs every
 // tickIntervalMs meanwhile (progress lines).
 bool RunEventLoopUntil(const std::function<bool()>& done, int timeoutMs, const std::function<void()>& tick = {},
                        int tickIntervalMs = 100);

@@ -6,18 +6,45 @@
 #include "TQEL2.h"
 #include "protocol/ReadOutWalk.h"
 
+#include <QElapsedTimer>
+
 namespace qel::loader {
 
 namespace {
 
-// No job of the loader runs this long; the link's watchdog ends a stalled read-out much earlier.
-constexpr int JobLimitMs = 10 * 60 * 1000;
 constexpr int ProgressIntervalMs = 100;
+// Beyond the link's watchdog time: the loader's control reports a failed read-out a tick after the watchdog.
+constexpr int StallMarginMs = 1000;
 
-bool spin(const std::function<bool()>& done, int timeoutMs, const std::function<void()>& tick = {})
+// No overall limit: the waits below end by their job's condition, a removal or a stall.
+bool spin(const std::function<bool()>& done, const std::function<void()>& tick = {})
 {
-    return RunEventLoopUntil(done, timeoutMs, tick, ProgressIntervalMs);
+    return RunEventLoopUntil(done, -1, tick, ProgressIntervalMs);
 }
+
+// True once `counter` has not changed for longer than its current limit; every change restarts the clock
+// and, from then on, allows `then` milliseconds.
+class StallClock
+{
+public:
+    StallClock(int firstLimitMs, int thenMs) : m_limit(firstLimitMs), m_then(thenMs) { m_quiet.start(); }
+    bool stalled(qint64 counter)
+    {
+        if (counter != m_seen) {
+            m_seen = counter;
+            m_limit = m_then;
+            m_quiet.restart();
+        }
+        return m_quiet.elapsed() > m_limit;
+    }
+    int limit() const { return m_limit; }
+
+private:
+    QElapsedTimer m_quiet;
+    qint64 m_seen = -1;
+    int m_limit;
+    int m_then;
+};
 
 } // namespace
 
@@ -29,15 +56,25 @@ HeadlessSession::HeadlessSession(TQEL2* link, config::ConfigModel* model, Loader
     LoaderController* c = m_controller.get();
     connect(c, &LoaderController::readOutCompleted, this, [this] { ++m_readOuts; });
     connect(c, &LoaderController::readOutFailed, this, [this] { ++m_failedReadOuts; });
-    connect(c, &LoaderController::readOutStarted, this, [this] { m_answers = 0; });
+    connect(c, &LoaderController::readOutStarted, this, [this, link] {
+        m_answers = 0;
+        m_coverage.start(link->FirmwareVersion());
+    });
     connect(c, &LoaderController::quitRequested, this, [this] { m_quit = true; });
-    connect(c, &LoaderController::disconnected, this, [this] { m_removed = true; });
+    connect(c, &LoaderController::connected, this, [this] {
+        m_readOutsAtConnect = m_readOuts;
+        m_failedReadOutsAtConnect = m_failedReadOuts;
+    });
+    connect(c, &LoaderController::disconnected, this, [this] { ++m_removals; });
     connect(c, &LoaderController::sequenceFinished, this, [this](bool ok, const QString& error) {
         ++m_sequences;
         m_sequenceOk = ok;
         m_sequenceError = error;
     });
-    connect(link, &TQEL2::answerDecoded, this, [this](const DecodedResponse&) { ++m_answers; });
+    connect(link, &TQEL2::answerDecoded, this, [this](const DecodedResponse& answer) {
+        ++m_answers;
+        m_coverage.answered({answer.code, answer.ackFirst, answer.ackSecond});
+    });
 }
 
 HeadlessSession::~HeadlessSession() = default;
@@ -83,16 +120,28 @@ void HeadlessSession::applyLockState(bool locked, bool wrongPassword)
 
 // --- jobs ---
 
-bool HeadlessSession::waitForReadOut(int completedBefore, QString* error)
+bool HeadlessSession::waitForReadOut(int completedBefore, int failedBefore, int removalsBefore, QString* error)
 {
-    const int failedBefore = m_failedReadOuts;
     TQEL2* link = m_controller->link();
     const int total = readOutItemCount(link->FirmwareVersion());
     const auto tick = [&] {
         if (m_progress && link->ReadOutActive())
             m_progress(QStringLiteral("reading items"), qMin(m_answers, total), total);
     };
-    spin([&] { return m_readOuts > completedBefore || m_failedReadOuts > failedBefore || m_quit; }, JobLimitMs, tick);
+    // The link fails a walk whose first answer does not come within its first-answer ticks and watchdog,
+    // and then one whose next answer does not come within the watchdog.
+    StallClock clock(link->firstAnswerInterval() * TQEL2::FirstAnswerTicks + link->watchdogInterval() + StallMarginMs,
+                     link->watchdogInterval() + StallMarginMs);
+    bool stalled = false;
+    spin(
+        [&] {
+            if (m_readOuts > completedBefore || m_failedReadOuts > failedBefore || m_quit ||
+                removedSince(removalsBefore))
+                return true;
+            stalled = clock.stalled(m_answers);
+            return stalled;
+        },
+        tick);
     if (m_progress)
         m_progress({}, 0, 0);
     if (m_quit) {
@@ -100,33 +149,49 @@ bool HeadlessSession::waitForReadOut(int completedBefore, QString* error)
                                  : QStringLiteral("the module demands its USB password: give it with --password");
         return false;
     }
-    if (m_readOuts > completedBefore)
-        return true;
-    *error = link->Connected()
-                 ? QStringLiteral("the read-out failed after %1 of %2 items (the module stopped answering)")
-                       .arg(m_answers)
-                       .arg(total)
-                 : QStringLiteral("the read-out failed after %1 of %2 items (the module went away)")
-                       .arg(m_answers)
-                       .arg(total);
+    if (m_readOuts > completedBefore) {
+        const QList<protocol::WalkItem> missing = m_coverage.missing();
+        if (missing.isEmpty())
+            return true;
+        *error = QStringLiteral("the read-out is incomplete: %1 of %2 items were answered (the module answered out "
+                                "of turn); missing: %3")
+                     .arg(m_coverage.expectedCount() - missing.size())
+                     .arg(m_coverage.expectedCount())
+                     .arg(ReadOutCoverage::describe(missing));
+        return false;
+    }
+    const QString why = removedSince(removalsBefore) ? QStringLiteral("the module went away")
+                        : stalled                    ? QStringLiteral("no answer for %1 ms").arg(clock.limit())
+                                                     : QStringLiteral("the module stopped answering");
+    *error = QStringLiteral("the read-out failed after %1 of %2 items (%3)").arg(m_answers).arg(total).arg(why);
     return false;
 }
 
 bool HeadlessSession::connectAndRead(int connectTimeoutMs, QString* error)
 {
     TQEL2* link = m_controller->link();
-    if (!spin([link] { return link->Connected(); }, connectTimeoutMs)) {
+    const int removals = m_removals;
+    if (!RunEventLoopUntil([&] { return link->Connected() || removedSince(removals); }, connectTimeoutMs)) {
         *error = QStringLiteral("no module appeared within %1 ms").arg(connectTimeoutMs);
         return false;
     }
-    return waitForReadOut(0, error);
+    if (removedSince(removals)) {
+        *error = QStringLiteral("the module went away right after it appeared");
+        return false;
+    }
+    return waitForReadOut(m_readOutsAtConnect, m_failedReadOutsAtConnect, removals, error);
 }
 
 bool HeadlessSession::unlock(const QByteArray& password, QString* error)
 {
     TQEL2* link = m_controller->link();
+    const int removals = m_removals;
     // The lock state is known half a second after the connect.
-    spin([this] { return m_lockState.has_value(); }, 5000);
+    RunEventLoopUntil([&] { return m_lockState.has_value() || removedSince(removals); }, 5000);
+    if (removedSince(removals)) {
+        *error = QStringLiteral("the module went away before it could be unlocked");
+        return false;
+    }
     if (!link->SettingsLocked())
         return true;
     m_lockState.reset();
@@ -136,16 +201,18 @@ bool HeadlessSession::unlock(const QByteArray& password, QString* error)
     QObject guard;
     connect(link, &TQEL2::OnUSBPassword, &guard, [&passwordRead] { passwordRead = true; });
     m_controller->unlock(password);
-    spin([this] { return m_lockState.has_value() || m_removed; }, 5000);
-    if (m_lockState && !m_lockState->first) {
-        spin([&] { return passwordRead || m_removed; }, 5000);
-        return passwordRead;
+    RunEventLoopUntil([&] { return m_lockState.has_value() || removedSince(removals); }, 5000);
+    if (m_lockState && !m_lockState->first && !removedSince(removals)) {
+        RunEventLoopUntil([&] { return passwordRead || removedSince(removals); }, 5000);
+        if (passwordRead)
+            return true;
     }
-    *error = QStringLiteral("the module refused the unlock password");
+    *error = removedSince(removals) ? QStringLiteral("the module went away while it was being unlocked")
+                                    : QStringLiteral("the module refused the unlock password");
     return false;
 }
 
-bool HeadlessSession::waitForSequence(int finishedBefore, QString* error)
+bool HeadlessSession::waitForSequence(int finishedBefore, int removalsBefore, QString* error)
 {
     TQEL2* link = m_controller->link();
     const int total = int(link->PendingSends());
@@ -153,18 +220,48 @@ bool HeadlessSession::waitForSequence(int finishedBefore, QString* error)
         if (m_progress)
             m_progress(QStringLiteral("writing steps"), total - int(link->PendingSends()), total);
     };
-    spin([&] { return m_sequences > finishedBefore || m_removed; }, JobLimitMs, tick);
+    // A module that never clears Busy holds every send (the link waits for it as long as it is plugged
+    // in); no step moving for a watchdog's time is as silent as a read-out that fails.
+    StallClock clock(link->watchdogInterval() + StallMarginMs, link->watchdogInterval() + StallMarginMs);
+    spin(
+        [&] {
+            return m_sequences > finishedBefore || removedSince(removalsBefore) || clock.stalled(link->PendingSends());
+        },
+        tick);
     if (m_progress)
         m_progress({}, 0, 0);
-    if (m_sequences <= finishedBefore || m_removed) {
-        *error = QStringLiteral("the module went away during the write");
-        return false;
-    }
-    if (!m_sequenceOk) {
+    // A removal drops the reports still waiting and runs the sequence's end at once, as a failure.
+    if (m_sequences > finishedBefore && !m_sequenceOk) {
         *error = m_sequenceError;
         return false;
     }
+    if (removedSince(removalsBefore) && m_sequences <= finishedBefore) {
+        *error = QStringLiteral("the module went away during the write (%1 of %2 steps sent)")
+                     .arg(total - int(link->PendingSends()))
+                     .arg(total);
+        return false;
+    }
+    if (m_sequences <= finishedBefore) {
+        *error = QStringLiteral("the module took nothing for %1 ms (it stays busy); %2 of %3 steps sent")
+                     .arg(clock.limit())
+                     .arg(total - int(link->PendingSends()))
+                     .arg(total);
+        return false;
+    }
     return true;
+}
+
+bool HeadlessSession::verify(const QString& what, int readOutsBefore, int removalsBefore, QString* error)
+{
+    QString why;
+    if (waitForReadOut(readOutsBefore, m_failedReadOuts, removalsBefore, &why))
+        return true;
+    *error = removedSince(removalsBefore)
+                 ? QStringLiteral("%1 was completed, but the module went away during the verifying read-out: only "
+                                  "the verification is missing")
+                       .arg(what)
+                 : QStringLiteral("%1 was completed, but its verifying read-out failed: %2").arg(what, why);
+    return false;
 }
 
 bool HeadlessSession::fullWrite(QString* error, bool* checkFailed)
@@ -173,6 +270,7 @@ bool HeadlessSession::fullWrite(QString* error, bool* checkFailed)
         *checkFailed = false;
     const int readOuts = m_readOuts;
     const int sequences = m_sequences;
+    const int removals = m_removals;
     const qsizetype messages = m_messages.size();
     if (!m_controller->sendToModule()) {
         const bool refused = m_messages.size() > messages;
@@ -181,18 +279,21 @@ bool HeadlessSession::fullWrite(QString* error, bool* checkFailed)
         *error = refused ? m_lastError : QStringLiteral("the module is not connected");
         return false;
     }
-    return waitForSequence(sequences, error) && waitForReadOut(readOuts, error);
+    return waitForSequence(sequences, removals, error) &&
+           verify(QStringLiteral("the write"), readOuts, removals, error);
 }
 
 bool HeadlessSession::factoryReset(QString* error)
 {
     const int readOuts = m_readOuts;
     const int sequences = m_sequences;
+    const int removals = m_removals;
     if (!m_controller->factoryReset(true)) {
         *error = QStringLiteral("the module is not connected");
         return false;
     }
-    return waitForSequence(sequences, error) && waitForReadOut(readOuts, error);
+    return waitForSequence(sequences, removals, error) &&
+           verify(QStringLiteral("the factory reset"), readOuts, removals, error);
 }
 
 bool HeadlessSession::finishExchange(QString* error)

@@ -2,9 +2,14 @@
 // The loader's jobs without windows, for the command line and benchmarks: a controller on a link, a
 // LoaderUi that answers from given values (USB password, test number) and reports messages and progress
 // through callbacks, and waits that run the event loop at the top level until a job has ended.
+//
+// Every wait ends at once when the module goes away, and otherwise no later than the link's own watchdogs
+// allow for the step it waits on (a silent module fails a read-out by them; a send queue that does not move
+// for as long is stuck). A session outlives a removal: the next job waits for the module plugged in next.
 
 #include "LoaderController.h"
 #include "LoaderUi.h"
+#include "ReadOutCoverage.h"
 
 #include <QStringList>
 #include <functional>
@@ -30,11 +35,13 @@ public:
     // The last error message shown, or empty.
     QString lastError() const { return m_lastError; }
 
-    // Waits for the module, its identification and the first complete read-out.
+    // Waits for the module, its identification and the first complete read-out of that connection. A
+    // read-out without an answer for every item of the walk fails as incomplete.
     bool connectAndRead(int connectTimeoutMs, QString* error);
     // "Unlock" with a password; false when the module keeps its settings locked.
     bool unlock(const QByteArray& password, QString* error);
-    // The full write and its read-back. checkFailed is set when one of the three checks refused it.
+    // The full write and its read-back. checkFailed is set when one of the three checks refused it. When the
+    // write was sent completely and only its read-back failed, the error says so.
     bool fullWrite(QString* error, bool* checkFailed = nullptr);
     // The factory reset with names and phrases and its read-back.
     bool factoryReset(QString* error);
@@ -52,8 +59,12 @@ private:
     void applyLockState(bool locked, bool wrongPassword) override;
     void applyWorkMode() override {}
 
-    bool waitForReadOut(int completedBefore, QString* error);
-    bool waitForSequence(int finishedBefore, QString* error);
+    bool waitForReadOut(int completedBefore, int failedBefore, int removalsBefore, QString* error);
+    bool waitForSequence(int finishedBefore, int removalsBefore, QString* error);
+    // After a write or a reset was sent completely: its read-back, whose failure says that only the
+    // verification is missing.
+    bool verify(const QString& what, int readOutsBefore, int removalsBefore, QString* error);
+    bool removedSince(int removalsBefore) const { return m_removals > removalsBefore; }
 
     std::unique_ptr<LoaderController> m_controller;
     std::optional<QByteArray> m_password;
@@ -67,8 +78,13 @@ private:
     bool m_sequenceOk = false;
     QString m_sequenceError;
     bool m_quit = false;
-    bool m_removed = false;
+    // Counted, not flagged: each job compares with the count at its start, so an earlier removal never
+    // ends a later job.
+    int m_removals = 0;
+    int m_readOutsAtConnect = 0;
+    int m_failedReadOutsAtConnect = 0;
     int m_answers = 0;
+    ReadOutCoverage m_coverage;
     std::optional<std::pair<bool, bool>> m_lockState;
 
 public:

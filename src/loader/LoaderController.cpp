@@ -342,6 +342,14 @@ void LoaderController::startSequence(ProgressKind progress)
 void LoaderController::finishSequence(bool ok, const QString& error)
 {
     m_sequenceRunning = false;
+    // A removal drops the reports still waiting and runs the sequence's end at once: what was left never
+    // reached the module. The window already shows that no module is attached, so it asks nothing more.
+    if (!m_link || !m_link->Connected()) {
+        closeProgress();
+        qCWarning(lcLoader) << "write cut short: the module went away";
+        emit sequenceFinished(false, QStringLiteral("the module went away during the write"));
+        return;
+    }
     if (!ok) {
         closeProgress();
         m_ui->showMessage(MessageKind::Error, 0, error);

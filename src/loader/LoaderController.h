@@ -117,7 +117,7 @@ signals:
     void readOutStarted();
     void readOutCompleted();
     void readOutFailed();
-    // A write sequence has been sent to its end (or stopped by an error).
+    // A write sequence has been sent to its end, or stopped by an error or by the module's removal (ok false).
     void sequenceFinished(bool ok, const QString& error);
     // The password prompt was cancelled: the program ends.
     void quitRequested();

@@ -81,7 +81,7 @@ TEST(DeviceCommands, NoModuleIsADeviceError)
     QTemporaryDir dir;
     const CommandRun r = runQelctl({"--hid-socket", dir.filePath("nobody"), "--timeout", "300", "info"});
     EXPECT_EQ(r.code, 2);
-    EXPECT_TRUE(r.err.contains("no module appeared"));
+    EXPECT_TRUE(r.err.contains("no socket at")) << r.err.toStdString();
 }
 
 // Two programs, two processes: the emulator serves the module over a socket, qelctl reads it out.

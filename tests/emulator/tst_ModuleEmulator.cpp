@@ -62,6 +62,7 @@ private slots:
     void walkLimitFollowsFirmware();
     void usbPasswordFlow();
     void usbPasswordDemandedAgainAfterReplug();
+    void newConnectionStartsWithAnEmptyQueue();
     void settingsLockFlow();
     void faultMute();
     void faultSilentItem();
@@ -380,6 +381,36 @@ void TestModuleEmulator::usbPasswordDemandedAgainAfterReplug()
     ReportCollector again(emulator);
     QVERIFY(again.waitForCount(1));
     QVERIFY(status(again.reports().first()) & Status::PasswordRequired);
+}
+
+// Requests that the previous client left in flight (one being taken, others waiting) are never answered to
+// the next one: a re-plugged module starts afresh, with nothing taken.
+void TestModuleEmulator::newConnectionStartsWithAnEmptyQueue()
+{
+    EmulatorOptions o = options();
+    o.turnaroundMs = 40;
+    ModuleEmulator emulator(o);
+    quint8 sequenceBefore = 0;
+    {
+        ReportCollector first(emulator);
+        QVERIFY(first.waitForCount(1));
+        sequenceBefore = sequence(first.reports().last());
+        for (quint8 i = 0; i < 3; ++i)
+            QVERIFY(first.write(QByteArray(1, char(0x8B)) + char(i) + char(0)));
+        QVERIFY(first.waitForCount(2)); // the first request is being taken
+    }
+    ReportCollector next(emulator);
+    QVERIFY(next.waitForCount(1));
+    QTest::qWait(4 * o.turnaroundMs); // what was left would have been answered by now
+    for (const QByteArray& report : next.reports()) {
+        QCOMPARE(sequence(report), sequenceBefore);
+        QVERIFY(!(status(report) & Status::Busy));
+    }
+    QCOMPARE(emulator.responseSequence(), sequenceBefore);
+    // The new client's own request is answered at once.
+    const auto answer = next.read(0x8B, 5);
+    QVERIFY(answer);
+    QCOMPARE(quint8(answer->at(ResponsePayloadOffset)), quint8(5));
 }
 
 void TestModuleEmulator::settingsLockFlow()

@@ -50,6 +50,7 @@ public:
     void applyWorkMode() override { ++workModeApplied; }
     void showWriteCheckFailure(int wizardStep) override { wizardSteps << wizardStep; }
     void refreshOutputPanels() override { ++outputPanelRefreshes; }
+    void moduleRemoved() override { ++removals; }
 
     bool hasPhrase(int phrase) const
     {
@@ -70,5 +71,6 @@ public:
     QList<QPair<bool, bool>> lockStates;
     int workModeApplied = 0;
     int outputPanelRefreshes = 0;
+    int removals = 0;
     QList<int> wizardSteps;
 };
