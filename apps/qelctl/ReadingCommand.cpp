@@ -91,8 +91,7 @@ std::unique_ptr<ReadingCommand::Job> ReadingCommand::prepare(const QCommandLineP
     }
     job->session = shared;
     if (const std::optional<QString> problem = job->session->pathProblem()) {
-        err << label() << ": " << *problem << "
-";
+        err << label() << ": " << *problem << "\n";
         *exitCode = DeviceOrFileError;
         return nullptr;
     }

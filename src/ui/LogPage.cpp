@@ -28,17 +28,42 @@ namespace {
 
 constexpr int MaxSignalLevel = 15;
 
-// "MC55i Control Request" -> "mc55iControlRequest"; "Powered Up" -> "PoweredUp".
-QString camel(const QString& text, bool firstUpper)
+// Object names of the light groups: the group's box is prefix + "Group", a light prefix + caption + "Led"
+// ("requestCheckPresentLed"), short enough for the language file's 30-character names.
+struct GroupName
+{
+    const char* group;
+    const char* prefix;
+};
+
+constexpr GroupName GroupNames[] = {
+    {"MC55i Flags", "flags"},
+    {"MC55i Control Request", "request"},
+    {"MC55i Control Process", "process"},
+    {"TCP Engine", "tcp"},
+    {"QEL2 Flags", "link"},
+};
+
+QString groupPrefix(const QString& group)
+{
+    for (const GroupName& g : GroupNames) {
+        if (group == QLatin1String(g.group))
+            return QString::fromLatin1(g.prefix);
+    }
+    return QStringLiteral("other");
+}
+
+// "Powered Up" -> "PoweredUp".
+QString captionName(const QString& caption)
 {
     QString out;
-    bool upper = firstUpper;
-    for (const QChar c : text) {
+    bool upper = true;
+    for (const QChar c : caption) {
         if (!c.isLetterOrNumber()) {
             upper = true;
             continue;
         }
-        out += upper ? c.toUpper() : (out.isEmpty() ? c.toLower() : c);
+        out += upper ? c.toUpper() : c;
         upper = false;
     }
     return out;
@@ -73,13 +98,12 @@ LogPage::LogPage(loader::LoaderController* controller, QString languageFile, QWi
         const QString group = QString::fromLatin1(info.group);
         if (!groups.contains(group)) {
             auto* box = new QGroupBox(group);
-            box->setObjectName(camel(group, false) + QStringLiteral("Group"));
+            box->setObjectName(groupPrefix(group) + QStringLiteral("Group"));
             groups[group] = new QVBoxLayout(box);
             lightsRow->addWidget(box);
         }
         auto* led = new Led;
-        led->setObjectName(camel(group, false) + camel(QString::fromLatin1(info.caption), true) +
-                           QStringLiteral("Led"));
+        led->setObjectName(groupPrefix(group) + captionName(QString::fromLatin1(info.caption)) + QStringLiteral("Led"));
         led->setText(QString::fromLatin1(info.caption));
         groups[group]->addWidget(led);
         m_lights << led;

@@ -709,7 +709,8 @@ void TolkarWindowTest::opensTheShippedLanguageFile()
 
 void TolkarWindowTest::showsAndEditsTheEventNamesBeyondTheLoadersPhrases()
 {
-    // The shipped file has no forms, so row r is phrase r + 1. Phrase 161 names Contact ID event 1102.
+    // The rows of the windows' captions come first, then one row per phrase. Phrase 161 names Contact ID
+    // event 1102.
     const QString path = dir_->filePath(QStringLiteral("comps.txt"));
     QVERIFY(QFile::copy(QStringLiteral(QEL_DATA_SOURCE_DIR "/comps.txt"), path));
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
@@ -720,15 +721,18 @@ void TolkarWindowTest::showsAndEditsTheEventNamesBeyondTheLoadersPhrases()
     auto* destinationCombo = child<QComboBox>("ComboBox3");
     QCOMPARE(destinationCombo->currentText(), QStringLiteral("Russian"));
     const int lastRow = destination->model()->rowCount() - 1;
-    QCOMPARE(lastRow, 342); // phrases 1 to 343, the last event name included
+    const int firstPhraseRow = lastRow - 342; // phrases 1 to 343, the last event name included
+    QVERIFY(firstPhraseRow > 0);
+    QCOMPARE(source->model()->rowCount(), destination->model()->rowCount());
 
     // A caption-only phrase is shown whole and carries no help mark; a help phrase (110) shows its caption.
-    const int eventName = 160;
+    const int eventName = firstPhraseRow + 160;
     QCOMPARE(shownText(source, eventName), QStringLiteral("Fail to report in"));
     QCOMPARE(shownText(destination, eventName), QStringLiteral("Нет отметки в срок"));
     QCOMPARE(indexAt(destination, eventName, EntryListModel::StepColumn).data().toString(), QString());
-    QCOMPARE(shownText(destination, 109), QStringLiteral("Пожарная тревога"));
-    QCOMPARE(indexAt(destination, 109, EntryListModel::StepColumn).data().toString(), QStringLiteral("?"));
+    QCOMPARE(shownText(destination, firstPhraseRow + 109), QStringLiteral("Пожарная тревога"));
+    QCOMPARE(indexAt(destination, firstPhraseRow + 109, EntryListModel::StepColumn).data().toString(),
+             QStringLiteral("?"));
     QCOMPARE(shownText(destination, lastRow), QStringLiteral("Изменено расписание доступа"));
 
     // F1 on a caption-only phrase opens no help editor: there is no help to edit.

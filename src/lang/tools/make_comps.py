@@ -2,6 +2,8 @@
 """Writes data/comps.txt: the phrases of every shipped language, each language in its own Windows code page.
 
 Usage: make_comps.py OUTPUT
+Each language holds the loader's windows first (a form line with the window's caption, then one component
+line per control that shows a text, named by the control's objectName), then its phrases.
 Phrase n is the n-th entry of a language's list. Phrases 1-155 are the loader's own. The Contact ID events
 of data/CID_Descriptions.txt name their phrases: 110-139 hold a caption and backslash-separated help lines,
 156 up a caption alone. The events, their codes, phrase numbers and names in every language come from
@@ -344,6 +346,120 @@ for number, code, captions in EVENT_NAMES:
     else:
         RUSSIAN[number] = captions[2]
 
+# The loader's windows. Per window its objectName, its caption and its controls in the order of the window;
+# per control its objectName, the class name that tells the loader which Qt widget it drives, and its
+# caption as (English, Lithuanian, Russian). Every language gets the same windows and controls in this order.
+# Texts that the window sets itself at run time (the step list, page titles, Cancel, the module label, the
+# template name, the manual button) have no line. The program's name stays the same in every language; the
+# main window appends its version to it.
+LOADER_TITLE = ("QEL4M Loader", "QEL4M įkėlimo programa", "Загрузчик QEL4M")
+
+
+def leds(prefix, rows):
+    """The lights of one group of the Log page, named as the page names them: the group's prefix, the caption
+    without spaces with each word capitalised, and "Led" ("requestCheckPresentLed")."""
+    def name(caption):
+        return "".join(word[:1].upper() + word[1:] for word in caption.replace("-", " ").split())
+    return [(prefix + name(english) + "Led", "TVrLed", (english, lithuanian, russian))
+            for english, lithuanian, russian in rows]
+
+
+MC55I_COMMANDS = [
+    ("CheckPresent", "Tikrinti buvimą", "Проверка наличия"),
+    ("Setup", "Nustatymas", "Настройка"),
+    ("GetFlags", "Gauti vėliavėles", "Чтение флагов"),
+    ("Reset", "Atstatymas", "Сброс"),
+    ("Connect", "Prisijungimas", "Подключение"),
+    ("TCP send", "TCP siuntimas", "Отправка TCP"),
+    ("Read Data", "Duomenų skaitymas", "Чтение данных"),
+    ("Disconnect", "Atsijungimas", "Отключение"),
+]
+
+MAIN_WINDOW = [
+    ("connectLabel", "TTntLabel", ("Please connect QEL module...", "Prijunkite QEL modulį...",
+                                   "Подключите модуль QEL...")),
+    ("monitoringLabel", "TTntLabel", ("Monitoring", "Stebėjimas", "Мониторинг")),
+    ("logSheet", "TTntTabSheet", ("Log", "Žurnalas", "Журнал")),
+    ("mainScreenSheet", "TTntTabSheet", ("Main Screen", "Pagrindinis langas", "Главный экран")),
+    ("wzrd1", "TTntTabSheet", ("Wizard", "Vedlys", "Мастер")),
+    # Main Screen
+    ("qelTypeGroup", "TTntGroupBox", ("QEL Type", "QEL tipas", "Тип QEL")),
+    ("TntRadioButton10", "TTntRadioButton", ("Communicator", "Komunikatorius", "Коммуникатор")),
+    ("TntRadioButton11", "TTntRadioButton", ("Advanced communicator", "Išplėstinis komunikatorius",
+                                             "Расширенный коммуникатор")),
+    ("TntRadioButton9", "TTntRadioButton", ("Alarm System", "Apsaugos sistema", "Охранная система")),
+    ("TntRadioButton12", "TTntRadioButton", ("Magellan", "Magellan", "Magellan")),  # an alarm panel's name
+    ("languageLabel", "TTntLabel", ("Language", "Kalba", "Язык")),
+    ("TntLabel96", "TTntLabel", ("Manual", "Instrukcija", "Руководство")),
+    ("templateCaptionLabel", "TTntLabel", ("Template:", "Šablonas:", "Шаблон:")),
+    ("TntButton27", "TTntButton", ("Load Template", "Įkelti šabloną", "Загрузить шаблон")),
+    ("TntButton1911", "TTntButton", ("Set settings to factory default", "Atstatyti gamyklinius nustatymus",
+                                     "Вернуть заводские настройки")),
+    ("manualConfigurationButton", "TTntButton", ("Manual Configuration", "Rankinis konfigūravimas",
+                                                 "Ручная настройка")),
+    # Wizard
+    ("TntButton26", "TTntButton", ("Save New Template", "Išsaugoti naują šabloną", "Сохранить новый шаблон")),
+    ("printButton", "TTntButton", ("Print", "Spausdinti", "Печать")),
+    ("TntButton1", "TTntButton", ("Send data to Module", "Siųsti duomenis į modulį", "Отправить данные в модуль")),
+    # Log (service mode)
+    ("flagsGroup", "TTntGroupBox", ("MC55i Flags", "MC55i vėliavėlės", "Флаги MC55i")),
+    *leds("flags", [
+        ("Powered Up", "Įjungtas", "Включён"),
+        ("Present", "Aptiktas", "Обнаружен"),
+        ("Setted Up", "Nustatytas", "Настроен"),
+        ("GSM Attached", "Prijungtas prie GSM", "Подключён к GSM"),
+        ("Opening connection", "Atidaromas ryšys", "Открытие связи"),
+        ("Connected", "Prisijungęs", "Подключён"),
+        ("TCP Sending", "Siunčia TCP", "Передача TCP"),
+    ]),
+    ("requestGroup", "TTntGroupBox", ("MC55i Control Request", "MC55i valdymo užklausa",
+                                                  "Запросы MC55i")),
+    *leds("request", MC55I_COMMANDS),
+    ("processGroup", "TTntGroupBox", ("MC55i Control Process", "MC55i valdymo vykdymas",
+                                                  "Выполнение MC55i")),
+    *leds("process", MC55I_COMMANDS),
+    ("tcpGroup", "TTntGroupBox", ("TCP Engine", "TCP posistemė", "Подсистема TCP")),
+    *leds("tcp", [
+        ("Connecting", "Jungiamasi", "Идёт подключение"),
+        ("Connected", "Prisijungta", "Подключено"),
+        ("Sending", "Siunčiama", "Идёт отправка"),
+        ("MessageSent", "Žinutė išsiųsta", "Отправлено"),
+    ]),
+    ("linkGroup", "TTntGroupBox", ("QEL2 Flags", "QEL2 vėliavėlės", "Флаги QEL2")),
+    *leds("link", [
+        ("Busy", "Užimtas", "Занят"),
+        ("Monitoring", "Stebėjimas", "Мониторинг"),
+        ("Error", "Klaida", "Ошибка"),
+    ]),
+    ("gsmSignalLabel", "TTntLabel", ("GSM signal", "GSM signalas", "Сигнал GSM")),
+    ("bufferedCountLabel", "TTntLabel", ("Buffer message count:", "Žinučių buferyje:", "Сообщений в буфере:")),
+    ("sentCountLabel", "TTntLabel", ("Sent message count:", "Išsiųsta žinučių:", "Отправлено сообщений:")),
+    ("clearLogButton", "TTntButton", ("Clear", "Išvalyti", "Очистить")),
+    ("saveLogButton", "TTntButton", ("Save Log", "Išsaugoti žurnalą", "Сохранить журнал")),
+    ("lockBox", "TTntCheckBox", ("Lock", "Sustabdyti", "Заморозить")),
+    ("putRegistersBox", "TTntCheckBox", ("Put Registers into LOG", "Rašyti registrus į žurnalą",
+                                         "Писать регистры в журнал")),
+    ("TntButton22", "TTntButton", ("Comps OK?", "Ar comps tvarkingas?", "Проверить comps")),
+    ("readSettingsButton", "TTntButton", ("Read QEL3 Settings", "Skaityti QEL3 nustatymus",
+                                          "Прочитать настройки QEL3")),
+    ("testingGroup", "TTntGroupBox", ("Testing", "Testavimas", "Тестирование")),
+    # The design texts of these two buttons are the original's Lithuanian service texts.
+    ("addTestNumberButton", "TTntButton", ("Add No.", "Įtraukti Nr.", "Добавить №")),
+    ("TntButton25", "TTntButton", ("Program for Testing", "Programuoti testavimui",
+                                   "Запрограммировать для теста")),
+]
+
+PROGRESS_WINDOW = [
+    ("writingLabel", "TTntLabel", ("Writing QEL3 Settings", "Rašomi QEL3 nustatymai", "Запись настроек QEL3")),
+    ("readingLabel", "TTntLabel", ("Reading QEL3 Settings", "Skaitomi QEL3 nustatymai", "Чтение настроек QEL3")),
+    ("waitLabel", "TTntLabel", ("Please wait...", "Palaukite...", "Пожалуйста, подождите...")),
+]
+
+FORMS = [
+    ("TForm1", LOADER_TITLE, MAIN_WINDOW),
+    ("TForm5", LOADER_TITLE, PROGRESS_WINDOW),
+]
+
 LANGUAGES = [  # name, charset, module code page, Python codec, phrases
     ("English", 0, 0, "cp1250", ENGLISH),
     ("Lithuanian", 186, 2, "cp1257", LITHUANIAN),
@@ -355,11 +471,45 @@ SMS_ROWS = list(range(1, 16)) + list(range(143, 147))
 SMS_LENGTH = 16
 
 
-def language_lines(name, charset, module_code_page, codec, phrases):
+MAX_NAME = 30  # the loader cuts longer names and would then not find the control
+MAX_FORM_CAPTION = 100  # the loader cuts longer form captions
+COMBO_CLASSES = ("tcombobox", "ttntcombobox")
+
+
+def plain_text(where, text):
+    if not text or "\t" in text or "\r" in text or "\n" in text:
+        raise SystemExit(f"{where} is empty or holds a tab or line break")
+    return text
+
+
+def form_lines(language, codec):
+    """The form and component lines of one language (index into the caption tuples)."""
+    for form, captions, components in FORMS:
+        caption = plain_text(f"{form} caption {language}", captions[language])
+        if len(form) > MAX_NAME or len(caption) > MAX_FORM_CAPTION:
+            raise SystemExit(f"{form}: name or caption too long")
+        yield f"={form}\t".encode("ascii") + caption.encode(codec)
+        seen = set()
+        for name, class_name, texts in components:
+            if len(name) > MAX_NAME or len(class_name) > MAX_NAME:
+                raise SystemExit(f"{form}.{name}: name or class longer than {MAX_NAME}")
+            if name.lower() in seen:
+                raise SystemExit(f"{form}.{name}: named twice (names are compared letter case ignored)")
+            seen.add(name.lower())
+            head = f"&{name}\t{class_name}\t".encode("ascii")
+            if class_name.lower() in COMBO_CLASSES:  # the items, no hint
+                items = [plain_text(f"{form}.{name} item", item) for item in texts[language]]
+                yield head + "\t".join(items).encode(codec)
+            else:  # caption and an empty hint
+                yield head + plain_text(f"{form}.{name} {language}", texts[language]).encode(codec) + b"\t"
+
+
+def language_lines(language, name, charset, module_code_page, codec, phrases):
     if sorted(phrases) != list(range(1, PHRASE_COUNT + 1)):
         missing = sorted(set(range(1, PHRASE_COUNT + 1)) - set(phrases))
         raise SystemExit(f"{name}: phrases missing {missing}")
     yield f"%{name}\t{charset}\t{module_code_page}".encode("ascii")
+    yield from form_lines(language, codec)
     for number in range(1, PHRASE_COUNT + 1):
         text = phrases[number]
         if not text or "\t" in text or "\r" in text or "\n" in text:
@@ -377,8 +527,8 @@ def main():
     if len(sys.argv) != 2:
         raise SystemExit(__doc__)
     lines = [b"@FileVersion\t3.00"]
-    for language in LANGUAGES:
-        lines.extend(language_lines(*language))
+    for index, language in enumerate(LANGUAGES):
+        lines.extend(language_lines(index, *language))
     with open(sys.argv[1], "wb") as out:
         out.write(b"".join(line + b"\r\n" for line in lines))
 
