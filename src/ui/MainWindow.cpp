@@ -33,12 +33,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace qel::ui {
 
@@ -53,6 +55,7 @@ constexpr int BlinkCommunicator = 3;
 constexpr int BlinkAlarmSms = 2;
 constexpr int MaxPasswordLength = 16;
 constexpr int ManualPhrase = 140;
+constexpr int WheelStepPixels = 30;
 constexpr int OverwriteQuestionPhrase = 35;
 constexpr int OverwriteQuestionEndPhrase = 36;
 const QString TemplateFilter = QStringLiteral("Templates (*.tpl)");
@@ -107,6 +110,8 @@ MainWindow::MainWindow(HidBus* bus, MainWindowOptions options, QWidget* parent)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     setCentralWidget(scroll);
+    scroll->viewport()->installEventFilter(this);
+    m_scroll = scroll;
     resize(ClientWidth, ClientHeight);
 
     statusBar()->setObjectName(QStringLiteral("AdvStatusBar1"));
@@ -551,7 +556,25 @@ void MainWindow::updateManualButton(bool open)
         QDesktopServices::openUrl(QUrl::fromLocalFile(folder.filePath(name)));
 }
 
-// --- keys and closing ---
+// --- keys, wheel and closing ---
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // While the window is smaller than its content, the wheel moves it 30 pixels a notch; with Shift or
+    // Ctrl sideways. The summary and other scrolling controls take the wheel themselves before it gets here.
+    if (event->type() == QEvent::Wheel && m_scroll && watched == m_scroll->viewport()) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        const int notches = wheel->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
+        QScrollBar* vertical = m_scroll->verticalScrollBar();
+        if (notches != 0 && vertical->isVisible()) {
+            const bool sideways = wheel->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+            QScrollBar* bar = sideways ? m_scroll->horizontalScrollBar() : vertical;
+            bar->setValue(bar->value() - notches * WheelStepPixels);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {

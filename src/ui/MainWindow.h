@@ -15,6 +15,7 @@
 #include <memory>
 
 class QLabel;
+class QScrollArea;
 class QTabWidget;
 
 namespace qel {
@@ -60,6 +61,8 @@ public:
     WizardSheet* wizard() const { return m_wizard; }
     ProgressDialog* progress() const { return m_progress; }
     QTabWidget* pageSet() const { return m_pages; }
+    // The scroll area that holds the window's content on a screen smaller than the window.
+    QScrollArea* windowScrollArea() const { return m_scroll; }
     LogPage* logPage() const { return m_logPage; }
 
     bool escapePressed() const { return m_escapePressed; }
@@ -94,6 +97,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -116,6 +120,7 @@ private:
     std::unique_ptr<loader::LoaderController> m_controller;
     ConnectPrompt* m_connectPrompt;
     QTabWidget* m_pages;
+    QScrollArea* m_scroll = nullptr;
     LogPage* m_logPage = nullptr;
     MainScreen* m_mainScreen;
     WizardSheet* m_wizard;

@@ -18,10 +18,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <memory>
@@ -274,6 +277,36 @@ private slots:
         rig.window->controller().unlock("lk");
         QVERIFY(spinUntil([&] { return !rig.window->mainScreen()->factoryDefaultButton()->isHidden(); }, 3000));
         QVERIFY(!rig.window->mainScreen()->loadTemplateButton()->isHidden());
+    }
+
+    // On a screen smaller than the window the content scrolls: the wheel moves it 30 pixels a notch, with
+    // Shift or Ctrl sideways.
+    void aSmallWindowScrollsByTheWheel_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("sideways");
+        QTest::newRow("plain") << int(Qt::NoModifier) << false;
+        QTest::newRow("Shift") << int(Qt::ShiftModifier) << true;
+        QTest::newRow("Ctrl") << int(Qt::ControlModifier) << true;
+    }
+    void aSmallWindowScrollsByTheWheel()
+    {
+        QFETCH(int, modifiers);
+        QFETCH(bool, sideways);
+        WindowRig rig;
+        QVERIFY(rig.waitReadOuts(1));
+        rig.window->resize(600, 420);
+        QScrollArea* area = rig.window->windowScrollArea();
+        QVERIFY(spinUntil([&] { return area->verticalScrollBar()->isVisible(); }, 2000));
+        QWidget* viewport = area->viewport();
+        const QPoint at = viewport->rect().center();
+        QWheelEvent down(at, viewport->mapToGlobal(at), {}, QPoint(0, -2 * QWheelEvent::DefaultDeltasPerStep),
+                         Qt::NoButton, Qt::KeyboardModifiers(modifiers), Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &down);
+        QScrollBar* moved = sideways ? area->horizontalScrollBar() : area->verticalScrollBar();
+        QScrollBar* kept = sideways ? area->verticalScrollBar() : area->horizontalScrollBar();
+        QCOMPARE(moved->value(), 60);
+        QCOMPARE(kept->value(), 0);
     }
 
     void switchingTheLanguageReappliesCaptionsAndIsStored()
