@@ -56,6 +56,12 @@ int main(int argc, char* argv[])
     o.manualsDir = dir.filePath(QStringLiteral("Manuals"));
     qel::ui::MainWindow window(new qel::VirtualHidBus(&emulator), o);
     QSignalSpy readOuts(&window.controller(), &qel::loader::LoaderController::readOutCompleted);
+    double connectedAt = 0;
+    double readOutStartedAt = 0;
+    QObject::connect(&window.controller(), &qel::loader::LoaderController::connected, &window,
+                     [&] { connectedAt = sinceStart.nsecsElapsed() / 1e9; });
+    QObject::connect(&window.controller(), &qel::loader::LoaderController::readOutStarted, &window,
+                     [&] { readOutStartedAt = sinceStart.nsecsElapsed() / 1e9; });
     window.show();
     if (!bench::runUntil([&] { return readOuts.count() > 0; }, 30000)) {
         std::fprintf(stderr, "bench_window: the read-out did not complete\n");
@@ -78,6 +84,8 @@ int main(int argc, char* argv[])
     std::sort(switches.begin(), switches.end());
     std::printf("start to read-out applied: %.3f s, floor %.3f s (%d items), ratio %.3f\n", started, floor, items,
                 started / floor);
+    std::printf("  module connected at %.3f s, read-out started at %.3f s, walk and apply %.3f s\n", connectedAt,
+                readOutStartedAt, started - readOutStartedAt);
     std::printf("language switch: median %.1f ms of %d\n", switches.at(switches.size() / 2), int(switches.size()));
     std::printf("resident memory after the read-out: %.1f MiB\n", rss / 1024.0);
     return 0;
