@@ -159,8 +159,13 @@ LanguageLoadResult LoadLanguageFile(const QString& path, TKalbos& table, ReaderV
         result.error = QStringLiteral("Not found ") + fileName;
         return result;
     }
-    const QByteArray& data = read.data;
+    return ParseLanguageFile(read.data, fileName, table, variant);
+}
 
+LanguageLoadResult ParseLanguageFile(const QByteArray& data, const QString& fileName, TKalbos& table,
+                                     ReaderVariant variant)
+{
+    LanguageLoadResult result;
     Reader reader(table, variant);
     const QList<QByteArray> lines = splitLines(data);
     for (qsizetype i = 0; i < lines.size(); ++i) {
