@@ -9,11 +9,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QByteArray buffer = fuzzBytes(data, size);
     const qsizetype before = buffer.size();
     for (const qel::HidSocketMessage& message : qel::HidSocketMessage::takeAll(buffer)) {
+        // The wire form of a decoded message decodes to one message with the same wire form. (Not to an
+        // equal message: a device string of invalid UTF-8 decodes with replacement characters, which may
+        // need more than 255 bytes and are cut when sent again.)
         const QByteArray encoded = message.encode();
-        // An encoded message decodes to itself.
         QByteArray again = encoded;
         const auto decoded = qel::HidSocketMessage::takeAll(again);
-        if (decoded.size() != 1 || !(decoded.first() == message) || !again.isEmpty())
+        if (decoded.size() != 1 || decoded.first().encode() != encoded || !again.isEmpty())
             std::abort();
     }
     if (buffer.size() > before)
