@@ -64,7 +64,9 @@ bool ConfigCommandContext::loadLanguages(QString* error)
     const QString path = dataFile(QStringLiteral("comps.txt"));
     const qel::lang::LanguageLoadResult result = m_languages.load(path);
     if (!result.ok || m_languages.table().isEmpty()) {
-        *error = QStringLiteral("cannot read the language file %1: %2").arg(path, result.error);
+        // A file that reads without a bad line may still hold no language at all (empty, or a header only).
+        const QString why = result.ok ? QStringLiteral("the file holds no language") : result.error;
+        *error = QStringLiteral("cannot read the language file %1: %2").arg(path, why);
         return false;
     }
     const QByteArray wanted = settings().value(qel::config::Setting::Language).toLower();

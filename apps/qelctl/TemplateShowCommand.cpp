@@ -1,7 +1,6 @@
 #include "TemplateShowCommand.h"
 
 #include "ConfigCommandContext.h"
-#include "EncryptedLineFile.h"
 #include "ShowSecretsOption.h"
 #include "TemplateFile.h"
 #include "TemplateLines.h"
@@ -35,8 +34,8 @@ int TemplateShowCommand::run(const QCommandLineParser& options, const QStringLis
         return UsageError;
     const bool showSecrets = options.isSet(showSecretsOption());
     ConfigCommandContext context(options);
-    const auto read = qel::config::EncryptedLineFile::read(
-        arguments.first(), context.passPhrase(qel::config::Setting::TemplatePassPhrase));
+    const auto read = qel::config::TemplateFile::read(arguments.first(),
+                                                      context.passPhrase(qel::config::Setting::TemplatePassPhrase));
     if (!read.ok) {
         err << label() << ": " << read.error << "\n";
         return DeviceOrFileError;

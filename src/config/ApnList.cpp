@@ -2,7 +2,9 @@
 
 #include "TextValues.h"
 
-#include <QFile>
+#include "BoundedRead.h"
+
+#include <QDebug>
 #include <QStringDecoder>
 
 namespace qel::config {
@@ -57,10 +59,12 @@ QList<TAPNItem> ApnList::parse(const QString& text)
 
 QList<TAPNItem> ApnList::load(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const files::BoundedReadResult file = files::ReadBoundedFile(path, SizeLimit);
+    if (file.tooLarge)
+        qWarning().noquote() << QStringLiteral("APN list %1 ignored: %2").arg(path, file.error);
+    if (!file.ok)
         return {};
-    return parse(decode(file.readAll()));
+    return parse(decode(file.data));
 }
 
 qsizetype ApnList::indexOfGeoId(const QList<TAPNItem>& items, int geoId)

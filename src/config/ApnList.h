@@ -26,7 +26,10 @@ struct TAPNItem
 class ApnList
 {
 public:
-    // A missing file gives an empty list.
+    // Far above the few hundred lines of the shipped list.
+    static constexpr qint64 SizeLimit = 1024 * 1024;
+
+    // A missing file, or one larger than the limit (with a warning), gives an empty list.
     static QList<TAPNItem> load(const QString& path);
     // A byte-order mark (UTF-8, UTF-16 LE or BE) selects Unicode; other files are 8-bit: UTF-8 when valid,
     // otherwise Windows-1252.

@@ -3,7 +3,7 @@
 #include "CutField.h"
 #include "TextValues.h"
 
-#include <QFile>
+#include "BoundedRead.h"
 
 namespace qel::config {
 
@@ -68,14 +68,14 @@ CidLoadResult CidDescriptionFile::parse(const QByteArray& content)
 
 CidLoadResult CidDescriptionFile::load(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const files::BoundedReadResult file = files::ReadBoundedFile(path, SizeLimit);
+    if (!file.ok) {
         CidLoadResult result;
         result.fileMissing = true;
-        result.error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        result.error = QStringLiteral("cannot read %1: %2").arg(path, file.error);
         return result;
     }
-    CidLoadResult result = parse(file.readAll());
+    CidLoadResult result = parse(file.data);
     if (!result.error.isEmpty())
         result.error.prepend(path + QStringLiteral(":\n"));
     return result;

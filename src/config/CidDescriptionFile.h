@@ -27,6 +27,9 @@ struct CidLoadResult
 class CidDescriptionFile
 {
 public:
+    // The table holds a few hundred short lines; a larger file counts as unreadable (missing).
+    static constexpr qint64 SizeLimit = 1024 * 1024;
+
     static CidLoadResult load(const QString& path);
     static CidLoadResult parse(const QByteArray& content);
     // Parses one line (no line break); false when its code fails the check. The description is filled anyway.

@@ -17,7 +17,7 @@ bool DebugMarker::touch(const QString& writableDir, QString* error)
     const QString file = path(writableDir);
     if (QFile::exists(file))
         return true;
-    return AtomicFile::write(file, {}, error);
+    return files::AtomicFile::write(file, {}, error);
 }
 
 } // namespace qel::config

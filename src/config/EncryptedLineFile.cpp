@@ -3,7 +3,7 @@
 #include "AtomicFile.h"
 #include "PassPhraseCipher.h"
 
-#include <QFile>
+#include "BoundedRead.h"
 
 namespace qel::config {
 
@@ -35,15 +35,15 @@ QList<QByteArray> EncryptedLineFile::split(const QByteArray& text)
     return lines;
 }
 
-EncryptedLineFile::ReadResult EncryptedLineFile::read(const QString& path, const QByteArray& passPhrase)
+EncryptedLineFile::ReadResult EncryptedLineFile::read(const QString& path, const QByteArray& passPhrase, qint64 limit)
 {
     ReadResult result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+    const files::BoundedReadResult file = files::ReadBoundedFile(path, limit);
+    if (!file.ok) {
+        result.error = QStringLiteral("cannot read %1: %2").arg(path, file.error);
         return result;
     }
-    result.lines = split(PassPhraseCipher::crypt(file.readAll(), passPhrase));
+    result.lines = split(PassPhraseCipher::crypt(file.data, passPhrase));
     result.ok = true;
     return result;
 }
@@ -51,7 +51,7 @@ EncryptedLineFile::ReadResult EncryptedLineFile::read(const QString& path, const
 bool EncryptedLineFile::write(const QString& path, const QList<QByteArray>& lines, const QByteArray& passPhrase,
                               QString* error)
 {
-    return AtomicFile::write(path, PassPhraseCipher::crypt(join(lines), passPhrase), error);
+    return files::AtomicFile::write(path, PassPhraseCipher::crypt(join(lines), passPhrase), error);
 }
 
 } // namespace qel::config

@@ -23,7 +23,11 @@ public:
     // Splits at CR LF, lone CR or lone LF; a final line break does not give an empty last line.
     static QList<QByteArray> split(const QByteArray& text);
 
-    static ReadResult read(const QString& path, const QByteArray& passPhrase);
+    // A module log of a long run is the largest file of this form (a few MB); the limit keeps a wrong file
+    // from filling the memory.
+    static constexpr qint64 SizeLimit = 64 * 1024 * 1024;
+
+    static ReadResult read(const QString& path, const QByteArray& passPhrase, qint64 limit = SizeLimit);
     // Creates the folder when missing and replaces the file atomically: on failure the old file stays.
     static bool write(const QString& path, const QList<QByteArray>& lines, const QByteArray& passPhrase,
                       QString* error = nullptr);

@@ -2,6 +2,8 @@
 
 #include "AtomicFile.h"
 
+#include "BoundedRead.h"
+
 #include <QFile>
 
 namespace qel::config {
@@ -22,19 +24,20 @@ bool IniFile::load(const QString& path, QString* error)
         setText({});
         return true;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    const files::BoundedReadResult read = files::ReadBoundedFile(path, SizeLimit);
+    if (!read.ok) {
         if (error)
-            *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+            *error = QStringLiteral("cannot read %1: %2").arg(path, read.error);
         setText({});
         return false;
     }
-    setText(file.readAll());
+    setText(read.data);
     return true;
 }
 
 bool IniFile::save(const QString& path, QString* error) const
 {
-    return AtomicFile::write(path, text(), error);
+    return files::AtomicFile::write(path, text(), error);
 }
 
 void IniFile::setText(const QByteArray& text)

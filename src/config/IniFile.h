@@ -12,6 +12,9 @@ namespace qel::config {
 class IniFile
 {
 public:
+    // Settings.ini holds a few dozen lines; anything beyond this is not a settings file.
+    static constexpr qint64 SizeLimit = 1024 * 1024;
+
     // Reads the file; a missing file gives an empty document (false is returned only for unreadable files).
     bool load(const QString& path, QString* error = nullptr);
     // Atomic save (QSaveFile).

@@ -435,10 +435,21 @@ TemplateLoadResult TemplateFile::apply(const QList<QByteArray>& lines, ConfigMod
     return result;
 }
 
+EncryptedLineFile::ReadResult TemplateFile::read(const QString& path, const QByteArray& passPhrase)
+{
+    EncryptedLineFile::ReadResult result = EncryptedLineFile::read(path, passPhrase, SizeLimit);
+    if (result.ok && !TemplateLines(result.lines).contains("Language")) {
+        result = {};
+        result.error =
+            QStringLiteral("cannot decrypt %1: a wrong pass phrase, or the file is not a template").arg(path);
+    }
+    return result;
+}
+
 TemplateLoadResult TemplateFile::load(const QString& path, ConfigModel& model, const QByteArray& passPhrase,
                                       const TemplateLanguages& languages, UserFlagPanel* panel)
 {
-    const EncryptedLineFile::ReadResult read = EncryptedLineFile::read(path, passPhrase);
+    const EncryptedLineFile::ReadResult read = TemplateFile::read(path, passPhrase);
     if (!read.ok) {
         TemplateLoadResult result;
         result.status = TemplateLoadResult::Status::FileError;

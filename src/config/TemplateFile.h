@@ -4,6 +4,7 @@
 // stops at the first bad value; what was applied before it stays.
 
 #include "ConfigModel.h"
+#include "EncryptedLineFile.h"
 #include "PhraseNumbers.h"
 #include "PhraseSource.h"
 #include "UserFlagPanel.h"
@@ -47,12 +48,19 @@ public:
     static constexpr int BadValuePhrase = lang::phrase::TemplateBadValue;
     static constexpr int FileErrorPhrase = lang::phrase::TemplateFileError;
     static constexpr int SavedPhrase = lang::phrase::TemplateSaved;
+    // A template is a few KB; anything beyond this is not one.
+    static constexpr qint64 SizeLimit = 1024 * 1024;
 
     // The lines in the order written. decimalSeparator is the system's, used for KISS_OFF.
     static QList<QByteArray> buildLines(const ConfigModel& model, const QByteArray& languageName,
                                         char decimalSeparator = '.');
     static bool save(const QString& path, const ConfigModel& model, const QByteArray& languageName,
                      const QByteArray& passPhrase, char decimalSeparator = '.', QString* error = nullptr);
+
+    // Reads and decrypts the lines. Fails (error with the file name) when the file cannot be read, is larger
+    // than SizeLimit, or does not decrypt to a template: the cipher has no check of its own, so a wrong pass
+    // phrase or a file that is no template shows only as text without the Language line every template has.
+    static EncryptedLineFile::ReadResult read(const QString& path, const QByteArray& passPhrase);
 
     // Loading runs the rules that a load runs in the window (the work mode is applied, user 0 shown) on the
     // given flag panel, or on one of its own.

@@ -1,7 +1,9 @@
 #include "VoicePhraseList.h"
 
+#include "BoundedRead.h"
+
+#include <QDebug>
 #include <QDir>
-#include <QFile>
 
 namespace qel::config {
 
@@ -64,10 +66,12 @@ QList<VoicePhrase> VoicePhraseList::parse(const QByteArray& content)
 
 std::optional<QList<VoicePhrase>> VoicePhraseList::load(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const files::BoundedReadResult file = files::ReadBoundedFile(path, SizeLimit);
+    if (file.tooLarge)
+        qWarning().noquote() << QStringLiteral("voice phrase list %1 ignored: %2").arg(path, file.error);
+    if (!file.ok)
         return std::nullopt;
-    return parse(file.readAll());
+    return parse(file.data);
 }
 
 QList<VoicePhrase> VoicePhraseList::menu(const QList<VoicePhrase>& phrases, const PhraseSource& phraseSource)

@@ -29,7 +29,11 @@ public:
     static constexpr int NoneCaptionPhrase = 152;
 
     static QString fileFor(const QString& voicePhrasesDir, const QString& languageName);
-    // nullopt when the file cannot be read: the previous menu then stays as it is.
+    // A list holds at most 254 short lines.
+    static constexpr qint64 SizeLimit = 1024 * 1024;
+
+    // nullopt when the file cannot be read or is larger than the limit (with a warning): the previous
+    // menu then stays as it is.
     static std::optional<QList<VoicePhrase>> load(const QString& path);
     static QList<VoicePhrase> parse(const QByteArray& content);
     static std::optional<VoicePhrase> parseLine(const QByteArray& line);

@@ -1,9 +1,9 @@
 #include "LanguageFileReader.h"
 
+#include "BoundedRead.h"
 #include "CodePage.h"
 #include "CutField.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace qel::lang {
@@ -150,17 +150,22 @@ LanguageLoadResult LoadLanguageFile(const QString& path, TKalbos& table, ReaderV
 {
     LanguageLoadResult result;
     const QString fileName = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
+    const files::BoundedReadResult read = files::ReadBoundedFile(path, LanguageFileSizeLimit);
+    if (read.tooLarge) {
+        result.error = fileName + QStringLiteral(": ") + read.error;
+        return result;
+    }
+    if (!read.ok) {
         result.error = QStringLiteral("Not found ") + fileName;
         return result;
     }
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.error = QStringLiteral("Not found ") + fileName;
-        return result;
-    }
+    return ParseLanguageFile(read.data, fileName, table, variant);
+}
 
+LanguageLoadResult ParseLanguageFile(const QByteArray& data, const QString& fileName, TKalbos& table,
+                                     ReaderVariant variant)
+{
+    LanguageLoadResult result;
     Reader reader(table, variant);
     const QList<QByteArray> lines = splitLines(data);
     for (qsizetype i = 0; i < lines.size(); ++i) {

@@ -23,10 +23,17 @@ struct LanguageLoadResult
     FileMark fileMark = FileMark::Qel2; // editor variant: the header's mark (QEL2 without a header)
 };
 
+// The shipped file with all its languages is a few hundred KB at most; a larger file is refused (with
+// "<file name>: larger than ...") instead of being read into memory.
+constexpr qint64 LanguageFileSizeLimit = 16 * 1024 * 1024;
+
 // Appends the languages of the file to table. Reading stops at the first bad line; the table keeps what
 // was read before it, except that a language line with a charset or module code page that is not a
 // number empties the whole table. A form, component or phrase line with no language (or, for a
 // component, no form of the current language) to belong to is a bad line.
 LanguageLoadResult LoadLanguageFile(const QString& path, TKalbos& table, ReaderVariant variant = ReaderVariant::Loader);
+// The same on the file's bytes; fileName (without folder) names the file in messages.
+LanguageLoadResult ParseLanguageFile(const QByteArray& data, const QString& fileName, TKalbos& table,
+                                     ReaderVariant variant = ReaderVariant::Loader);
 
 } // namespace qel::lang

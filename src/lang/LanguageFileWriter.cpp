@@ -1,7 +1,8 @@
 #include "LanguageFileWriter.h"
 
+#include "AtomicFile.h"
+
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace qel::lang {
 
@@ -113,9 +114,9 @@ LanguageSaveResult SaveLanguageFile(const QString& path, const TKalbos& table, F
         result.error = QStringLiteral("Cannot save %1: %2").arg(fileName, problem);
         return result;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) {
-        result.error = QStringLiteral("Cannot save %1: %2").arg(path, file.errorString());
+    const QString cause = files::AtomicFile::save(path, *bytes);
+    if (!cause.isEmpty()) {
+        result.error = QStringLiteral("Cannot save %1: %2").arg(path, cause);
         return result;
     }
     result.ok = true;

@@ -69,8 +69,9 @@ TEST_F(ConfigCommands, TemplateShowUsesThePassPhraseSetting)
     settings.close();
     const CommandRun other =
         runQelctl({"template", "show", configFixture("fixed_template.tpl"), settingsOption(), dataOption()});
-    ASSERT_EQ(other.code, 0);
-    EXPECT_FALSE(other.out.contains(QStringLiteral("Language=English")));
+    EXPECT_EQ(other.code, 2);
+    EXPECT_EQ(other.out, QString()) << "no binary noise";
+    EXPECT_TRUE(other.err.contains(QStringLiteral("cannot decrypt"))) << other.err.toStdString();
     const CommandRun option = runQelctl({"template", "show", configFixture("fixed_template.tpl"), settingsOption(),
                                          dataOption(), "--pass-phrase=Mubor5Fendix"});
     EXPECT_TRUE(option.out.startsWith(QStringLiteral("Language=English\n")));
@@ -86,6 +87,35 @@ TEST_F(ConfigCommands, UsageAndFileErrors)
     EXPECT_EQ(missing.code, 2);
     EXPECT_TRUE(missing.err.contains(QStringLiteral("none.tpl")));
     EXPECT_EQ(runQelctl({"log", "show", dir.filePath(QStringLiteral("none.gsl")), settingsOption()}).code, 2);
+}
+
+TEST_F(ConfigCommands, AnEndlessFileIsRefusedWithItsReason)
+{
+    for (const QStringList& args :
+         {QStringList{"template", "show", "/dev/zero"}, QStringList{"template", "check", "/dev/zero"},
+          QStringList{"log", "show", "/dev/zero"}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const CommandRun r = runQelctl(args + QStringList{settingsOption(), dataOption()});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("larger than"))) << r.err.toStdString();
+    }
+}
+
+TEST_F(ConfigCommands, ALanguageFileWithoutLanguagesIsNamedAsSuch)
+{
+    const QString template_ = configFixture("fixed_template.tpl");
+    for (const QByteArray& content : {QByteArray(), QByteArray("@FileVersion\t3.00\r\n")}) {
+        SCOPED_TRACE(content.toStdString());
+        QFile comps(dir.filePath(QStringLiteral("comps.txt")));
+        ASSERT_TRUE(comps.open(QIODevice::WriteOnly));
+        comps.write(content);
+        comps.close();
+        const CommandRun r = runQelctl({"template", "check", template_, settingsOption(), "--data=" + dir.path()});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("cannot read the language file ") + comps.fileName() +
+                                   QStringLiteral(": the file holds no language")))
+            << r.err.toStdString();
+    }
 }
 
 TEST_F(ConfigCommands, TemplateCheckAcceptsASavedTemplate)
@@ -119,7 +149,8 @@ TEST_F(ConfigCommands, TemplateCheckReportsTheFirstErrorAsTheLoaderDoes)
     const CommandRun wrongPhrase =
         runQelctl({"template", "check", file, settingsOption(), dataOption(), "--pass-phrase=Tarn7Vups"});
     EXPECT_EQ(wrongPhrase.code, 2);
-    EXPECT_TRUE(wrongPhrase.err.contains(QStringLiteral("Couldn't find"))) << wrongPhrase.err.toStdString();
+    EXPECT_TRUE(wrongPhrase.err.contains(QStringLiteral("(phrase 107)"))) << wrongPhrase.err.toStdString();
+    EXPECT_TRUE(wrongPhrase.err.contains(QStringLiteral("cannot decrypt"))) << wrongPhrase.err.toStdString();
 
     const CommandRun noCr =
         runQelctl({"template", "check", configFixture("fixed_template.tpl"), settingsOption(), dataOption()});

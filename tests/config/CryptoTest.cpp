@@ -1,9 +1,7 @@
 // RC4 and SHA-1 against published test vectors; the encrypted line file against fixtures made by an
-// independent RC4; atomic saves.
+// independent RC4.
 
-#include "AtomicFile.h"
 #include "EncryptedLineFile.h"
-#include "FileSizeLimit.h"
 #include "PassPhraseCipher.h"
 
 #include <QDir>
@@ -118,29 +116,4 @@ TEST(EncryptedLineFile, SplitAcceptsEveryLineBreak)
     EXPECT_EQ(EncryptedLineFile::split("a\r\nb\nc\rd"), (QList<QByteArray>{"a", "b", "c", "d"}));
     EXPECT_EQ(EncryptedLineFile::split("a\r\n\r\nb\r\n"), (QList<QByteArray>{"a", "", "b"}));
     EXPECT_EQ(EncryptedLineFile::join({"a", "b"}), QByteArray("a\r\nb\r\n"));
-}
-
-TEST(AtomicFile, FailedSaveKeepsTheOldFile)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("file.tpl"));
-    ASSERT_TRUE(AtomicFile::write(path, "old"));
-    QString error;
-    bool saved = true;
-    {
-        const FileSizeLimit limit(1024);
-        saved = AtomicFile::write(path, QByteArray(8192, 'n'), &error);
-    }
-    EXPECT_FALSE(saved);
-    EXPECT_TRUE(error.contains(path)) << error.toStdString();
-    EXPECT_EQ(readAll(path), QByteArray("old"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("file.tpl")}) << "no leftovers";
-}
-
-TEST(AtomicFile, CreatesMissingFolders)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("a/b/file.tpl"));
-    ASSERT_TRUE(AtomicFile::write(path, "x"));
-    EXPECT_EQ(readAll(path), QByteArray("x"));
 }

@@ -478,8 +478,11 @@ TEST(Template, UnreadableOrForeignFiles)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("t.tpl"));
     ASSERT_TRUE(TemplateFile::save(path, m, "English", PassPhrase));
+    // The cipher has no check: a wrong pass phrase is told by the Language line missing from the result.
     const auto wrongPhrase = TemplateFile::load(path, m, "another phrase", languages());
-    EXPECT_EQ(wrongPhrase.status, TemplateLoadResult::Status::LanguageMissing);
+    EXPECT_EQ(wrongPhrase.status, TemplateLoadResult::Status::FileError);
+    EXPECT_EQ(wrongPhrase.phrase(), 107);
+    EXPECT_TRUE(wrongPhrase.detail.contains(QStringLiteral("cannot decrypt"))) << wrongPhrase.detail.toStdString();
     EXPECT_EQ(m.text(I::Apn), QByteArray("kept"));
 }
 

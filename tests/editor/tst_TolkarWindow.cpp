@@ -1,6 +1,7 @@
 // The editor's window driven like a translator would: real views, edit boxes, dialogs, keys and clicks under
 // the offscreen platform. Message boxes are answered through MessageBox::setNextAnswer.
 
+#include "../config/FileSizeLimit.h"
 #include "CodePage.h"
 #include "EntryListModel.h"
 #include "EntryListView.h"
@@ -73,6 +74,7 @@ private slots:
     void closeQuestion_data();
     void closeQuestion();
     void aFailedSaveKeepsTheWindowTheEditsAndTheOldFile();
+    void aSaveBeyondTheFileSizeLimitNamesTheCauseAndKeepsTheOldFile();
     void completesLanguagesThatLackEntries();
     void rowsALanguageLacksAreShownEmptyAndTheProgramGoesOn();
     void theLongerListScrollsToItsEnd();
@@ -380,6 +382,28 @@ void TolkarWindowTest::aFailedSaveKeepsTheWindowTheEditsAndTheOldFile()
     QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
     QVERIFY(!window_->isChanged());
     QVERIFY(readFile(path).contains("\r\n$Penkta\r\n"));
+}
+
+void TolkarWindowTest::aSaveBeyondTheFileSizeLimitNamesTheCauseAndKeepsTheOldFile()
+{
+    // A full disk or a size limit used to leave a truncated file and no message.
+    const QString path = copyFixture(QStringLiteral("small.txt"));
+    const QByteArray original = readFile(path);
+    open(path);
+    typeIntoEditor(openEditorByEnter(view("VST1"), phraseRow(5)), QStringLiteral("Penkta, a longer phrase"));
+    QTRY_VERIFY(window_->isChanged());
+
+    MessageBox::setNextAnswer(QMessageBox::Ok); // the failure
+    {
+        const FileSizeLimit limit(rlim_t(original.size()));
+        QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
+    }
+    QVERIFY2(MessageBox::lastText().contains(QStringLiteral("the file would be too large")),
+             qPrintable(MessageBox::lastText()));
+    QVERIFY(MessageBox::lastText().contains(QStringLiteral("The previous file was kept unchanged.")));
+    QVERIFY(window_->isChanged());
+    QCOMPARE(readFile(path), original);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
 }
 
 void TolkarWindowTest::completesLanguagesThatLackEntries()

@@ -115,7 +115,9 @@ TEST(LangWriter, RefusesTextsThatWouldBreakTheLayoutAndKeepsTheOldFile)
 TEST(LangWriter, FailedWriteReportsThePath)
 {
     TestFiles files;
-    const QString path = files.path("missing folder/comps.txt");
+    // A missing folder is created; a regular file where the folder should be cannot be.
+    files.write("not a folder", QStringLiteral("blocked"));
+    const QString path = files.path("blocked/comps.txt");
     const LanguageSaveResult result = SaveLanguageFile(path, smallTable(), FileMark::Qel3);
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.error.contains(path)) << result.error.toStdString();

@@ -1,0 +1,15 @@
+// The language file read by the editor's reader; what it read is checked and written back.
+#include "FuzzInput.h"
+#include "LanguageFileCheck.h"
+#include "LanguageFileReader.h"
+#include "LanguageFileWriter.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    qel::lang::TKalbos table;
+    const auto result = qel::lang::ParseLanguageFile(fuzzBytes(data, size), QStringLiteral("comps.txt"), table,
+                                                     qel::lang::ReaderVariant::Editor);
+    (void)qel::lang::LanguageFileCheck(table);
+    (void)qel::lang::LanguageFileBytes(table, result.fileMark);
+    return 0;
+}

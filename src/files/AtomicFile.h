@@ -1,0 +1,25 @@
+#pragma once
+// Whole-file writes through QSaveFile: the new content replaces the old file only when every byte was
+// written, so a failed or interrupted save leaves the previous file intact. Every file the programs write
+// goes through here.
+
+#include <QByteArray>
+#include <QString>
+
+namespace qel::files {
+
+class AtomicFile
+{
+public:
+    // Creates the file's folder (with its parents) when missing. On failure error is
+    // "cannot save <path>: <cause>".
+    static bool write(const QString& path, const QByteArray& content, QString* error = nullptr);
+    // The same; returns the cause alone ("no space left on the disk", ...), empty on success.
+    static QString save(const QString& path, const QByteArray& content);
+
+    // The cause of a failed write as a user can act on it: the system's error number when it names one
+    // (full disk, size limit, quota, read-only disk), else the system's text.
+    static QString failureCause(int errorNumber, const QString& systemText);
+};
+
+} // namespace qel::files
