@@ -6,6 +6,7 @@
 #include "LoaderController.h"
 #include "MessageDialog.h"
 #include "MonitorState.h"
+#include "NamedWidgets.h"
 #include "TQEL2.h"
 #include "TestNumbers.h"
 
@@ -69,26 +70,12 @@ QString captionName(const QString& caption)
     return out;
 }
 
-QPushButton* button(const char* name, const char* text)
-{
-    auto* b = new QPushButton(QString::fromLatin1(text));
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-QLabel* label(const char* name, const char* text)
-{
-    auto* l = new QLabel(QString::fromLatin1(text));
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
 } // namespace
 
 LogPage::LogPage(loader::LoaderController* controller, QString languageFile, QWidget* parent)
     : QWidget(parent), m_controller(controller), m_languageFile(std::move(languageFile)), m_signal(new QProgressBar),
-      m_buffered(label("bufferedCountValue", "0")), m_sent(label("sentCountValue", "0")), m_log(new QPlainTextEdit),
-      m_lock(new QCheckBox(QStringLiteral("Lock"))), m_testNumbers(new QComboBox)
+      m_buffered(named<QLabel>("bufferedCountValue", "0")), m_sent(named<QLabel>("sentCountValue", "0")),
+      m_log(new QPlainTextEdit), m_lock(new QCheckBox(QStringLiteral("Lock"))), m_testNumbers(new QComboBox)
 {
     setObjectName(QStringLiteral("logSheet"));
     // One group box per light group, in the order of the state table.
@@ -115,11 +102,11 @@ LogPage::LogPage(loader::LoaderController* controller, QString languageFile, QWi
     m_signal->setRange(0, MaxSignalLevel);
     m_signal->setTextVisible(false);
     auto* counters = new QGridLayout;
-    counters->addWidget(label("gsmSignalLabel", "GSM signal"), 0, 0);
+    counters->addWidget(named<QLabel>("gsmSignalLabel", "GSM signal"), 0, 0);
     counters->addWidget(m_signal, 0, 1);
-    counters->addWidget(label("bufferedCountLabel", "Buffer message count:"), 1, 0);
+    counters->addWidget(named<QLabel>("bufferedCountLabel", "Buffer message count:"), 1, 0);
     counters->addWidget(m_buffered, 1, 1);
-    counters->addWidget(label("sentCountLabel", "Sent message count:"), 2, 0);
+    counters->addWidget(named<QLabel>("sentCountLabel", "Sent message count:"), 2, 0);
     counters->addWidget(m_sent, 2, 1);
 
     m_log->setObjectName(QStringLiteral("logMemo"));
@@ -127,12 +114,12 @@ LogPage::LogPage(loader::LoaderController* controller, QString languageFile, QWi
     m_lock->setObjectName(QStringLiteral("lockBox"));
     auto* registers = new QCheckBox(QStringLiteral("Put Registers into LOG"));
     registers->setObjectName(QStringLiteral("putRegistersBox"));
-    QPushButton* clear = button("clearLogButton", "Clear");
-    QPushButton* saveLog = button("saveLogButton", "SaveLog");
+    QPushButton* clear = named<QPushButton>("clearLogButton", "Clear");
+    QPushButton* saveLog = named<QPushButton>("saveLogButton", "SaveLog");
     m_saveLog = saveLog;
     saveLog->hide();
-    QPushButton* compsOk = button("TntButton22", "Comps OK?");
-    QPushButton* read = button("readSettingsButton", "Read QEL3 Settings");
+    QPushButton* compsOk = named<QPushButton>("TntButton22", "Comps OK?");
+    QPushButton* read = named<QPushButton>("readSettingsButton", "Read QEL3 Settings");
     auto* logButtons = new QHBoxLayout;
     for (QWidget* w : {static_cast<QWidget*>(clear), static_cast<QWidget*>(saveLog), static_cast<QWidget*>(m_lock),
                        static_cast<QWidget*>(registers)})
@@ -146,8 +133,8 @@ LogPage::LogPage(loader::LoaderController* controller, QString languageFile, QWi
     testing->setObjectName(QStringLiteral("testingGroup"));
     m_testNumbers->setObjectName(QStringLiteral("TntComboBox1"));
     m_testNumbers->setEditable(true);
-    QPushButton* addNumber = button("addTestNumberButton", "Itraukti Nr.");
-    QPushButton* program = button("TntButton25", "Programuoti testavimui");
+    QPushButton* addNumber = named<QPushButton>("addTestNumberButton", "Itraukti Nr.");
+    QPushButton* program = named<QPushButton>("TntButton25", "Programuoti testavimui");
     auto* testingLayout = new QHBoxLayout(testing);
     testingLayout->addWidget(m_testNumbers, 1);
     testingLayout->addWidget(addNumber);

@@ -1,6 +1,7 @@
 #include "MainScreen.h"
 
 #include "LanguageContext.h"
+#include "NamedWidgets.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -43,28 +44,15 @@ const ModeButton* modeButtonInfo(int mode)
 constexpr char SelectedModeStyle[] = "background-color: white;";
 constexpr char OtherModeStyle[] = "background-color: rgb(226, 226, 226);";
 
-QPushButton* button(const char* name, const char* text)
-{
-    auto* b = new QPushButton(QString::fromLatin1(text));
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-QLabel* label(const char* name, const char* text)
-{
-    auto* l = new QLabel(QString::fromLatin1(text));
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
 } // namespace
 
 MainScreen::MainScreen(QWidget* parent)
-    : QWidget(parent), m_language(new QComboBox), m_manualLabel(label("TntLabel96", "Manual")),
-      m_manual(button("TntBitBtn3", "Open")), m_description(new QPlainTextEdit),
-      m_templateName(label("TntLabel4", "None")), m_loadTemplate(button("TntButton27", "Load Template")),
-      m_factoryDefault(button("TntButton1911", "Set settings to factory default")),
-      m_manualConfiguration(button("manualConfigurationButton", "Manual Configuration"))
+    : QWidget(parent), m_language(new QComboBox), m_manualLabel(named<QLabel>("TntLabel96", "Manual")),
+      m_manual(named<QPushButton>("TntBitBtn3", "Open")), m_description(new QPlainTextEdit),
+      m_templateName(named<QLabel>("TntLabel4", "None")),
+      m_loadTemplate(named<QPushButton>("TntButton27", "Load Template")),
+      m_factoryDefault(named<QPushButton>("TntButton1911", "Set settings to factory default")),
+      m_manualConfiguration(named<QPushButton>("manualConfigurationButton", "Manual Configuration"))
 {
     setObjectName(QStringLiteral("mainScreenSheet"));
     auto* modes = new QGroupBox(QStringLiteral("QEL Type"));
@@ -87,11 +75,11 @@ MainScreen::MainScreen(QWidget* parent)
     m_description->setReadOnly(true);
 
     auto* settings = new QGridLayout;
-    settings->addWidget(label("languageLabel", "Language"), 0, 0);
+    settings->addWidget(named<QLabel>("languageLabel", "Language"), 0, 0);
     settings->addWidget(m_language, 0, 1);
     settings->addWidget(m_manualLabel, 1, 0);
     settings->addWidget(m_manual, 1, 1);
-    settings->addWidget(label("templateCaptionLabel", "Template:"), 2, 0);
+    settings->addWidget(named<QLabel>("templateCaptionLabel", "Template:"), 2, 0);
     settings->addWidget(m_templateName, 2, 1);
     settings->setColumnStretch(1, 1);
 
