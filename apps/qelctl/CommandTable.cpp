@@ -7,6 +7,7 @@
 #include "DeviceOptions.h"
 #include "DiffCommand.h"
 #include "InfoCommand.h"
+#include "ProvisionCommand.h"
 #include "ReadCommand.h"
 #include "ReadoutCommand.h"
 #include "ResetCommand.h"
@@ -29,6 +30,7 @@ std::vector<std::unique_ptr<Command>> allCommands()
     commands.push_back(std::make_unique<WriteCommand>());
     commands.push_back(std::make_unique<ResetCommand>());
     commands.push_back(std::make_unique<DiffCommand>());
+    commands.push_back(std::make_unique<ProvisionCommand>());
     return commands;
 }
 

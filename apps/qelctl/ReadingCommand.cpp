@@ -85,16 +85,17 @@ std::unique_ptr<ReadingCommand::Job> ReadingCommand::prepare(const QCommandLineP
     options.text = qel::loader::LoaderText::fromContext(job->context.languages());
 
     // The loader's control is bound to the link before the link looks for the module.
+    // A shared link was checked by its owner: between two modules its peer may be away for a while.
     if (!shared) {
         job->ownSession = std::make_unique<DeviceSession>(job->device);
+        if (const std::optional<QString> problem = job->ownSession->pathProblem()) {
+            err << label() << ": " << *problem << "\n";
+            *exitCode = DeviceOrFileError;
+            return nullptr;
+        }
         shared = job->ownSession.get();
     }
     job->session = shared;
-    if (const std::optional<QString> problem = job->session->pathProblem()) {
-        err << label() << ": " << *problem << "\n";
-        *exitCode = DeviceOrFileError;
-        return nullptr;
-    }
     job->loader = std::make_unique<qel::loader::HeadlessSession>(&job->session->link(), &job->model, options,
                                                                  job->device.password);
     if (isatty(fileno(stderr))) {
