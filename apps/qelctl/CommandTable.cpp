@@ -6,6 +6,7 @@
 
 #include "DeviceOptions.h"
 #include "DiffCommand.h"
+#include "HistoryCommand.h"
 #include "InfoCommand.h"
 #include "ProvisionCommand.h"
 #include "ReadCommand.h"
@@ -31,6 +32,7 @@ std::vector<std::unique_ptr<Command>> allCommands()
     commands.push_back(std::make_unique<ResetCommand>());
     commands.push_back(std::make_unique<DiffCommand>());
     commands.push_back(std::make_unique<ProvisionCommand>());
+    commands.push_back(std::make_unique<HistoryCommand>());
     return commands;
 }
 

@@ -6,6 +6,7 @@
 #include "LoaderSettings.h"
 #include "TQEL2.h"
 #include "TemplateFile.h"
+#include "WritableDirOption.h"
 
 #include <QCommandLineParser>
 #include <QJsonDocument>
@@ -35,6 +36,7 @@ void ReadingCommand::addJobOptions(QCommandLineParser& parser)
 {
     addDeviceOptions(parser);
     ConfigCommandContext::addOptions(parser);
+    parser.addOption(writableDirOption());
 }
 
 std::unique_ptr<ReadingCommand::Job> ReadingCommand::start(const QCommandLineParser& parsed, QTextStream& err,
@@ -78,7 +80,12 @@ std::unique_ptr<ReadingCommand::Job> ReadingCommand::prepare(const QCommandLineP
     job->model.context().setPstnOptionVisible(settings.value(qel::config::Setting::Pstn) == "1");
 
     qel::loader::LoaderOptions options;
-    options.writableDir = qel::config::DataPaths::forApplication().writableDir();
+    options.writableDir = writableDir(parsed);
+    options.templatePassPhrase = job->context.passPhrase(qel::config::Setting::TemplatePassPhrase);
+    options.languageName = [context = &job->context] {
+        const qel::lang::tkalba* language = context->languages().current();
+        return language ? language->Name : QByteArray();
+    };
     options.settingsFile = settings.file().path();
     options.logPassPhrase = settings.value(qel::config::Setting::LogPassPhrase);
     options.factoryAccessPin = settings.value(qel::config::Setting::FactoryAccessPin);
