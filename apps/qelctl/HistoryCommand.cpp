@@ -70,8 +70,8 @@ int HistoryCommand::run(const QCommandLineParser& options, const QStringList& ar
     if (shown == 0) {
         for (int i = 0; i < entries.size(); ++i) {
             const std::optional<ModuleHistory::Contents> contents = history.read(entries.at(i), &error);
-            out << QString::number(i + 1).rightJustified(3) << "  " << when(entries.at(i)) << "  "
-                << entries.at(i).kind.leftJustified(6);
+            out << QString::number(i + 1).rightJustified(3) << "  " << when(entries.at(i)) << "  " << entries.at(i).kind
+                << "  ";
             if (contents)
                 out << ModuleHistory::changes(contents->before, contents->after).size() << " fields changed\n";
             else

@@ -181,8 +181,8 @@ int ProvisionCommand::run(const QCommandLineParser& options, const QStringList& 
         out.flush();
         if (hooks().unplug)
             hooks().unplug();
-        // An interrupt while waiting for the removal ends here: the module's work is done.
-        while (session.link().Connected() && interrupts.count() == 0)
+        // After the last module nothing waits for its removal; an interrupt while waiting ends here.
+        while ((count == 0 || done < count) && session.link().Connected() && interrupts.count() == 0)
             DeviceSession::waitUntil([&] { return !session.link().Connected() || interrupts.count() > 0; }, LookMs);
     }
     out << "provisioned " << done << " modules\n";

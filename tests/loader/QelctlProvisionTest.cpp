@@ -93,12 +93,14 @@ TEST(LoaderQelctlProvision, ThreeModulesInTurnGiveThreeLogLinesWithTheirSerials)
     const QStringList serials = {"QEL000101", "QEL000102", "QEL000103"};
     int next = 0;
     bench.plug(serials.at(next++));
-    // The person at the bench pulls the module when told, and plugs the next one a little later.
+    // The person at the bench pulls the module when told, and plugs the next one a little later; after
+    // the last one the command ends without waiting for its removal.
     qelctl::ProvisionCommand::hooks().unplug = [&] {
+        if (next == serials.size())
+            return;
         QTimer::singleShot(0, [&] {
             bench.unplug();
-            if (next < serials.size())
-                QTimer::singleShot(300, [&] { bench.plug(serials.at(next++)); });
+            QTimer::singleShot(300, [&] { bench.plug(serials.at(next++)); });
         });
     };
     const CommandRun r = bench.provision({"--count", "3"});
