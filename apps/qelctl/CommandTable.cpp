@@ -6,7 +6,9 @@
 
 #include "DeviceOptions.h"
 #include "DiffCommand.h"
+#include "HistoryCommand.h"
 #include "InfoCommand.h"
+#include "ProvisionCommand.h"
 #include "ReadCommand.h"
 #include "ReadoutCommand.h"
 #include "ResetCommand.h"
@@ -29,6 +31,8 @@ std::vector<std::unique_ptr<Command>> allCommands()
     commands.push_back(std::make_unique<WriteCommand>());
     commands.push_back(std::make_unique<ResetCommand>());
     commands.push_back(std::make_unique<DiffCommand>());
+    commands.push_back(std::make_unique<ProvisionCommand>());
+    commands.push_back(std::make_unique<HistoryCommand>());
     return commands;
 }
 

@@ -6,6 +6,7 @@
 #include "LoaderSettings.h"
 #include "TQEL2.h"
 #include "TemplateFile.h"
+#include "WritableDirOption.h"
 
 #include <QCommandLineParser>
 #include <QJsonDocument>
@@ -35,6 +36,7 @@ void ReadingCommand::addJobOptions(QCommandLineParser& parser)
 {
     addDeviceOptions(parser);
     ConfigCommandContext::addOptions(parser);
+    parser.addOption(writableDirOption());
 }
 
 std::unique_ptr<ReadingCommand::Job> ReadingCommand::start(const QCommandLineParser& parsed, QTextStream& err,
@@ -78,23 +80,29 @@ std::unique_ptr<ReadingCommand::Job> ReadingCommand::prepare(const QCommandLineP
     job->model.context().setPstnOptionVisible(settings.value(qel::config::Setting::Pstn) == "1");
 
     qel::loader::LoaderOptions options;
-    options.writableDir = qel::config::DataPaths::forApplication().writableDir();
+    options.writableDir = writableDir(parsed);
+    options.templatePassPhrase = job->context.passPhrase(qel::config::Setting::TemplatePassPhrase);
+    options.languageName = [context = &job->context] {
+        const qel::lang::tkalba* language = context->languages().current();
+        return language ? language->Name : QByteArray();
+    };
     options.settingsFile = settings.file().path();
     options.logPassPhrase = settings.value(qel::config::Setting::LogPassPhrase);
     options.factoryAccessPin = settings.value(qel::config::Setting::FactoryAccessPin);
     options.text = qel::loader::LoaderText::fromContext(job->context.languages());
 
     // The loader's control is bound to the link before the link looks for the module.
+    // A shared link was checked by its owner: between two modules its peer may be away for a while.
     if (!shared) {
         job->ownSession = std::make_unique<DeviceSession>(job->device);
+        if (const std::optional<QString> problem = job->ownSession->pathProblem()) {
+            err << label() << ": " << *problem << "\n";
+            *exitCode = DeviceOrFileError;
+            return nullptr;
+        }
         shared = job->ownSession.get();
     }
     job->session = shared;
-    if (const std::optional<QString> problem = job->session->pathProblem()) {
-        err << label() << ": " << *problem << "\n";
-        *exitCode = DeviceOrFileError;
-        return nullptr;
-    }
     job->loader = std::make_unique<qel::loader::HeadlessSession>(&job->session->link(), &job->model, options,
                                                                  job->device.password);
     if (isatty(fileno(stderr))) {

@@ -3,11 +3,13 @@
 #include "DebugMarker.h"
 #include "InputEditing.h"
 #include "ModuleClassRules.h"
+#include "ModuleHistory.h"
 #include "MonitorState.h"
 #include "OutputEditing.h"
 #include "PhraseNumbers.h"
 #include "ReadBackHandlers.h"
 #include "TQEL2.h"
+#include "TemplateFile.h"
 #include "TestNumbers.h"
 #include "WorkModeRules.h"
 
@@ -139,6 +141,8 @@ void LoaderController::onConnect()
 void LoaderController::onDisconnect()
 {
     m_templateLoaded = false;
+    m_lastReadLines.clear();
+    m_pendingHistory.reset();
     m_readBack->clearModemData();
     endReadOutUpdate();
     m_ui->moduleRemoved();
@@ -223,6 +227,7 @@ void LoaderController::onApplyTick()
         config::OutputEditing::ShowOutput(*m_model, o);
     runOutputFunctionRules();
     endReadOutUpdate();
+    recordHistory();
     m_ui->applyWorkMode();
     emit readOutCompleted();
 }
@@ -339,9 +344,35 @@ void LoaderController::startSequence(ProgressKind progress)
     }
 }
 
+void LoaderController::beginHistory(const QString& kind)
+{
+    m_pendingHistory.reset();
+    if (!m_lastReadLines.isEmpty())
+        m_pendingHistory = PendingHistory{kind, m_lastReadLines, false};
+}
+
+void LoaderController::recordHistory()
+{
+    const QList<QByteArray> lines =
+        config::TemplateFile::buildLines(*m_model, m_options.languageName ? m_options.languageName() : QByteArray());
+    if (m_pendingHistory && m_pendingHistory->sent && !m_options.writableDir.isEmpty()) {
+        QString error;
+        const ModuleHistory history(m_options.writableDir, m_options.templatePassPhrase);
+        if (!history.record(m_link->SerialString(), m_pendingHistory->kind, m_pendingHistory->before, lines,
+                            QDateTime::currentDateTime(), &error))
+            qCWarning(lcLoader) << "change history:" << error;
+    }
+    m_pendingHistory.reset();
+    m_lastReadLines = lines;
+}
+
 void LoaderController::finishSequence(bool ok, const QString& error)
 {
     m_sequenceRunning = false;
+    if (m_pendingHistory && ok && m_link && m_link->Connected())
+        m_pendingHistory->sent = true;
+    else
+        m_pendingHistory.reset();
     // A removal drops the reports still waiting and runs the sequence's end at once: what was left never
     // reached the module. The window already shows that no module is attached, so it asks nothing more.
     if (!m_link || !m_link->Connected()) {
@@ -368,6 +399,7 @@ bool LoaderController::sendToModule()
         return false;
     }
     startSequence(ProgressKind::Writing);
+    beginHistory(QStringLiteral("write"));
     // The output panels' rules run 100 ms after a template load; a write that follows sooner (qelctl) must
     // not send what they would have changed.
     if (m_outputPanels.isActive())
@@ -386,6 +418,7 @@ bool LoaderController::factoryReset(bool withNamesAndPhrases)
     if (!readyForSequence())
         return false;
     startSequence(ProgressKind::Writing);
+    beginHistory(QStringLiteral("reset"));
     const WriteContext context = writeContext();
     WriteSequences::prepareFactoryReset(*m_model, context, withNamesAndPhrases, m_options.factoryAccessPin);
     m_link->SendSteps(

@@ -22,6 +22,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QTimer>
+#include <functional>
 #include <optional>
 
 namespace qel {
@@ -45,6 +46,10 @@ struct LoaderOptions
     QString settingsFile;
     LoaderTimings timings;
     LoaderText text = LoaderText::fromLanguage();
+    // The change history (History/<serial>/ in writableDir) is encrypted as templates are.
+    QByteArray templatePassPhrase = config::LoaderSettings::defaultValue(config::Setting::TemplatePassPhrase);
+    // The language named in the history's template files.
+    std::function<QByteArray()> languageName;
 };
 
 class LoaderController : public QObject
@@ -150,6 +155,10 @@ private:
     QString saveModuleLog(const QDateTime& end, bool tellUser);
     void startSequence(ProgressKind progress);
     void finishSequence(bool ok, const QString& error);
+    // The change history: a write or reset starts from the configuration last read, and is stored once the
+    // read-out that verifies it has completed.
+    void beginHistory(const QString& kind);
+    void recordHistory();
 
     config::ConfigModel* m_model;
     LoaderUi* m_ui;
@@ -173,6 +182,14 @@ private:
     bool m_templateLoaded = false;
     bool m_putRegisters = false;
     bool m_sequenceRunning = false;
+    QList<QByteArray> m_lastReadLines;
+    struct PendingHistory
+    {
+        QString kind;
+        QList<QByteArray> before;
+        bool sent = false;
+    };
+    std::optional<PendingHistory> m_pendingHistory;
     bool m_progressShown = false;
     bool m_readingShown = false;    // the busy window has shown "Reading" for the current read-out
     bool m_readOutUpdating = false; // the model is inside the read-out's update

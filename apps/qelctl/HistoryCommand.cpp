@@ -1,0 +1,109 @@
+#include "HistoryCommand.h"
+
+#include "ConfigCommandContext.h"
+#include "ModuleHistory.h"
+#include "ShowSecretsOption.h"
+#include "TemplateFile.h"
+#include "WritableDirOption.h"
+#include "WriteVerification.h"
+
+#include <QCommandLineParser>
+
+namespace qelctl {
+
+namespace {
+
+const QCommandLineOption& showOption()
+{
+    static const QCommandLineOption option(QStringLiteral("show"),
+                                           QStringLiteral("print what entry N of the list changed, field by field"),
+                                           QStringLiteral("N"));
+    return option;
+}
+
+using qel::loader::ModuleHistory;
+
+} // namespace
+
+void HistoryCommand::addOptions(QCommandLineParser& parser) const
+{
+    parser.addPositionalArgument(QStringLiteral("SERIAL"), QStringLiteral("the module's serial number"));
+    parser.addOption(showOption());
+    parser.addOption(showSecretsOption());
+    parser.addOption(writableDirOption());
+    ConfigCommandContext::addOptions(parser);
+}
+
+int HistoryCommand::run(const QCommandLineParser& options, const QStringList& arguments, QTextStream& out,
+                        QTextStream& err)
+{
+    if (!argumentsFit(arguments, {QStringLiteral("SERIAL")}, err))
+        return UsageError;
+    const QByteArray serial = arguments.first().toLatin1();
+    ConfigCommandContext context(options);
+    QString error;
+    if (!context.loadLanguages(&error)) {
+        err << label() << ": " << error << "\n";
+        return DeviceOrFileError;
+    }
+    const ModuleHistory history(writableDir(options), context.passPhrase(qel::config::Setting::TemplatePassPhrase));
+    const QList<ModuleHistory::Entry> entries = history.entries(serial);
+    int shown = 0;
+    if (options.isSet(showOption())) {
+        bool ok = false;
+        shown = options.value(showOption()).toInt(&ok);
+        if (!ok || shown < 1)
+            return usageError(err, QStringLiteral("--show needs an entry number from the list"));
+        if (shown > entries.size()) {
+            err << label() << ": " << serial << " has " << entries.size() << " entries, no entry " << shown << "\n";
+            return DeviceOrFileError;
+        }
+    }
+    if (entries.isEmpty()) {
+        out << "no changes recorded for " << serial << " in " << history.folder(serial) << "\n";
+        out.flush();
+        return Success;
+    }
+    const auto when = [](const ModuleHistory::Entry& e) {
+        return e.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    };
+    if (shown == 0) {
+        for (int i = 0; i < entries.size(); ++i) {
+            const std::optional<ModuleHistory::Contents> contents = history.read(entries.at(i), &error);
+            out << QString::number(i + 1).rightJustified(3) << "  " << when(entries.at(i)) << "  " << entries.at(i).kind
+                << "  ";
+            if (contents)
+                out << ModuleHistory::changes(contents->before, contents->after).size() << " fields changed\n";
+            else
+                out << "unreadable: " << error << "\n";
+        }
+        out.flush();
+        return Success;
+    }
+    const ModuleHistory::Entry& entry = entries.at(shown - 1);
+    const std::optional<ModuleHistory::Contents> contents = history.read(entry, &error);
+    if (!contents) {
+        err << label() << ": " << error << "\n";
+        return DeviceOrFileError;
+    }
+    const bool showSecrets = options.isSet(showSecretsOption());
+    const auto printable = [&](const QByteArray& key, const QByteArray& value) {
+        if (!showSecrets && !value.isEmpty() && qel::config::TemplateFile::isSecretKey(key))
+            return QStringLiteral("********");
+        return value.isEmpty() ? QStringLiteral("(empty)") : context.toUnicode(value);
+    };
+    const QList<ModuleHistory::Change> changes = ModuleHistory::changes(contents->before, contents->after);
+    out << "entry " << shown << ": " << entry.kind << " on " << when(entry) << ", " << changes.size()
+        << " fields changed\n";
+    for (const ModuleHistory::Change& c : changes) {
+        const QString name = qel::loader::WriteVerification::itemName(c.key);
+        out << "  " << context.toUnicode(c.key);
+        if (!name.isEmpty() && name != context.toUnicode(c.key))
+            out << " (" << name << ")";
+        out << ": " << printable(c.key, c.before) << " -> " << printable(c.key, c.after) << "\n";
+    }
+    out.flush();
+    return Success;
+}
+
+} // namespace qelctl
