@@ -4,6 +4,7 @@
 #include "DataPaths.h"
 #include "HidSocketBus.h"
 #include "HidapiBus.h"
+#include "LanguageContext.h"
 #include "LoaderSettings.h"
 #include "VirtualHidBus.h"
 
@@ -30,6 +31,12 @@ std::optional<Startup> prepare(const StartupOptions& options, QString* error)
     l.settingsFile = paths.settingsFile();
     l.logPassPhrase = settings.value(config::Setting::LogPassPhrase);
     l.factoryAccessPin = settings.value(config::Setting::FactoryAccessPin);
+    // The history of writes and resets is kept as templates, with the templates' pass phrase.
+    l.templatePassPhrase = settings.value(config::Setting::TemplatePassPhrase);
+    l.languageName = [] {
+        const lang::tkalba* language = lang::LanguageContext::instance().current();
+        return language ? language->Name : QByteArray();
+    };
     s.window.showPagesBeforeConnect = modes.showPagesBeforeConnect;
     s.window.languageFile = paths.dataFile(QStringLiteral("comps.txt"));
     s.window.cidFile = paths.dataFile(QStringLiteral("CID_Descriptions.txt"));
