@@ -186,6 +186,9 @@ MainWindow::MainWindow(HidBus* bus, MainWindowOptions options, QWidget* parent)
 MainWindow::~MainWindow()
 {
     m_controller.reset();
+    // The busy window has no parent, so that disabling this window leaves it enabled.
+    m_progress->closeProgress();
+    delete m_progress;
 }
 
 // --- pages ---
