@@ -12,8 +12,24 @@ inline constexpr int AdditionalSmsText0 = 16;      // default of additional SMS 
 inline constexpr int AdditionalSmsText1 = 17;      // default of additional SMS text 1
 inline constexpr int Input = 23;                   // "Input", followed by the input's number, in input SMS texts
 
+// The message box: captions by kind, button captions.
+inline constexpr int ErrorCaption = 26;
+inline constexpr int InformationCaption = 27;
+inline constexpr int ConfirmationCaption = 28;
+inline constexpr int WarningCaption = 29;
+inline constexpr int YesButton = 30;
+inline constexpr int NoButton = 31;
+inline constexpr int CancelButton = 32;
+// The configuration pages' Cancel.
+inline constexpr int PageCancel = 73;
+// The manual button: the phrase, a blank and the manual's file name.
+inline constexpr int OpenManual = 140;
+
 // Questions.
 inline constexpr int FactoryResetQuestion = 24;
+// Saving a template over an existing file: the phrase, the file name, the end phrase.
+inline constexpr int OverwriteTemplateQuestion = 35;
+inline constexpr int OverwriteTemplateQuestionEnd = 36;
 inline constexpr int ModeChangeQuestion = 80;
 
 // Messages.

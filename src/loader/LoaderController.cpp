@@ -21,7 +21,6 @@ Q_LOGGING_CATEGORY(lcLoader, "qel.loader", QtInfoMsg)
 
 namespace {
 
-constexpr int MaxPasswordLength = 16;
 constexpr int TestNumberLength = 11;
 
 } // namespace

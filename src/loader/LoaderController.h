@@ -56,6 +56,9 @@ class LoaderController : public QObject
 {
     Q_OBJECT
 public:
+    // The module takes at most this many characters of a USB password; the prompts accept no more.
+    static constexpr int MaxPasswordLength = 16;
+
     // The link is created at once (it takes the bus) and looks for a module when the event loop runs.
     LoaderController(HidBus* bus, config::ConfigModel* model, LoaderUi* ui, LoaderOptions options,
                      QObject* parent = nullptr);

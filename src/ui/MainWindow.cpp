@@ -53,11 +53,7 @@ constexpr int BlinkMs = 500;
 constexpr int BlinkTicks = 6;
 constexpr int BlinkCommunicator = 3;
 constexpr int BlinkAlarmSms = 2;
-constexpr int MaxPasswordLength = 16;
-constexpr int ManualPhrase = 140;
 constexpr int WheelStepPixels = 30;
-constexpr int OverwriteQuestionPhrase = 35;
-constexpr int OverwriteQuestionEndPhrase = 36;
 const QString TemplateFilter = QStringLiteral("Templates (*.tpl)");
 
 enum Sheet { LogSheet = 0, MainScreenSheet = 1, WizardSheetIndex = 2 };
@@ -300,8 +296,8 @@ bool MainWindow::saveTemplate(const QString& path)
     m_controller->userPanel().storeSelected();
     if (QFileInfo::exists(path) &&
         MessageDialog::show(this,
-                            lang::GetWidePhrase(OverwriteQuestionPhrase) + QFileInfo(path).fileName() +
-                                lang::GetWidePhrase(OverwriteQuestionEndPhrase),
+                            lang::GetWidePhrase(lang::phrase::OverwriteTemplateQuestion) + QFileInfo(path).fileName() +
+                                lang::GetWidePhrase(lang::phrase::OverwriteTemplateQuestionEnd),
                             MessageDialog::Confirmation,
                             MessageDialog::Yes | MessageDialog::No) != MessageDialog::ResultYes)
         return false;
@@ -375,8 +371,9 @@ void MainWindow::refreshStatusLights()
 
 std::optional<QByteArray> MainWindow::askPassword()
 {
-    const std::optional<QString> answer = TextPrompt::ask(this, QStringLiteral("Enter QEL2 password"),
-                                                          QStringLiteral("Password"), {}, true, MaxPasswordLength);
+    const std::optional<QString> answer =
+        TextPrompt::ask(this, QStringLiteral("Enter QEL2 password"), QStringLiteral("Password"), {}, true,
+                        loader::LoaderController::MaxPasswordLength);
     if (!answer)
         return std::nullopt;
     return answer->toLatin1();
@@ -554,7 +551,7 @@ void MainWindow::updateManualButton(bool open)
     m_mainScreen->manualButton()->setVisible(exists);
     if (!exists)
         return;
-    m_mainScreen->manualButton()->setText(lang::GetWidePhrase(ManualPhrase) + QLatin1Char(' ') + name);
+    m_mainScreen->manualButton()->setText(lang::GetWidePhrase(lang::phrase::OpenManual) + QLatin1Char(' ') + name);
     if (open)
         QDesktopServices::openUrl(QUrl::fromLocalFile(folder.filePath(name)));
 }
@@ -577,11 +574,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void MainWindow::keyPressEvent(QKeyEvent* event)
-{
-    QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

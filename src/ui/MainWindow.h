@@ -96,7 +96,6 @@ public:
     bool askYesNo(int phrase, const QString& text) override;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

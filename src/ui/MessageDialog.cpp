@@ -1,6 +1,7 @@
 #include "MessageDialog.h"
 
 #include "LanguageContext.h"
+#include "PhraseNumbers.h"
 
 #include <QList>
 #include <QMessageBox>
@@ -11,7 +12,10 @@ namespace qel::ui {
 namespace {
 
 // Phrases of the captions, by kind (warning, error, information, confirmation).
-constexpr int KindPhrases[] = {29, 26, 27, 28};
+namespace phrase = lang::phrase;
+
+constexpr int KindPhrases[] = {phrase::WarningCaption, phrase::ErrorCaption, phrase::InformationCaption,
+                               phrase::ConfirmationCaption};
 
 struct ButtonRow
 {
@@ -22,10 +26,10 @@ struct ButtonRow
 };
 
 constexpr ButtonRow Buttons[] = {
-    {MessageDialog::Yes, QMessageBox::Yes, 30, MessageDialog::ResultYes},
-    {MessageDialog::No, QMessageBox::No, 31, MessageDialog::ResultNo},
+    {MessageDialog::Yes, QMessageBox::Yes, phrase::YesButton, MessageDialog::ResultYes},
+    {MessageDialog::No, QMessageBox::No, phrase::NoButton, MessageDialog::ResultNo},
     {MessageDialog::Ok, QMessageBox::Ok, 0, MessageDialog::ResultOk},
-    {MessageDialog::Cancel, QMessageBox::Cancel, 32, MessageDialog::ResultCancel},
+    {MessageDialog::Cancel, QMessageBox::Cancel, phrase::CancelButton, MessageDialog::ResultCancel},
 };
 
 constexpr QMessageBox::Icon KindIcons[] = {QMessageBox::Warning, QMessageBox::Critical, QMessageBox::Information,

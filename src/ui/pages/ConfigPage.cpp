@@ -1,6 +1,7 @@
 #include "ConfigPage.h"
 
 #include "LanguageContext.h"
+#include "PhraseNumbers.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,12 +10,6 @@
 #include <QVBoxLayout>
 
 namespace qel::ui {
-
-namespace {
-
-constexpr int CancelPhrase = 73;
-
-} // namespace
 
 ConfigPage::ConfigPage(const WizardPageInfo& info, QWidget* parent)
     : QWidget(parent), m_info(info), m_title(new QLabel(this)), m_scroll(new QScrollArea(this)), m_content(new QWidget),
@@ -55,7 +50,7 @@ void ConfigPage::applyPhrases()
     const QString title = languages.widePhrase(m_info.titlePhrase);
     m_title->setText(title.isEmpty() ? QString::fromLatin1(m_info.title) : title);
     m_subtitle = languages.widePhrase(m_info.subtitlePhrase);
-    const QString cancel = languages.widePhrase(CancelPhrase);
+    const QString cancel = languages.widePhrase(lang::phrase::PageCancel);
     m_cancel->setText(cancel.isEmpty() ? QStringLiteral("Cancel") : cancel);
 }
 
