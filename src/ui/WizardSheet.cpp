@@ -31,6 +31,17 @@ constexpr char HoveredStepStyle[] = "color: white; text-decoration: underline; f
 constexpr char CurrentStepStyle[] = "color: white; text-decoration: underline; font-weight: bold; font-size: 10pt;";
 constexpr char StepTitleStyle[] = "color: white; font-weight: bold; font-size: 11pt;";
 constexpr int StepGap = 4;
+constexpr int CurrentStepPointSize = 10;
+
+// A step's label keeps room for its highlighted look, so that the list does not clip the current step.
+void reserveHighlightedSize(QLabel* step)
+{
+    QFont font = step->font();
+    font.setBold(true);
+    font.setPointSize(CurrentStepPointSize);
+    const QFontMetrics metrics(font);
+    step->setMinimumSize(metrics.horizontalAdvance(step->text()) + 2, metrics.height());
+}
 constexpr char IndexProperty[] = "stepIndex";
 
 ConfigPage* makePage(int index)
@@ -84,9 +95,10 @@ WizardSheet::WizardSheet(QWidget* parent)
         auto* step = new QLabel(QString::fromLatin1(info.title));
         step->setObjectName(QString::fromLatin1(info.step));
         step->setProperty(IndexProperty, info.index);
-        step->setWordWrap(true);
+        // One line each: the list takes the width of its longest step, highlighted steps included.
         step->setCursor(Qt::PointingHandCursor);
         step->installEventFilter(this);
+        reserveHighlightedSize(step);
         m_steps[info.index] = step;
         steps->addWidget(step);
         m_pages[info.index] = makePage(info.index);
@@ -175,6 +187,7 @@ void WizardSheet::applyPhrases()
         m_pages[info.index]->applyPhrases();
         const QString step = languages.widePhrase(info.titlePhrase);
         m_steps[info.index]->setText(step.isEmpty() ? QString::fromLatin1(info.title) : step);
+        reserveHighlightedSize(m_steps[info.index]);
     }
 }
 
@@ -187,8 +200,9 @@ void WizardSheet::onStepClicked(int index)
 
 void WizardSheet::highlightStep(int index)
 {
-    for (int i = 0; i < int(m_steps.size()); ++i)
+    for (int i = 0; i < int(m_steps.size()); ++i) {
         m_steps[i]->setStyleSheet(QLatin1String(i == index ? CurrentStepStyle : StepStyle));
+    }
 }
 
 void WizardSheet::styleStep(int index, bool hovered)
