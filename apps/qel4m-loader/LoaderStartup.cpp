@@ -41,6 +41,8 @@ std::optional<Startup> prepare(const StartupOptions& options, QString* error)
     s.window.languageFile = paths.dataFile(QStringLiteral("comps.txt"));
     s.window.cidFile = paths.dataFile(QStringLiteral("CID_Descriptions.txt"));
     s.window.manualsDir = paths.dataFile(QStringLiteral("Manuals"));
+    s.window.apnFile = paths.dataFile(QStringLiteral("APN.txt"));
+    s.window.voicePhrasesDir = paths.dataFile(QStringLiteral("voice phrases"));
     s.window.language = options.language;
     s.window.templatePassPhrase = settings.value(config::Setting::TemplatePassPhrase);
     s.window.programDir = paths.programDir();

@@ -19,6 +19,7 @@
 #include "TemplateFile.h"
 #include "TextPrompt.h"
 #include "WizardSheet.h"
+#include "pages/ConfigPage.h"
 #include "pages/SummaryPage.h"
 
 #include <QCloseEvent>
@@ -134,6 +135,16 @@ MainWindow::MainWindow(HidBus* bus, MainWindowOptions options, QWidget* parent)
     connect(c->readBack(), &loader::ReadBackHandlers::modemDataChanged, this,
             [this](const QByteArray& text) { m_modemText->setText(QString::fromLatin1(text)); });
     connect(c->monitor(), &loader::MonitorState::changed, this, &MainWindow::refreshStatusLights);
+
+    PageContext pageContext;
+    pageContext.model = &m_model;
+    pageContext.controller = c;
+    pageContext.options = &m_options;
+    pageContext.window = this;
+    pageContext.selectPage = [this](int index) { m_wizard->selectPage(index); };
+    pageContext.blinkAlarmSms = [this] { startAttentionBlink(BlinkAlarmSms); };
+    for (const WizardPageInfo& info : WizardPages)
+        m_wizard->page(info.index)->attach(pageContext);
 
     connect(m_mainScreen, &MainScreen::workModePressed, this, &MainWindow::onWorkModePressed);
     connect(m_mainScreen->languageList(), &QComboBox::activated, this, [this] { switchLanguage(true); });
@@ -415,13 +426,15 @@ bool MainWindow::askYesNo(int, const QString& text)
            MessageDialog::ResultYes;
 }
 
-void MainWindow::applyLockState(bool locked, bool)
+void MainWindow::applyLockState(bool locked, bool wrongPassword)
 {
     m_locked = locked;
     const bool connected = m_controller->link() && m_controller->link()->Connected();
     m_mainScreen->loadTemplateButton()->setVisible(connected && !locked);
     m_mainScreen->factoryDefaultButton()->setVisible(connected && !locked);
     m_wizard->setSaveTemplateUnavailable(locked);
+    for (const WizardPageInfo& info : WizardPages)
+        m_wizard->page(info.index)->applyLockState(locked, wrongPassword);
 }
 
 void MainWindow::applyWorkMode()
@@ -431,11 +444,15 @@ void MainWindow::applyWorkMode()
     if (QRadioButton* button = m_mainScreen->modeButton(mode))
         m_wizard->setStepTitle(button->text());
     applyOffered();
+    for (const WizardPageInfo& info : WizardPages)
+        m_wizard->page(info.index)->applyWorkMode(mode);
 }
 
 void MainWindow::applyModuleClass()
 {
     applyOffered();
+    for (const WizardPageInfo& info : WizardPages)
+        m_wizard->page(info.index)->applyModuleClass();
 }
 
 void MainWindow::moduleRemoved()
@@ -537,6 +554,8 @@ void MainWindow::applyCodeCaptions()
     config::CidDescriptionFile::translate(descriptions, [&languages](int n) { return languages.phrase(n); });
     m_model.setCidDescriptions(descriptions);
     m_wizard->applyPhrases();
+    for (const WizardPageInfo& info : WizardPages)
+        m_wizard->page(info.index)->applyLanguage();
     applyWorkMode();
 }
 

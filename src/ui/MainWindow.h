@@ -8,6 +8,7 @@
 #include "DataPaths.h"
 #include "LoaderController.h"
 #include "LoaderUi.h"
+#include "MainWindowOptions.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -30,21 +31,6 @@ class LogPage;
 class MainScreen;
 class ProgressDialog;
 class WizardSheet;
-
-struct MainWindowOptions
-{
-    loader::LoaderOptions loader;
-    bool showPagesBeforeConnect = false;
-    // Read-only data (comps.txt, CID_Descriptions.txt, Manuals/) and the settings file.
-    QString languageFile;
-    QString cidFile;
-    QString manualsDir;
-    // A language to start with instead of the settings file's.
-    QString language;
-    // The template files' pass phrase (a setting) and the folder the file dialogs open first.
-    QByteArray templatePassPhrase = "Mubor5Fendix";
-    QString programDir;
-};
 
 class MainWindow : public QMainWindow, public loader::LoaderUi
 {

@@ -151,8 +151,13 @@ void WizardSheet::selectPage(int index)
 {
     if (index < 0 || index >= int(m_pages.size()))
         return;
+    const int previous = m_stack->currentIndex();
+    if (previous != index && previous >= 0)
+        m_pages[previous]->pageLeft();
     m_stack->setCurrentIndex(index);
     highlightStep(index);
+    // Entering again counts too: the summary is rebuilt on every click of its step.
+    m_pages[index]->pageEntered();
 }
 
 void WizardSheet::setPageOffered(int index, bool offered)

@@ -16,6 +16,15 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "config", "tools"))
 from contact_id_events import EVENTS, HELP_PHRASES, last_phrase  # noqa: E402
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from comp_helpers import leds  # noqa: E402
+# The configuration pages' components, one module per group of pages (their captions in the three languages).
+from pages_users import COMPONENTS as USERS_PAGES  # noqa: E402
+from pages_summary import COMPONENTS as SUMMARY_PAGE  # noqa: E402
+from pages_reporting import COMPONENTS as REPORTING_PAGE  # noqa: E402
+from pages_inputs_outputs import COMPONENTS as INPUTS_OUTPUTS_PAGES  # noqa: E402
+from pages_names_voice import COMPONENTS as NAMES_VOICE_PAGES  # noqa: E402
+
 # phrase, the three event digits, (English, Lithuanian, Russian) name
 EVENT_NAMES = [(event[5], event[0][1:], tuple(event[6:9])) for event in EVENTS]
 
@@ -355,15 +364,6 @@ for number, code, captions in EVENT_NAMES:
 LOADER_TITLE = ("QEL4M Loader", "QEL4M įkėlimo programa", "Загрузчик QEL4M")
 
 
-def leds(prefix, rows):
-    """The lights of one group of the Log page, named as the page names them: the group's prefix, the caption
-    without spaces with each word capitalised, and "Led" ("requestCheckPresentLed")."""
-    def name(caption):
-        return "".join(word[:1].upper() + word[1:] for word in caption.replace("-", " ").split())
-    return [(prefix + name(english) + "Led", "TVrLed", (english, lithuanian, russian))
-            for english, lithuanian, russian in rows]
-
-
 MC55I_COMMANDS = [
     ("CheckPresent", "Tikrinti buvimą", "Проверка наличия"),
     ("Setup", "Nustatymas", "Настройка"),
@@ -456,7 +456,8 @@ PROGRESS_WINDOW = [
 ]
 
 FORMS = [
-    ("TForm1", LOADER_TITLE, MAIN_WINDOW),
+    ("TForm1", LOADER_TITLE, MAIN_WINDOW + USERS_PAGES + REPORTING_PAGE + INPUTS_OUTPUTS_PAGES + NAMES_VOICE_PAGES
+     + SUMMARY_PAGE),
     ("TForm5", LOADER_TITLE, PROGRESS_WINDOW),
 ]
 

@@ -2,6 +2,7 @@
 // What every configuration page has: a low header with its title, its controls in a scroll area (so a
 // small screen still reaches all of them), and a Cancel button that leaves the configuration pages.
 
+#include "PageContext.h"
 #include "WizardPages.h"
 
 #include <QWidget>
@@ -26,6 +27,28 @@ public:
     QString subtitle() const { return m_subtitle; }
     QPushButton* cancelButton() const { return m_cancel; }
 
+    // The window hands over what the page works with, once, after every page exists. A page that shows
+    // stored values connects to the model here.
+    virtual void attach(const PageContext& context) { m_context = context; }
+    const PageContext& context() const { return m_context; }
+
+    // After a language's texts reached the widgets by object name: texts built in code (captions from
+    // phrases, lists) are set again.
+    virtual void applyLanguage() {}
+    // The work mode (0 Communicator, 1 Alarm System, 2 Advanced communicator, 3 Magellan) was applied.
+    virtual void applyWorkMode(int mode) { Q_UNUSED(mode); }
+    // The module's class is known (at connect).
+    virtual void applyModuleClass() {}
+    // The module's GPRS settings lock (at connect, after an unlock attempt).
+    virtual void applyLockState(bool locked, bool wrongPassword)
+    {
+        Q_UNUSED(locked);
+        Q_UNUSED(wrongPassword);
+    }
+    // The page became the current page, or stopped being it.
+    virtual void pageEntered() {}
+    virtual void pageLeft() {}
+
 signals:
     void cancelClicked();
 
@@ -35,6 +58,7 @@ protected:
     QVBoxLayout* contentLayout() const { return m_contentLayout; }
 
 private:
+    PageContext m_context;
     WizardPageInfo m_info;
     QLabel* m_title;
     QString m_subtitle;

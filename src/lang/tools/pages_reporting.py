@@ -1,0 +1,4 @@
+"""Components of the GPRS reporting page (WPage2): objectName, class, (English, Lithuanian, Russian)."""
+
+COMPONENTS = [
+]

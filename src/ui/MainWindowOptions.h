@@ -1,0 +1,28 @@
+#pragma once
+// What the main window is started with: the loader control's options and the data files it reads.
+
+#include "LoaderController.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace qel::ui {
+
+struct MainWindowOptions
+{
+    loader::LoaderOptions loader;
+    bool showPagesBeforeConnect = false;
+    // Read-only data (comps.txt, CID_Descriptions.txt, Manuals/) and the settings file.
+    QString languageFile;
+    QString cidFile;
+    QString manualsDir;
+    QString apnFile;
+    QString voicePhrasesDir;
+    // A language to start with instead of the settings file's.
+    QString language;
+    // The template files' pass phrase (a setting) and the folder the file dialogs open first.
+    QByteArray templatePassPhrase = "Mubor5Fendix";
+    QString programDir;
+};
+
+} // namespace qel::ui
