@@ -338,7 +338,7 @@ void MainWindow::startAttentionBlink(int which)
 void MainWindow::onBlinkTick()
 {
     QWidget* target = m_blinking == BlinkCommunicator ? static_cast<QWidget*>(m_mainScreen->modeButton(0))
-                                                      : findChild<QWidget*>(QStringLiteral("alarmSmsBox"));
+                                                      : findChild<QWidget*>(QStringLiteral("TntCheckBox23"));
     ++m_blinkTicks;
     const bool done = m_blinkTicks >= BlinkTicks;
     if (target) {
