@@ -9,6 +9,8 @@ function(qel_add_test)
     add_executable(${T_NAME} ${T_SOURCES})
     set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_compile_definitions(${T_NAME} PRIVATE QEL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
+    # Tests never touch the user's own data folder (tests/support/UserFolders.cpp).
+    target_link_libraries(${T_NAME} PRIVATE qel_test_user_folders)
     if(T_QT_TEST)
         target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} Qt6::Test)
         add_test(NAME ${T_NAME} COMMAND ${T_NAME})

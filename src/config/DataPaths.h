@@ -1,8 +1,10 @@
 #pragma once
-// Where the loader's own files live. Read-only data (CID_Descriptions.txt, APN.txt, voice phrases/, comps.txt,
-// Manuals/) is looked up beside the executable first, then in the installed data folders. Writable files
-// (Settings.ini, Logs/, Debug/) go beside the executable when that folder is writable (portable use) and
-// otherwise into the user's application data folder.
+// Where the loader's own files live (the rule is files::ProgramFolders): read-only data (CID_Descriptions.txt,
+// APN.txt, voice phrases/, comps.txt, Manuals/) beside the executable, in the installed data folders or in the
+// user's folder; writable files (Settings.ini, Logs/, Debug/, History/) beside the executable in portable use,
+// otherwise in the user's folder.
+
+#include "ProgramFolders.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,21 +16,20 @@ class DataPaths
 public:
     // Folders of the running program (QCoreApplication must exist).
     static DataPaths forApplication();
+    explicit DataPaths(files::ProgramFolders folders);
     // Explicit folders, for tests and tools.
     DataPaths(QString programDir, QStringList installedDataDirs, QString userDataDir);
 
-    QString programDir() const { return m_programDir; }
+    QString programDir() const { return m_folders.programDir; }
     // First existing file or folder named relativePath; the path beside the executable when none exists.
-    QString dataFile(const QString& relativePath) const;
+    QString dataFile(const QString& relativePath) const { return m_folders.dataFile(relativePath); }
     // Folder for writable files.
-    QString writableDir() const;
+    QString writableDir() const { return m_folders.writableDir(); }
     QString writableFile(const QString& relativePath) const;
     QString settingsFile() const { return writableFile(QStringLiteral("Settings.ini")); }
 
 private:
-    QString m_programDir;
-    QStringList m_installedDataDirs;
-    QString m_userDataDir;
+    files::ProgramFolders m_folders;
 };
 
 } // namespace qel::config

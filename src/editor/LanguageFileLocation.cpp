@@ -1,10 +1,8 @@
 #include "LanguageFileLocation.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace qel::editor {
 
@@ -14,36 +12,31 @@ const QString FileName = QStringLiteral("comps.txt");
 
 LanguageFileLocation LanguageFileLocation::forApplication()
 {
-    LanguageFileLocation location;
-    location.programDir = QCoreApplication::applicationDirPath();
-    for (const QString& dir : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
-        location.installedDataDirs << QDir(dir).filePath(QStringLiteral("qel4m"));
-    location.userDataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return location;
+    return {files::ProgramFolders::forApplication()};
 }
 
 QString LanguageFileLocation::languageFile(QString* error) const
 {
-    const QFileInfo program(programDir);
-    const QString beside = QDir(programDir).filePath(FileName);
-    if (program.isDir() && program.isWritable())
+    const QString beside = QDir(folders.programDir).filePath(FileName);
+    if (folders.portable())
         return beside;
 
-    const QString own = QDir(userDataDir).filePath(FileName);
+    const QString own = QDir(folders.userDataDir).filePath(FileName);
     if (QFileInfo::exists(own))
         return own;
     QStringList candidates{beside};
-    for (const QString& dir : installedDataDirs)
+    for (const QString& dir : folders.installedDataDirs)
         candidates << QDir(dir).filePath(FileName);
     for (const QString& candidate : candidates) {
         if (!QFileInfo(candidate).isFile())
             continue;
         QFile copy(candidate);
-        if (!QDir().mkpath(userDataDir) || !copy.copy(own)) {
+        if (!QDir().mkpath(folders.userDataDir) || !copy.copy(own)) {
             if (error)
                 *error = QStringLiteral("Cannot copy %1 to %2: %3").arg(candidate, own, copy.errorString());
             return own;
         }
+        // The installed copy is read-only; the user's copy is for editing.
         QFile::setPermissions(own, QFile::permissions(own) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
         return own;
     }

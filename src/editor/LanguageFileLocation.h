@@ -1,18 +1,17 @@
 #pragma once
-// Where the editor keeps comps.txt: beside the executable when that folder is writable (portable use),
-// otherwise in the user's application data folder, seeded from the read-only copy beside the executable
-// or in the installed data folders.
+// Where the editor keeps comps.txt: beside the executable in portable use (files::ProgramFolders), otherwise
+// in the user's folder, seeded on the first start from the read-only copy beside the executable or in the
+// installed data folders.
+
+#include "ProgramFolders.h"
 
 #include <QString>
-#include <QStringList>
 
 namespace qel::editor {
 
 struct LanguageFileLocation
 {
-    QString programDir;
-    QStringList installedDataDirs;
-    QString userDataDir;
+    files::ProgramFolders folders;
 
     // Folders of the running program (QCoreApplication must exist).
     static LanguageFileLocation forApplication();

@@ -1,10 +1,9 @@
 // Settings.ini (INI reader/writer, settings and access codes), the data files (Contact ID descriptions, APN
-// list, voice phrases), the debug marker, file locations and the data files shipped in data/.
+// list, voice phrases), the debug marker and the data files shipped in data/.
 
 #include "AccessCodes.h"
 #include "ApnList.h"
 #include "CidDescriptionFile.h"
-#include "DataPaths.h"
 #include "DebugMarker.h"
 #include "FileSizeLimit.h"
 #include "IniFile.h"
@@ -281,22 +280,6 @@ TEST(DebugMarker, CreatedWhenMissingAndKeptOtherwise)
     writeAll(DebugMarker::path(dir.path()), "line\r\n");
     ASSERT_TRUE(DebugMarker::touch(dir.path()));
     EXPECT_EQ(readAll(DebugMarker::path(dir.path())), QByteArray("line\r\n"));
-}
-
-TEST(DataPaths, BesideTheProgramFirstThenInstalled)
-{
-    QTemporaryDir program, installed, user;
-    writeAll(installed.filePath(QStringLiteral("APN.txt")), "installed");
-    writeAll(installed.filePath(QStringLiteral("CID_Descriptions.txt")), "installed");
-    writeAll(program.filePath(QStringLiteral("CID_Descriptions.txt")), "beside");
-    const DataPaths paths(program.path(), {QStringLiteral("/nonexistent"), installed.path()}, user.path());
-    EXPECT_EQ(readAll(paths.dataFile(QStringLiteral("CID_Descriptions.txt"))), QByteArray("beside"));
-    EXPECT_EQ(readAll(paths.dataFile(QStringLiteral("APN.txt"))), QByteArray("installed"));
-    EXPECT_EQ(paths.dataFile(QStringLiteral("comps.txt")), program.filePath(QStringLiteral("comps.txt")));
-    EXPECT_EQ(paths.settingsFile(), program.filePath(QStringLiteral("Settings.ini")));
-
-    const DataPaths noProgramDir(QStringLiteral("/nonexistent/bin"), {}, user.path());
-    EXPECT_EQ(noProgramDir.writableFile(QStringLiteral("Logs/x.gsl")), user.filePath(QStringLiteral("Logs/x.gsl")));
 }
 
 TEST(ShippedData, ContactIdDescriptionsLoadAndMatchTheLanguageFile)

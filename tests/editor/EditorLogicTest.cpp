@@ -440,24 +440,29 @@ TEST(EditorEntryListModel, AnEditNeverLeavesAnEmptyPhrase)
 TEST(EditorLanguageFileLocation, BesideTheProgramOrASeededUserCopy)
 {
     QTemporaryDir root;
-    const QString program = root.filePath(QStringLiteral("program"));
-    const QString installed = root.filePath(QStringLiteral("share/qel4m"));
-    const QString user = root.filePath(QStringLiteral("user/tolkar"));
-    ASSERT_TRUE(QDir().mkpath(program));
-    ASSERT_TRUE(QDir().mkpath(installed));
-    QFile shipped(QDir(installed).filePath(QStringLiteral("comps.txt")));
-    ASSERT_TRUE(shipped.open(QIODevice::WriteOnly));
-    shipped.write("%English\t0\t0\r\n");
-    shipped.close();
+    const QString program = root.filePath(QStringLiteral("portable"));
+    const QString bin = root.filePath(QStringLiteral("usr/bin"));
+    const QString installed = root.filePath(QStringLiteral("usr/share/qel4m"));
+    const QString user = root.filePath(QStringLiteral("home/.local/share/qel4m"));
+    for (const QString& dir : {program, bin, installed})
+        ASSERT_TRUE(QDir().mkpath(dir));
+    auto writeFile = [](const QString& path, const QByteArray& content) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    writeFile(QDir(installed).filePath(QStringLiteral("comps.txt")), "%English\t0\t0\r\n");
+    writeFile(QDir(program).filePath(QStringLiteral("comps.txt")), "%Portable\t0\t0\r\n");
 
-    // A writable program folder is used as it is (portable use).
-    EXPECT_EQ(LanguageFileLocation({program, {installed}, user}).languageFile(),
-              QDir(program).filePath(QStringLiteral("comps.txt")));
+    // A writable program folder holding the language file is used as it is (portable use).
+    const LanguageFileLocation portable{{program, {installed}, user}};
+    EXPECT_EQ(portable.languageFile(), QDir(program).filePath(QStringLiteral("comps.txt")));
 
-    // Without one, the user's copy is made from the installed file once and then kept.
-    const LanguageFileLocation readOnly{root.filePath(QStringLiteral("missing")), {installed}, user};
+    // An installed program, even in a folder the user may write to, edits the user's copy, made from the
+    // installed file once and then kept.
+    const LanguageFileLocation installedProgram{{bin, {installed}, user}};
     QString error;
-    const QString path = readOnly.languageFile(&error);
+    const QString path = installedProgram.languageFile(&error);
     EXPECT_EQ(path, QDir(user).filePath(QStringLiteral("comps.txt")));
     EXPECT_TRUE(error.isEmpty());
     QFile copy(path);
@@ -465,7 +470,7 @@ TEST(EditorLanguageFileLocation, BesideTheProgramOrASeededUserCopy)
     EXPECT_EQ(copy.readAll(), "%English\t0\t0\r\n");
     copy.write("$edited\r\n");
     copy.close();
-    EXPECT_EQ(readOnly.languageFile(), path);
+    EXPECT_EQ(installedProgram.languageFile(), path);
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), "%English\t0\t0\r\n$edited\r\n");
 }
