@@ -3,6 +3,7 @@
 
 #include "EmulatorSocketServer.h"
 #include "ModuleEmulator.h"
+#include "QelVersion.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -52,12 +53,14 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("qel-emulator"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QEL_VERSION));
     QTextStream err(stderr);
     QTextStream out(stdout);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Simulated QEL module served over hid-socket."));
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addOptions({
         {QStringLiteral("listen"), QStringLiteral("Unix socket path to listen at (required)."), QStringLiteral("PATH")},
         {QStringLiteral("product"), QStringLiteral("USB product string (default \"QEL4M v.4005\")."),

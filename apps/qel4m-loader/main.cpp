@@ -2,6 +2,7 @@
 #include "LoaderStartup.h"
 #include "LogPage.h"
 #include "ProgressDialog.h"
+#include "QelVersion.h"
 #include "WizardSheet.h"
 
 #include <QApplication>
@@ -62,6 +63,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qel4m-loader"));
     QApplication::setApplicationVersion(QStringLiteral(QEL_VERSION));
+    // The desktop entry's name, so that a Wayland desktop shows the window with the entry's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.qel4m.Loader"));
     QTextStream err(stderr);
 
     QCommandLineParser parser;

@@ -9,6 +9,7 @@
 #include "HistoryCommand.h"
 #include "InfoCommand.h"
 #include "ProvisionCommand.h"
+#include "QelVersion.h"
 #include "ReadCommand.h"
 #include "ReadoutCommand.h"
 #include "ResetCommand.h"
@@ -79,7 +80,7 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
         return UsageError;
     }
     if (global.isSet(version)) {
-        out << "qelctl " << QELCTL_VERSION << "\n";
+        out << "qelctl " << QEL_VERSION << "\n";
         out.flush();
         return Success;
     }

@@ -3,6 +3,7 @@
 #include "EntryListView.h"
 #include "LanguageFileLocation.h"
 #include "MessageBox.h"
+#include "QelVersion.h"
 #include "TFRForm.h"
 
 #include <QApplication>
@@ -14,11 +15,15 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tolkar"));
     QApplication::setOrganizationName(QStringLiteral("qel4m"));
+    QApplication::setApplicationVersion(QStringLiteral(QEL_VERSION));
+    // The desktop entry's name, so that a Wayland desktop shows the window with the entry's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.qel4m.Tolkar"));
     QApplication::setApplicationDisplayName(QStringLiteral("Language editor v1.34"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Editor of the language file comps.txt"));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption fileOption(QStringLiteral("file"),
                                         QStringLiteral("Language file to edit (default: comps.txt of the program)."),
                                         QStringLiteral("path"));
