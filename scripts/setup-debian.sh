@@ -11,7 +11,7 @@ packages=(
     clang libclang-rt-14-dev
     xvfb xauth fonts-dejavu-core
     poppler-utils
-    lintian desktop-file-utils appstream dpkg-dev fakeroot file
+    lintian desktop-file-utils appstream dpkg-dev fakeroot file bash-completion
 )
 
 missing=()
