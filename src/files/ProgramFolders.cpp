@@ -19,7 +19,8 @@ ProgramFolders ProgramFolders::forProgramDir(const QString& programDir)
 {
     ProgramFolders folders;
     folders.programDir = programDir;
-    folders.installedDataDirs << QDir::cleanPath(QDir(programDir).filePath(QStringLiteral("../share/") + DataFolderName));
+    folders.installedDataDirs << QDir::cleanPath(
+        QDir(programDir).filePath(QStringLiteral("../share/") + DataFolderName));
     // The user's own data folder comes first in the system's list; it is looked at last, as the user's folder.
     const QString userShare = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     for (const QString& dir : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {

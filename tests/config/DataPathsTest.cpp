@@ -20,10 +20,10 @@ namespace {
 struct Layout
 {
     const char* name;
-    const char* programDir;           // under the root
-    QList<const char*> files;         // "folder/file" under the root
-    bool readOnlyProgramDir;          // chmod 0555
-    const char* expectedWritableDir;  // under the root
+    const char* programDir;                              // under the root
+    QList<const char*> files;                            // "folder/file" under the root
+    bool readOnlyProgramDir;                             // chmod 0555
+    const char* expectedWritableDir;                     // under the root
     QList<QPair<const char*, const char*>> expectedData; // file name -> folder it is found in
 };
 
@@ -60,8 +60,8 @@ const Layout Layouts[] = {
      {{"comps.txt", "home/qel4m"}, {"APN.txt", "home/bin"}}},
 };
 
-constexpr QFile::Permissions ReadOnlyFolder = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                             QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+constexpr QFile::Permissions ReadOnlyFolder =
+    QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
 
 void touch(const QString& path, const QByteArray& content)
 {
