@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the Debian package as an installer gets it. Builds it (scripts/package.sh); lintian must report no
 # error, the desktop entries and the AppStream metainfo must validate. Then unpacks it into a temporary root
-# (dpkg -x) and runs the installed qelctl, qel4m-loader and tolkar from there with an empty HOME and no XDG_*
+# (dpkg -x) and runs the installed qelctl (read, reset), qel4m-loader and tolkar from there with an empty HOME and no XDG_*
 # folders of the caller: each must find its data under the unpacked share/qel4m and write only under that
 # HOME, never into the package root nor the working folder. Works as root too: an installed program never
 # writes beside itself, whoever may write there.
@@ -54,12 +54,18 @@ out=$(installed "$root/usr/bin/qelctl" --emulate "QEL4M v.4005" read 2>"$work/qe
 grep -q '^module: QEL4M v.4005' <<<"$out" || fail "qelctl read printed no module line"
 echo "qelctl read: $(wc -l <<<"$out") lines"
 
+# A factory reset keeps the module's settings before and after in the history of the user's folder.
+installed "$root/usr/bin/qelctl" --emulate "QEL4M v.4005" reset --yes >/dev/null 2>"$work/reset.err" ||
+    fail "qelctl reset failed: $(cat "$work/reset.err")"
+user_data=$home/.local/share/qel4m
+[ -n "$(find "$user_data/History" -name '*-reset-after.tpl' 2>/dev/null)" ] ||
+    fail "qelctl reset kept no history in $user_data/History"
+
 # The loader writes the language it starts in into the user's Settings.ini only when its language file had
 # that language: the installed share/qel4m/comps.txt was found.
 installed "$root/usr/bin/qel4m-loader" --emulate "QEL4M v.4005" --language Russian --screenshot "$work/loader.png" \
     2>"$work/loader.err" || fail "qel4m-loader --screenshot failed: $(cat "$work/loader.err")"
 [ -s "$work/loader.png" ] || fail "qel4m-loader wrote no screenshot"
-user_data=$home/.local/share/qel4m
 grep -q '^Language=Russian' "$user_data/Settings.ini" 2>/dev/null ||
     fail "qel4m-loader did not find its language file or wrote no $user_data/Settings.ini"
 
