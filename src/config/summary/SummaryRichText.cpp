@@ -6,15 +6,47 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace qel::config {
 
 namespace {
 
-// Tab stops in average character widths: a user number, a typical label, a long label.
-constexpr int TabStopColumns[] = {20, 32, 46};
+// Tab stops in average character widths: after a user number, a typical label, a long label.
+constexpr int TabStopColumns[] = {17, 38, 60};
+// The least room between a label and its value, in average character widths.
+constexpr int LabelGap = 2;
 // The separator is drawn smaller than the text so that its 114 characters fit the width of a page.
-constexpr qreal SeparatorScale = 0.8;
+constexpr qreal SeparatorScale = 0.7;
 const QColor TitleColour(0, 0, 255);
+
+// The tabs that bring every label of a section to the same value column: the first stop that leaves room after
+// the section's widest label. A section whose labels are all wider than the stops gets one tab each.
+QList<int> tabsPerItem(const SummarySection& section, const QList<qreal>& stops, const QFontMetricsF& labelMetrics,
+                       qreal gap)
+{
+    qreal widest = 0;
+    for (const SummaryItem& item : section.items) {
+        if (item.emphasis == SummaryItem::Emphasis::Plain)
+            widest = std::max(widest, labelMetrics.horizontalAdvance(item.label));
+    }
+    qreal column = -1;
+    for (qreal stop : stops) {
+        if (stop >= widest + gap) {
+            column = stop;
+            break;
+        }
+    }
+    QList<int> tabs;
+    for (const SummaryItem& item : section.items) {
+        const qreal width = labelMetrics.horizontalAdvance(item.label);
+        int count = 0;
+        for (qreal stop : stops)
+            count += stop > width && stop <= column ? 1 : 0;
+        tabs << std::max(1, count);
+    }
+    return tabs;
+}
 
 } // namespace
 
@@ -27,8 +59,11 @@ void RenderSummaryRichText(const SummaryDocument& summary, QTextDocument* docume
     QTextBlockFormat block;
     const qreal average = QFontMetricsF(font).averageCharWidth();
     QList<QTextOption::Tab> tabs;
-    for (int columns : TabStopColumns)
-        tabs << QTextOption::Tab(columns * average, QTextOption::LeftTab);
+    QList<qreal> stops;
+    for (int columns : TabStopColumns) {
+        stops << columns * average;
+        tabs << QTextOption::Tab(stops.last(), QTextOption::LeftTab);
+    }
     block.setTabPositions(tabs);
 
     QTextCharFormat plain;
@@ -39,8 +74,10 @@ void RenderSummaryRichText(const SummaryDocument& summary, QTextDocument* docume
     heading.setFontUnderline(true);
     QTextCharFormat separator = plain;
     separator.setFontPointSize(font.pointSizeF() > 0 ? font.pointSizeF() * SeparatorScale : 7);
-    QTextBlockFormat separatorBlock = block;
-    separatorBlock.setNonBreakableLines(true);
+    const QTextBlockFormat separatorBlock = block;
+    QFont boldFont = font;
+    boldFont.setBold(true);
+    const QFontMetricsF labelMetrics(boldFont);
 
     bool firstBlock = true;
     auto newBlock = [&](const QTextBlockFormat& format) {
@@ -59,7 +96,9 @@ void RenderSummaryRichText(const SummaryDocument& summary, QTextDocument* docume
             newBlock(block);
             cursor.insertText(section.heading, heading);
         }
-        for (const SummaryItem& item : section.items) {
+        const QList<int> tabCounts = tabsPerItem(section, stops, labelMetrics, LabelGap * average);
+        for (qsizetype i = 0; i < section.items.size(); ++i) {
+            const SummaryItem& item = section.items[i];
             newBlock(block);
             QTextCharFormat label = bold;
             QTextCharFormat value = plain;
@@ -73,7 +112,7 @@ void RenderSummaryRichText(const SummaryDocument& summary, QTextDocument* docume
             }
             cursor.insertText(item.label, label);
             if (!item.value.isEmpty())
-                cursor.insertText(QLatin1Char('\t') + item.value, value);
+                cursor.insertText(QString(tabCounts[i], QLatin1Char('\t')) + item.value, value);
         }
     }
 }
