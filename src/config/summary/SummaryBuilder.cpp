@@ -158,11 +158,11 @@ private:
             for (const UserFlagText& flag : UserFlagTexts) {
                 if (!(word & 1 << flag.bit))
                     continue;
-                add(first ? label : QString(), userFlagText(flag) + QLatin1Char(';'));
+                add(first ? label : QString(), userFlagText(flag) + QLatin1Char(';'), Emphasis::Number);
                 first = false;
             }
             if (first)
-                add(label, {});
+                add(label, {}, Emphasis::Number);
         }
         add(caption("accessPinLabel"), secret(m.text(I::AccessPin)));
     }
@@ -321,7 +321,7 @@ private:
                 if (outputs[k])
                     controlled += caption(OutputControlBoxes[k]) + QStringLiteral("; ");
             }
-            add(text(entry.Number), controlled.trimmed());
+            add(text(entry.Number), controlled.trimmed(), Emphasis::Number);
         }
     }
 

@@ -11,8 +11,10 @@ namespace qel::config {
 struct SummaryItem
 {
     enum class Emphasis {
-        Plain, // bold label, plain value
-        Title, // the title line of an input or an output: the whole line stands out (blue)
+        Plain,  // bold label, plain value
+        Number, // a phone number as the label (bold), or a further line of the same number (no label); the
+                // numbers' values stand in a column of their own
+        Title,  // the title line of an input or an output: the whole line stands out (blue)
     };
     QString label; // empty for a continuation line (a further flag of the same user)
     QString value;

@@ -21,9 +21,12 @@ QString SummaryPlainText(const SummaryDocument& summary)
         if (!section.heading.isEmpty())
             out += section.heading + QLatin1Char('\n') + QString(section.heading.size(), QLatin1Char('=')) +
                    QLatin1Char('\n');
-        qsizetype column = 0;
+        // Phone numbers and labels each have a column of their own.
+        qsizetype labelColumn = 0;
+        qsizetype numberColumn = 0;
         for (const SummaryItem& item : section.items) {
-            if (item.emphasis == SummaryItem::Emphasis::Plain)
+            qsizetype& column = item.emphasis == SummaryItem::Emphasis::Number ? numberColumn : labelColumn;
+            if (item.emphasis != SummaryItem::Emphasis::Title)
                 column = std::max(column, std::min(item.label.size(), MaxLabelColumn));
         }
         for (const SummaryItem& item : section.items) {
@@ -34,7 +37,8 @@ QString SummaryPlainText(const SummaryDocument& summary)
             }
             QString line = item.label;
             if (!item.value.isEmpty())
-                line = line.leftJustified(column) + QString(ColumnGap, QLatin1Char(' ')) + item.value;
+                line = line.leftJustified(item.emphasis == SummaryItem::Emphasis::Number ? numberColumn : labelColumn) +
+                       QString(ColumnGap, QLatin1Char(' ')) + item.value;
             out += line + QLatin1Char('\n');
         }
     }

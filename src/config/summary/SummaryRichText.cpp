@@ -13,32 +13,40 @@ namespace qel::config {
 namespace {
 
 // Tab stops in average character widths: after a user number, a typical label, a long label.
-constexpr int TabStopColumns[] = {17, 38, 60};
+constexpr int TabStopColumns[] = {20, 38, 60};
 // The least room between a label and its value, in average character widths.
 constexpr int LabelGap = 2;
 // The separator is drawn smaller than the text so that its 114 characters fit the width of a page.
 constexpr qreal SeparatorScale = 0.7;
 const QColor TitleColour(0, 0, 255);
 
-// The tabs that bring every label of a section to the same value column: the first stop that leaves room after
-// the section's widest label. A section whose labels are all wider than the stops gets one tab each.
-QList<int> tabsPerItem(const SummarySection& section, const QList<qreal>& stops, const QFontMetricsF& labelMetrics,
-                       qreal gap)
+// The first stop that leaves room after the widest label of these items, or -1 when none does.
+qreal valueColumn(const SummarySection& section, SummaryItem::Emphasis emphasis, const QList<qreal>& stops,
+                  const QFontMetricsF& labelMetrics, qreal gap)
 {
     qreal widest = 0;
     for (const SummaryItem& item : section.items) {
-        if (item.emphasis == SummaryItem::Emphasis::Plain)
+        if (item.emphasis == emphasis)
             widest = std::max(widest, labelMetrics.horizontalAdvance(item.label));
     }
-    qreal column = -1;
     for (qreal stop : stops) {
-        if (stop >= widest + gap) {
-            column = stop;
-            break;
-        }
+        if (stop >= widest + gap)
+            return stop;
     }
+    return -1;
+}
+
+// The tabs that bring the values of a section to one column, and the values of its phone numbers to another;
+// a label wider than every stop gets one tab.
+QList<int> tabsPerItem(const SummarySection& section, const QList<qreal>& stops, const QFontMetricsF& labelMetrics,
+                       qreal gap)
+{
+    using E = SummaryItem::Emphasis;
+    const qreal labels = valueColumn(section, E::Plain, stops, labelMetrics, gap);
+    const qreal numbers = valueColumn(section, E::Number, stops, labelMetrics, gap);
     QList<int> tabs;
     for (const SummaryItem& item : section.items) {
+        const qreal column = item.emphasis == E::Number ? numbers : labels;
         const qreal width = labelMetrics.horizontalAdvance(item.label);
         int count = 0;
         for (qreal stop : stops)
