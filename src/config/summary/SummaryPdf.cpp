@@ -4,7 +4,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
-
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -51,7 +50,6 @@ bool PaintSummaryPages(const QTextDocument& document, QPagedPaintDevice* device,
     // The copy is laid out for the device, so that point sizes become the device's pixels.
     std::unique_ptr<QTextDocument> pages(document.clone());
     pages->documentLayout()->setPaintDevice(device);
-    pages->setDefaultFont(document.defaultFont());
 
     const QRectF paper = device->pageLayout().paintRectPixels(device->logicalDpiX());
     // Header and footer without ligatures, so that their words are found as typed in a PDF reader.

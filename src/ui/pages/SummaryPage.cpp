@@ -16,8 +16,6 @@ SummaryPage::SummaryPage(QWidget* parent) : ConfigPage(WizardPages[SummaryPageIn
 {
     m_summary->setObjectName(QStringLiteral("Memo_Summ"));
     m_summary->setReadOnly(true);
-    // The separator lines and the tab columns are laid out for the page's width, not wrapped at a word.
-    m_summary->setLineWrapMode(QTextEdit::WidgetWidth);
     contentLayout()->addWidget(m_summary, 1);
 }
 
