@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the screenshots of docs/ and of the manual from the program itself (emulated module, offscreen):
-# the Main Screen in English and Russian, the Log page, the busy window and the connect prompt. Pages are
+# the Main Screen in English and Russian, the Log page, the busy window, the connect prompt, the summary page
+# and the first page of an exported summary. Pages are
 # added to the manual as they get their controls. Run after a build; the next build puts them into the PDF.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,6 +18,16 @@ shoot docs/loader-main-en.png --emulate "QEL4M v.4005" --language English
 shoot docs/loader-main-ru.png --emulate "QEL4M v.4005" --language Russian
 shoot docs/loader-log.png --emulate "QEL4M v.4005" --language English --page log
 shoot docs/loader-progress.png --emulate "QEL4M v.4005" --language English --page progress
+shoot docs/summary-page.png --emulate "QEL4M v.4005" --language English --page 10
+shoot docs/summary-page-ru.png --emulate "QEL4M v.4005" --language Russian --page 10
+cp docs/summary-page.png "$images/page-summary.png"
+# The summary of a full configuration (the benchmark's) exported as PDF; its first page as a PNG.
+pdf="$(mktemp --suffix=.pdf)"
+QT_QPA_PLATFORM=offscreen build/bin/bench_summary --runs 1 --pdf "$pdf" >/dev/null 2>&1
+pdftoppm -png -r 80 -f 1 -l 1 -singlefile "$pdf" docs/summary-pdf
+rm -f "$pdf"
+echo docs/summary-pdf.png
+cp docs/summary-pdf.png "$images/summary-pdf.png"
 cp docs/loader-main-en.png "$images/main-screen.png"
 cp docs/loader-progress.png "$images/progress.png"
 # No module: a peer path where nothing listens shows the connect prompt after the wait.

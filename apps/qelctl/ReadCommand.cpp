@@ -6,11 +6,33 @@
 #include "TQEL2.h"
 #include "TemplateFile.h"
 
+#include "LanguageFileCaptions.h"
+#include "SummaryBuilder.h"
+#include "SummaryPdf.h"
+#include "SummaryPlainText.h"
+
 #include <QCommandLineParser>
+#include <QGuiApplication>
 
 namespace qelctl {
 
 namespace {
+
+const QCommandLineOption& summaryOption()
+{
+    static const QCommandLineOption option(
+        QStringLiteral("summary"),
+        QStringLiteral("print the configuration as the loader's summary (secrets masked unless --show-secrets)"));
+    return option;
+}
+
+const QCommandLineOption& summaryPdfOption()
+{
+    static const QCommandLineOption option(QStringLiteral("summary-pdf"),
+                                           QStringLiteral("write the loader's summary as an A4 PDF file"),
+                                           QStringLiteral("FILE"));
+    return option;
+}
 
 const QCommandLineOption& templateOption()
 {
@@ -25,6 +47,8 @@ const QCommandLineOption& templateOption()
 void ReadCommand::addOptions(QCommandLineParser& parser) const
 {
     parser.addOption(templateOption());
+    parser.addOption(summaryOption());
+    parser.addOption(summaryPdfOption());
     parser.addOption(showSecretsOption());
     parser.addOption(jsonOption());
     addJobOptions(parser);
@@ -38,6 +62,10 @@ int ReadCommand::run(const QCommandLineParser& options, const QStringList& argum
     const std::optional<QString> templatePath =
         options.isSet(templateOption()) ? std::optional(options.value(templateOption())) : std::nullopt;
     const bool showSecrets = options.isSet(showSecretsOption());
+    if (options.isSet(summaryPdfOption()) && !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        err << label() << ": --summary-pdf needs the program's graphical application object\n";
+        return UsageError;
+    }
     int exitCode = Success;
     std::unique_ptr<Job> job = start(options, err, &exitCode);
     if (!job)
@@ -56,6 +84,8 @@ int ReadCommand::run(const QCommandLineParser& options, const QStringList& argum
         out << "saved " << *templatePath << "\n";
         return finishExchange(*job, err) ? Success : DeviceOrFileError;
     }
+    if (options.isSet(summaryOption()) || options.isSet(summaryPdfOption()))
+        return writeSummary(*job, options, out, err);
     if (options.isSet(jsonOption())) {
         QJsonObject configuration;
         for (const QByteArray& line : configurationLines(*job)) {
@@ -80,6 +110,42 @@ int ReadCommand::run(const QCommandLineParser& options, const QStringList& argum
     }
     out.flush();
     return finishExchange(*job, err) ? Success : DeviceOrFileError;
+}
+
+int ReadCommand::writeSummary(Job& job, const QCommandLineParser& options, QTextStream& out, QTextStream& err)
+{
+    job.loader->controller().userPanel().storeSelected();
+    const qel::lang::LanguageContext& languages = job.context.languages();
+    const qel::config::LanguageFileCaptions captions(languages.current(), languages.currentCodePage());
+    qel::config::SummaryOptions summaryOptions;
+    summaryOptions.showSecrets = options.isSet(showSecretsOption());
+    summaryOptions.codePage = languages.currentCodePage();
+    const qel::config::SummaryDocument summary = qel::config::BuildSummary(job.model, captions, summaryOptions);
+
+    qel::TQEL2& link = job.session->link();
+    qel::config::SummaryModule module{QString::fromLatin1(link.ProductString()),
+                                      QString::fromLatin1(link.SerialString()), link.FirmwareVersion(),
+                                      QDate::currentDate()};
+    int exitCode = Success;
+    if (options.isSet(summaryPdfOption())) {
+        const QString path = options.value(summaryPdfOption());
+        QString error;
+        if (qel::config::WriteSummaryPdf(summary, path, module, &error)) {
+            err << label() << ": summary saved as " << path << "\n";
+        } else {
+            err << label() << ": cannot write the summary " << path << ": " << error << "\n";
+            exitCode = DeviceOrFileError;
+        }
+    }
+    if (options.isSet(summaryOption())) {
+        out << qel::config::SummaryTitle(module.product) << "\n"
+            << qel::config::SummaryHeaderLine(module) << "\n\n"
+            << qel::config::SummaryPlainText(summary);
+        out.flush();
+    }
+    if (!finishExchange(job, err))
+        return DeviceOrFileError;
+    return exitCode;
 }
 
 } // namespace qelctl

@@ -15,6 +15,7 @@
 #include "PhraseNumbers.h"
 #include "ProgressDialog.h"
 #include "ReadBackHandlers.h"
+#include "SummaryPdf.h"
 #include "TQEL2.h"
 #include "TemplateFile.h"
 #include "TextPrompt.h"
@@ -39,6 +40,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -155,6 +157,7 @@ MainWindow::MainWindow(HidBus* bus, MainWindowOptions options, QWidget* parent)
     connect(m_wizard, &WizardSheet::cancelClicked, this, &MainWindow::onCancel);
     connect(m_wizard->sendButton(), &QPushButton::clicked, this, [this] { m_controller->sendToModule(); });
     connect(m_wizard->printButton(), &QPushButton::clicked, this, &MainWindow::printSummary);
+    connect(m_wizard->exportPdfButton(), &QPushButton::clicked, this, &MainWindow::exportSummaryPdf);
     connect(m_mainScreen->loadTemplateButton(), &QPushButton::clicked, this, [this] {
         const QString path = QFileDialog::getOpenFileName(this, {}, m_options.programDir, TemplateFilter);
         if (!path.isEmpty())
@@ -264,16 +267,59 @@ void MainWindow::applyOffered()
 
 // --- summary ---
 
+QString MainWindow::summaryTitle() const
+{
+    return config::SummaryTitle(
+        QString::fromLatin1(m_controller->link() ? m_controller->link()->ProductString() : QByteArray()));
+}
+
 void MainWindow::printSummary()
 {
-    auto* page = static_cast<SummaryPage*>(m_wizard->page(SummaryPageIndex));
     QPrinter printer;
-    printer.setDocName(
-        QString::fromLatin1(m_controller->link() ? m_controller->link()->ProductString() : QByteArray()) +
-        QStringLiteral(" settings"));
+    printer.setDocName(summaryTitle());
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
-        page->summary()->document()->print(&printer);
+        printSummaryTo(printer);
+}
+
+void MainWindow::printSummaryTo(QPrinter& printer)
+{
+    auto* page = static_cast<SummaryPage*>(m_wizard->page(SummaryPageIndex));
+    printer.setDocName(summaryTitle());
+    // Each copy is printed whole, whatever the printer driver would do with a copy count.
+    const int copies = printer.copyCount();
+    printer.setCopyCount(1);
+    if (!config::PaintSummaryPages(*page->summary()->document(), &printer, copies, {}))
+        MessageDialog::show(this, QStringLiteral("The summary could not be printed."), MessageDialog::Error,
+                            MessageDialog::Ok);
+}
+
+void MainWindow::exportSummaryPdf()
+{
+    QFileDialog dialog(this, {}, QDir(m_options.programDir).filePath(summaryTitle().trimmed() + QStringLiteral(".pdf")),
+                       QStringLiteral("PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        exportSummaryPdfTo(dialog.selectedFiles().first());
+}
+
+bool MainWindow::exportSummaryPdfTo(const QString& path)
+{
+    auto* page = static_cast<SummaryPage*>(m_wizard->page(SummaryPageIndex));
+    config::SummaryModule module;
+    if (const TQEL2* link = m_controller->link(); link && link->Connected()) {
+        module.product = QString::fromLatin1(link->ProductString());
+        module.serial = QString::fromLatin1(link->SerialString());
+        module.firmwareVersion = link->FirmwareVersion();
+    }
+    module.date = QDate::currentDate();
+    QString why;
+    if (config::WriteSummaryPdf(page->document(), path, module, &why))
+        return true;
+    MessageDialog::show(this, QStringLiteral("The PDF could not be saved: %1\n%2").arg(QDir::toNativeSeparators(path), why),
+                        MessageDialog::Error, MessageDialog::Ok);
+    return false;
 }
 
 // --- templates ---

@@ -16,6 +16,7 @@
 #include <memory>
 
 class QLabel;
+class QPrinter;
 class QScrollArea;
 class QTabWidget;
 
@@ -57,6 +58,10 @@ public:
     int attentionBlink() const { return m_blinking; }
 
     void showMainScreen();
+    // "Print" and "Export PDF" past their dialogs: the summary on a chosen printer, once per copy it asks
+    // for, and as a PDF file (false after its message when it cannot be written).
+    void printSummaryTo(QPrinter& printer);
+    bool exportSummaryPdfTo(const QString& path);
     // "Load Template" and "Save New Template" with a chosen file (the buttons ask with file dialogs).
     void loadTemplate(const QString& path);
     bool saveTemplate(const QString& path);
@@ -92,6 +97,8 @@ private:
     void onCancel();
     void onFactoryDefault();
     void printSummary();
+    void exportSummaryPdf();
+    QString summaryTitle() const;
     void startAttentionBlink(int which);
     void onBlinkTick();
     void applyOffered();

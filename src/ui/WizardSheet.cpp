@@ -76,7 +76,7 @@ ConfigPage* makePage(int index)
 
 WizardSheet::WizardSheet(QWidget* parent)
     : QWidget(parent), m_stepTitle(new QLabel), m_stack(new QStackedWidget), m_saveTemplate(new QPushButton),
-      m_print(new QPushButton), m_send(new QPushButton)
+      m_print(new QPushButton), m_exportPdf(new QPushButton), m_send(new QPushButton)
 {
     setObjectName(QStringLiteral("wzrd1"));
     auto* stepList = new QWidget;
@@ -111,11 +111,14 @@ WizardSheet::WizardSheet(QWidget* parent)
     m_saveTemplate->setText(QStringLiteral("Save New Template"));
     m_print->setObjectName(QStringLiteral("printButton"));
     m_print->setText(QStringLiteral("Print"));
+    m_exportPdf->setObjectName(QStringLiteral("exportPdfButton"));
+    m_exportPdf->setText(QStringLiteral("Export PDF"));
     m_send->setObjectName(QStringLiteral("TntButton1"));
     m_send->setText(QStringLiteral("Send data to Module"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_saveTemplate);
     buttons->addWidget(m_print);
+    buttons->addWidget(m_exportPdf);
     buttons->addStretch(1);
     buttons->addWidget(m_send);
 
@@ -142,6 +145,7 @@ int WizardSheet::currentPage() const
 void WizardSheet::open()
 {
     m_print->hide();
+    m_exportPdf->hide();
     m_send->show();
     m_saveTemplate->setVisible(!m_saveTemplateUnavailable);
     selectPage(0);
@@ -156,6 +160,8 @@ void WizardSheet::selectPage(int index)
         m_pages[previous]->pageLeft();
     m_stack->setCurrentIndex(index);
     highlightStep(index);
+    m_print->setVisible(index == SummaryPageIndex);
+    m_exportPdf->setVisible(index == SummaryPageIndex);
     // Entering again counts too: the summary is rebuilt on every click of its step.
     m_pages[index]->pageEntered();
 }
@@ -199,7 +205,6 @@ void WizardSheet::applyPhrases()
 void WizardSheet::onStepClicked(int index)
 {
     emit stepClicked(currentPage(), index);
-    m_print->setVisible(index == SummaryPageIndex);
     selectPage(index);
 }
 

@@ -28,7 +28,8 @@ public:
 
     // "Manual Configuration": first page, first step highlighted, "Print" hidden, "Send data to Module" shown.
     void open();
-    // Select page: the page becomes current (a disabled one too) and its step is highlighted.
+    // Select page: the page becomes current (a disabled one too) and its step is highlighted; "Print" and
+    // "Export PDF" are shown on the summary page only.
     void selectPage(int index);
     void setPageOffered(int index, bool offered);
     bool pageOffered(int index) const;
@@ -41,6 +42,8 @@ public:
 
     QPushButton* saveTemplateButton() const { return m_saveTemplate; }
     QPushButton* printButton() const { return m_print; }
+    // "Export PDF", beside "Print" and shown with it.
+    QPushButton* exportPdfButton() const { return m_exportPdf; }
     QPushButton* sendButton() const { return m_send; }
     QLabel* stepLabel(int index) const { return m_steps[index]; }
 
@@ -63,6 +66,7 @@ private:
     QStackedWidget* m_stack;
     QPushButton* m_saveTemplate;
     QPushButton* m_print;
+    QPushButton* m_exportPdf;
     QPushButton* m_send;
     bool m_saveTemplateUnavailable = false;
 };

@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -460,4 +461,70 @@ TEST(LoaderQelctl, JsonOutputParsesBack)
     doc = parse(runQelctl({"info", "--json", "--hid-socket", served.socket}));
     EXPECT_EQ(doc["product"].toString(), "QEL4M v.4005");
     EXPECT_EQ(doc["serial"].toString(), "QEL000001");
+}
+
+// read --summary: the loader's summary of what the module holds, secrets masked unless asked for.
+TEST(LoaderQelctl, ReadPrintsTheSummary)
+{
+    Files f;
+    ServedModule served(f);
+    CommandRun r = served.run({"write", f.makeTemplate()}, f);
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+
+    r = served.run({"read", "--summary"}, f);
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.startsWith("QEL4M v.4005 settings\nQEL4M v.4005   SN ")) << r.out.left(100).toStdString();
+    for (const char* heading : {"User phone numbers", "GPRS Reporting", "Inputs", "Outputs", "Security settings",
+                                "GSM Modem Settings", "Alarm server reporting", "Alarm server privacy"})
+        EXPECT_TRUE(r.out.contains(QStringLiteral("\n%1\n").arg(QLatin1String(heading)))) << heading;
+    EXPECT_TRUE(r.out.contains("Owner Name"));
+    const QRegularExpression maskedApn(QStringLiteral("\nAPN password: +\\*{8}\n"));
+    const QRegularExpression maskedSimPin(QStringLiteral("\nUse SIM PIN +\\*{8}\n"));
+    EXPECT_TRUE(r.out.contains(maskedApn)) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(maskedSimPin));
+
+    r = served.run({"read", "--summary", "--show-secrets"}, f);
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QRegularExpression(QStringLiteral("\nAPN password: +pass\n"))));
+    EXPECT_TRUE(r.out.contains(QRegularExpression(QStringLiteral("\nUse SIM PIN +4321\n"))));
+    EXPECT_FALSE(r.out.contains("********"));
+}
+
+// A PDF needs fonts, which the command has only in its own program (a graphical application object on the
+// offscreen platform); run in-process without one it refuses before touching the module.
+TEST(LoaderQelctl, ReadWritesTheSummaryAsPdfInItsOwnProcess)
+{
+    Files f;
+    const QString path = f.dir.filePath("summary.pdf");
+    const CommandRun inProcess =
+        runQelctl({"read", "--emulate", "QEL4M v.4005", "--summary-pdf", path, DataOption, f.settings()});
+    EXPECT_EQ(inProcess.code, 1);
+    EXPECT_TRUE(inProcess.err.contains("--summary-pdf")) << inProcess.err.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+
+    QProcess qelctl;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_QPA_PLATFORM");
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    qelctl.setProcessEnvironment(environment);
+    qelctl.start(QStringLiteral(QEL_BIN_DIR "/qelctl"),
+                 {"--emulate", "QEL4M v.4005", "read", "--summary-pdf", path, DataOption, f.settings()});
+    ASSERT_TRUE(qelctl.waitForFinished(60000));
+    EXPECT_EQ(qelctl.exitCode(), 0) << qelctl.readAllStandardError().toStdString();
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString pdf = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(pdf.contains("QEL4M v.4005")) << pdf.left(200).toStdString();
+    EXPECT_TRUE(pdf.contains("GSM Modem Settings"));
+    EXPECT_TRUE(pdf.contains("Alarm server privacy"));
+
+    // A file that cannot be written is a file error.
+    qelctl.start(QStringLiteral(QEL_BIN_DIR "/qelctl"), {"--emulate", "QEL4M v.4005", "read", "--summary-pdf",
+                                                         f.dir.filePath("no/such/dir/x.pdf"), DataOption,
+                                                         f.settings()});
+    ASSERT_TRUE(qelctl.waitForFinished(60000));
+    EXPECT_EQ(qelctl.exitCode(), 2);
+    EXPECT_TRUE(QString::fromUtf8(qelctl.readAllStandardError()).contains("cannot write the summary"));
 }

@@ -1,10 +1,11 @@
 #pragma once
-// The summary page: every setting that will be sent, read-only, for reading and printing (Memo_Summ).
+// The summary page (WPage9): every setting that will be sent, read-only, rebuilt from the current values
+// each time the page is entered, for reading, printing and exporting (Memo_Summ).
 
 #include "ConfigPage.h"
+#include "SummaryDocument.h"
 
-#include <QTextEdit>
-#include <QVBoxLayout>
+class QTextEdit;
 
 namespace qel::ui {
 
@@ -12,16 +13,19 @@ class SummaryPage : public ConfigPage
 {
     Q_OBJECT
 public:
-    explicit SummaryPage(QWidget* parent = nullptr) : ConfigPage(WizardPages[10], parent), m_summary(new QTextEdit)
-    {
-        m_summary->setObjectName(QStringLiteral("Memo_Summ"));
-        m_summary->setReadOnly(true);
-        contentLayout()->addWidget(m_summary, 1);
-    }
+    explicit SummaryPage(QWidget* parent = nullptr);
+
     QTextEdit* summary() const { return m_summary; }
+    // The summary as last built.
+    const config::SummaryDocument& document() const { return m_document; }
+    // Builds the summary from the current values and shows it from its top.
+    void rebuild();
+
+    void pageEntered() override { rebuild(); }
 
 private:
     QTextEdit* m_summary;
+    config::SummaryDocument m_document;
 };
 
 } // namespace qel::ui

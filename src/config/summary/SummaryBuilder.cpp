@@ -1,0 +1,403 @@
+#include "SummaryBuilder.h"
+
+#include "ConfigModel.h"
+#include "OutputEditing.h"
+#include "SmsPreview.h"
+#include "SummaryPhrases.h"
+
+namespace qel::config {
+
+namespace {
+
+namespace P = summaryphrase;
+using I = ConfigItem;
+using Emphasis = SummaryItem::Emphasis;
+
+// How a user flag is written.
+enum class FlagText {
+    Box,            // the check box's caption
+    WithDays,       // the caption, the test period and the "days" label
+    WithLimited,    // the caption, and "Limited trouble SMS" in parentheses when that option is set
+    SmartphoneItem, // "Smartphone:" and the item of the smartphone list
+};
+
+struct UserFlagText
+{
+    int bit; // of CR (0 to 7) and AddCR (8 to 15)
+    FlagText kind;
+    const char* control; // the check box, or the smartphone list
+    int item;            // the smartphone list's item
+};
+
+constexpr UserFlagText UserFlagTexts[] = {
+    {0, FlagText::Box, "TntCheckBox5", 0},
+    {1, FlagText::Box, "TntCheckBox6", 0},
+    {2, FlagText::Box, "TntCheckBox7", 0},
+    {3, FlagText::SmartphoneItem, "TntComboBox17", 1},
+    {4, FlagText::Box, "TntCheckBox22", 0},
+    {5, FlagText::WithDays, "TntCheckBox9", 0},
+    {6, FlagText::Box, "TntCheckBox23", 0},
+    {7, FlagText::WithLimited, "TntCheckBox24", 0},
+    {8, FlagText::Box, "TntCheckBox29", 0},
+    {9, FlagText::Box, "TntCheckBox30", 0},
+    {10, FlagText::Box, "TntCheckBox31", 0},
+    {11, FlagText::Box, "TntCheckBox32", 0},
+    {12, FlagText::Box, "TntCheckBox38", 0},
+    {13, FlagText::Box, "TntCheckBox39", 0},
+    {14, FlagText::SmartphoneItem, "TntComboBox17", 2},
+    {15, FlagText::Box, "TntCheckBox54", 0},
+};
+
+// The check boxes of the output-control page, in output order.
+constexpr const char* OutputControlBoxes[] = {"TntCheckBox2", "TntCheckBox4", "TntCheckBox11", "TntCheckBox14"};
+// The work-mode radio buttons by mode number.
+constexpr const char* WorkModeButtons[] = {"TntRadioButton10", "TntRadioButton9", "TntRadioButton11",
+                                           "TntRadioButton12"};
+
+class Builder
+{
+public:
+    Builder(const ConfigModel& model, const SummaryCaptions& captions, const SummaryOptions& options)
+        : m(model), c(captions), o(options)
+    {
+    }
+
+    SummaryDocument build()
+    {
+        workMode();
+        users();
+        reporting();
+        inputs();
+        outputs();
+        outputControl();
+        security();
+        modem();
+        serverReporting();
+        serverPrivacy();
+        return m_document;
+    }
+
+private:
+    QString caption(const char* name) const
+    {
+        const QString name16 = QString::fromLatin1(name);
+        const QString text = c.caption(name16);
+        return text.isEmpty() ? defaultSummaryCaption(name16) : text;
+    }
+    QString item(const char* combo, int index) const
+    {
+        const QString name16 = QString::fromLatin1(combo);
+        QStringList items = c.items(name16);
+        if (index < 0 || index >= items.size())
+            items = defaultSummaryCaption(name16).split(QLatin1Char('\t'));
+        return index >= 0 && index < items.size() ? items.at(index) : QString::number(index);
+    }
+    QString phrase(int n) const { return c.phrase(n); }
+    QString yesNo(bool value) const { return phrase(value ? P::Yes : P::No); }
+    QString onOff(bool value) const { return phrase(value ? P::On : P::Off); }
+    QString text(const QByteArray& eightBit) const { return lang::ConvertToUnicode(eightBit, o.codePage); }
+    QString secret(const QByteArray& value) const
+    {
+        if (value.isEmpty() || o.showSecrets)
+            return text(value);
+        return QString::fromLatin1(SecretMask);
+    }
+
+    SummarySection& section(const QString& heading)
+    {
+        m_document.sections.append(SummarySection{heading, {}});
+        return m_document.sections.last();
+    }
+    void add(const QString& label, const QString& value, Emphasis emphasis = Emphasis::Plain)
+    {
+        m_document.sections.last().items.append(SummaryItem{label, value, emphasis});
+    }
+
+    void workMode()
+    {
+        const int mode = m.number(I::WorkMode);
+        if (mode == AlarmSystem || mode < 0 || mode >= int(std::size(WorkModeButtons)))
+            return;
+        section({});
+        add(caption("qelTypeGroup") + QLatin1Char(':'), caption(WorkModeButtons[mode]));
+    }
+
+    QString userFlagText(const UserFlagText& flag) const
+    {
+        switch (flag.kind) {
+        case FlagText::Box:
+            return caption(flag.control);
+        case FlagText::WithDays:
+            return caption(flag.control) + QLatin1Char(' ') + QString::number(m.number(I::PeriodicSmsTestInterval)) +
+                   QLatin1Char(' ') + caption("daysLabel");
+        case FlagText::WithLimited:
+            return m.flag(I::LimitedTroubleSms)
+                       ? caption(flag.control) + QStringLiteral(" (") + caption("TntCheckBox27") + QLatin1Char(')')
+                       : caption(flag.control);
+        case FlagText::SmartphoneItem:
+            return caption("smartphoneLabel") + QLatin1Char(' ') + item(flag.control, flag.item);
+        }
+        return {};
+    }
+
+    void users()
+    {
+        bool any = false;
+        for (int i = 0; i < ConfigModel::UserNumberCount; ++i)
+            any = any || !m.phoneEntry(i).Number.isEmpty();
+        if (!any)
+            return;
+        section(phrase(P::UsersHeading));
+        for (int i = 0; i < ConfigModel::UserNumberCount; ++i) {
+            const PhoneEntry& entry = m.phoneEntry(i);
+            if (entry.Number.isEmpty())
+                continue;
+            const int word = entry.CR | entry.AddCR << 8;
+            QString label = text(entry.Number);
+            bool first = true;
+            for (const UserFlagText& flag : UserFlagTexts) {
+                if (!(word & 1 << flag.bit))
+                    continue;
+                add(first ? label : QString(), userFlagText(flag) + QLatin1Char(';'), Emphasis::Number);
+                first = false;
+            }
+            if (first)
+                add(label, {}, Emphasis::Number);
+        }
+        add(caption("accessPinLabel"), secret(m.text(I::AccessPin)));
+    }
+
+    struct Channel
+    {
+        const char* group;
+        const char* useCombo;
+        I use, address, port, protocol, account;
+        const char* protocolCombo;
+        const char* protocolLabel;
+        const char* accountLabel;
+    };
+
+    void reporting()
+    {
+        const Channel channels[] = {
+            {"channel1Group", "ComboBox4", I::Channel1Used, I::Channel1Address, I::Channel1Port, I::Channel1Protocol,
+             I::Channel1Account, "ComboBox1", "channel1ProtocolLabel", "channel1AccountLabel"},
+            {"channel2Group", "ComboBox2", I::Channel2Mode, I::Channel2Address, I::Channel2Port, I::Channel2Protocol,
+             I::Channel2Account, "ComboBox3", "channel2ProtocolLabel", "channel2AccountLabel"},
+        };
+        bool anyUsed = false;
+        for (const Channel& channel : channels)
+            anyUsed = anyUsed || m.number(channel.use) != 0;
+        if (!anyUsed)
+            return;
+        section(phrase(P::ReportingHeading));
+        if (m.context().settingsLocked()) {
+            for (const Channel& channel : channels) {
+                add(caption(channel.group), {});
+                add(caption(channel.accountLabel), text(m.text(channel.account)));
+            }
+            return;
+        }
+        for (const Channel& channel : channels) {
+            const int use = m.number(channel.use);
+            if (use == 0)
+                continue;
+            add(caption(channel.group), item(channel.useCombo, use));
+            QByteArray address = m.text(channel.address);
+            if (!m.text(channel.port).isEmpty())
+                address += ':' + m.text(channel.port);
+            add(phrase(P::Address), text(address));
+            add(caption(channel.protocolLabel), item(channel.protocolCombo, m.number(channel.protocol)));
+            add(caption(channel.accountLabel), text(m.text(channel.account)));
+        }
+        // The APN and the heart beat serve both channels: written once.
+        add(caption("apnLabel"), text(m.text(I::Apn)));
+        add(caption("apnUserNameLabel"), text(m.text(I::ApnUserName)));
+        add(caption("apnPasswordLabel"), secret(m.text(I::ApnPassword)));
+        if (m.flag(I::HeartbeatCheck))
+            add(caption("TntCheckBox13"),
+                QString::number(m.number(I::HeartbeatPeriod)) + QLatin1Char(' ') + caption("heartBeatSecLabel"));
+        if (m.flag(I::HeartbeatEventIdOn))
+            add(caption("TntCheckBox33"), text(m.text(I::HeartbeatEventId)));
+    }
+
+    void inputs()
+    {
+        bool any = false;
+        for (int i = 0; i < ConfigModel::InputCount; ++i)
+            any = any || m.inputState(i).flags.function != 0;
+        if (!any)
+            return;
+        section(phrase(P::InputsHeading));
+        const QList<CidDescription>& events = m.cidDescriptions();
+        for (int i = 0; i < ConfigModel::InputCount; ++i) {
+            const InputState& state = m.inputState(i);
+            const int function = state.flags.function;
+            if (function == 0)
+                continue;
+            const QByteArray group = "input" + QByteArray::number(i + 1) + "Group";
+            add(caption(group.constData()), QStringLiteral(" - ") + phrase(P::FirstInputFunction + function),
+                Emphasis::Title);
+            if (function == 1)
+                cidInput(i, state, events);
+            else if (function == 2 && !m.inputRecord(i).SMSText.isEmpty())
+                add(caption("input1SmsLabel"), text(m.inputRecord(i).SMSText));
+            if (function != 1 && function != 2)
+                continue;
+            add(phrase(P::Parameters), {});
+            add(caption("input1TypeLabel"), item("ComboBox12", state.flags.normallyClosed ? 1 : 0));
+            add(caption("input1SensitivityLabel"),
+                QString::number(state.sensitivityMs) + QLatin1Char(' ') + caption("input1MsLabel"));
+            add(caption("input1NoReactionLabel"), DurationText(state.noReactionSeconds, c));
+        }
+    }
+
+    void cidInput(int input, const InputState& state, const QList<CidDescription>& events)
+    {
+        const bool custom = m.alarmSystemMode() && state.eventIndex == events.size();
+        QString event = custom ? phrase(P::CustomEvent)
+                        : state.eventIndex >= 0 && state.eventIndex < events.size()
+                            ? text(events.at(state.eventIndex).Name)
+                            : QString();
+        if (state.flags.restore)
+            event += QLatin1Char(' ') + phrase(P::WithRestore);
+        add(caption("input1CidLabel"), event);
+        if (custom) {
+            add(caption("input1EventIdLabel"),
+                QLatin1String(state.customRestore ? "3 " : "1 ") + text(state.customEventCode));
+            add(caption("input1GroupLabel"), QString::number(state.customGroup));
+            add(caption("input1ZoneLabel"), QString::number(state.customZone));
+            add(caption("TntCheckBox44"), yesNo(state.flags.is24Hour));
+            return;
+        }
+        const QByteArray preview = SmsPreview(m, input);
+        if (!preview.isEmpty())
+            add(caption("input1SmsLabel"), text(preview));
+    }
+
+    void outputs()
+    {
+        const ModuleClass& module = m.context().moduleClass();
+        if (module.compactModule)
+            return;
+        section(phrase(P::OutputsHeading));
+        const int mode = m.number(I::WorkMode);
+        const int shown = mode == AdvancedCommunicator ? 1 : module.noRelayModule ? 2 : ConfigModel::OutputCount;
+        for (int i = 0; i < shown; ++i) {
+            const OutputState& state = m.outputState(i);
+            add(OutputCaption(i, module.qel3Family, c),
+                QStringLiteral(" - ") + phrase(P::FirstOutputFunction + state.flags.mode), Emphasis::Title);
+            if (mode == AlarmSystem)
+                add(caption("output1NameLabel"), text(OutputEditing::outputName(m, i)));
+            if (state.flags.pulse) {
+                add(phrase(P::Parameters), caption("output1PulseButton"));
+                add(caption("output1DurationLabel"), DurationText(state.durationSeconds, c));
+            } else {
+                add(phrase(P::Parameters), caption("output1BiswitchButton"));
+            }
+            // "Siren confirmation" is shown for the function "Siren" only; "Inversion" always.
+            if (state.flags.mode == 4)
+                add(caption("output1SirenBox"), onOff(state.flags.sirenConfirmation));
+            add(caption("output1InversionBox"), onOff(state.flags.inversion));
+        }
+    }
+
+    void outputControl()
+    {
+        const int first = ConfigModel::UserNumberCount;
+        bool any = false;
+        for (int i = 0; i < ConfigModel::PgmNumberCount; ++i)
+            any = any || !m.phoneEntry(first + i).Number.isEmpty();
+        if (!any)
+            return;
+        section(phrase(P::OutputControlHeading));
+        for (int i = 0; i < ConfigModel::PgmNumberCount; ++i) {
+            const PhoneEntry& entry = m.phoneEntry(first + i);
+            if (entry.Number.isEmpty())
+                continue;
+            const PgmOutputs outputs = m.pgmOutputs(i);
+            QString controlled;
+            for (int k = 0; k < ConfigModel::OutputCount; ++k) {
+                if (outputs[k])
+                    controlled += caption(OutputControlBoxes[k]) + QStringLiteral("; ");
+            }
+            add(text(entry.Number), controlled.trimmed(), Emphasis::Number);
+        }
+    }
+
+    void security()
+    {
+        const bool usb = m.flag(I::UsbPasswordOn);
+        const bool gprs = m.flag(I::ProtectGprsSettings);
+        if (m.context().settingsLocked() || (m.text(I::OwnerName).isEmpty() && !usb && !gprs))
+            return;
+        section(phrase(P::SecurityHeading));
+        add(caption("ownerNameLabel"), text(m.text(I::OwnerName)));
+        // One password serves both options.
+        if (usb)
+            add(caption("TntCheckBox3"), secret(m.text(I::UsbPassword)));
+        if (gprs)
+            add(caption("TntCheckBox41"), secret(m.text(I::UsbPassword)));
+    }
+
+    void modem()
+    {
+        section(phrase(P::ModemHeading));
+        if (m.flag(I::SimPinOn))
+            add(caption("TntCheckBox28"), secret(m.text(I::SimPin)));
+        add(caption("modemRestartLabel"), QString::number(m.number(I::ModemRestartPeriod)));
+        add(caption("TntCheckBox40"), yesNo(m.flag(I::TcpStatistics)));
+    }
+
+    void serverReporting()
+    {
+        section(caption("serverReportingGroup"));
+        const bool everyEvent = m.flag(I::AlarmEveryEvent);
+        add(caption("TntCheckBox53"), onOff(everyEvent));
+        if (!everyEvent)
+            add(caption("eventLogLabel"), item("TntComboBox15", m.number(I::AlarmEventLogPeriod)));
+        add(caption("motionDetectionLabel"), item("TntComboBox16", m.number(I::AlarmMotionDetectionPeriod)));
+    }
+
+    void serverPrivacy()
+    {
+        section(caption("serverPrivacyGroup"));
+        add(caption("TntCheckBox50"), onOff(m.flag(I::AlarmReportUserNames)));
+        add(caption("TntCheckBox51"), onOff(m.flag(I::AlarmReportZoneNames)));
+        add(caption("TntCheckBox52"), onOff(m.flag(I::AlarmSaveEventLog)));
+    }
+
+    const ConfigModel& m;
+    const SummaryCaptions& c;
+    const SummaryOptions& o;
+    SummaryDocument m_document;
+};
+
+} // namespace
+
+SummaryDocument BuildSummary(const ConfigModel& model, const SummaryCaptions& captions, const SummaryOptions& options)
+{
+    return Builder(model, captions, options).build();
+}
+
+QString DurationText(int seconds, const SummaryCaptions& captions)
+{
+    const int hours = seconds / 3600;
+    const int minutes = seconds / 60 % 60;
+    QStringList parts;
+    if (hours > 0)
+        parts << QString::number(hours) + QLatin1Char(' ') + captions.phrase(summaryphrase::Hours);
+    if (minutes > 0)
+        parts << QString::number(minutes) + QLatin1Char(' ') + captions.phrase(summaryphrase::Minutes);
+    parts << QString::number(seconds % 60) + QLatin1Char(' ') + captions.phrase(summaryphrase::Seconds);
+    return parts.join(QLatin1Char(' '));
+}
+
+QString OutputCaption(int output, bool qel3Family, const SummaryCaptions& captions)
+{
+    if (output >= 2 && qel3Family)
+        return captions.phrase(summaryphrase::Relay) + QLatin1Char(' ') + QString::number(output - 1);
+    return captions.phrase(summaryphrase::OpenCollectorOutput) + QLatin1Char(' ') + QString::number(output + 1);
+}
+
+} // namespace qel::config

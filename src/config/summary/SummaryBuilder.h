@@ -1,0 +1,36 @@
+#pragma once
+// Builds the summary of a configuration: the ten sections in their order, each written only when its
+// condition holds, from the current values of the model and the module it describes. Secret values
+// (access PIN, APN password, module password, SIM PIN) are masked unless asked for.
+
+#include "SummaryCaptions.h"
+#include "SummaryDocument.h"
+
+#include "CodePage.h"
+
+namespace qel::config {
+
+class ConfigModel;
+
+struct SummaryOptions
+{
+    bool showSecrets = false;
+    // The code page of the configuration's 8-bit texts (the current language's).
+    int codePage = lang::DefaultCodePage;
+};
+
+// What a secret value shows instead of its characters; the same for every length.
+inline constexpr char SecretMask[] = "********";
+
+SummaryDocument BuildSummary(const ConfigModel& model, const SummaryCaptions& captions,
+                             const SummaryOptions& options = {});
+
+// A time for reading: hours (phrase 83) and minutes (phrase 84) when above zero, the seconds (phrase 85)
+// always, separated by spaces ("1 hour 5 sec").
+QString DurationText(int seconds, const SummaryCaptions& captions);
+
+// The caption of output 0..3: phrase 87 with " 1" and " 2" for the open-collector outputs; the relays
+// phrase 88 with " 1" and " 2" on a QEL3, else phrase 87 with " 3" and " 4".
+QString OutputCaption(int output, bool qel3Family, const SummaryCaptions& captions);
+
+} // namespace qel::config

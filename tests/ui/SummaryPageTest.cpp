@@ -1,0 +1,215 @@
+// The summary page in the real window on the emulated module: rebuilt from the current values when its step
+// is clicked, captions from the window's widgets, printing once per copy, the PDF export and its failure,
+// and every control whose caption the summary reads exists in the window.
+#include "MainWindow.h"
+#include "MessageDialog.h"
+#include "ModuleEmulator.h"
+#include "SpinUntil.h"
+#include "SummaryCaptions.h"
+#include "SummaryPage.h"
+#include "TQEL2.h"
+#include "VirtualHidBus.h"
+#include "WizardSheet.h"
+
+#include "LanguageContext.h"
+
+#include <QLabel>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <memory>
+
+using namespace qel;
+using ui::MessageDialog;
+
+namespace {
+
+struct SummaryRig
+{
+    explicit SummaryRig(const QByteArray& language = "English")
+    {
+        QFile file(dir.filePath(QStringLiteral("Settings.ini")));
+        file.open(QIODevice::WriteOnly);
+        file.write("[Settings]\r\nLanguage=" + language + "\r\n");
+        file.close();
+        ui::MainWindowOptions o;
+        o.loader.writableDir = dir.path();
+        o.loader.settingsFile = file.fileName();
+        o.loader.timings.statusLightsMs = 20;
+        o.loader.timings.identifyMs = 20;
+        o.loader.timings.lockCheckMs = 50;
+        o.loader.timings.outputPanelsMs = 10;
+        o.languageFile = QStringLiteral(QEL_DATA_SOURCE_DIR "/comps.txt");
+        o.cidFile = QStringLiteral(QEL_DATA_SOURCE_DIR "/CID_Descriptions.txt");
+        o.manualsDir = dir.filePath(QStringLiteral("Manuals"));
+        o.programDir = dir.path();
+        emu::EmulatorOptions module;
+        module.product = QStringLiteral("QEL4M v.4005");
+        emulator = std::make_unique<emu::ModuleEmulator>(module);
+        window = std::make_unique<ui::MainWindow>(new VirtualHidBus(emulator.get()), o);
+        window->controller().link()->setPacingInterval(1);
+        readOuts = std::make_unique<QSignalSpy>(&window->controller(), &loader::LoaderController::readOutCompleted);
+        window->show();
+    }
+    bool ready() { return spinUntil([&] { return readOuts->count() >= 1; }, 15000); }
+    ui::SummaryPage* page() const
+    {
+        return static_cast<ui::SummaryPage*>(window->wizard()->page(ui::SummaryPageIndex));
+    }
+    QString shown() const { return page()->summary()->toPlainText(); }
+    void clickStep(int index)
+    {
+        QLabel* step = window->wizard()->stepLabel(index);
+        QTest::mouseClick(step, Qt::LeftButton);
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<emu::ModuleEmulator> emulator;
+    std::unique_ptr<ui::MainWindow> window;
+    std::unique_ptr<QSignalSpy> readOuts;
+};
+
+QString pdfText(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Controls the summary names that are built by the pages of other groups; the list empties as they come.
+// built by the users/reporting/inputs pages
+const QStringList NotBuiltYet = {
+    "TntCheckBox5", "TntCheckBox6", "TntCheckBox7", "TntCheckBox22", "TntCheckBox9", "TntCheckBox23",
+    "TntCheckBox24", "TntCheckBox27", "TntCheckBox29", "TntCheckBox30", "TntCheckBox31", "TntCheckBox32",
+    "TntCheckBox38", "TntCheckBox39", "TntCheckBox54", "TntComboBox17", "smartphoneLabel", "daysLabel",
+    "accessPinLabel", "channel1Group", "channel2Group", "ComboBox4", "ComboBox2", "ComboBox1", "ComboBox3",
+    "channel1ProtocolLabel", "channel2ProtocolLabel", "channel1AccountLabel", "channel2AccountLabel", "apnLabel",
+    "apnUserNameLabel", "apnPasswordLabel", "TntCheckBox13", "heartBeatSecLabel", "TntCheckBox33", "input1Group",
+    "input2Group", "input3Group", "input4Group", "input5Group", "input6Group", "input1CidLabel", "input1SmsLabel",
+    "input1EventIdLabel", "input1GroupLabel", "input1ZoneLabel", "TntCheckBox44", "input1TypeLabel", "ComboBox12",
+    "input1SensitivityLabel", "input1MsLabel", "input1NoReactionLabel", "output1NameLabel", "output1PulseButton",
+    "output1BiswitchButton", "output1DurationLabel", "output1SirenBox", "output1InversionBox", "TntCheckBox2",
+    "TntCheckBox4", "TntCheckBox11", "TntCheckBox14", "ownerNameLabel", "TntCheckBox3", "TntCheckBox41",
+    "TntCheckBox28", "modemRestartLabel", "TntCheckBox40", "serverReportingGroup", "TntCheckBox53",
+    "eventLogLabel", "TntComboBox15", "motionDetectionLabel", "TntComboBox16", "serverPrivacyGroup",
+    "TntCheckBox50", "TntCheckBox51", "TntCheckBox52",
+};
+
+} // namespace
+
+class SummaryPageTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        MessageDialog::resetHistory();
+        lang::LanguageContext::instance().reset();
+    }
+
+    void theStepRebuildsTheSummaryFromTheCurrentValues()
+    {
+        SummaryRig rig;
+        QVERIFY(rig.ready());
+        rig.window->openConfiguration();
+        QVERIFY(!rig.window->wizard()->printButton()->isVisible());
+        QVERIFY(!rig.window->wizard()->exportPdfButton()->isVisible());
+        rig.window->model().setText(config::ConfigItem::OwnerName, "Petras");
+        rig.clickStep(ui::SummaryPageIndex);
+        QCOMPARE(rig.window->wizard()->currentPage(), int(ui::SummaryPageIndex));
+        QVERIFY(rig.window->wizard()->printButton()->isVisible());
+        QVERIFY(rig.window->wizard()->exportPdfButton()->isVisible());
+        const QString first = rig.shown();
+        QVERIFY(first.contains(QStringLiteral("Petras")));
+        QVERIFY(first.contains(QString(114, QLatin1Char('_'))));
+        QCOMPARE(rig.page()->summary()->textCursor().position(), 0);
+
+        rig.clickStep(ui::SummaryPageIndex);
+        QCOMPARE(rig.shown(), first);
+        rig.window->model().setText(config::ConfigItem::OwnerName, "Jonas");
+        rig.clickStep(ui::SummaryPageIndex);
+        QVERIFY(rig.shown().contains(QStringLiteral("Jonas")));
+        QVERIFY(!rig.shown().contains(QStringLiteral("Petras")));
+
+        rig.clickStep(0);
+        QVERIFY(!rig.window->wizard()->printButton()->isVisible());
+        QVERIFY(!rig.window->wizard()->exportPdfButton()->isVisible());
+    }
+
+    void captionsAreTheWindowsTexts()
+    {
+        SummaryRig rig("Russian");
+        QVERIFY(rig.ready());
+        rig.window->openConfiguration();
+        rig.clickStep(ui::SummaryPageIndex);
+        const QString mode = rig.window->findChild<QRadioButton*>("TntRadioButton10")->text();
+        QVERIFY(!mode.isEmpty());
+        QVERIFY(mode != QStringLiteral("Communicator"));
+        QVERIFY2(rig.shown().startsWith(rig.window->findChild<QWidget*>("qelTypeGroup")->property("title").toString() +
+                                        QStringLiteral(":\t") + mode),
+                 qPrintable(rig.shown().left(80)));
+        QVERIFY(rig.shown().contains(lang::GetWidePhrase(67)));
+    }
+
+    void printsOnceForEveryCopyUnderTheModulesTitle()
+    {
+        SummaryRig rig;
+        QVERIFY(rig.ready());
+        rig.window->openConfiguration();
+        rig.clickStep(ui::SummaryPageIndex);
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString path = rig.dir.filePath(QStringLiteral("print.pdf"));
+        printer.setOutputFileName(path);
+        printer.setCopyCount(2);
+        rig.window->printSummaryTo(printer);
+        QCOMPARE(printer.docName(), QStringLiteral("QEL4M v.4005 settings"));
+        QCOMPARE(pdfText(path).count(lang::GetWidePhrase(67)), 2);
+    }
+
+    void exportsThePdfAndReportsAFileThatCannotBeWritten()
+    {
+        SummaryRig rig;
+        QVERIFY(rig.ready());
+        rig.window->openConfiguration();
+        rig.clickStep(ui::SummaryPageIndex);
+        const QString path = rig.dir.filePath(QStringLiteral("summary.pdf"));
+        QVERIFY(rig.window->exportSummaryPdfTo(path));
+        const QString text = pdfText(path);
+        QVERIFY(text.contains(QStringLiteral("QEL4M v.4005")));
+        QVERIFY(text.contains(QStringLiteral("SN QEL000001")));
+        QVERIFY(text.contains(lang::GetWidePhrase(67)));
+        QCOMPARE(MessageDialog::shownCount(), 0);
+
+        const QString bad = rig.dir.filePath(QStringLiteral("no/such/folder/summary.pdf"));
+        MessageDialog::setNextAnswer(MessageDialog::ResultOk);
+        QVERIFY(!rig.window->exportSummaryPdfTo(bad));
+        QCOMPARE(MessageDialog::shownCount(), 1);
+        QVERIFY(MessageDialog::lastText().contains(QDir::toNativeSeparators(bad)));
+    }
+
+    // Fails for the controls of pages not built yet unless they are in NotBuiltYet; a name in that list whose
+    // control exists fails too, so the list cannot go stale.
+    void everyCaptionTheSummaryReadsIsAControlOfTheWindow()
+    {
+        SummaryRig rig;
+        for (const config::SummaryCaptionDefault& row : config::summaryCaptionDefaults()) {
+            const QString name = QString::fromLatin1(row.objectName);
+            const bool exists = rig.window->findChild<QWidget*>(name) != nullptr;
+            if (NotBuiltYet.contains(name))
+                QVERIFY2(!exists, qPrintable(name + " exists now: take it out of NotBuiltYet"));
+            else
+                QVERIFY2(exists, qPrintable(name));
+        }
+    }
+};
+
+QTEST_MAIN(SummaryPageTest)
+#include "SummaryPageTest.moc"
