@@ -34,7 +34,7 @@ constexpr OfferRule ControlRules[] = {
     {"TntCheckBox11", Condition::NoRelayModule, Hide},           // "Relay 1 (3)"
     {"TntCheckBox14", Condition::NoRelayModule, Hide},           // "Relay 2 (4)"
     {"TntCheckBox4", Condition::AdvancedCommunicatorMode, Hide}, // "OC2 (2)"
-    {"accessPinPanel", Condition::NotCommunicatorMode, Hide},     // the users page's access PIN
+    {"accessPinPanel", Condition::NotCommunicatorMode, Hide},    // the users page's access PIN
     {"serverPrivacyGroup", Condition::NoAlarmServerMode, Hide},
     {"serverReportingGroup", Condition::NoAlarmServerMode, Hide},
     {"simPinGroup", Condition::NoSimPin, Hide},

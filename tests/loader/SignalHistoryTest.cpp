@@ -1,7 +1,7 @@
 // The GSM signal history: ten minutes of samples, fed by the monitoring blocks and emptied when a module
 // connects.
-#include "MonitorState.h"
 #include "SignalHistory.h"
+#include "MonitorState.h"
 
 #include <gtest/gtest.h>
 

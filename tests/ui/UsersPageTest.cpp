@@ -173,10 +173,11 @@ void UsersPageTest::dependentRules_data()
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QStringList>("expected");
     const auto l = [](const char* s) { return QString::fromLatin1(s).split(QLatin1Char(' '), Qt::SkipEmptyParts); };
-    QTest::newRow("fresh user") << l("") << l("TntCheckBox7:shown TntCheckBox22:shown TntCheckBox39:hidden "
-                                            "TntCheckBox54:hidden se1:disabled TntCheckBox32:hidden "
-                                            "TntCheckBox29:hidden TntCheckBox30:hidden TntCheckBox27:hidden "
-                                            "smsBackupWarning:hidden");
+    QTest::newRow("fresh user") << l("")
+                                << l("TntCheckBox7:shown TntCheckBox22:shown TntCheckBox39:hidden "
+                                     "TntCheckBox54:hidden se1:disabled TntCheckBox32:hidden "
+                                     "TntCheckBox29:hidden TntCheckBox30:hidden TntCheckBox27:hidden "
+                                     "smsBackupWarning:hidden");
     QTest::newRow("mandatory call takes call on alarm")
         << l("TntCheckBox7 TntCheckBox22") << l("TntCheckBox7:unchecked TntCheckBox7:disabled TntCheckBox22:checked");
     QTest::newRow("mandatory call off gives it back")
@@ -184,8 +185,8 @@ void UsersPageTest::dependentRules_data()
     QTest::newRow("periodic test enables its days") << l("TntCheckBox9") << l("se1:enabled daysLabel:shown");
     QTest::newRow("periodic test off greys them") << l("TntCheckBox9 TntCheckBox9") << l("se1:disabled");
     QTest::newRow("a smartphone offers push") << l("app:1 TntCheckBox54") << l("TntCheckBox54:checked");
-    QTest::newRow("no smartphone takes push") << l("app:2 TntCheckBox54 app:0")
-                                              << l("TntCheckBox54:hidden TntCheckBox54:unchecked");
+    QTest::newRow("no smartphone takes push")
+        << l("app:2 TntCheckBox54 app:0") << l("TntCheckBox54:hidden TntCheckBox54:unchecked");
     QTest::newRow("SMS backup clears and hides the calls and tests")
         << l("TntCheckBox7 TntCheckBox9 TntCheckBox31 TntCheckBox38")
         << l("TntCheckBox7:hidden TntCheckBox22:hidden TntCheckBox9:hidden se1:hidden daysLabel:hidden "
@@ -368,8 +369,8 @@ void UsersPageTest::hoveringTheWarningMarkMarksTheReportBoxes()
     click(rig, "TntCheckBox38");
     QWidget* mark = rig.find("smsBackupWarning");
     QVERIFY(mark->isVisible());
-    const QStringList reports{"TntCheckBox23", "TntCheckBox5", "TntCheckBox6", "TntCheckBox29", "TntCheckBox30",
-                              "TntCheckBox24"};
+    const QStringList reports{"TntCheckBox23", "TntCheckBox5",  "TntCheckBox6",
+                              "TntCheckBox29", "TntCheckBox30", "TntCheckBox24"};
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), mark->mapToGlobal(QPointF(2, 2)));
     QApplication::sendEvent(mark, &enter);
     for (const QString& name : reports)

@@ -41,12 +41,16 @@ struct WindowRig
         o.manualsDir = dir.filePath(QStringLiteral("Manuals"));
         window = std::make_unique<qel::ui::MainWindow>(new qel::VirtualHidBus(&emulator), o);
         window->controller().link()->setPacingInterval(1);
-        readOuts = std::make_unique<QSignalSpy>(&window->controller(), &qel::loader::LoaderController::readOutCompleted);
+        readOuts =
+            std::make_unique<QSignalSpy>(&window->controller(), &qel::loader::LoaderController::readOutCompleted);
         sequences =
             std::make_unique<QSignalSpy>(&window->controller(), &qel::loader::LoaderController::sequenceFinished);
         window->show();
     }
-    bool waitReadOuts(int count) { return spinUntil([&] { return readOuts->count() >= count; }, 15000); }
+    bool waitReadOuts(int count)
+    {
+        return spinUntil([&] { return readOuts->count() >= count; }, 15000);
+    }
     // The configuration pages open at a page, as a user gets there.
     void openPage(int index)
     {

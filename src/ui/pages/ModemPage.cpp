@@ -20,8 +20,8 @@
 #include <QProgressBar>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 namespace qel::ui {
 

@@ -85,8 +85,8 @@ const FlagBox FlagBoxes[] = {
     {"TntCheckBox38", "SMS backup", Section::Other, int(Box::SmsBackup), &UserFlags::smsBackup, false},
     {"TntCheckBox39", "Prohibit module control", Section::Other, int(Box::ProhibitModuleControl),
      &UserFlags::prohibitModuleControl, false},
-    {"TntCheckBox54", "Push notifications", Section::Other, int(Box::PushNotifications),
-     &UserFlags::pushNotifications, false},
+    {"TntCheckBox54", "Push notifications", Section::Other, int(Box::PushNotifications), &UserFlags::pushNotifications,
+     false},
 };
 
 constexpr QRgb ShortPinColor = qRgb(255, 234, 234);
@@ -143,8 +143,8 @@ void setBold(QWidget* w, bool bold)
 
 UsersPage::UsersPage(QWidget* parent)
     : ConfigPage(WizardPages[UsersPageIndex], parent),
-      m_answerRegistered(named<QCheckBox>("TntCheckBox10", "Answer only registered numbers")),
-      m_users(new QTreeWidget), m_days(new QSpinBox), m_daysLabel(named<QLabel>("daysLabel", "days")),
+      m_answerRegistered(named<QCheckBox>("TntCheckBox10", "Answer only registered numbers")), m_users(new QTreeWidget),
+      m_days(new QSpinBox), m_daysLabel(named<QLabel>("daysLabel", "days")),
       m_limitedTrouble(named<QCheckBox>("TntCheckBox27", "Limited trouble SMS")), m_smartphone(new QComboBox),
       m_smsBackupWarning(new QLabel), m_pinPanel(new QWidget), m_accessPin(new QLineEdit),
       m_examples(named<QLabel>("TntLabel9", "Examples of output control")), m_examplesMemo(new QPlainTextEdit)
@@ -183,7 +183,8 @@ QWidget* UsersPage::buildUserList()
     }
     // Ten rows, no scrolling.
     const int rowHeight = m_users->sizeHintForRow(0) > 0 ? m_users->sizeHintForRow(0) : fontMetrics().height() + 6;
-    m_users->setFixedHeight(m_users->header()->sizeHint().height() + UserRows * rowHeight + 2 * m_users->frameWidth() + 2);
+    m_users->setFixedHeight(m_users->header()->sizeHint().height() + UserRows * rowHeight + 2 * m_users->frameWidth() +
+                            2);
     m_users->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* delegate = new NumberDelegate(m_users);
     m_users->setItemDelegate(delegate);
@@ -208,7 +209,8 @@ QWidget* UsersPage::buildUserList()
     pin->setContentsMargins(0, 8, 0, 0);
     m_accessPin->setObjectName(QStringLiteral("Edit13"));
     m_accessPin->setEchoMode(QLineEdit::Password);
-    m_accessPin->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_accessPin));
+    m_accessPin->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_accessPin));
     m_accessPin->setFixedWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 11);
     QPushButton* savePin = named<QPushButton>("savePinButton", "Save new PIN");
     // The caption may take two lines rather than widen the column in a long language.
@@ -352,8 +354,8 @@ void UsersPage::applyLanguage()
     // The headers are the output-control list's: its first two columns are the same.
     const QString number = languages.widePhrase(lang::phrase::NumberColumnHeader);
     const QString phone = languages.widePhrase(lang::phrase::PhoneColumnHeader);
-    m_users->setHeaderLabels({number.isEmpty() ? QStringLiteral("No") : number,
-                              phone.isEmpty() ? QStringLiteral("Phone Number") : phone});
+    m_users->setHeaderLabels(
+        {number.isEmpty() ? QStringLiteral("No") : number, phone.isEmpty() ? QStringLiteral("Phone Number") : phone});
     m_users->setToolTip(languages.widePhrase(lang::phrase::UserListHint));
 
     // The examples of output control: two groups of a heading and three indented lines, then a closing line.
@@ -363,7 +365,7 @@ void UsersPage::applyLanguage()
         bool gapAfter;
     };
     constexpr ExampleLine Lines[lang::phrase::OutputControlExampleLines] = {
-        {false, false}, {true, false}, {true, false}, {true, true},  {false, false},
+        {false, false}, {true, false}, {true, false}, {true, true},   {false, false},
         {true, false},  {true, false}, {true, true},  {false, false},
     };
     QString hint;
@@ -427,8 +429,7 @@ void UsersPage::showNumber(int entry)
 {
     if (entry < 0 || entry >= UserRows || !context().model)
         return;
-    m_users->topLevelItem(entry)->setText(NumberColumn,
-                                          QString::fromLatin1(context().model->phoneEntry(entry).Number));
+    m_users->topLevelItem(entry)->setText(NumberColumn, QString::fromLatin1(context().model->phoneEntry(entry).Number));
 }
 
 void UsersPage::showAccessPin()
