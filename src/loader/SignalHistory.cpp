@@ -9,7 +9,10 @@ void SignalHistory::add(qint64 atMs, int level)
     // A clock never runs back; a sample out of order would make the line run backwards.
     if (!m_samples.isEmpty() && atMs < m_samples.last().atMs)
         atMs = m_samples.last().atMs;
-    m_samples.append({atMs, level});
+    if (!m_samples.isEmpty() && atMs - m_samples.last().atMs < SpacingMs)
+        m_samples.last().level = level;
+    else
+        m_samples.append({atMs, level});
     dropOlderThanWindow(atMs);
 }
 

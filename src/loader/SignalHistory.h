@@ -1,7 +1,8 @@
 #pragma once
-// The GSM signal level of the last ten minutes, one sample per monitoring block, so that an installer sees
-// whether moving the antenna helped. Times are milliseconds on a monotonic clock; a sample older than the
-// window before the newest time seen is dropped.
+// The GSM signal level of the last ten minutes, so that an installer sees whether moving the antenna helped.
+// Times are milliseconds on a monotonic clock; a sample older than the window before the newest time seen is
+// dropped. A module may send monitoring blocks continuously: blocks within a second of the last sample only
+// update its level, so the history holds at most one sample a second.
 
 #include <QList>
 
@@ -18,6 +19,7 @@ class SignalHistory
 {
 public:
     static constexpr qint64 WindowMs = 10 * 60 * 1000;
+    static constexpr qint64 SpacingMs = 1000;
 
     void add(qint64 atMs, int level);
     // Drops what is older than the window before nowMs (time passes without blocks too).

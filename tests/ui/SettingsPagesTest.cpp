@@ -176,7 +176,7 @@ private slots:
         QVERIFY(spinUntil([&] { return rig.find<QProgressBar>("gprsSignalBar")->value() == 11; }, 5000));
         QVERIFY(rig.find<ui::Led>("gprsPoweredUpLed")->isLit());
         QVERIFY(spinUntil([&] { return rig.find<QLabel>("gprsSentCountValue")->text().toInt() > 0; }, 5000));
-        QVERIFY(spinUntil([&] { return page->chartPoints().size() >= 3; }, 5000));
+        QVERIFY(spinUntil([&] { return page->chartPoints().size() >= 2; }, 5000));
         for (const QPointF& p : page->chartPoints()) {
             QCOMPARE(p.y(), 11.0);
             QVERIFY(p.x() <= 0.0 && p.x() >= -10.0);

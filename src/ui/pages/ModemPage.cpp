@@ -52,6 +52,7 @@ constexpr LightCopy LightCopies[] = {
 constexpr int MaxSignalLevel = 15;
 constexpr int WindowMinutes = int(loader::SignalHistory::WindowMs / 60000);
 constexpr double MsPerMinute = 60000.0;
+constexpr qint64 ChartRedrawMs = 500;
 constexpr QRgb WrongPinColor = qRgb(240, 90, 90);
 constexpr QRgb LockedPinColor = qRgb(230, 230, 230);
 
@@ -216,7 +217,7 @@ void ModemPage::copyMonitorState()
     m_signal->setValue(state->signalLevel());
     m_buffered->setText(QString::number(state->outBufMessCount()));
     m_sent->setText(QString::number(state->sentCounter()));
-    if (isVisible())
+    if (isVisible() && (!m_lastDrawn.isValid() || m_lastDrawn.elapsed() >= ChartRedrawMs))
         showHistory();
 }
 
@@ -238,6 +239,7 @@ void ModemPage::showHistory()
             points.append(QPointF(-double(ago) / MsPerMinute, s.level));
     }
     m_series->replace(points);
+    m_lastDrawn.start();
 }
 
 } // namespace qel::ui

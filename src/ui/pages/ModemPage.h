@@ -6,6 +6,7 @@
 
 #include "ConfigPage.h"
 
+#include <QElapsedTimer>
 #include <QList>
 
 class QChart;
@@ -55,6 +56,7 @@ private:
     QChartView* m_chartView;
     QChart* m_chart;
     QLineSeries* m_series;
+    QElapsedTimer m_lastDrawn; // the chart is redrawn twice a second at most
     QSpinBox* m_restart;
     QCheckBox* m_tcpStatistics;
 };
