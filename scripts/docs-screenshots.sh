@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Makes the screenshots of docs/ and of the manual from the program itself (emulated module, offscreen):
-# the Main Screen in English and Russian, the Log page, the busy window, the connect prompt, the summary page
-# and the first page of an exported summary. Pages are
-# added to the manual as they get their controls. Run after a build; the next build puts them into the PDF.
+# the Main Screen in English and Russian, the Log page, the users page, the busy window, the connect prompt,
+# the summary page and the first page of an exported summary. Pages are added to the manual as they get
+# their controls. Run after a build; the next build puts them into the PDF.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 loader=build/bin/qel4m-loader
@@ -18,6 +18,7 @@ shoot docs/loader-main-en.png --emulate "QEL4M v.4005" --language English
 shoot docs/loader-main-ru.png --emulate "QEL4M v.4005" --language Russian
 shoot docs/loader-log.png --emulate "QEL4M v.4005" --language English --page log
 shoot docs/loader-progress.png --emulate "QEL4M v.4005" --language English --page progress
+shoot docs/users-page.png --emulate "QEL4M v.4005" --language English --page 0
 shoot docs/summary-page.png --emulate "QEL4M v.4005" --language English --page 10
 shoot docs/summary-page-ru.png --emulate "QEL4M v.4005" --language Russian --page 10
 cp docs/summary-page.png "$images/page-summary.png"

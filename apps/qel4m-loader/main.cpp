@@ -47,6 +47,9 @@ void saveScreenshot(qel::ui::MainWindow& window, const QString& path, const Scre
     } else if (view.log) {
         window.pageSet()->setCurrentWidget(window.logPage());
     }
+    // A page shown for the first time lays itself out from posted requests; the picture shows it laid out.
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     if (view.progress) {
         window.progress()->showProgress(qel::ui::ProgressDialog::Line::Reading);
         window.progress()->grab().save(path);

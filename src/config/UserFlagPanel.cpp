@@ -151,8 +151,12 @@ void UserFlagPanel::showUser(int entry)
 {
     if (entry < 0 || entry >= ConfigModel::UserNumberCount)
         return;
+    const bool moved = m_selected != entry;
     m_selected = entry;
     ShowPhoneEntry(entry);
+    // The page follows the selection even when the new user's flags equal the previous one's.
+    if (moved)
+        emit changed();
 }
 
 void UserFlagPanel::setUnavailable(Box box, bool unavailable)

@@ -72,6 +72,7 @@ public:
     bool smsBackupWarning() const;
 
 signals:
+    // The flags, a box's availability or the selected user changed.
     void changed();
 
 private:

@@ -47,6 +47,15 @@ inline constexpr int AccessPinTooShort = 92;
 inline constexpr int ChannelIncomplete = 82;
 inline constexpr int AlarmSystemOnCompactModule = 141;
 
+// The users page: a typed number another user has; the hint of the user list; the nine lines of the examples
+// of output control (phrases 44 to 52); the list's column headers, the same as the output-control list's.
+inline constexpr int NumberNotAccepted = 81;
+inline constexpr int UserListHint = 103;
+inline constexpr int OutputControlExamples = 44;
+inline constexpr int OutputControlExampleLines = 9;
+inline constexpr int NumberColumnHeader = 40;
+inline constexpr int PhoneColumnHeader = 41;
+
 // Template files: the phrase, a blank and the file's name.
 inline constexpr int TemplateSaved = 104;
 inline constexpr int TemplateLoaded = 105;

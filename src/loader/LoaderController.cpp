@@ -472,6 +472,11 @@ bool LoaderController::saveNewPin()
 {
     if (!m_link || !m_link->Connected())
         return false;
+    // The PIN alone is held to the rule the whole configuration is: a short PIN would weaken every user.
+    if (m_model->text(config::ConfigItem::AccessPin).size() < WriteSequences::MinAccessPinLength) {
+        showPhrase(MessageKind::Error, lang::phrase::AccessPinTooShort);
+        return false;
+    }
     const SequenceResult result = WriteSequences::savePin(*m_model);
     if (!result.ok()) {
         m_ui->showMessage(MessageKind::Error, 0, result.error);

@@ -100,7 +100,7 @@ public:
     bool factoryReset(bool withNamesAndPhrases = true);
     // "Programuoti testavimui"; comboText: the test-number combo's text.
     bool testProgramming(const QByteArray& comboText);
-    // "Save new PIN".
+    // "Save new PIN": a PIN of fewer than 4 digits is refused with phrase 92, as sending everything is.
     bool saveNewPin();
     // "Clear selected number".
     bool clearSelectedNumber(int entry);

@@ -41,6 +41,11 @@ const QList<LightInfo> LightTable = {
 
 } // namespace
 
+MonitorState::MonitorState(QObject* parent) : QObject(parent)
+{
+    m_clock.start();
+}
+
 const QList<LightInfo>& MonitorState::lights()
 {
     return LightTable;
@@ -67,11 +72,16 @@ void MonitorState::applyState(quint8 mc55iFlags, quint8 mc55iCR, quint8 mc55iSR,
     m_sent = sentCounter;
     setLights(F::Flags, mc55iFlags);
     m_flags = mc55iFlags;
+    m_history.add(clockMs(), signalLevel());
     emit changed();
+    emit stateApplied();
 }
 
 void MonitorState::applyLinkFlags(bool connected, bool busy, bool monitoring, bool error)
 {
+    if (connected && !m_connected)
+        m_history.clear();
+    m_connected = connected;
     const QList<bool> before = m_on;
     setLights(F::LinkFlags, quint32(busy) | quint32(monitoring) << 1 | quint32(error) << 2);
     if (!connected)

@@ -3,6 +3,9 @@
 // link's own flags, the GSM signal level and the two message counters. Set from monitoring blocks and
 // from the link's flags; the windows read it as data.
 
+#include "SignalHistory.h"
+
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -26,7 +29,7 @@ public:
     // The 30 lights of the "Log" tab, group by group.
     static const QList<LightInfo>& lights();
 
-    using QObject::QObject;
+    explicit MonitorState(QObject* parent = nullptr);
 
     // OnState.
     void applyState(quint8 mc55iFlags, quint8 mc55iCR, quint8 mc55iSR, quint16 tcpsr, quint8 outBufMessCount,
@@ -48,8 +51,16 @@ public:
     quint8 mc55iSR() const { return m_sr; }
     quint16 tcpsr() const { return m_tcpsr; }
 
+    // The signal level of the last ten minutes of the module connected now (emptied when one connects).
+    const SignalHistory& signalHistory() const { return m_history; }
+    // Milliseconds on the clock of the history's samples.
+    qint64 clockMs() const { return m_clock.elapsed(); }
+
 signals:
     void changed();
+    // A monitoring block arrived (the copies on the modem page follow these only: they keep their last
+    // state when the module goes away).
+    void stateApplied();
 
 private:
     void setLights(MonitorField field, quint32 value);
@@ -61,6 +72,9 @@ private:
     quint16 m_tcpsr = 0;
     int m_outBuf = 0;
     int m_sent = 0;
+    SignalHistory m_history;
+    QElapsedTimer m_clock;
+    bool m_connected = false;
 };
 
 } // namespace qel::loader

@@ -259,7 +259,8 @@ void MainWindow::onFactoryDefault()
 
 void MainWindow::applyOffered()
 {
-    const OfferContext context{m_controller->moduleClass(), m_model.number(config::ConfigItem::WorkMode)};
+    const OfferContext context{m_controller->moduleClass(), m_model.number(config::ConfigItem::WorkMode),
+                               m_model.context().firmwareVersion()};
     applyOfferedControls(this, context);
     for (const WizardPageInfo& info : WizardPages)
         m_wizard->setPageOffered(info.index, pageOffered(info.index, context));

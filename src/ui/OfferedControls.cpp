@@ -2,6 +2,7 @@
 
 #include "ConfigItem.h"
 #include "WizardPages.h"
+#include "protocol/FirmwareFeatures.h"
 
 namespace qel::ui {
 
@@ -13,6 +14,9 @@ enum class Condition {
     NotAdvancedCapable,
     AdvancedCommunicatorMode,
     AlarmSystemMode,
+    NotCommunicatorMode,
+    NoAlarmServerMode, // neither Advanced communicator nor Magellan
+    NoSimPin,          // firmware before the SIM PIN item
 };
 
 enum Effect { Hide = 1, Disable = 2 };
@@ -30,6 +34,10 @@ constexpr OfferRule ControlRules[] = {
     {"TntCheckBox11", Condition::NoRelayModule, Hide},           // "Relay 1 (3)"
     {"TntCheckBox14", Condition::NoRelayModule, Hide},           // "Relay 2 (4)"
     {"TntCheckBox4", Condition::AdvancedCommunicatorMode, Hide}, // "OC2 (2)"
+    {"accessPinPanel", Condition::NotCommunicatorMode, Hide},    // the users page's access PIN
+    {"serverPrivacyGroup", Condition::NoAlarmServerMode, Hide},
+    {"serverReportingGroup", Condition::NoAlarmServerMode, Hide},
+    {"simPinGroup", Condition::NoSimPin, Hide},
 };
 
 struct PageRule
@@ -58,6 +66,12 @@ bool holds(Condition condition, const OfferContext& c)
         return c.workMode == config::AdvancedCommunicator;
     case Condition::AlarmSystemMode:
         return c.workMode == config::AlarmSystem;
+    case Condition::NotCommunicatorMode:
+        return c.workMode != config::Communicator;
+    case Condition::NoAlarmServerMode:
+        return c.workMode != config::AdvancedCommunicator && c.workMode != config::Magellan;
+    case Condition::NoSimPin:
+        return !protocol::hasFeature(c.firmwareVersion, protocol::Feature::SimPin);
     }
     return false;
 }

@@ -13,6 +13,7 @@ struct OfferContext
 {
     config::ModuleClass moduleClass;
     int workMode = 0;
+    int firmwareVersion = 0;
 };
 
 // Applies the table to every named control under root.

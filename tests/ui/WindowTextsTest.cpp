@@ -48,6 +48,13 @@ QString shownText(QWidget* w)
         return group->title();
     if (auto* led = qobject_cast<ui::Led*>(w))
         return led->text();
+    // A list shows its items; the language file holds them tab-separated.
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        return items.join(QLatin1Char('\t'));
+    }
     return {};
 }
 
@@ -97,6 +104,8 @@ QStringList runTimeTexts()
         QStringLiteral("TntBitBtn3"),         // manual button: phrase 140 and the manual's file name
         QStringLiteral("bufferedCountValue"), // module counters
         QStringLiteral("sentCountValue"),
+        QStringLiteral("gprsBufferedCountValue"), // their copies on the GSM modem page
+        QStringLiteral("gprsSentCountValue"),
     };
     for (const ui::WizardPageInfo& info : ui::WizardPages) {
         names << QString::fromLatin1(info.step);                            // step: its page's title phrase
@@ -109,6 +118,7 @@ QStringList runTimeTexts()
 // Lines whose text is a name that stays the same in every language.
 const QStringList SameInEveryLanguage{
     QStringLiteral("TntRadioButton12"), // "Magellan", an alarm panel
+    QStringLiteral("kissOffUnitLabel"), // "s", the symbol of the second in Lithuanian too
 };
 
 struct NamedText

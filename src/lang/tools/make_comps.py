@@ -501,6 +501,10 @@ def form_lines(language, codec):
             if class_name.lower() in COMBO_CLASSES:  # the items, no hint
                 items = [plain_text(f"{form}.{name} item", item) for item in texts[language]]
                 yield head + "\t".join(items).encode(codec)
+            elif isinstance(texts[language], tuple):  # caption and hint
+                caption, hint = texts[language]
+                yield (head + plain_text(f"{form}.{name} {language}", caption).encode(codec) + b"\t"
+                       + plain_text(f"{form}.{name} hint {language}", hint).encode(codec))
             else:  # caption and an empty hint
                 yield head + plain_text(f"{form}.{name} {language}", texts[language]).encode(codec) + b"\t"
 
