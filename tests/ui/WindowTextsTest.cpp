@@ -51,6 +51,18 @@ QString shownText(QWidget* w)
     return {};
 }
 
+// What a language line sets on its control: the shown text, or a list's items separated by tabs.
+QString lineText(QWidget* w)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        return items.join(QLatin1Char('\t'));
+    }
+    return shownText(w);
+}
+
 QWidget* findNamed(QWidget* form, const QByteArray& name)
 {
     const QString wanted = QString::fromLatin1(name);
@@ -109,6 +121,9 @@ QStringList runTimeTexts()
 // Lines whose text is a name that stays the same in every language.
 const QStringList SameInEveryLanguage{
     QStringLiteral("TntRadioButton12"), // "Magellan", an alarm panel
+    QStringLiteral("apnLabel"),              // "APN:", the GSM term
+    QStringLiteral("apnSearchListLabel"),
+    QStringLiteral("smsBackupWarningMark"),  // "!"
 };
 
 struct NamedText
@@ -258,7 +273,7 @@ void WindowTextsTest::switchingTheLanguageReachesEveryLine()
                 wrong << name + QStringLiteral(": no such control");
                 continue;
             }
-            const QString shown = shownText(control);
+            const QString shown = lineText(control);
             if (shown != wide(*chosen, component.Caption))
                 wrong << name + QStringLiteral(" shows \"") + shown + QLatin1Char('"');
             const lang::tkomponentas* englishLine = findComponent(*englishForm, name);
