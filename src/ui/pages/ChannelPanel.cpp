@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 
 namespace qel::ui {
 
@@ -63,10 +64,19 @@ void setWidthInChars(QLineEdit* edit, int chars)
     edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('W')) * chars);
 }
 
+// A short field at the start of the field column; the column's space stays to its right.
+QHBoxLayout* leftAligned(QWidget* field)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(field);
+    row->addStretch(1);
+    return row;
+}
+
 } // namespace
 
 ChannelPanel::ChannelPanel(config::Channel channel, QWidget* parent)
-    : QGroupBox(parent), m_channel(channel), m_grid(new QGridLayout(this))
+    : QGroupBox(parent), m_channel(channel), m_rows(new QVBoxLayout(this)), m_grid(new QGridLayout)
 {
     const ChannelNames& names = Names[int(channel)];
     const config::ChannelItemSet& items = config::channelItems(channel);
@@ -75,6 +85,7 @@ ChannelPanel::ChannelPanel(config::Channel channel, QWidget* parent)
 
     useLabel = named<QLabel>(names.useLabel, "Channel:");
     use = itemControl<QComboBox>(items.use);
+    use->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const char* text : names.uses) {
         if (text)
             use->addItem(QString::fromLatin1(text));
@@ -115,14 +126,16 @@ ChannelPanel::ChannelPanel(config::Channel channel, QWidget* parent)
     m_grid->addWidget(addressLabel, 1, 0);
     m_grid->addWidget(address, 1, 1);
     m_grid->addWidget(portLabel, 2, 0);
-    m_grid->addWidget(port, 2, 1, Qt::AlignLeft);
+    m_grid->addLayout(leftAligned(port), 2, 1);
     m_grid->addWidget(protocolLabel, 3, 0);
     m_grid->addLayout(protocolRow, 3, 1);
     m_grid->addWidget(accountLabel, 4, 0);
-    m_grid->addWidget(account, 4, 1, Qt::AlignLeft);
-    m_grid->addWidget(putSameToPstn, 5, 0, 1, 2);
-    m_grid->addWidget(encryptionPanel, 6, 0, 1, 2);
+    m_grid->addLayout(leftAligned(account), 4, 1);
     m_grid->setColumnStretch(1, 1);
+    // Rows of their own width below the label column, so that their width does not widen the labels.
+    m_rows->addLayout(m_grid);
+    m_rows->addWidget(putSameToPstn);
+    m_rows->addWidget(encryptionPanel);
 }
 
 void ChannelPanel::setProtocols(const QStringList& protocols)
@@ -132,9 +145,9 @@ void ChannelPanel::setProtocols(const QStringList& protocols)
     protocol->addItems(protocols);
 }
 
-void ChannelPanel::addRow(QWidget* row)
+void ChannelPanel::addRow(QWidget* row, Qt::Alignment alignment)
 {
-    m_grid->addWidget(row, m_grid->rowCount(), 0, 1, 2);
+    m_rows->addWidget(row, 0, alignment);
 }
 
 QList<QLabel*> ChannelPanel::labels() const

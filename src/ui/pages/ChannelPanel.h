@@ -13,6 +13,7 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QVBoxLayout;
 
 namespace qel::ui {
 
@@ -27,7 +28,7 @@ public:
     // Shows the module's protocols (list fixed by firmware), keeping the signals quiet.
     void setProtocols(const QStringList& protocols);
     // Adds a row below the channel's own controls (channel 1's SMS-backup controls).
-    void addRow(QWidget* row);
+    void addRow(QWidget* row, Qt::Alignment alignment = {});
     // The label column as wide as the widest label of both channels, so the two groups line up.
     QList<QLabel*> labels() const;
 
@@ -50,6 +51,7 @@ public:
 
 private:
     config::Channel m_channel;
+    QVBoxLayout* m_rows;
     QGridLayout* m_grid;
 };
 

@@ -78,7 +78,7 @@ ReportingPage::ReportingPage(QWidget* parent) : ConfigPage(WizardPages[Reporting
 {
     for (Channel channel : protocol::Channels)
         m_channels[int(channel)] = new ChannelPanel(channel);
-    m_channels[0]->addRow(buildSmsBackupRows());
+    addSmsBackupRows(m_channels[0]);
 
     auto* channels = new QHBoxLayout;
     channels->addWidget(m_channels[0], 1, Qt::AlignTop);
@@ -123,9 +123,8 @@ QWidget* ReportingPage::buildLockPanel()
     return m_lockPanel;
 }
 
-QWidget* ReportingPage::buildSmsBackupRows()
+void ReportingPage::addSmsBackupRows(ChannelPanel* channel)
 {
-    auto* rows = new QWidget;
     m_manageSmsBackup = named<QPushButton>("manageSmsBackupButton", "Manage SMS Backup numbers");
     m_smsBackupPanel = new QWidget;
     m_smsBackupPanel->setObjectName(QStringLiteral("smsBackupPanel"));
@@ -134,23 +133,23 @@ QWidget* ReportingPage::buildSmsBackupRows()
     m_smsBackupNumbers->setWordWrap(true);
     m_smsBackupMark = named<QLabel>("smsBackupWarningMark", "!");
     m_smsBackupMark->setStyleSheet(QLatin1String(WarningMarkStyle));
-    auto* panel = new QHBoxLayout(m_smsBackupPanel);
+    // The caption above the numbers, so that ten numbers wrap within the group's width.
+    auto* panel = new QGridLayout(m_smsBackupPanel);
     panel->setContentsMargins(0, 0, 0, 0);
-    panel->addWidget(named<QLabel>("smsBackupNumbersLabel", "SMS Backup numbers:"), 0, Qt::AlignTop);
-    panel->addWidget(m_smsBackupNumbers, 1);
-    panel->addWidget(m_smsBackupMark, 0, Qt::AlignTop);
+    panel->addWidget(named<QLabel>("smsBackupNumbersLabel", "SMS Backup numbers:"), 0, 0);
+    panel->addWidget(m_smsBackupMark, 0, 1, Qt::AlignLeft);
+    panel->addWidget(m_smsBackupNumbers, 1, 0, 1, 3);
+    panel->setColumnStretch(2, 1);
 
-    auto* layout = new QVBoxLayout(rows);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_manageSmsBackup, 0, Qt::AlignLeft);
-    layout->addWidget(m_smsBackupPanel);
+    channel->addRow(m_manageSmsBackup, Qt::AlignLeft);
+    channel->addRow(m_smsBackupPanel);
     // The numbers are chosen per user on the users page; the button takes the user there.
     connect(m_manageSmsBackup, &QPushButton::clicked, this, [this] {
         if (context().selectPage)
             context().selectPage(UsersPageIndex);
     });
+    m_manageSmsBackup->hide();
     m_smsBackupPanel->hide();
-    return rows;
 }
 
 QGroupBox* ReportingPage::buildGprsGroup()
@@ -174,28 +173,26 @@ QGroupBox* ReportingPage::buildGprsGroup()
                                         HeartBeatEventChars);
     m_heartBeatRow = new QWidget;
     m_heartBeatRow->setObjectName(QStringLiteral("heartBeatPanel"));
-    auto* heartBeat = new QHBoxLayout(m_heartBeatRow);
+    auto* heartBeat = new QGridLayout(m_heartBeatRow);
     heartBeat->setContentsMargins(0, 0, 0, 0);
-    heartBeat->addWidget(m_heartBeat);
-    heartBeat->addWidget(m_heartBeatPeriod);
-    heartBeat->addWidget(named<QLabel>("heartBeatSecLabel", "sec"));
-    heartBeat->addSpacing(24);
-    heartBeat->addWidget(m_heartBeatEvent);
-    heartBeat->addWidget(m_heartBeatEventId);
-    heartBeat->addStretch(1);
+    heartBeat->addWidget(m_heartBeat, 0, 0);
+    heartBeat->addWidget(m_heartBeatPeriod, 0, 1);
+    heartBeat->addWidget(named<QLabel>("heartBeatSecLabel", "sec"), 0, 2);
+    heartBeat->addWidget(m_heartBeatEvent, 1, 0);
+    heartBeat->addWidget(m_heartBeatEventId, 1, 1);
+    heartBeat->setColumnStretch(3, 1);
 
     auto* grid = new QGridLayout(group);
-    grid->addWidget(search, 0, 0);
-    grid->addWidget(named<QLabel>("apnLabel", "APN:"), 0, 1);
-    grid->addWidget(m_apn, 0, 2, 1, 3);
-    grid->addWidget(m_search, 1, 2, 1, 3);
-    grid->addWidget(named<QLabel>("apnUserNameLabel", "APN user name:"), 2, 1);
-    grid->addWidget(userName, 2, 2);
-    grid->addWidget(named<QLabel>("apnPasswordLabel", "APN password:"), 2, 3);
-    grid->addWidget(password, 2, 4);
-    grid->addWidget(m_heartBeatRow, 3, 0, 1, 5);
-    grid->setColumnStretch(2, 1);
-    grid->setColumnStretch(4, 1);
+    grid->addWidget(named<QLabel>("apnLabel", "APN:"), 0, 0);
+    grid->addWidget(m_apn, 0, 1);
+    grid->addWidget(search, 0, 2);
+    grid->addWidget(m_search, 1, 1, 1, 2);
+    grid->addWidget(named<QLabel>("apnUserNameLabel", "APN user name:"), 2, 0);
+    grid->addWidget(userName, 2, 1);
+    grid->addWidget(named<QLabel>("apnPasswordLabel", "APN password:"), 3, 0);
+    grid->addWidget(password, 3, 1);
+    grid->addWidget(m_heartBeatRow, 4, 0, 1, 3);
+    grid->setColumnStretch(1, 1);
 
     connect(search, &QPushButton::clicked, this, &ReportingPage::startApnSearch);
     // The binder stores the chosen name as it stores typed text.
@@ -263,11 +260,12 @@ void ReportingPage::alignLabels()
     int width = 0;
     for (ChannelPanel* channel : m_channels) {
         for (QLabel* label : channel->labels())
-            width = qMax(width, label->sizeHint().width());
+            width = qMax(width, label->fontMetrics().horizontalAdvance(label->text()) + label->margin() * 2);
     }
+    // Fixed, so that the label column neither grows into the fields nor differs between the channels.
     for (ChannelPanel* channel : m_channels) {
         for (QLabel* label : channel->labels())
-            label->setMinimumWidth(width);
+            label->setFixedWidth(width);
     }
 }
 

@@ -43,7 +43,7 @@ public:
 
 private:
     QWidget* buildLockPanel();
-    QWidget* buildSmsBackupRows();
+    void addSmsBackupRows(ChannelPanel* channel);
     QGroupBox* buildGprsGroup();
     void showProtocols();
     void alignLabels();
