@@ -19,5 +19,6 @@ shoot docs/loader-log.png --emulate "QEL4M v.4005" --language English --page log
 shoot docs/loader-progress.png --emulate "QEL4M v.4005" --language English --page progress
 cp docs/loader-main-en.png "$images/main-screen.png"
 cp docs/loader-progress.png "$images/progress.png"
+shoot "$images/page-gprs-reporting.png" --emulate "QEL4M v.4005" --language English --page 1
 # No module: a peer path where nothing listens shows the connect prompt after the wait.
 QEL_HID_SOCKET="$(mktemp -u)" shoot "$images/connect-prompt.png" --language English

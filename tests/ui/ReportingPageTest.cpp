@@ -184,6 +184,9 @@ private slots:
         QTest::newRow("address: typed") << "Edit1" << false << "my-host.lt:1" << "myhost.lt1";
         QTest::newRow("address: typed above 127 refused") << "Edit5" << false << "šaltinis.lt" << "altinis.lt";
         QTest::newRow("address: pasted above 127 kept") << "Edit1" << true << "šal tinis.lt" << "šaltinis.lt";
+        // English texts are held in code page 1250, which has no Cyrillic letters.
+        QTest::newRow("APN: letter outside the code page refused") << "Edit2" << false << "inЖt" << "int";
+        QTest::newRow("address: paste outside the code page refused") << "Edit1" << true << "abЖ" << "";
         QTest::newRow("heart-beat event: digit keys") << "TntEdit4" << false << "6a1" << "61";
         QTest::newRow("heart-beat event: pasted as it is") << "TntEdit4" << true << "6a1" << "6a1";
     }
