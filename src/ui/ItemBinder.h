@@ -22,6 +22,14 @@ class ConfigModel;
 
 namespace qel::ui {
 
+// A new control for an item, named as the item table names the item's control.
+template <typename Widget> Widget* itemControl(config::ConfigItem item)
+{
+    auto* widget = new Widget;
+    widget->setObjectName(QString::fromLatin1(config::ConfigItems::info(item).control));
+    return widget;
+}
+
 class ItemBinder : public QObject
 {
     Q_OBJECT

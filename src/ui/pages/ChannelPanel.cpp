@@ -1,5 +1,6 @@
 #include "ChannelPanel.h"
 
+#include "ItemBinder.h"
 #include "NamedWidgets.h"
 
 #include <QCheckBox>
@@ -44,13 +45,6 @@ constexpr const char* Transports[] = {"TCP", "UDP"};
 // Widths by the characters a field holds.
 constexpr int PortChars = 7;
 constexpr int AccountChars = 7;
-
-template <typename Widget> Widget* itemControl(config::ConfigItem item)
-{
-    auto* widget = new Widget;
-    widget->setObjectName(QString::fromLatin1(config::ConfigItems::info(item).control));
-    return widget;
-}
 
 QCheckBox* itemBox(config::ConfigItem item, const char* text)
 {

@@ -65,13 +65,6 @@ constexpr int HeartBeatEventChars = 5;
 constexpr char WarningMarkStyle[] = "color: red; font-weight: bold;";
 constexpr char WrongPasswordStyle[] = "color: red;";
 
-template <typename Widget> Widget* itemControl(ConfigItem item)
-{
-    auto* widget = new Widget;
-    widget->setObjectName(QString::fromLatin1(config::ConfigItems::info(item).control));
-    return widget;
-}
-
 } // namespace
 
 ReportingPage::ReportingPage(QWidget* parent) : ConfigPage(WizardPages[ReportingPageIndex], parent)
@@ -97,9 +90,10 @@ ReportingPage::ReportingPage(QWidget* parent) : ConfigPage(WizardPages[Reporting
 
 QWidget* ReportingPage::buildLockPanel()
 {
-    m_lockPanel = new QFrame;
-    m_lockPanel->setObjectName(QStringLiteral("lockPanel"));
-    static_cast<QFrame*>(m_lockPanel)->setFrameShape(QFrame::StyledPanel);
+    auto* frame = new QFrame;
+    frame->setObjectName(QStringLiteral("lockPanel"));
+    frame->setFrameShape(QFrame::StyledPanel);
+    m_lockPanel = frame;
     m_lockPassword = new QLineEdit;
     m_lockPassword->setObjectName(QStringLiteral("lockPasswordEdit"));
     m_lockPassword->setEchoMode(QLineEdit::Password);
