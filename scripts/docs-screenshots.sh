@@ -31,5 +31,6 @@ echo docs/summary-pdf.png
 cp docs/summary-pdf.png "$images/summary-pdf.png"
 cp docs/loader-main-en.png "$images/main-screen.png"
 cp docs/loader-progress.png "$images/progress.png"
+shoot "$images/page-gprs-reporting.png" --emulate "QEL4M v.4005" --language English --page 1
 # No module: a peer path where nothing listens shows the connect prompt after the wait.
 QEL_HID_SOCKET="$(mktemp -u)" shoot "$images/connect-prompt.png" --language English

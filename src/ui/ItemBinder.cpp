@@ -10,9 +10,10 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QValidator>
 
 namespace qel::ui {
+
+using config::ConfigItem;
 
 namespace {
 
@@ -21,104 +22,123 @@ int codePage()
     return lang::LanguageContext::instance().currentCodePage();
 }
 
-// Refuses characters that the current code page has no byte for: such a text could not be stored.
-class CodePageValidator : public QValidator
-{
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override
-    {
-        return lang::FirstUnencodable(input, codePage()) < 0 ? Acceptable : Invalid;
-    }
-};
-
 } // namespace
 
 ItemBinder::ItemBinder(config::ConfigModel* model, QObject* parent) : QObject(parent), m_model(model)
 {
-    connect(m_model, &config::ConfigModel::itemChanged, this, &ItemBinder::showItem);
-    connect(m_model, &config::ConfigModel::updateFinished, this, &ItemBinder::refresh);
+    connect(m_model, &config::ConfigModel::itemChanged, this, &ItemBinder::show);
 }
 
-void ItemBinder::add(QWidget* control, config::ConfigItem item)
+void ItemBinder::bind(QLineEdit* edit, ConfigItem item)
 {
-    m_bindings.append({control, item});
-    show(m_bindings.last());
+    m_controls.insert(int(item), edit);
+    if (const int limit = config::ConfigItems::info(item).maxLength; limit > 0)
+        edit->setMaxLength(limit);
+    // Every change counts, not only the user's: a text set by code (an APN chosen by the search) is stored
+    // too. The binder's own writes are blocked and do not come back.
+    connect(edit, &QLineEdit::textChanged, this, [this, edit, item] { commitText(edit, item); });
+    show(item);
 }
 
-void ItemBinder::bind(QCheckBox* box, config::ConfigItem item)
+void ItemBinder::bind(QCheckBox* box, ConfigItem item)
 {
+    m_controls.insert(int(item), box);
     connect(box, &QCheckBox::toggled, this, [this, item](bool on) { m_model->setFlag(item, on); });
-    add(box, item);
+    show(item);
 }
 
-void ItemBinder::bind(QLineEdit* edit, config::ConfigItem item)
+void ItemBinder::bind(QSpinBox* spin, ConfigItem item)
 {
-    const int maxLength = config::ConfigItems::info(item).maxLength;
-    if (maxLength > 0)
-        edit->setMaxLength(maxLength);
-    if (!edit->validator())
-        edit->setValidator(new CodePageValidator(edit));
-    connect(edit, &QLineEdit::textEdited, this, [this, item](const QString& text) {
-        if (const std::optional<QByteArray> bytes = lang::ConvertFromUnicode(text, codePage()))
-            m_model->setText(item, *bytes);
-    });
-    add(edit, item);
-}
-
-void ItemBinder::bind(QSpinBox* spin, config::ConfigItem item)
-{
+    m_controls.insert(int(item), spin);
     connect(spin, &QSpinBox::valueChanged, this, [this, item](int value) { m_model->setNumber(item, value); });
-    add(spin, item);
+    show(item);
 }
 
-void ItemBinder::bind(QDoubleSpinBox* spin, config::ConfigItem item)
+void ItemBinder::bind(QDoubleSpinBox* spin, ConfigItem item)
 {
+    m_controls.insert(int(item), spin);
     connect(spin, &QDoubleSpinBox::valueChanged, this, [this, item](double value) { m_model->setReal(item, value); });
-    add(spin, item);
+    show(item);
 }
 
-void ItemBinder::bind(QComboBox* combo, config::ConfigItem item)
+void ItemBinder::bind(QComboBox* combo, ConfigItem item)
 {
+    m_controls.insert(int(item), combo);
     connect(combo, &QComboBox::currentIndexChanged, this, [this, item](int index) {
         if (index >= 0)
             m_model->setNumber(item, index);
     });
-    add(combo, item);
+    show(item);
+}
+
+int ItemBinder::bindChildren(QWidget* root)
+{
+    int bound = 0;
+    for (const config::ConfigItemInfo& row : config::ConfigItems::all()) {
+        if (!*row.control)
+            continue;
+        auto* control = root->findChild<QWidget*>(QString::fromLatin1(row.control));
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            bind(edit, row.item);
+        else if (auto* box = qobject_cast<QCheckBox*>(control))
+            bind(box, row.item);
+        else if (auto* spin = qobject_cast<QSpinBox*>(control))
+            bind(spin, row.item);
+        else if (auto* real = qobject_cast<QDoubleSpinBox*>(control))
+            bind(real, row.item);
+        else if (auto* combo = qobject_cast<QComboBox*>(control))
+            bind(combo, row.item);
+        else
+            continue;
+        ++bound;
+    }
+    return bound;
 }
 
 void ItemBinder::refresh()
 {
-    for (const Binding& binding : m_bindings)
-        show(binding);
+    for (auto it = m_controls.cbegin(); it != m_controls.cend(); ++it)
+        show(ConfigItem(it.key()));
 }
 
-void ItemBinder::showItem(config::ConfigItem item)
+void ItemBinder::refresh(ConfigItem item)
 {
-    for (const Binding& binding : m_bindings) {
-        if (binding.item == item)
-            show(binding);
-    }
+    show(item);
 }
 
-void ItemBinder::show(const Binding& b)
+void ItemBinder::show(ConfigItem item)
 {
-    const QSignalBlocker blocker(b.control);
-    if (auto* box = qobject_cast<QCheckBox*>(b.control)) {
-        box->setChecked(m_model->flag(b.item));
-    } else if (auto* edit = qobject_cast<QLineEdit*>(b.control)) {
-        const QString text = lang::ConvertToUnicode(m_model->text(b.item), codePage());
-        // Rewriting an unchanged text would move the caret of the field being typed in.
+    QWidget* control = m_controls.value(int(item));
+    if (!control)
+        return;
+    const QSignalBlocker blocker(control);
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        const QString text = lang::ConvertToUnicode(m_model->text(item), codePage());
+        // Writing the same text again would move the cursor of the edit being typed in.
         if (edit->text() != text)
             edit->setText(text);
-    } else if (auto* spin = qobject_cast<QSpinBox*>(b.control)) {
-        spin->setValue(m_model->number(b.item));
-    } else if (auto* real = qobject_cast<QDoubleSpinBox*>(b.control)) {
-        real->setValue(m_model->real(b.item));
-    } else if (auto* combo = qobject_cast<QComboBox*>(b.control)) {
-        const int index = m_model->number(b.item);
+    } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
+        box->setChecked(m_model->flag(item));
+    } else if (auto* spin = qobject_cast<QSpinBox*>(control)) {
+        spin->setValue(m_model->number(item));
+    } else if (auto* real = qobject_cast<QDoubleSpinBox*>(control)) {
+        real->setValue(m_model->real(item));
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        const int index = m_model->number(item);
         combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : 0);
     }
+}
+
+void ItemBinder::commitText(QLineEdit* edit, ConfigItem item)
+{
+    if (const std::optional<QByteArray> encoded = lang::ConvertFromUnicode(edit->text(), codePage())) {
+        m_model->setText(item, *encoded);
+        return;
+    }
+    const int cursor = edit->cursorPosition();
+    const int removed = int(edit->text().size() - lang::ConvertToUnicode(m_model->text(item), codePage()).size());
+    show(item);
+    edit->setCursorPosition(qMax(0, cursor - qMax(0, removed)));
 }
 
 } // namespace qel::ui

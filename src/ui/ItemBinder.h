@@ -1,13 +1,14 @@
 #pragma once
-// Binds single-valued configuration items to their controls, both ways: what the user changes goes into
-// the model at once, and every change of the model (a read-out, a template, a rule) shows in the control,
-// with the control's signals blocked while it is written. Texts pass the current language's code page at
-// this boundary; a line edit refuses characters that code page cannot hold.
+// Binds the editing controls of single-valued items to the configuration model, both ways: a user's edit
+// goes into the model, a model change (read-out, template, rule) into the control. While it writes a
+// control its signals are blocked, so page rules follow the model's change signals, never the control's.
+// Texts are held by the model in the current language's code page and converted here, at the boundary.
 
 #include "ConfigItem.h"
 
-#include <QList>
+#include <QHash>
 #include <QObject>
+#include <QPointer>
 
 class QCheckBox;
 class QComboBox;
@@ -22,34 +23,41 @@ class ConfigModel;
 
 namespace qel::ui {
 
+// A new control for an item, named as the item table names the item's control.
+template <typename Widget> Widget* itemControl(config::ConfigItem item)
+{
+    auto* widget = new Widget;
+    widget->setObjectName(QString::fromLatin1(config::ConfigItems::info(item).control));
+    return widget;
+}
+
 class ItemBinder : public QObject
 {
     Q_OBJECT
 public:
     explicit ItemBinder(config::ConfigModel* model, QObject* parent = nullptr);
 
-    // Each control shows its item at once. A line edit takes the item's maximum length.
-    void bind(QCheckBox* box, config::ConfigItem item);
+    // A text item; the item's length limit becomes the edit's. A typed or pasted character the code page
+    // cannot hold is refused: the edit returns to the stored text.
     void bind(QLineEdit* edit, config::ConfigItem item);
+    void bind(QCheckBox* box, config::ConfigItem item);
     void bind(QSpinBox* spin, config::ConfigItem item);
     void bind(QDoubleSpinBox* spin, config::ConfigItem item);
+    // The item is the combo's current index.
     void bind(QComboBox* combo, config::ConfigItem item);
+    // Binds every control under root whose objectName the item table names. Returns how many were bound.
+    int bindChildren(QWidget* root);
 
-    // Every bound control from the model again (after a language switch: texts in the new code page).
+    // Shows the stored values again: after the code page changed, or after a combo's list was refilled.
     void refresh();
+    void refresh(config::ConfigItem item);
 
 private:
-    struct Binding
-    {
-        QWidget* control;
-        config::ConfigItem item;
-    };
-    void add(QWidget* control, config::ConfigItem item);
-    void show(const Binding& binding);
-    void showItem(config::ConfigItem item);
+    void show(config::ConfigItem item);
+    void commitText(QLineEdit* edit, config::ConfigItem item);
 
     config::ConfigModel* m_model;
-    QList<Binding> m_bindings;
+    QHash<int, QPointer<QWidget>> m_controls; // by item
 };
 
 } // namespace qel::ui

@@ -18,6 +18,7 @@
 #include "SummaryPdf.h"
 #include "TQEL2.h"
 #include "TemplateFile.h"
+#include "TextValues.h"
 #include "TextPrompt.h"
 #include "WizardSheet.h"
 #include "pages/ConfigPage.h"
@@ -121,6 +122,10 @@ MainWindow::MainWindow(HidBus* bus, MainWindowOptions options, QWidget* parent)
     statusBar()->addWidget(m_monitoringLed);
     statusBar()->addWidget(m_modemText, 1);
 
+    // The settings file's PSTN option is read once, at start: "1" shows the "Put same to PSTN" boxes.
+    const config::LoaderSettings startSettings{config::SettingsFile(m_options.loader.settingsFile)};
+    m_model.context().setPstnOptionVisible(
+        config::TextValues::parseInteger(startSettings.value(config::Setting::Pstn)) == 1);
     m_controller = std::make_unique<loader::LoaderController>(bus, &m_model, this, m_options.loader);
     loader::LoaderController* c = m_controller.get();
     m_logPage = new LogPage(c, m_options.languageFile);

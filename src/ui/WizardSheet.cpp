@@ -182,8 +182,7 @@ bool WizardSheet::pageOffered(int index) const
 void WizardSheet::setSaveTemplateUnavailable(bool unavailable)
 {
     m_saveTemplateUnavailable = unavailable;
-    if (unavailable)
-        m_saveTemplate->hide();
+    m_saveTemplate->setVisible(!unavailable);
 }
 
 void WizardSheet::setStepTitle(const QString& title)

@@ -119,6 +119,9 @@ QStringList runTimeTexts()
 const QStringList SameInEveryLanguage{
     QStringLiteral("TntRadioButton12"), // "Magellan", an alarm panel
     QStringLiteral("kissOffUnitLabel"), // "s", the symbol of the second in Lithuanian too
+    QStringLiteral("apnLabel"),              // "APN:", the GSM term
+    QStringLiteral("apnSearchListLabel"),
+    QStringLiteral("smsBackupWarningMark"),  // "!"
 };
 
 struct NamedText
