@@ -30,6 +30,11 @@ constexpr OfferRule ControlRules[] = {
     {"TntCheckBox11", Condition::NoRelayModule, Hide},           // "Relay 1 (3)"
     {"TntCheckBox14", Condition::NoRelayModule, Hide},           // "Relay 2 (4)"
     {"TntCheckBox4", Condition::AdvancedCommunicatorMode, Hide}, // "OC2 (2)"
+    {"input5Group", Condition::AdvancedCommunicatorMode, Hide},
+    {"input6Group", Condition::AdvancedCommunicatorMode, Hide},
+    {"output2Group", Condition::AdvancedCommunicatorMode, Hide}, // "OC 2"
+    {"output3Group", Condition::NoRelayModule, Hide},            // "Relay 1"
+    {"output4Group", Condition::NoRelayModule, Hide},            // "Relay 2"
 };
 
 struct PageRule

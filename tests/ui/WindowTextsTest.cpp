@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace qel;
@@ -49,6 +50,19 @@ QString shownText(QWidget* w)
     if (auto* led = qobject_cast<ui::Led*>(w))
         return led->text();
     return {};
+}
+
+// What a component line sets on its control: a list's items (tab-separated, as the line holds them), or
+// the control's text.
+QString lineText(QWidget* w)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        return items.join(QLatin1Char('\t'));
+    }
+    return shownText(w);
 }
 
 QWidget* findNamed(QWidget* form, const QByteArray& name)
@@ -98,6 +112,10 @@ QStringList runTimeTexts()
         QStringLiteral("bufferedCountValue"), // module counters
         QStringLiteral("sentCountValue"),
     };
+    for (int n = 1; n <= 4; ++n)
+        names << QStringLiteral("output%1Group").arg(n); // phrases 87, 88 by module class
+    names << QStringLiteral("TntCheckBox2") << QStringLiteral("TntCheckBox4") << QStringLiteral("TntCheckBox11")
+          << QStringLiteral("TntCheckBox14");
     for (const ui::WizardPageInfo& info : ui::WizardPages) {
         names << QString::fromLatin1(info.step);                            // step: its page's title phrase
         names << QString::fromLatin1(info.page) + QStringLiteral("Title");  // page title phrase
@@ -106,10 +124,21 @@ QStringList runTimeTexts()
     return names;
 }
 
-// Lines whose text is a name that stays the same in every language.
-const QStringList SameInEveryLanguage{
-    QStringLiteral("TntRadioButton12"), // "Magellan", an alarm panel
-};
+// Lines whose text is a name or an abbreviation that stays the same in some language.
+const QStringList SameInEveryLanguage = [] {
+    QStringList names{
+        QStringLiteral("TntRadioButton12"), // "Magellan", an alarm panel
+    };
+    for (int n = 1; n <= 6; ++n) // "SMS" and "ms" are Lithuanian as well
+        names << QStringLiteral("input%1SmsLabel").arg(n) << QStringLiteral("input%1MsLabel").arg(n);
+    return names;
+}();
+
+// Marks such as "!" and "?" have no words to translate.
+bool hasLetters(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+}
 
 struct NamedText
 {
@@ -258,13 +287,13 @@ void WindowTextsTest::switchingTheLanguageReachesEveryLine()
                 wrong << name + QStringLiteral(": no such control");
                 continue;
             }
-            const QString shown = shownText(control);
+            const QString shown = lineText(control);
             if (shown != wide(*chosen, component.Caption))
                 wrong << name + QStringLiteral(" shows \"") + shown + QLatin1Char('"');
             const lang::tkomponentas* englishLine = findComponent(*englishForm, name);
             if (!englishLine)
                 wrong << name + QStringLiteral(": no English line");
-            else if (chosen != &english && !SameInEveryLanguage.contains(name) &&
+            else if (chosen != &english && !SameInEveryLanguage.contains(name) && hasLetters(shown) &&
                      shown == wide(english, englishLine->Caption))
                 wrong << name + QStringLiteral(" is still English: ") + shown;
         }
