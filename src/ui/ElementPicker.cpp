@@ -59,6 +59,8 @@ ElementPicker::ElementPicker(const QString& objectName, int input, QWidget* pare
     setObjectName(objectName);
     m_menu->setObjectName(objectName + QStringLiteral("Choices"));
     horizontalHeader()->hide();
+    // The arrows and the spacer are narrower than a header section may be by default.
+    horizontalHeader()->setMinimumSectionSize(0);
     verticalHeader()->hide();
     setShowGrid(false);
     setSelectionMode(NoSelection);
@@ -66,7 +68,8 @@ ElementPicker::ElementPicker(const QString& objectName, int input, QWidget* pare
     setEditTriggers(NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    int width = 2 * frameWidth();
+    // The frame and a pixel of the last cell's border around the columns.
+    int width = 2 * frameWidth() + 2;
     for (int c = 0; c < ColumnCount; ++c) {
         setColumnWidth(c, ColumnWidths[c]);
         width += ColumnWidths[c];

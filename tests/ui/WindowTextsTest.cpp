@@ -129,8 +129,10 @@ const QStringList SameInEveryLanguage = [] {
     QStringList names{
         QStringLiteral("TntRadioButton12"), // "Magellan", an alarm panel
     };
-    for (int n = 1; n <= 6; ++n) // "SMS" and "ms" are Lithuanian as well
-        names << QStringLiteral("input%1SmsLabel").arg(n) << QStringLiteral("input%1MsLabel").arg(n);
+    for (int n = 1; n <= 6; ++n) { // "SMS" and "ms" are Lithuanian as well; Contact ID is "CID" everywhere
+        names << QStringLiteral("input%1SmsLabel").arg(n) << QStringLiteral("input%1MsLabel").arg(n)
+              << QStringLiteral("input%1CidLabel").arg(n);
+    }
     return names;
 }();
 

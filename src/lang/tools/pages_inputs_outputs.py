@@ -20,7 +20,7 @@ def input_lines(n):
     i = n - 1
     return [
         (f"input{n}Group", "TTntGroupBox", (f"Input {n}", f"Įėjimas {n}", f"Вход {n}")),
-        (f"input{n}CidLabel", "TTntLabel", ("CID:", "CID įvykis:", "Событие CID:")),
+        (f"input{n}CidLabel", "TTntLabel", ("CID:", "CID:", "CID:")),
         (f"TntCheckBox{INPUT_RESTORE + i}", "TTntCheckBox", ("Restore", "Atstatymas", "Восстановление")),
         (f"input{n}HelpLabel", "TTntLabel", ("?", "?", "?")),
         (f"input{n}SmsLabel", "TTntLabel", ("SMS", "SMS", "СМС")),

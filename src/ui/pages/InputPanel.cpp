@@ -89,6 +89,7 @@ QHBoxLayout* row(std::initializer_list<QWidget*> widgets)
 {
     auto* layout = new QHBoxLayout;
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(5);
     for (QWidget* w : widgets)
         layout->addWidget(w);
     layout->addStretch(1);
@@ -112,7 +113,8 @@ InputPanel::InputPanel(int input, QWidget* parent) : QGroupBox(parent), m_input(
 
     m_function = new QComboBox;
     m_function->setObjectName(QString::fromLatin1(names.function));
-    m_function->setMinimumWidth(110);
+    m_function->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_function->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_smsText = new QLineEdit(QStringLiteral("Input%1").arg(input + 1));
     m_smsText->setObjectName(QString::fromLatin1(names.smsText));
     m_smsText->setMaxLength(config::ConfigModel::MaxSmsTextLength);
@@ -126,18 +128,20 @@ InputPanel::InputPanel(int input, QWidget* parent) : QGroupBox(parent), m_input(
     buildEventPanel(names);
     buildParameters(names);
 
-    auto* top = row({m_smsText, m_warning, m_eventPanel});
+    // Rows short enough for the longest language beside the step list: the event's details and the
+    // parameters take the group's whole width.
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setVerticalSpacing(3);
     grid->addWidget(m_function, 0, 0, Qt::AlignTop);
-    grid->addLayout(top, 0, 1);
-    grid->addWidget(m_parameters, 1, 0, 1, 2);
+    grid->addLayout(row({m_smsText, m_warning, m_eventPanel}), 0, 1);
+    grid->addWidget(m_eventDetails, 1, 0, 1, 2);
+    grid->addWidget(m_parameters, 2, 0, 1, 2);
     if (input == FourthFunctionInput) {
         m_note = named<QLabel>(name(input, "NoteLabel"),
-                                     "Input 6 arms and disarms the alarm system: a key switch or a keypad output.");
+                               "Input 6 arms and disarms the alarm system (a key switch or a keypad output).");
         m_note->setWordWrap(true);
-        grid->addWidget(m_note, 2, 0, 1, 2);
+        grid->addWidget(m_note, 3, 0, 1, 2);
     }
     grid->setColumnStretch(1, 1);
     connectEdits();
@@ -148,8 +152,10 @@ void InputPanel::buildEventPanel(const ControlNames& names)
     m_eventPanel = new QWidget;
     m_event = new QComboBox;
     m_event->setObjectName(QString::fromLatin1(names.event));
-    m_event->setMinimumWidth(230);
-    m_event->setMaximumWidth(260);
+    // Long event names must not widen the page: the list shows what fits.
+    m_event->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_event->setMinimumContentsLength(12);
+    m_event->setMaximumWidth(300);
     m_restore = named<QCheckBox>(names.restore, "Restore");
     m_help = named<QLabel>(name(m_input, "HelpLabel"), "?");
     m_help->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
@@ -179,11 +185,11 @@ void InputPanel::buildEventPanel(const ControlNames& names)
     custom->setSpacing(4);
     m_customPanel->setLayout(custom);
 
-    auto* layout = new QVBoxLayout(m_eventPanel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(3);
-    layout->addLayout(row({named<QLabel>(name(m_input, "CidLabel"), "CID:"), m_event, m_restore}));
-    layout->addLayout(row({m_picker, m_customPanel, m_help, m_smsLabel}));
+    auto* top = row({named<QLabel>(name(m_input, "CidLabel"), "CID:"), m_event, m_restore});
+    top->setStretch(1, 1);
+    m_eventPanel->setLayout(top);
+    m_eventDetails = new QWidget;
+    m_eventDetails->setLayout(row({m_picker, m_customPanel, m_help, m_smsLabel}));
 }
 
 void InputPanel::buildParameters(const ControlNames& names)
@@ -199,14 +205,16 @@ void InputPanel::buildParameters(const ControlNames& names)
     m_sensitivity->setKeyboardTracking(false);
     m_noReaction = TimePicker::make(name(m_input, "NoReactionTime"));
     m_unitLabel = new QLabel(QStringLiteral("hour:min:sec"));
-    auto* layout = row({named<QLabel>(name(m_input, "ParametersLabel"), "Parameters:"),
-                        named<QLabel>(name(m_input, "TypeLabel"), "Type"), m_contactType,
-                        named<QLabel>(name(m_input, "SensitivityLabel"), "Sensivity"), m_sensitivity,
-                        named<QLabel>(name(m_input, "MsLabel"), "ms"),
-                        named<QLabel>(name(m_input, "NoReactionLabel"), "No reaction"), m_noReaction,
-                        m_unitLabel});
-    layout->setSpacing(5);
-    m_parameters->setLayout(layout);
+    auto* layout = new QGridLayout(m_parameters);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setVerticalSpacing(3);
+    layout->addWidget(named<QLabel>(name(m_input, "ParametersLabel"), "Parameters:"), 0, 0);
+    layout->addLayout(row({named<QLabel>(name(m_input, "TypeLabel"), "Type"), m_contactType,
+                           named<QLabel>(name(m_input, "SensitivityLabel"), "Sensivity"), m_sensitivity,
+                           named<QLabel>(name(m_input, "MsLabel"), "ms")}),
+                      0, 1);
+    layout->addLayout(row({named<QLabel>(name(m_input, "NoReactionLabel"), "No reaction"), m_noReaction, m_unitLabel}),
+                      1, 1);
 }
 
 void InputPanel::attach(config::ConfigModel* model, EightBitValidator* validator)
@@ -338,6 +346,7 @@ void InputPanel::refresh()
     const FunctionView& view = FunctionViews[function];
     m_smsText->setVisible(view.smsText);
     m_eventPanel->setVisible(view.eventPanel);
+    m_eventDetails->setVisible(view.eventPanel);
     m_parameters->setVisible(view.parameters);
     if (m_note)
         m_note->setVisible(view.note);

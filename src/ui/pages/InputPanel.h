@@ -75,7 +75,8 @@ private:
     QComboBox* m_function;
     QLineEdit* m_smsText;
     QLabel* m_warning;
-    QWidget* m_eventPanel;
+    QWidget* m_eventPanel;   // event list and "Restore"
+    QWidget* m_eventDetails; // element picker or custom-event fields, help mark, "SMS"
     QComboBox* m_event;
     QCheckBox* m_restore;
     ElementPicker* m_picker;

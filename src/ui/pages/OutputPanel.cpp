@@ -72,19 +72,23 @@ OutputPanel::OutputPanel(int output, QWidget* parent) : QGroupBox(parent), m_out
     m_siren = named<QCheckBox>(name(output, "SirenBox"), "Siren confirmation");
     m_inversion = named<QCheckBox>(name(output, "InversionBox"), "Inversion");
 
-    auto* first = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{m_pulse, m_biswitch, m_durationLabel, m_duration, m_unitLabel})
-        first->addWidget(w);
-    first->addStretch(1);
-    auto* second = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{m_nameLabel, m_name, m_siren, m_inversion})
-        second->addWidget(w);
-    second->addStretch(1);
+    // Rows short enough for the longest language beside the step list.
+    const auto row = [](std::initializer_list<QWidget*> widgets) {
+        auto* layout = new QHBoxLayout;
+        layout->setSpacing(5);
+        for (QWidget* w : widgets)
+            layout->addWidget(w);
+        layout->addStretch(1);
+        return layout;
+    };
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(6, 4, 6, 4);
+    grid->setVerticalSpacing(3);
     grid->addWidget(m_function, 0, 0);
-    grid->addLayout(first, 0, 1);
-    grid->addLayout(second, 1, 1);
+    grid->addLayout(row({m_pulse, m_biswitch}), 0, 1);
+    grid->addLayout(row({m_durationLabel, m_duration, m_unitLabel}), 1, 1);
+    grid->addLayout(row({m_nameLabel, m_name}), 2, 1);
+    grid->addLayout(row({m_siren, m_inversion}), 3, 1);
     grid->setColumnStretch(1, 1);
     connectEdits();
 }
