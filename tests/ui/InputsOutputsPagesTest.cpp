@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -95,6 +96,22 @@ QString cell(ElementPicker* picker, int column)
     return picker->item(0, column)->text();
 }
 
+// Every item the emulated module holds, by code and indexes.
+QMap<QString, QByteArray> moduleItems(const emu::ModuleEmulator& e)
+{
+    QMap<QString, QByteArray> items;
+    for (int code = 0x80; code <= 0xA0; ++code) {
+        for (int first = 0; first < 64; ++first) {
+            for (int second = 0; second < 64; ++second) {
+                const QByteArray payload = e.payload(quint8(code), quint8(first), quint8(second));
+                if (!payload.isEmpty())
+                    items.insert(QStringLiteral("%1/%2/%3").arg(code, 2, 16).arg(first).arg(second), payload);
+            }
+        }
+    }
+    return items;
+}
+
 } // namespace
 
 class InputsOutputsPagesTest : public QObject
@@ -158,6 +175,48 @@ private slots:
             QCOMPARE(noteLabel->isVisibleTo(page), note);
         else
             QVERIFY(!note);
+    }
+
+    // The Alarm System mode's extra event: custom fields instead of the picker, what they hold is encoded.
+    void customEventAndNoReactionCap()
+    {
+        PagesRig rig;
+        QVERIFY(rig.waitReadOuts(1));
+        ConfigModel& m = rig.model();
+        rig.window->controller().applyWorkMode(config::AlarmSystem);
+        openPage(rig, ui::InputsPageIndex);
+        choose(rig.find<QComboBox>(QStringLiteral("ComboBox5")), config::InputEditing::SendCid);
+        auto* events = rig.find<QComboBox>(QStringLiteral("ComboBox6"));
+        const int custom = int(m.cidDescriptions().size());
+        QCOMPARE(events->count(), custom + 1);
+        QCOMPARE(events->itemText(custom), lang::GetWidePhrase(86));
+        choose(events, custom);
+        QVERIFY(!rig.find(QStringLiteral("VTIN1"))->isVisible());
+        QVERIFY(rig.find(QStringLiteral("input1EventIdEdit"))->isVisible());
+        QVERIFY(rig.find(QStringLiteral("TntCheckBox16"))->isVisible()); // "Restore"
+        QVERIFY(!rig.find(QStringLiteral("input1HelpLabel"))->isVisible());
+
+        auto* code = rig.find<QLineEdit>(QStringLiteral("input1EventIdEdit"));
+        code->selectAll();
+        QTest::keyClicks(code, QStringLiteral("6a02")); // the letter is refused
+        QCOMPARE(code->text(), QStringLiteral("602"));
+        rig.find<QComboBox>(QStringLiteral("input1QualifierList"))->setCurrentIndex(1);
+        rig.find<QSpinBox>(QStringLiteral("input1GroupSpin"))->setValue(12);
+        rig.find<QSpinBox>(QStringLiteral("input1ZoneSpin"))->setValue(345);
+        QCOMPARE(config::InputEditing::EncodeInput(m, 0).CID, QByteArray::fromHex("0760212345"));
+
+        // A described event with help text shows "?" with its help lines as the hint.
+        choose(events, eventIndex(m, "1110"));
+        QVERIFY(rig.find(QStringLiteral("VTIN1"))->isVisible());
+        auto* help = rig.find<QLabel>(QStringLiteral("input1HelpLabel"));
+        QVERIFY(help->isVisible());
+        QVERIFY(help->toolTip().contains(QStringLiteral("fire")));
+
+        // No reaction: above 65535 s the picker shows 18:12:15.
+        auto* noReaction = rig.find<QTimeEdit>(QStringLiteral("input1NoReactionTime"));
+        noReaction->setTime(QTime(20, 0, 0));
+        QCOMPARE(m.inputState(0).noReactionSeconds, 65535);
+        QCOMPARE(noReaction->time(), QTime(18, 12, 15));
     }
 
     void smsPreviewLabel_data()
@@ -464,6 +523,44 @@ private slots:
         for (int p = 32; p < ConfigModel::PgmNumberCount; ++p)
             QCOMPARE(m.phoneEntry(ConfigModel::UserNumberCount + p).Number, "3706000" + QByteArray::number(1000 + p));
         QCOMPARE(page->grid()->item(31, 1)->text(), QStringLiteral("37060000032"));
+    }
+
+    // One change on each page by the user, sent: the module holds exactly these changes.
+    void roundTripChangesOnlyWhatWasEdited()
+    {
+        PagesRig rig;
+        QVERIFY(rig.waitReadOuts(1));
+        QVERIFY(rig.window->controller().sendToModule());
+        QVERIFY(rig.waitSequences(1));
+        QVERIFY(rig.waitReadOuts(2));
+        const QMap<QString, QByteArray> before = moduleItems(rig.emulator);
+
+        openPage(rig, ui::InputsPageIndex);
+        choose(rig.find<QComboBox>(QStringLiteral("ComboBox7")), config::InputEditing::SendSms);
+        rig.window->wizard()->selectPage(ui::OutputsPageIndex);
+        rig.find<QRadioButton>(QStringLiteral("output1BiswitchButton"))->click();
+        rig.window->wizard()->selectPage(ui::OutputControlPageIndex);
+        auto* page = static_cast<ui::OutputControlPage*>(rig.window->wizard()->page(ui::OutputControlPageIndex));
+        page->grid()->selectRow(2);
+        QTest::keyClicks(page->numberEdit(), QStringLiteral("37069999999"));
+        page->outputBox(1)->setChecked(true);
+        QTest::mouseClick(page->saveButton(), Qt::LeftButton);
+        QVERIFY(rig.window->controller().sendToModule());
+        QVERIFY(rig.waitSequences(2));
+        QVERIFY(rig.waitReadOuts(3));
+
+        const QMap<QString, QByteArray> after = moduleItems(rig.emulator);
+        QCOMPARE(after.keys(), before.keys());
+        QStringList changed;
+        for (auto it = after.begin(); it != after.end(); ++it) {
+            if (before.value(it.key()) != it.value())
+                changed << it.key();
+        }
+        // Input 2's setting, OC1's setting and output-control number 3.
+        QCOMPARE(changed, (QStringList{QStringLiteral("8f/1/0"), QStringLiteral("91/2/0"), QStringLiteral("92/0/0")}));
+        QCOMPARE(quint8(after.value(QStringLiteral("8f/1/0")).at(1)) & 7, 2);
+        QCOMPARE(quint8(after.value(QStringLiteral("92/0/0")).at(1)) & 8, 0);
+        QCOMPARE(after.value(QStringLiteral("91/2/0")).mid(2).trimmed(), QByteArray("37069999999"));
     }
 
     // A language switch rebuilds the lists in the new language and keeps every choice.
