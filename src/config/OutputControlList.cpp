@@ -39,8 +39,7 @@ QByteArray normalizedNumber(const QByteArray& typed)
     return digits.left(ConfigModel::MaxNumberLength);
 }
 
-SaveResult save(ConfigModel& m, int pgmIndex, const QByteArray& typed, const PgmOutputs& outputs,
-                bool allowDuplicates)
+SaveResult save(ConfigModel& m, int pgmIndex, const QByteArray& typed, const PgmOutputs& outputs, bool allowDuplicates)
 {
     if (!inRange(pgmIndex))
         return SaveResult::Saved;

@@ -15,8 +15,8 @@ constexpr int NumberWidth = 30;
 constexpr int NameWidth = 104;
 constexpr int ArrowWidth = 18;
 constexpr int SpacerWidth = 6;
-constexpr int ColumnWidths[ElementPicker::ColumnCount] = {NumberWidth, NameWidth,   ArrowWidth, SpacerWidth,
-                                                          NumberWidth, NameWidth,   ArrowWidth};
+constexpr int ColumnWidths[ElementPicker::ColumnCount] = {NumberWidth, NameWidth, ArrowWidth, SpacerWidth,
+                                                          NumberWidth, NameWidth, ArrowWidth};
 constexpr int Slots = 2;
 constexpr int NameColumns[Slots] = {ElementPicker::Name1, ElementPicker::Name2};
 constexpr int NumberColumns[Slots] = {ElementPicker::Number1, ElementPicker::Number2};
@@ -163,8 +163,8 @@ void ElementPicker::openChoices(int slot)
     m_menu->clear();
     const config::ElementSlot& element = m_model->inputState(m_input).elements[slot];
     for (int row = 0; row < element.choices; ++row) {
-        const QString caption = QString::number(row + element.offset) + QStringLiteral(": ") +
-                                shownText(m_model->name(element.list, row));
+        const QString caption =
+            QString::number(row + element.offset) + QStringLiteral(": ") + shownText(m_model->name(element.list, row));
         m_menu->addAction(caption, this, [this, slot, row] { choose(slot, row); });
     }
     const QRect cell = visualItemRect(item(0, NameColumns[slot]));

@@ -1,7 +1,7 @@
 // The output-control list as the page saves and deletes entries, and the picker limits of inputs and
 // outputs (no-reaction time, duration) and the alarm-SMS warning of an input.
-#include "InputEditing.h"
 #include "OutputControlList.h"
+#include "InputEditing.h"
 #include "OutputEditing.h"
 
 #include <gtest/gtest.h>
@@ -43,12 +43,12 @@ TEST(OutputControlList, SaveRules)
     // Entry 0 holds "37060000001" (OC2), entry 40 (beyond the grid) "37060000040" (OC2).
     const Case cases[] = {
         {"a new number", 1, "37060000002", Oc1Relay1, false, List::SaveResult::Saved, "37060000002", 0xA0},
-        {"digits only, at most 15", 1, "+370 600-00002 123456", Oc2, false, List::SaveResult::Saved,
-         "370600000021234", 0x40},
+        {"digits only, at most 15", 1, "+370 600-00002 123456", Oc2, false, List::SaveResult::Saved, "370600000021234",
+         0x40},
         {"no output chosen", 1, "37060000002", NoOutput, false, List::SaveResult::NoOutputChosen, "", 0},
         {"the number of another entry", 1, "37060000001", Oc2, false, List::SaveResult::DuplicateNumber, "", 0},
-        {"the number of an entry beyond the grid", 1, "37060000040", Oc2, false, List::SaveResult::DuplicateNumber,
-         "", 0},
+        {"the number of an entry beyond the grid", 1, "37060000040", Oc2, false, List::SaveResult::DuplicateNumber, "",
+         0},
         {"a duplicate in service mode", 1, "37060000001", Oc2, true, List::SaveResult::Saved, "37060000001", 0x40},
         {"the entry's own number again", 0, "37060000001", Oc1Relay1, false, List::SaveResult::Saved, "37060000001",
          0xA0},
@@ -87,8 +87,8 @@ TEST(OutputControlList, DeleteClearsOneEntry)
 TEST(PickerLimits, NoReactionTimeAndDuration)
 {
     ConfigModel m;
-    const std::pair<int, int> noReaction[] = {{0, 0}, {3600, 3600}, {65535, 65535}, {65536, 65535}, {86399, 65535},
-                                              {-1, 0}};
+    const std::pair<int, int> noReaction[] = {{0, 0},         {3600, 3600},   {65535, 65535},
+                                              {65536, 65535}, {86399, 65535}, {-1, 0}};
     for (const auto& [given, kept] : noReaction) {
         InputEditing::setNoReactionTime(m, 2, given);
         EXPECT_EQ(m.inputState(2).noReactionSeconds, kept) << given;

@@ -137,8 +137,8 @@ private slots:
         QTest::newRow("Send CID") << 1 << int(config::Communicator) << 1 << false << true << true << false;
         QTest::newRow("Send SMS") << 2 << int(config::Communicator) << 2 << true << false << true << false;
         QTest::newRow("input 6, Send SMS") << 5 << int(config::Communicator) << 2 << true << false << true << false;
-        QTest::newRow("input 6, Alarm System, Send CID") << 5 << int(config::AlarmSystem) << 1 << false << true << true
-                                                         << false;
+        QTest::newRow("input 6, Alarm System, Send CID")
+            << 5 << int(config::AlarmSystem) << 1 << false << true << true << false;
         QTest::newRow("input 6, Alarm System, fourth function")
             << 5 << int(config::AlarmSystem) << 3 << false << false << false << true;
     }

@@ -43,8 +43,14 @@ struct PagesRig
         sequences = std::make_unique<QSignalSpy>(&window->controller(), &loader::LoaderController::sequenceFinished);
         window->show();
     }
-    bool waitReadOuts(int count) { return spinUntil([&] { return readOuts->count() >= count; }, 15000); }
-    bool waitSequences(int count) { return spinUntil([&] { return sequences->count() >= count; }, 15000); }
+    bool waitReadOuts(int count)
+    {
+        return spinUntil([&] { return readOuts->count() >= count; }, 15000);
+    }
+    bool waitSequences(int count)
+    {
+        return spinUntil([&] { return sequences->count() >= count; }, 15000);
+    }
     template <typename W = QWidget> W* find(const QString& name) const { return window->findChild<W*>(name); }
     config::ConfigModel& model() { return window->model(); }
 

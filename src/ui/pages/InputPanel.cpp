@@ -6,6 +6,7 @@
 #include "LanguageContext.h"
 #include "MessageDialog.h"
 #include "NamedWidgets.h"
+#include "PanelRows.h"
 #include "PhraseText.h"
 #include "SmsPreview.h"
 #include "TimePicker.h"
@@ -85,24 +86,6 @@ QString name(int input, const char* suffix)
     return QStringLiteral("input%1%2").arg(input + 1).arg(QLatin1String(suffix));
 }
 
-QHBoxLayout* row(std::initializer_list<QWidget*> widgets)
-{
-    auto* layout = new QHBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(5);
-    for (QWidget* w : widgets)
-        layout->addWidget(w);
-    layout->addStretch(1);
-    return layout;
-}
-
-// Shows a value without running the control's change handling (that would store it again).
-template <typename W, typename Set, typename V> void showValue(W* widget, Set set, const V& value)
-{
-    const QSignalBlocker blocker(widget);
-    (widget->*set)(value);
-}
-
 } // namespace
 
 InputPanel::InputPanel(int input, QWidget* parent) : QGroupBox(parent), m_input(input)
@@ -134,7 +117,7 @@ InputPanel::InputPanel(int input, QWidget* parent) : QGroupBox(parent), m_input(
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setVerticalSpacing(3);
     grid->addWidget(m_function, 0, 0, Qt::AlignTop);
-    grid->addLayout(row({m_smsText, m_warning, m_eventPanel}), 0, 1);
+    grid->addLayout(packedRow({m_smsText, m_warning, m_eventPanel}), 0, 1);
     grid->addWidget(m_eventDetails, 1, 0, 1, 2);
     grid->addWidget(m_parameters, 2, 0, 1, 2);
     if (input == FourthFunctionInput) {
@@ -179,17 +162,17 @@ void InputPanel::buildEventPanel(const ControlNames& names)
     m_zone->setObjectName(name(m_input, "ZoneSpin"));
     m_zone->setRange(0, MaxZone);
     m_is24Hour = named<QCheckBox>(names.is24Hour, "24H");
-    auto* custom = row({named<QLabel>(name(m_input, "EventIdLabel"), "Event ID:"), m_qualifier, m_eventCode,
-                        named<QLabel>(name(m_input, "GroupLabel"), "Group:"), m_group,
-                        named<QLabel>(name(m_input, "ZoneLabel"), "Zone:"), m_zone, m_is24Hour});
+    auto* custom = packedRow({named<QLabel>(name(m_input, "EventIdLabel"), "Event ID:"), m_qualifier, m_eventCode,
+                              named<QLabel>(name(m_input, "GroupLabel"), "Group:"), m_group,
+                              named<QLabel>(name(m_input, "ZoneLabel"), "Zone:"), m_zone, m_is24Hour});
     custom->setSpacing(4);
     m_customPanel->setLayout(custom);
 
-    auto* top = row({named<QLabel>(name(m_input, "CidLabel"), "CID:"), m_event, m_restore});
+    auto* top = packedRow({named<QLabel>(name(m_input, "CidLabel"), "CID:"), m_event, m_restore});
     top->setStretch(1, 1);
     m_eventPanel->setLayout(top);
     m_eventDetails = new QWidget;
-    m_eventDetails->setLayout(row({m_picker, m_customPanel, m_help, m_smsLabel}));
+    m_eventDetails->setLayout(packedRow({m_picker, m_customPanel, m_help, m_smsLabel}));
 }
 
 void InputPanel::buildParameters(const ControlNames& names)
@@ -209,12 +192,12 @@ void InputPanel::buildParameters(const ControlNames& names)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setVerticalSpacing(3);
     layout->addWidget(named<QLabel>(name(m_input, "ParametersLabel"), "Parameters:"), 0, 0);
-    layout->addLayout(row({named<QLabel>(name(m_input, "TypeLabel"), "Type"), m_contactType,
-                           named<QLabel>(name(m_input, "SensitivityLabel"), "Sensivity"), m_sensitivity,
-                           named<QLabel>(name(m_input, "MsLabel"), "ms")}),
+    layout->addLayout(packedRow({named<QLabel>(name(m_input, "TypeLabel"), "Type"), m_contactType,
+                                 named<QLabel>(name(m_input, "SensitivityLabel"), "Sensivity"), m_sensitivity,
+                                 named<QLabel>(name(m_input, "MsLabel"), "ms")}),
                       0, 1);
-    layout->addLayout(row({named<QLabel>(name(m_input, "NoReactionLabel"), "No reaction"), m_noReaction, m_unitLabel}),
-                      1, 1);
+    layout->addLayout(
+        packedRow({named<QLabel>(name(m_input, "NoReactionLabel"), "No reaction"), m_noReaction, m_unitLabel}), 1, 1);
 }
 
 void InputPanel::attach(config::ConfigModel* model, EightBitValidator* validator)
@@ -258,9 +241,8 @@ void InputPanel::connectEdits()
         if (m_model)
             config::InputEditing::setNoReactionTime(*m_model, m_input, TimePicker::toSeconds(time));
     });
-    connect(m_qualifier, &QComboBox::currentIndexChanged, this, [this](int index) {
-        changeState([index](config::InputState& s) { s.customRestore = index == 1; });
-    });
+    connect(m_qualifier, &QComboBox::currentIndexChanged, this,
+            [this](int index) { changeState([index](config::InputState& s) { s.customRestore = index == 1; }); });
     connect(m_eventCode, &QLineEdit::textEdited, this, [this](const QString& text) {
         changeState([&text](config::InputState& s) { s.customEventCode = text.toLatin1(); });
     });
@@ -278,8 +260,8 @@ void InputPanel::fillLists()
     {
         const QSignalBlocker blocker(m_function);
         m_function->clear();
-        const int count = alarmSystem && m_input == FourthFunctionInput ? int(std::size(FunctionItems))
-                                                                         : CommonFunctionCount;
+        const int count =
+            alarmSystem && m_input == FourthFunctionInput ? int(std::size(FunctionItems)) : CommonFunctionCount;
         for (int i = 0; i < count; ++i)
             m_function->addItem(lang::GetWidePhrase(FunctionItems[i].phrase), int(FunctionItems[i].function));
     }
@@ -380,9 +362,8 @@ void InputPanel::showEvent()
     m_help->setVisible(!help.isEmpty());
     m_help->setToolTip(shownText(help).remove(QLatin1Char('\r')));
 
-    const QByteArray preview = s.flags.function == Function::SendCid && described
-                                   ? config::SmsPreview(*m_model, m_input)
-                                   : QByteArray();
+    const QByteArray preview =
+        s.flags.function == Function::SendCid && described ? config::SmsPreview(*m_model, m_input) : QByteArray();
     m_smsLabel->setVisible(!preview.isEmpty());
     m_smsLabel->setToolTip(shownText(preview));
 }

@@ -26,8 +26,7 @@ using config::ConfigModel;
 
 constexpr const char* OutputBoxNames[ConfigModel::OutputCount] = {"TntCheckBox2", "TntCheckBox4", "TntCheckBox11",
                                                                   "TntCheckBox14"};
-constexpr const char* OutputBoxTexts[ConfigModel::OutputCount] = {"OC1 (1)", "OC2 (2)", "Relay 1 (3)",
-                                                                  "Relay 2 (4)"};
+constexpr const char* OutputBoxTexts[ConfigModel::OutputCount] = {"OC1 (1)", "OC2 (2)", "Relay 1 (3)", "Relay 2 (4)"};
 // Column headers: phrases 40, 41 and 42.
 constexpr int FirstHeaderPhrase = 40;
 enum Column { RowNumberColumn, NumberColumn, OutputsColumn, ColumnCount };
@@ -46,14 +45,16 @@ QString outputsText(const config::PgmOutputs& outputs)
 } // namespace
 
 OutputControlPage::OutputControlPage(QWidget* parent)
-    : ConfigPage(WizardPages[OutputControlPageIndex], parent), m_grid(new QTableWidget(ConfigModel::PgmNumbersUsed,
-                                                                                       ColumnCount)),
-      m_number(new QLineEdit), m_save(named<QPushButton>("controlSaveButton", "Save")),
+    : ConfigPage(WizardPages[OutputControlPageIndex], parent),
+      m_grid(new QTableWidget(ConfigModel::PgmNumbersUsed, ColumnCount)), m_number(new QLineEdit),
+      m_save(named<QPushButton>("controlSaveButton", "Save")),
       m_delete(named<QPushButton>("controlDeleteButton", "Delete"))
 {
-    auto* group = named<QGroupBox>("outputControlGroup", "Outputs controlling phone list (with function \"Manual\" only)");
+    auto* group =
+        named<QGroupBox>("outputControlGroup", "Outputs controlling phone list (with function \"Manual\" only)");
     m_grid->setObjectName(QStringLiteral("StringGrid2"));
-    m_grid->setHorizontalHeaderLabels({QStringLiteral("No."), QStringLiteral("Phone number"), QStringLiteral("Outputs")});
+    m_grid->setHorizontalHeaderLabels(
+        {QStringLiteral("No."), QStringLiteral("Phone number"), QStringLiteral("Outputs")});
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -153,8 +154,8 @@ void OutputControlPage::applyLanguage()
 
 void OutputControlPage::applyModuleClass()
 {
-    const config::ModuleClass moduleClass = context().model ? context().model->context().moduleClass()
-                                                            : config::ModuleClass{};
+    const config::ModuleClass moduleClass =
+        context().model ? context().model->context().moduleClass() : config::ModuleClass{};
     for (int o = 0; o < ConfigModel::OutputCount; ++o)
         m_outputs[o]->setText(outputCheckCaption(o, moduleClass));
 }

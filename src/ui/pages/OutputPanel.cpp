@@ -6,6 +6,7 @@
 #include "NamedWidgets.h"
 #include "OutputCaptions.h"
 #include "OutputEditing.h"
+#include "PanelRows.h"
 #include "TimePicker.h"
 
 #include <QCheckBox>
@@ -39,13 +40,6 @@ QString name(int output, const char* suffix)
     return QStringLiteral("output%1%2").arg(output + 1).arg(QLatin1String(suffix));
 }
 
-// Shows a value without running the control's change handling (that would store it again).
-template <typename W, typename Set, typename V> void showValue(W* widget, Set set, const V& value)
-{
-    const QSignalBlocker blocker(widget);
-    (widget->*set)(value);
-}
-
 } // namespace
 
 OutputPanel::OutputPanel(int output, QWidget* parent) : QGroupBox(parent), m_output(output)
@@ -73,28 +67,19 @@ OutputPanel::OutputPanel(int output, QWidget* parent) : QGroupBox(parent), m_out
     m_inversion = named<QCheckBox>(name(output, "InversionBox"), "Inversion");
 
     // Rows short enough for the longest language beside the step list.
-    const auto row = [](std::initializer_list<QWidget*> widgets) {
-        auto* layout = new QHBoxLayout;
-        layout->setSpacing(5);
-        for (QWidget* w : widgets)
-            layout->addWidget(w);
-        layout->addStretch(1);
-        return layout;
-    };
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setVerticalSpacing(3);
     grid->addWidget(m_function, 0, 0);
-    grid->addLayout(row({m_pulse, m_biswitch}), 0, 1);
-    grid->addLayout(row({m_durationLabel, m_duration, m_unitLabel}), 1, 1);
-    grid->addLayout(row({m_nameLabel, m_name}), 2, 1);
-    grid->addLayout(row({m_siren, m_inversion}), 3, 1);
+    grid->addLayout(packedRow({m_pulse, m_biswitch}), 0, 1);
+    grid->addLayout(packedRow({m_durationLabel, m_duration, m_unitLabel}), 1, 1);
+    grid->addLayout(packedRow({m_nameLabel, m_name}), 2, 1);
+    grid->addLayout(packedRow({m_siren, m_inversion}), 3, 1);
     grid->setColumnStretch(1, 1);
     connectEdits();
 }
 
-void OutputPanel::attach(config::ConfigModel* model, loader::LoaderController* controller,
-                         EightBitValidator* validator)
+void OutputPanel::attach(config::ConfigModel* model, loader::LoaderController* controller, EightBitValidator* validator)
 {
     m_model = model;
     m_controller = controller;

@@ -32,8 +32,7 @@ void OutputsPage::attach(const PageContext& context)
     });
     connect(model, &config::ConfigModel::nameChanged, this, [this, model](config::NameList list, int slot) {
         const int output = slot - config::OutputEditing::FirstOutputNameSlot;
-        if (!model->updating() && list == config::NameList::Partitions && output >= 0 &&
-            output < int(m_panels.size()))
+        if (!model->updating() && list == config::NameList::Partitions && output >= 0 && output < int(m_panels.size()))
             m_panels[output]->refresh();
     });
     fillAll();
