@@ -22,7 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimeEdit>
 #include <QtTest>
 
@@ -89,6 +89,11 @@ void typeText(QWidget* widget, const QString& text)
 {
     for (QChar c : text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+QString gridText(QTableView* grid, int row, int column)
+{
+    return grid->model()->index(row, column).data().toString();
 }
 
 QString cell(ElementPicker* picker, int column)
@@ -384,9 +389,9 @@ private slots:
         rig.window->wizard()->selectPage(ui::OutputControlPageIndex);
         QVERIFY(rig.find(QStringLiteral("TntCheckBox2"))->isEnabled());
         QVERIFY(!rig.find(QStringLiteral("TntCheckBox4"))->isEnabled());
-        auto* grid = rig.find<QTableWidget>(QStringLiteral("StringGrid2"));
-        QCOMPARE(grid->item(5, 2)->text(), yes ? QStringLiteral("1,") : QStringLiteral("1,2,"));
-        QCOMPARE(grid->item(0, 1)->text(), yes ? QString() : QStringLiteral("37060000001"));
+        auto* grid = rig.find<QTableView>(QStringLiteral("StringGrid2"));
+        QCOMPARE(gridText(grid, 5, 2), yes ? QStringLiteral("1,") : QStringLiteral("1,2,"));
+        QCOMPARE(gridText(grid, 0, 1), yes ? QString() : QStringLiteral("37060000001"));
 
         // Back to "Manual" asks nothing.
         rig.window->wizard()->selectPage(ui::OutputsPageIndex);
@@ -462,7 +467,7 @@ private slots:
         setControl(m, 40, "37060000040", Oc1);
         openPage(rig, ui::OutputControlPageIndex);
         auto* page = static_cast<ui::OutputControlPage*>(rig.window->wizard()->page(ui::OutputControlPageIndex));
-        QCOMPARE(page->grid()->rowCount(), 32);
+        QCOMPARE(page->grid()->model()->rowCount(), 32);
         page->grid()->selectRow(0);
         QCOMPARE(page->numberEdit()->text(), QStringLiteral("37060000001"));
         QVERIFY(!page->outputBox(0)->isChecked());
@@ -484,14 +489,14 @@ private slots:
         }
         const config::PhoneEntry& e = m.phoneEntry(ConfigModel::UserNumberCount + row);
         QCOMPARE(QString::fromLatin1(e.Number), stored);
-        QCOMPARE(page->grid()->item(row, 1)->text(), stored);
+        QCOMPARE(gridText(page->grid(), row, 1), stored);
         if (!stored.isEmpty() && row == 1)
-            QCOMPARE(page->grid()->item(row, 2)->text(), serviceMode ? QStringLiteral("1,") : QStringLiteral("1,2,"));
+            QCOMPARE(gridText(page->grid(), row, 2), serviceMode ? QStringLiteral("1,") : QStringLiteral("1,2,"));
         QCOMPARE(m.phoneEntry(ConfigModel::UserNumberCount + 40).Number, QByteArray("37060000040"));
 
         QTest::mouseClick(page->deleteButton(), Qt::LeftButton);
         QCOMPARE(m.phoneEntry(ConfigModel::UserNumberCount + row), config::PhoneEntry{});
-        QCOMPARE(page->grid()->item(row, 1)->text(), QString());
+        QCOMPARE(gridText(page->grid(), row, 1), QString());
         QCOMPARE(page->numberEdit()->text(), QString());
     }
 
@@ -522,7 +527,7 @@ private slots:
         QCOMPARE(m.phoneEntry(ConfigModel::UserNumberCount + 31).Number, QByteArray("37060000032"));
         for (int p = 32; p < ConfigModel::PgmNumberCount; ++p)
             QCOMPARE(m.phoneEntry(ConfigModel::UserNumberCount + p).Number, "3706000" + QByteArray::number(1000 + p));
-        QCOMPARE(page->grid()->item(31, 1)->text(), QStringLiteral("37060000032"));
+        QCOMPARE(gridText(page->grid(), 31, 1), QStringLiteral("37060000032"));
     }
 
     // One change on each page by the user, sent: the module holds exactly these changes.

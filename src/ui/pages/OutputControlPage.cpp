@@ -5,6 +5,7 @@
 #include "MessageDialog.h"
 #include "NamedWidgets.h"
 #include "OutputCaptions.h"
+#include "OutputControlGrid.h"
 #include "OutputControlList.h"
 #include "OutputEditing.h"
 
@@ -15,7 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace qel::ui {
@@ -27,47 +28,24 @@ using config::ConfigModel;
 constexpr const char* OutputBoxNames[ConfigModel::OutputCount] = {"TntCheckBox2", "TntCheckBox4", "TntCheckBox11",
                                                                   "TntCheckBox14"};
 constexpr const char* OutputBoxTexts[ConfigModel::OutputCount] = {"OC1 (1)", "OC2 (2)", "Relay 1 (3)", "Relay 2 (4)"};
-// Column headers: phrases 40, 41 and 42.
-constexpr int FirstHeaderPhrase = 40;
-enum Column { RowNumberColumn, NumberColumn, OutputsColumn, ColumnCount };
-
-// "1,3," for OC1 and Relay 1.
-QString outputsText(const config::PgmOutputs& outputs)
-{
-    QString text;
-    for (int o = 0; o < int(outputs.size()); ++o) {
-        if (outputs[o])
-            text += QString::number(o + 1) + QLatin1Char(',');
-    }
-    return text;
-}
 
 } // namespace
 
 OutputControlPage::OutputControlPage(QWidget* parent)
-    : ConfigPage(WizardPages[OutputControlPageIndex], parent),
-      m_grid(new QTableWidget(ConfigModel::PgmNumbersUsed, ColumnCount)), m_number(new QLineEdit),
+    : ConfigPage(WizardPages[OutputControlPageIndex], parent), m_grid(new QTableView), m_number(new QLineEdit),
       m_save(named<QPushButton>("controlSaveButton", "Save")),
       m_delete(named<QPushButton>("controlDeleteButton", "Delete"))
 {
     auto* group =
         named<QGroupBox>("outputControlGroup", "Outputs controlling phone list (with function \"Manual\" only)");
     m_grid->setObjectName(QStringLiteral("StringGrid2"));
-    m_grid->setHorizontalHeaderLabels(
-        {QStringLiteral("No."), QStringLiteral("Phone number"), QStringLiteral("Outputs")});
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setColumnWidth(RowNumberColumn, 40);
-    m_grid->setColumnWidth(NumberColumn, 180);
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->verticalHeader()->setDefaultSectionSize(20);
     m_grid->setMinimumHeight(260);
-    for (int row = 0; row < ConfigModel::PgmNumbersUsed; ++row) {
-        for (int c = 0; c < ColumnCount; ++c)
-            m_grid->setItem(row, c, new QTableWidgetItem(c == RowNumberColumn ? QString::number(row + 1) : QString()));
-    }
 
     m_number->setObjectName(QStringLiteral("controlNumberEdit"));
     m_number->setMaxLength(ConfigModel::MaxNumberLength);
@@ -108,7 +86,6 @@ OutputControlPage::OutputControlPage(QWidget* parent)
     layout->addLayout(buttons);
     contentLayout()->addWidget(group);
 
-    connect(m_grid, &QTableWidget::itemSelectionChanged, this, &OutputControlPage::loadSelectedRow);
     connect(m_save, &QPushButton::clicked, this, &OutputControlPage::save);
     connect(m_delete, &QPushButton::clicked, this, &OutputControlPage::remove);
 }
@@ -117,23 +94,23 @@ void OutputControlPage::attach(const PageContext& context)
 {
     ConfigPage::attach(context);
     ConfigModel* model = context.model;
+    m_rows = new OutputControlGrid(model, this);
+    m_grid->setModel(m_rows);
+    m_grid->setColumnWidth(OutputControlGrid::RowNumberColumn, 40);
+    m_grid->setColumnWidth(OutputControlGrid::NumberColumn, 180);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &OutputControlPage::loadSelectedRow);
+    // A click on the selected row loads it again (after an unsaved edit).
+    connect(m_grid, &QTableView::clicked, this, &OutputControlPage::loadSelectedRow);
     connect(model, &ConfigModel::phoneEntryChanged, this, [this, model](int entry) {
-        const int row = entry - ConfigModel::UserNumberCount;
-        if (model->updating() || row < 0 || row >= ConfigModel::PgmNumbersUsed)
-            return;
-        refreshRow(row);
-        if (row == selectedRow())
+        if (!model->updating() && entry - ConfigModel::UserNumberCount == selectedRow())
             loadSelectedRow();
     });
     connect(model, &ConfigModel::outputChanged, this, [this, model] {
         if (!model->updating())
             enableOutputBoxes();
     });
-    connect(model, &ConfigModel::updateFinished, this, [this] {
-        refreshGrid();
-        enableOutputBoxes();
-    });
-    refreshGrid();
+    connect(model, &ConfigModel::updateFinished, this, &OutputControlPage::enableOutputBoxes);
     m_grid->selectRow(0);
     enableOutputBoxes();
 }
@@ -145,10 +122,8 @@ void OutputControlPage::pageEntered()
 
 void OutputControlPage::applyLanguage()
 {
-    QStringList headers;
-    for (int c = 0; c < ColumnCount; ++c)
-        headers << lang::GetWidePhrase(FirstHeaderPhrase + c);
-    m_grid->setHorizontalHeaderLabels(headers);
+    if (m_rows)
+        m_rows->applyLanguage();
     applyModuleClass();
 }
 
@@ -162,21 +137,7 @@ void OutputControlPage::applyModuleClass()
 
 int OutputControlPage::selectedRow() const
 {
-    return m_grid->currentRow();
-}
-
-void OutputControlPage::refreshRow(int row)
-{
-    const ConfigModel* model = context().model;
-    const config::PhoneEntry& e = model->phoneEntry(ConfigModel::UserNumberCount + row);
-    m_grid->item(row, NumberColumn)->setText(QString::fromLatin1(e.Number));
-    m_grid->item(row, OutputsColumn)->setText(outputsText(model->pgmOutputs(row)));
-}
-
-void OutputControlPage::refreshGrid()
-{
-    for (int row = 0; row < ConfigModel::PgmNumbersUsed; ++row)
-        refreshRow(row);
+    return m_grid->currentIndex().isValid() ? m_grid->currentIndex().row() : -1;
 }
 
 void OutputControlPage::enableOutputBoxes()
@@ -212,16 +173,14 @@ void OutputControlPage::save()
         outputs[o] = m_outputs[o]->isChecked() && m_outputs[o]->isEnabled();
     const bool serviceMode = context().controller && context().controller->options().serviceMode;
     const auto result = config::OutputControlList::save(*model, row, m_number->text().toLatin1(), outputs, serviceMode);
-    if (result != config::OutputControlList::SaveResult::Saved) {
-        MessageDialog::show(context().window, lang::GetWidePhrase(config::OutputControlList::phraseOf(result)),
-                            MessageDialog::Error, MessageDialog::Ok);
-        if (result == config::OutputControlList::SaveResult::DuplicateNumber) {
-            m_number->setFocus();
-            m_number->selectAll();
-        }
+    if (result == config::OutputControlList::SaveResult::Saved)
         return;
+    MessageDialog::show(context().window, lang::GetWidePhrase(config::OutputControlList::phraseOf(result)),
+                        MessageDialog::Error, MessageDialog::Ok);
+    if (result == config::OutputControlList::SaveResult::DuplicateNumber) {
+        m_number->setFocus();
+        m_number->selectAll();
     }
-    refreshGrid();
 }
 
 void OutputControlPage::remove()
@@ -231,7 +190,7 @@ void OutputControlPage::remove()
     if (!model || row < 0)
         return;
     config::OutputControlList::remove(*model, row);
-    refreshGrid();
+    // An entry that was empty already changes nothing in the model, but the row shows it again.
     loadSelectedRow();
 }
 

@@ -10,9 +10,11 @@
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace qel::ui {
+
+class OutputControlGrid;
 
 class OutputControlPage : public ConfigPage
 {
@@ -20,7 +22,7 @@ class OutputControlPage : public ConfigPage
 public:
     explicit OutputControlPage(QWidget* parent = nullptr);
 
-    QTableWidget* grid() const { return m_grid; }
+    QTableView* grid() const { return m_grid; }
     QLineEdit* numberEdit() const { return m_number; }
     QCheckBox* outputBox(int output) const { return m_outputs.at(output); }
     QPushButton* saveButton() const { return m_save; }
@@ -32,15 +34,14 @@ public:
     void pageEntered() override;
 
 private:
-    void refreshGrid();
-    void refreshRow(int row);
     void loadSelectedRow();
     void enableOutputBoxes();
     void save();
     void remove();
     int selectedRow() const;
 
-    QTableWidget* m_grid;
+    QTableView* m_grid;
+    OutputControlGrid* m_rows = nullptr;
     QLineEdit* m_number;
     std::array<QCheckBox*, 4> m_outputs{};
     QPushButton* m_save;
