@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the screenshots of docs/ and of the manual from the program itself (emulated module, offscreen):
-# the Main Screen in English and Russian, the Log page, the users page, the busy window, the connect prompt,
-# the summary page and the first page of an exported summary. Pages are added to the manual as they get
+# the Main Screen in English and Russian, the Log page, the users, inputs and summary pages, the busy window,
+# the connect prompt and the first page of an exported summary. Pages are added to the manual as they get
 # their controls. Run after a build; the next build puts them into the PDF.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,6 +29,7 @@ pdftoppm -png -r 80 -f 1 -l 1 -singlefile "$pdf" docs/summary-pdf
 rm -f "$pdf"
 echo docs/summary-pdf.png
 cp docs/summary-pdf.png "$images/summary-pdf.png"
+shoot docs/inputs-page.png --emulate "QEL4M v.4005" --language English --page 2
 cp docs/loader-main-en.png "$images/main-screen.png"
 cp docs/loader-progress.png "$images/progress.png"
 shoot "$images/page-gprs-reporting.png" --emulate "QEL4M v.4005" --language English --page 1

@@ -146,4 +146,25 @@ void ShowInput(ConfigModel& m, int input)
     m.setInputState(input, s);
 }
 
+void setNoReactionTime(ConfigModel& m, int input, int seconds)
+{
+    if (!inRange(input, ConfigModel::InputCount))
+        return;
+    InputState s = m.inputState(input);
+    s.noReactionSeconds = std::clamp(seconds, 0, MaxNoReactionSeconds);
+    m.setInputState(input, s);
+}
+
+bool alarmSmsWarning(const ConfigModel& m, int input)
+{
+    if (!inRange(input, ConfigModel::InputCount) || m.inputState(input).flags.function != SendSms)
+        return false;
+    for (int user = 0; user < ConfigModel::UserNumberCount; ++user) {
+        const PhoneEntry& e = m.phoneEntry(user);
+        if (!e.Number.isEmpty() && RecordCodecs::decodeUserFlags(e.CR, e.AddCR).alarmSms)
+            return false;
+    }
+    return true;
+}
+
 } // namespace qel::config::InputEditing

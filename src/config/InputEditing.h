@@ -13,4 +13,13 @@ void ShowInput(ConfigModel& model, int input);
 // The data part of an event change: restore and 24H defaults, element slots, custom fields.
 void selectInputEvent(ConfigModel& model, int input, int eventIndex);
 
+// The input functions (CR bits 0 to 2) by number.
+enum Function { NotUsed = 0, SendCid = 1, SendSms = 2, FourthFunction = 3 };
+// The longest no-reaction time the module holds (18:12:15).
+inline constexpr int MaxNoReactionSeconds = 65535;
+// A no-reaction time as the time picker gives it: above the maximum it becomes the maximum, below zero 0.
+void setNoReactionTime(ConfigModel& model, int input, int seconds);
+// The warning beside a "Send SMS" input: no user number has "Alarm SMS", so nobody would get its SMS.
+bool alarmSmsWarning(const ConfigModel& model, int input);
+
 } // namespace qel::config::InputEditing

@@ -9,7 +9,10 @@ namespace qel::config::OutputEditing {
 
 namespace {
 
-constexpr int FirstOutputNameSlot = 4;
+int durationLimit(int mode)
+{
+    return mode == ArmStatusMode ? MaxArmStatusDuration : MaxDuration;
+}
 
 bool inRange(int index, int count)
 {
@@ -48,8 +51,7 @@ void ShowOutput(ConfigModel& m, int output)
     s.flags.sirenConfirmation = f.sirenConfirmation;
     s.flags.inversion = f.inversion;
     // The duration picker keeps 1 second to the mode's maximum.
-    const int maximum = s.flags.mode == 5 ? MaxArmStatusDuration : MaxDuration;
-    s.durationSeconds = std::clamp(int(r.ImpLength), 1, maximum);
+    s.durationSeconds = std::clamp(int(r.ImpLength), 1, durationLimit(s.flags.mode));
     m.setOutputState(output, s);
 }
 
@@ -63,22 +65,28 @@ void setOutputName(ConfigModel& m, int output, const QByteArray& value)
     m.setName(NameList::Partitions, output + FirstOutputNameSlot, value);
 }
 
+int maxDuration(const ConfigModel& m, int output)
+{
+    return durationLimit(inRange(output, ConfigModel::OutputCount) ? m.outputState(output).flags.mode : ManualMode);
+}
+
+void setDuration(ConfigModel& m, int output, int seconds)
+{
+    if (!inRange(output, ConfigModel::OutputCount))
+        return;
+    OutputState s = m.outputState(output);
+    s.durationSeconds = std::clamp(seconds, 1, maxDuration(m, output));
+    m.setOutputState(output, s);
+}
+
 } // namespace qel::config::OutputEditing
 
 namespace qel::config::OutputEditing {
 
-namespace {
-
-constexpr int ManualMode = 0;
-constexpr int ArmStatusMode = 5;
-
-// The functions that only pulse: "Arm", "Disarm", "Clear Alarm" and "Siren".
 bool pulseOnly(int mode)
 {
-    return mode >= 1 && mode <= 4;
+    return mode >= 1 && mode <= SirenMode;
 }
-
-} // namespace
 
 QList<int> controllingEntries(const ConfigModel& m, int output)
 {
@@ -120,8 +128,7 @@ void applyFunctionRule(ConfigModel& m, int output, bool readOutRunning, const Re
     }
     if (pulseOnly(s.flags.mode))
         s.flags.pulse = true;
-    const int maximum = s.flags.mode == ArmStatusMode ? MaxArmStatusDuration : MaxDuration;
-    s.durationSeconds = std::clamp(s.durationSeconds, 1, maximum);
+    s.durationSeconds = std::clamp(s.durationSeconds, 1, durationLimit(s.flags.mode));
     m.setOutputState(output, s);
 }
 

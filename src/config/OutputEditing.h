@@ -22,8 +22,13 @@ void ShowOutput(ConfigModel& model, int output);
 // Modes the mode combo offers in the current work mode.
 QList<int> offeredOutputModes(const ConfigModel& model);
 // Output names are partition names 4 to 7.
+inline constexpr int FirstOutputNameSlot = 4;
 QByteArray outputName(const ConfigModel& model, int output);
 void setOutputName(ConfigModel& model, int output, const QByteArray& value);
+// The duration picker's value: above the output's maximum it becomes the maximum, zero becomes 1 second.
+void setDuration(ConfigModel& model, int output, int seconds);
+// The output's longest duration: 32767 s in "Arm Status", 65535 s otherwise.
+int maxDuration(const ConfigModel& model, int output);
 
 } // namespace qel::config::OutputEditing
 
@@ -33,6 +38,13 @@ namespace qel::config::OutputEditing {
 QList<int> controllingEntries(const ConfigModel& model, int output);
 // Removes an output from every output-control entry; an entry left with no output loses its number.
 void removeFromControlList(ConfigModel& model, int output);
+
+// The functions that only pulse ("Arm", "Disarm", "Clear Alarm", "Siren"): "Biswitch" is not offered.
+bool pulseOnly(int mode);
+// Function numbers the rules name.
+inline constexpr int ManualMode = 0;
+inline constexpr int SirenMode = 4;
+inline constexpr int ArmStatusMode = 5;
 
 // Asked before a non-manual output is taken from the numbers that switch it: the entries, true to remove.
 using RemovalQuestion = std::function<bool(int output, const QList<int>& entries)>;

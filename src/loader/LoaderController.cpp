@@ -237,24 +237,37 @@ void LoaderController::applyWorkMode(int mode)
     m_ui->applyWorkMode();
 }
 
+bool LoaderController::askOutputControlRemoval(const QList<int>& entries)
+{
+    QByteArray numbers;
+    for (int p : entries) {
+        const QByteArray number = m_model->phoneEntry(config::ConfigModel::UserNumberCount + p).Number;
+        if (number.isEmpty())
+            continue;
+        numbers += (numbers.isEmpty() ? QByteArray() : QByteArrayLiteral("; ")) + number;
+    }
+    const QString text = m_options.text.widePhrase(lang::phrase::OutputControlQuestion) + QStringLiteral("\n\n") +
+                         QString::fromLatin1(numbers);
+    return m_ui->askYesNo(lang::phrase::OutputControlQuestion, text);
+}
+
 void LoaderController::runOutputFunctionRules()
 {
     const bool readOutRunning = m_link && m_link->ReadOutActive();
-    const auto ask = [this](int output, const QList<int>& entries) {
-        QByteArray numbers;
-        for (int p : entries) {
-            const QByteArray number = m_model->phoneEntry(config::ConfigModel::UserNumberCount + p).Number;
-            if (number.isEmpty())
-                continue;
-            numbers += (numbers.isEmpty() ? QByteArray() : QByteArrayLiteral("; ")) + number;
-        }
-        Q_UNUSED(output);
-        const QString text = m_options.text.widePhrase(lang::phrase::OutputControlQuestion) + QStringLiteral("\n\n") +
-                             QString::fromLatin1(numbers);
-        return m_ui->askYesNo(lang::phrase::OutputControlQuestion, text);
-    };
+    const auto ask = [this](int, const QList<int>& entries) { return askOutputControlRemoval(entries); };
     for (int o = 0; o < config::ConfigModel::OutputCount; ++o)
         config::OutputEditing::applyFunctionRule(*m_model, o, readOutRunning, ask);
+}
+
+void LoaderController::changeOutputFunction(int output, int mode)
+{
+    if (output < 0 || output >= config::ConfigModel::OutputCount)
+        return;
+    config::OutputState s = m_model->outputState(output);
+    s.flags.mode = mode;
+    m_model->setOutputState(output, s);
+    const auto ask = [this](int, const QList<int>& entries) { return askOutputControlRemoval(entries); };
+    config::OutputEditing::applyFunctionRule(*m_model, output, m_link && m_link->ReadOutActive(), ask);
 }
 
 void LoaderController::onOutputPanelsTick()

@@ -88,6 +88,9 @@ public:
     // Applies a work mode the user chose (the window asked first where it must): the rules below the
     // widgets, then the window's layout.
     void applyWorkMode(int mode);
+    // The user chose an output's function: its rule runs, asking phrase 109 whether the numbers that switch a
+    // non-manual output lose it.
+    void changeOutputFunction(int output, int mode);
     // "Put Registers into LOG".
     void setPutRegistersIntoLog(bool on) { m_putRegisters = on; }
 
@@ -146,6 +149,8 @@ private:
     void applyLockState();
     void onOutputPanelsTick();
     void runOutputFunctionRules();
+    // Phrase 109 with the numbers of the entries: true when they are to lose the output.
+    bool askOutputControlRemoval(const QList<int>& entries);
     void showPhrase(MessageKind kind, int phrase);
     void closeProgress();
     void endReadOutUpdate();

@@ -12,4 +12,12 @@ template <typename Widget> Widget* named(const char* objectName, const char* des
     return widget;
 }
 
+// The same for names made in code ("input3GroupLabel").
+template <typename Widget> Widget* named(const QString& objectName, const char* designText)
+{
+    auto* widget = new Widget(QString::fromLatin1(designText));
+    widget->setObjectName(objectName);
+    return widget;
+}
+
 } // namespace qel::ui

@@ -38,6 +38,11 @@ constexpr OfferRule ControlRules[] = {
     {"serverPrivacyGroup", Condition::NoAlarmServerMode, Hide},
     {"serverReportingGroup", Condition::NoAlarmServerMode, Hide},
     {"simPinGroup", Condition::NoSimPin, Hide},
+    {"input5Group", Condition::AdvancedCommunicatorMode, Hide},
+    {"input6Group", Condition::AdvancedCommunicatorMode, Hide},
+    {"output2Group", Condition::AdvancedCommunicatorMode, Hide}, // "OC 2"
+    {"output3Group", Condition::NoRelayModule, Hide},            // "Relay 1"
+    {"output4Group", Condition::NoRelayModule, Hide},            // "Relay 2"
 };
 
 struct PageRule

@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace qel;
@@ -107,6 +108,10 @@ QStringList runTimeTexts()
         QStringLiteral("gprsBufferedCountValue"), // their copies on the GSM modem page
         QStringLiteral("gprsSentCountValue"),
     };
+    for (int n = 1; n <= 4; ++n)
+        names << QStringLiteral("output%1Group").arg(n); // phrases 87, 88 by module class
+    names << QStringLiteral("TntCheckBox2") << QStringLiteral("TntCheckBox4") << QStringLiteral("TntCheckBox11")
+          << QStringLiteral("TntCheckBox14");
     for (const ui::WizardPageInfo& info : ui::WizardPages) {
         names << QString::fromLatin1(info.step);                            // step: its page's title phrase
         names << QString::fromLatin1(info.page) + QStringLiteral("Title");  // page title phrase
@@ -115,14 +120,26 @@ QStringList runTimeTexts()
     return names;
 }
 
-// Lines whose text is a name that stays the same in every language.
-const QStringList SameInEveryLanguage{
-    QStringLiteral("TntRadioButton12"), // "Magellan", an alarm panel
-    QStringLiteral("kissOffUnitLabel"), // "s", the symbol of the second in Lithuanian too
-    QStringLiteral("apnLabel"),              // "APN:", the GSM term
-    QStringLiteral("apnSearchListLabel"),
-    QStringLiteral("smsBackupWarningMark"),  // "!"
-};
+// Lines whose text is a name or an abbreviation that stays the same in some language.
+const QStringList SameInEveryLanguage = [] {
+    QStringList names{
+        QStringLiteral("TntRadioButton12"),    // "Magellan", an alarm panel
+        QStringLiteral("kissOffUnitLabel"),    // "s", the symbol of the second in Lithuanian too
+        QStringLiteral("apnLabel"),            // "APN:", the GSM term
+        QStringLiteral("apnSearchListLabel"),
+    };
+    for (int n = 1; n <= 6; ++n) { // "SMS" and "ms" are Lithuanian as well; Contact ID is "CID" everywhere
+        names << QStringLiteral("input%1SmsLabel").arg(n) << QStringLiteral("input%1MsLabel").arg(n)
+              << QStringLiteral("input%1CidLabel").arg(n);
+    }
+    return names;
+}();
+
+// Marks such as "!" and "?" have no words to translate.
+bool hasLetters(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+}
 
 struct NamedText
 {
@@ -277,7 +294,7 @@ void WindowTextsTest::switchingTheLanguageReachesEveryLine()
             const lang::tkomponentas* englishLine = findComponent(*englishForm, name);
             if (!englishLine)
                 wrong << name + QStringLiteral(": no English line");
-            else if (chosen != &english && !SameInEveryLanguage.contains(name) &&
+            else if (chosen != &english && !SameInEveryLanguage.contains(name) && hasLetters(shown) &&
                      shown == wide(english, englishLine->Caption))
                 wrong << name + QStringLiteral(" is still English: ") + shown;
         }

@@ -1,15 +1,33 @@
 #pragma once
-// The outputs page: the two open-collector outputs and the two relays.
+// The outputs page: the two open-collector outputs and the two relays, one OutputPanel each.
 
 #include "ConfigPage.h"
 
+#include <array>
+
 namespace qel::ui {
+
+class EightBitValidator;
+class OutputPanel;
 
 class OutputsPage : public ConfigPage
 {
     Q_OBJECT
 public:
-    explicit OutputsPage(QWidget* parent = nullptr) : ConfigPage(WizardPages[3], parent) {}
+    explicit OutputsPage(QWidget* parent = nullptr);
+
+    OutputPanel* panel(int output) const { return m_panels.at(output); }
+
+    void attach(const PageContext& context) override;
+    void applyLanguage() override;
+    void applyWorkMode(int mode) override;
+    void applyModuleClass() override;
+
+private:
+    void fillAll();
+
+    std::array<OutputPanel*, 4> m_panels{};
+    EightBitValidator* m_validator;
 };
 
 } // namespace qel::ui
