@@ -30,6 +30,11 @@ constexpr OfferRule ControlRules[] = {
     {"TntCheckBox11", Condition::NoRelayModule, Hide},           // "Relay 1 (3)"
     {"TntCheckBox14", Condition::NoRelayModule, Hide},           // "Relay 2 (4)"
     {"TntCheckBox4", Condition::AdvancedCommunicatorMode, Hide}, // "OC2 (2)"
+    // The Alarm System keeps these names itself; only the PGM names stay editable.
+    {"StringGrid3", Condition::AlarmSystemMode, Disable}, // zones
+    {"StringGrid5", Condition::AlarmSystemMode, Disable}, // users
+    {"StringGrid6", Condition::AlarmSystemMode, Disable}, // modules
+    {"StringGrid4", Condition::AlarmSystemMode, Disable}, // partitions
 };
 
 struct PageRule
