@@ -22,7 +22,8 @@ ZoneVoiceTree::ZoneVoiceTree(VoicePhraseMenu* menu, QWidget* parent) : QTreeView
 void ZoneVoiceTree::setConfiguration(config::ConfigModel* model)
 {
     m_config = model;
-    m_model = new ZoneVoiceTreeModel(model, [menu = m_menu](int number) { return menu->caption(number); }, this);
+    m_model = new ZoneVoiceTreeModel(
+        model, [menu = m_menu](int number) { return menu->caption(number); }, this);
     setModel(m_model);
     // The first zone open shows how a zone's slots look.
     expand(m_model->index(0, 0));

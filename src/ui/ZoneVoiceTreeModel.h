@@ -2,7 +2,8 @@
 // The zone voice tree's view of the configuration: 64 zone entries named after the zones list, each with
 // its 8 voice slots. A slot shows the caption of its voice phrase; an empty slot (number 0) shows phrase 151
 // in grey as a placeholder. A slot keeps its caption while its number stays, also when a new menu has no
-// item for it; a number that no menu ever captioned shows as the number.
+// item for it; a new number that the menu has no item for shows as the number itself, so that a slot never
+// shows another phrase's caption.
 
 #include "ZoneVoiceBlock.h"
 

@@ -41,11 +41,15 @@ struct EmulatedWindow
         o.manualsDir = dir.filePath(QStringLiteral("Manuals"));
         window = std::make_unique<qel::ui::MainWindow>(new qel::VirtualHidBus(&emulator), o);
         window->controller().link()->setPacingInterval(1);
-        readOuts = std::make_unique<QSignalSpy>(&window->controller(), &qel::loader::LoaderController::readOutCompleted);
+        readOuts =
+            std::make_unique<QSignalSpy>(&window->controller(), &qel::loader::LoaderController::readOutCompleted);
         window->show();
     }
 
-    bool waitReadOuts(int count) { return spinUntil([&] { return readOuts->count() >= count; }, 20000); }
+    bool waitReadOuts(int count)
+    {
+        return spinUntil([&] { return readOuts->count() >= count; }, 20000);
+    }
 
     // "Manual Configuration", then the page of that index.
     qel::ui::ConfigPage* openPage(int index)

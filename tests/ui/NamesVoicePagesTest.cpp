@@ -16,8 +16,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -56,6 +56,13 @@ bool typeIntoCell(QAbstractItemView* grid, int row, int column, const QString& t
     QTest::keyClick(editor, Qt::Key_Return);
     // The view commits and closes the editor from its event queue.
     return spinUntil([&] { return open.isNull(); }, 2000);
+}
+
+void switchLanguage(EmulatedWindow& rig, const QString& language)
+{
+    QComboBox* languages = rig.window->mainScreen()->languageList();
+    languages->setCurrentIndex(languages->findText(language));
+    rig.window->switchLanguage(true);
 }
 
 ui::NamesPage* namesPage(EmulatedWindow& rig)
@@ -106,18 +113,23 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("language");
         QTest::newRow("SMS phrase: the 17th character refused")
-            << "StringGrid7" << 0 << "ABCDEFGHIJKLMNOPQ" << QByteArray("ABCDEFGHIJKLMNOP") << false;
+            << "StringGrid7" << 0 << "ABCDEFGHIJKLMNOPQ" << QByteArray("ABCDEFGHIJKLMNOP") << false << "English";
         QTest::newRow("zone name converted to the code page")
-            << "StringGrid3" << 2 << QStringLiteral("Kuchyn\u011B") << QByteArray("Kuchyn\xEC") << false;
+            << "StringGrid3" << 2 << QStringLiteral("Kuchyn\u011B") << QByteArray("Kuchyn\xEC") << false << "English";
         QTest::newRow("zone name: a Cyrillic letter refused")
-            << "StringGrid3" << 2 << QStringLiteral("Hall\u0436") << QByteArray("Hall") << true;
+            << "StringGrid3" << 2 << QStringLiteral("Hall\u0436") << QByteArray("Hall") << true << "English";
+        QTest::newRow("zone name in Russian: Cyrillic taken")
+            << "StringGrid3" << 2 << QStringLiteral("\u041A\u0443\u0445\u043D\u044F")
+            << QByteArray("\xCA\xF3\xF5\xED\xFF") << false << "Russian";
         QTest::newRow("PGM name: 17th character refused")
-            << "StringGrid8" << 15 << "Pump in cellar 12" << QByteArray("Pump in cellar 1") << false;
+            << "StringGrid8" << 15 << "Pump in cellar 12" << QByteArray("Pump in cellar 1") << false << "English";
         QTest::newRow("SMS phrase: a Cyrillic letter refused")
-            << "StringGrid7" << 18 << QStringLiteral("\u0416OK") << QByteArray("OK") << true;
+            << "StringGrid7" << 18 << QStringLiteral("\u0416OK") << QByteArray("OK") << true << "English";
         QTest::newRow("additional SMS text: a Cyrillic letter refused")
-            << "AdSMSEdit0" << -1 << QStringLiteral("Link lost\u0436!") << QByteArray("Link lost!") << true;
+            << "AdSMSEdit0" << -1 << QStringLiteral("Link lost\u0436!") << QByteArray("Link lost!") << true
+            << "English";
     }
     void typedTexts()
     {
@@ -126,8 +138,10 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QByteArray, stored);
         QFETCH(bool, refused);
+        QFETCH(QString, language);
         EmulatedWindow rig;
         QVERIFY(rig.waitReadOuts(1));
+        switchLanguage(rig, language);
         namesPage(rig);
         MessageDialog::setNextAnswer(MessageDialog::ResultOk);
         config::ConfigModel& m = rig.window->model();
@@ -140,14 +154,15 @@ private slots:
         } else {
             auto* grid = rig.find<ui::TextGrid>(control.toLatin1().constData());
             QVERIFY(typeIntoCell(grid, row, grid->textModel()->textColumn(), typed));
-            now = control == QLatin1String("StringGrid7") ? m.smsPhrase(row)
+            now = control == QLatin1String("StringGrid7")   ? m.smsPhrase(row)
                   : control == QLatin1String("StringGrid3") ? m.name(NameList::Zones, row)
                                                             : m.name(NameList::Pgms, row);
         }
         QCOMPARE(now, stored);
         QCOMPARE(spinUntil([] { return MessageDialog::shownCount() > 0; }, refused ? 2000 : 50), refused);
         if (refused) {
-            QVERIFY2(MessageDialog::lastText().contains(QStringLiteral("windows-1250")), qPrintable(MessageDialog::lastText()));
+            QVERIFY2(MessageDialog::lastText().contains(QStringLiteral("windows-1250")),
+                     qPrintable(MessageDialog::lastText()));
             QVERIFY(!now.contains('?'));
         }
     }
@@ -309,8 +324,15 @@ private slots:
                  slotNumber == 0 ? lang::GetWidePhrase(151) : menu->caption(slotNumber).value_or(QString()));
     }
 
-    void aRightClickOnTheFocusedSlotOpensTheMenu()
+    void theFocusedSlotOpensTheMenu_data()
     {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("right click") << false;
+        QTest::newRow("Enter") << true;
+    }
+    void theFocusedSlotOpensTheMenu()
+    {
+        QFETCH(bool, byKey);
         EmulatedWindow rig;
         QVERIFY(rig.waitReadOuts(1));
         ui::VoiceIndexPage* page = voicePage(rig);
@@ -321,7 +343,10 @@ private slots:
         tree->expand(slot.parent());
         tree->setCurrentIndex(slot);
         QVERIFY(tree->hasFocus());
-        QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, tree->visualRect(slot).center());
+        if (byKey)
+            QTest::keyClick(tree, Qt::Key_Return);
+        else
+            QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, tree->visualRect(slot).center());
         QVERIFY(page->menu()->isVisible());
         QTest::keyClick(page->menu()->list(), Qt::Key_Escape);
     }
@@ -340,15 +365,41 @@ private slots:
         const QString english = slot.data().toString();
         QCOMPARE(english, QStringLiteral("Garage"));
 
-        QComboBox* languages = rig.window->mainScreen()->languageList();
-        languages->setCurrentIndex(languages->findText(QStringLiteral("Russian")));
-        rig.window->switchLanguage(true);
+        switchLanguage(rig, QStringLiteral("Russian"));
         QCOMPARE(m.zoneVoiceIndexes(0)[0], 705);
         QCOMPARE(slot.data().toString(), page->menu()->caption(705).value());
         QVERIFY(slot.data().toString() != english);
         QCOMPARE(page->menu()->list()->item(0)->text(), lang::GetWidePhrase(152));
         QCOMPARE(page->tree()->voiceModel()->index(1, 0).data().toString(),
                  QStringLiteral("\u0414\u0432\u0435\u0440\u044C"));
+        auto* zones = rig.find<ui::TextGrid>("StringGrid3");
+        QCOMPARE(zones->model()->index(1, 0).data().toString(), QStringLiteral("\u04172"));
+        QCOMPARE(zones->model()->index(1, 1).data().toString(), QStringLiteral("\u0414\u0432\u0435\u0440\u044C"));
+    }
+
+    // A number the new menu has no item for keeps the caption the slot had; a number no menu captioned
+    // shows as the number, never as another phrase's caption.
+    void aVoiceNumberWithoutAMenuItem()
+    {
+        QTemporaryDir phrases;
+        const std::pair<const char*, QByteArray> lists[] = {{"English.txt", "1.0701_16.8=Door\r\n"},
+                                                            {"Russian.txt", "1.0702_16.8=\xCE\xEA\xED\xEE\r\n"}};
+        for (const auto& [name, content] : lists) {
+            QFile file(phrases.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        EmulatedWindow rig(phrases.path());
+        QVERIFY(rig.emulator.setPayload(0x9D, 2, 0, QByteArray::fromHex("020170000000000000")));
+        QVERIFY(rig.waitReadOuts(1));
+        const ui::ZoneVoiceTreeModel* model = voicePage(rig)->tree()->voiceModel();
+        QCOMPARE(model->slotIndex(2, 0).data().toString(), QStringLiteral("Door"));
+        QCOMPARE(model->slotIndex(2, 1).data().toString(), QStringLiteral("812"));
+        switchLanguage(rig, QStringLiteral("Russian"));
+        QCOMPARE(model->slotIndex(2, 0).data().toString(), QStringLiteral("Door"));
+        QCOMPARE(model->data(model->slotIndex(2, 0), ui::ZoneVoiceTreeModel::VoiceNumberRole).toInt(), 701);
+        rig.window->model().setZoneVoiceIndex(2, 0, 702);
+        QCOMPARE(model->slotIndex(2, 0).data().toString(), QStringLiteral("\u041E\u043A\u043D\u043E"));
     }
 
     void theUploadedVoiceLanguageIsShown()
@@ -359,6 +410,8 @@ private slots:
         // The emulated module reports its factory voice language.
         QCOMPARE(rig.find<QLabel>("TntLabel107")->text(), QStringLiteral("English"));
         QVERIFY(rig.find<QLabel>("uploadedVoiceLanguageLabel")->isVisible());
+        // The statistics text's label says where the value goes.
+        QVERIFY(rig.find<QLabel>("adSmsLabel1")->toolTip().contains(QStringLiteral("appended")));
     }
 };
 

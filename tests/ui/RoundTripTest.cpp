@@ -15,9 +15,9 @@
 #include "protocol/ItemTable.h"
 
 #include <QLineEdit>
-#include <QPointer>
 #include <QListWidget>
 #include <QMap>
+#include <QPointer>
 #include <QtTest>
 
 #include <functional>
@@ -106,13 +106,16 @@ struct PageEdit
 };
 
 const PageEdit PageEdits[] = {
-    {"names: zone 3 renamed", 8, [](EmulatedWindow& rig) { renameInGrid(rig, "StringGrid3", 2, QStringLiteral("Kitchen")); },
+    {"names: zone 3 renamed", 8,
+     [](EmulatedWindow& rig) { renameInGrid(rig, "StringGrid3", 2, QStringLiteral("Kitchen")); },
      [] {
          return ModuleItems{{{0x90, 1, 2}, QByteArray("\x01\x02") + QByteArray("Kitchen").leftJustified(16, ' ')}};
      }},
     {"zone voice: zone 5, third slot, the first voice phrase (701)", 9,
      [](EmulatedWindow& rig) { chooseVoice(rig, 4, 2, 1); },
-     [] { return ModuleItems{{{0x9D, 4, 0}, QByteArray::fromHex("040000010000000000")}}; }},
+     [] {
+         return ModuleItems{{{0x9D, 4, 0}, QByteArray::fromHex("040000010000000000")}};
+     }},
 };
 
 } // namespace
@@ -159,8 +162,9 @@ private slots:
         QStringList differences;
         for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
             if (after.value(it.key()) != it.value())
-                differences << describe(it.key()) + QStringLiteral(": expected ") + QString::fromLatin1(it.value().toHex()) +
-                                   QStringLiteral(", holds ") + QString::fromLatin1(after.value(it.key()).toHex());
+                differences << describe(it.key()) + QStringLiteral(": expected ") +
+                                   QString::fromLatin1(it.value().toHex()) + QStringLiteral(", holds ") +
+                                   QString::fromLatin1(after.value(it.key()).toHex());
         }
         for (auto it = after.cbegin(); it != after.cend(); ++it) {
             if (!expected.contains(it.key()))

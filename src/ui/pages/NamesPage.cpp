@@ -137,13 +137,15 @@ void NamesPage::attach(const PageContext& context)
              [model, list](int row, const QByteArray& text) { model->setName(list, row, text); },
              [list](int row) { return rowLabel(list, row); }});
     }
-    m_smsPhrases->textModel()->setBinding({ConfigModel::SmsPhraseCount, SmsPhraseLength,
+    m_smsPhrases->textModel()->setBinding({ConfigModel::SmsPhraseCount,
+                                           SmsPhraseLength,
                                            [model](int row) { return model->smsPhrase(row); },
                                            [model](int row, const QByteArray& text) { model->setSmsPhrase(row, text); },
                                            {}});
     connect(model, &ConfigModel::nameChanged, this,
             [this](NameList list, int slot) { nameGrid(list)->textModel()->refresh(slot); });
-    connect(model, &ConfigModel::smsPhraseChanged, this, [this](int index) { m_smsPhrases->textModel()->refresh(index); });
+    connect(model, &ConfigModel::smsPhraseChanged, this,
+            [this](int index) { m_smsPhrases->textModel()->refresh(index); });
     connect(model, &ConfigModel::itemChanged, this, [this](ConfigItem item) {
         for (int i = 0; i < 2; ++i) {
             if (AdditionalSms[i].item == item)
