@@ -14,8 +14,8 @@ COMPONENTS = [
      ("The statistics value is appended at the end of this text.",
       "Statistikos reikšmė pridedama šio teksto pabaigoje.",
       "Значение статистики добавляется в конец этого текста.")),
-    ("setDefaultButton", "TTntButton", ("Set default", "Atkurti numatytuosius", "По умолчанию")),
+    ("setDefaultButton", "TTntButton", ("Set default", "Numatytosios reikšmės", "По умолчанию")),
     # Zone voice indexes (WPage10)
     ("uploadedVoiceLanguageLabel", "TTntLabel", ("Uploaded voice language:", "Įkelta balso kalba:",
-                                                 "Загруженный язык голоса:")),
+                                                 "Загруженный язык голосовых фраз:")),
 ]
