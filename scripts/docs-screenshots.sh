@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Makes the screenshots of docs/ and of the manual from the program itself (emulated module, offscreen):
-# the Main Screen in English and Russian, the Log page, the users, inputs and summary pages, the busy window,
-# the connect prompt and the first page of an exported summary. Pages are added to the manual as they get
-# their controls. Run after a build; the next build puts them into the PDF.
+# the Main Screen in English and Russian, the Log page, the users, inputs, zone voice and summary pages, the
+# busy window, the connect prompt and the first page of an exported summary. Pages are added to the manual
+# as they get their controls. Run after a build; the next build puts them into the PDF.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 loader=build/bin/qel4m-loader
@@ -33,5 +33,8 @@ shoot docs/inputs-page.png --emulate "QEL4M v.4005" --language English --page 2
 cp docs/loader-main-en.png "$images/main-screen.png"
 cp docs/loader-progress.png "$images/progress.png"
 shoot "$images/page-gprs-reporting.png" --emulate "QEL4M v.4005" --language English --page 1
+shoot docs/zone-voice-page.png --emulate "QEL4M v.4005" --language English --page 9
+shoot "$images/page-phrases.png" --emulate "QEL4M v.4005" --language English --page 8
+cp docs/zone-voice-page.png "$images/page-zone-voice.png"
 # No module: a peer path where nothing listens shows the connect prompt after the wait.
 QEL_HID_SOCKET="$(mktemp -u)" shoot "$images/connect-prompt.png" --language English

@@ -313,6 +313,9 @@ void ConfigModel::setZoneVoiceIndex(int zone, int slot, int voiceNumber)
 {
     if (!inRange(zone, ZoneCount) || !inRange(slot, VoiceSlotsPerZone) || m_zoneVoice[zone][slot] == voiceNumber)
         return;
+    // The module's one byte carries 701 to 954: 700 would be written as "none", 955 as 255, read back as "none".
+    if (voiceNumber != 0 && (voiceNumber < ZoneVoiceBlock::FirstNumber || voiceNumber > ZoneVoiceBlock::LastNumber))
+        return;
     m_zoneVoice[zone][slot] = voiceNumber;
     emit zoneVoiceChanged(zone);
 }

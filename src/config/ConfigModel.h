@@ -121,6 +121,7 @@ public:
 
     // --- Zone voice indexes ---
     const ZoneVoiceIndexes& zoneVoiceIndexes(int zone) const;
+    // voiceNumber 0 (none) or 701 to 954; any other number is refused and changes nothing.
     void setZoneVoiceIndex(int zone, int slot, int voiceNumber);
     // GetZoneVoiceData.
     QByteArray GetZoneVoiceData(int zone) const;

@@ -4,6 +4,7 @@
 // dot-separated pieces after the "_" is 8. Texts stay 8-bit in the language's code page.
 
 #include "PhraseSource.h"
+#include "ZoneVoiceBlock.h"
 
 #include <QByteArray>
 #include <QList>
@@ -24,8 +25,8 @@ class VoicePhraseList
 {
 public:
     // Lowest and highest number that the module's one-byte voice index can carry.
-    static constexpr int FirstNumber = 701;
-    static constexpr int LastNumber = 954;
+    static constexpr int FirstNumber = ZoneVoiceBlock::FirstNumber;
+    static constexpr int LastNumber = ZoneVoiceBlock::LastNumber;
     static constexpr int NoneCaptionPhrase = 152;
 
     static QString fileFor(const QString& voicePhrasesDir, const QString& languageName);

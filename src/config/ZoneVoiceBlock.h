@@ -23,6 +23,9 @@ struct ZoneVoiceData
 namespace ZoneVoiceBlock {
 
 inline constexpr qsizetype Size = 9;
+// The voice numbers a slot byte carries (bytes 1 to 254).
+inline constexpr int FirstNumber = 701;
+inline constexpr int LastNumber = 954;
 QByteArray encode(const ZoneVoiceData& data);
 // Nothing for fewer than 9 bytes; bytes 0 and 255 give none, b gives 700 + b.
 std::optional<ZoneVoiceData> decode(const QByteArray& block);

@@ -43,6 +43,11 @@ constexpr OfferRule ControlRules[] = {
     {"output2Group", Condition::AdvancedCommunicatorMode, Hide}, // "OC 2"
     {"output3Group", Condition::NoRelayModule, Hide},            // "Relay 1"
     {"output4Group", Condition::NoRelayModule, Hide},            // "Relay 2"
+    // The Alarm System keeps these names itself; only the PGM names stay editable.
+    {"StringGrid3", Condition::AlarmSystemMode, Disable}, // zones
+    {"StringGrid5", Condition::AlarmSystemMode, Disable}, // users
+    {"StringGrid6", Condition::AlarmSystemMode, Disable}, // modules
+    {"StringGrid4", Condition::AlarmSystemMode, Disable}, // partitions
 };
 
 struct PageRule

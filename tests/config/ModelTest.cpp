@@ -325,6 +325,19 @@ TEST(ConfigModel, ZoneVoiceIndexes)
     EXPECT_EQ(m.zoneVoiceIndexes(7), ZoneVoiceIndexes{});
 }
 
+// A slot takes none or a number its byte can carry; 700 and 955 would come back from the module as none.
+TEST(ConfigModel, ZoneVoiceSlotTakesOnlyNumbersItsByteCarries)
+{
+    const std::pair<int, int> cases[] = {{701, 701}, {954, 954}, {700, 812}, {955, 812}, {-1, 812}, {0, 0}};
+    for (const auto& [number, held] : cases) {
+        ConfigModel m;
+        m.setZoneVoiceIndex(3, 2, 812);
+        m.setZoneVoiceIndex(3, 2, number);
+        EXPECT_EQ(m.zoneVoiceIndexes(3)[2], held) << number;
+        EXPECT_EQ(quint8(m.GetZoneVoiceData(3).at(3)), held == 0 ? 0 : held - 700) << number;
+    }
+}
+
 TEST(ConfigModel, AlarmSettingsBlockKeptWhole)
 {
     ConfigModel m;

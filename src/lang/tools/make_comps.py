@@ -491,7 +491,7 @@ def form_lines(language, codec):
             raise SystemExit(f"{form}: name or caption too long")
         yield f"={form}\t".encode("ascii") + caption.encode(codec)
         seen = set()
-        for name, class_name, texts in components:
+        for name, class_name, texts, *hints in components:
             if len(name) > MAX_NAME or len(class_name) > MAX_NAME:
                 raise SystemExit(f"{form}.{name}: name or class longer than {MAX_NAME}")
             if name.lower() in seen:
@@ -501,12 +501,10 @@ def form_lines(language, codec):
             if class_name.lower() in COMBO_CLASSES:  # the items, no hint
                 items = [plain_text(f"{form}.{name} item", item) for item in texts[language]]
                 yield head + "\t".join(items).encode(codec)
-            elif isinstance(texts[language], tuple):  # caption and hint
-                caption, hint = texts[language]
-                yield (head + plain_text(f"{form}.{name} {language}", caption).encode(codec) + b"\t"
-                       + plain_text(f"{form}.{name} hint {language}", hint).encode(codec))
-            else:  # caption and an empty hint
-                yield head + plain_text(f"{form}.{name} {language}", texts[language]).encode(codec) + b"\t"
+            else:  # caption and hint (a fourth entry of the line; empty without one)
+                hint = plain_text(f"{form}.{name} hint {language}", hints[0][language]) if hints else ""
+                yield (head + plain_text(f"{form}.{name} {language}", texts[language]).encode(codec) + b"\t"
+                       + hint.encode(codec))
 
 
 def language_lines(language, name, charset, module_code_page, codec, phrases):

@@ -1,4 +1,4 @@
-"""Components of the users, security, GSM modem and advanced settings pages (WPage1, WPage6, WPage7, WPage11): objectName, class, (English, Lithuanian, Russian). A caption given as (caption, hint) also sets the control's hint."""
+"""Components of the users, security, GSM modem and advanced settings pages (WPage1, WPage6, WPage7, WPage11): objectName, class, (English, Lithuanian, Russian)[, hint (English, Lithuanian, Russian)]."""
 
 from comp_helpers import leds
 
@@ -59,8 +59,8 @@ SECURITY = [
                                        "Naudoti slaptažodį GPRS nustatymams apsaugoti",
                                        "Защитить настройки GPRS от изменения паролем")),
     # The password field's hint rides on its label's line; the page hands it to the field.
-    ("passwordLabel", "TTntLabel", (("Password:", "Enter password"), ("Slaptažodis:", "Įveskite slaptažodį"),
-                                    ("Пароль:", "Введите пароль"))),
+    ("passwordLabel", "TTntLabel", ("Password:", "Slaptažodis:", "Пароль:"),
+     ("Enter password", "Įveskite slaptažodį", "Введите пароль")),
 ]
 
 MODEM = [

@@ -1,0 +1,16 @@
+#include "CodePageValidator.h"
+
+#include "TypedText.h"
+
+namespace qel::ui {
+
+QValidator::State CodePageValidator::validate(QString& input, int&) const
+{
+    const lang::TypedText typed = lang::EncodeTypedText(input);
+    if (typed.bytes)
+        return Acceptable;
+    emit refused(typed.refusal);
+    return Invalid;
+}
+
+} // namespace qel::ui

@@ -1,0 +1,178 @@
+// The whole way through the window: read the emulated module, change one value on each configuration page
+// by user input, send, and compare everything the module holds before and after. Exactly the changed items
+// differ. One row per page.
+#include "ConfigModel.h"
+#include "EmulatedWindow.h"
+#include "LanguageContext.h"
+#include "MessageDialog.h"
+#include "TextGrid.h"
+#include "TextListModel.h"
+#include "VoicePhraseMenu.h"
+#include "ZoneVoiceTree.h"
+#include "ZoneVoiceTreeModel.h"
+#include "pages/NamesPage.h"
+#include "pages/VoiceIndexPage.h"
+#include "protocol/ItemTable.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMap>
+#include <QPointer>
+#include <QtTest>
+
+#include <functional>
+#include <tuple>
+
+using namespace qel;
+
+namespace {
+
+using ItemKey = std::tuple<int, int, int>; // read code, first index, second index
+using ModuleItems = QMap<ItemKey, QByteArray>;
+
+// Every item the module holds, over the indexes its read-out walk reads.
+ModuleItems moduleItems(const emu::ModuleEmulator& module)
+{
+    ModuleItems items;
+    for (const protocol::ReadItem& item : protocol::ItemTable) {
+        for (int first = item.walk.firstFrom; first <= item.walk.lastFirst; ++first) {
+            for (int second = 0; second <= item.walk.lastSecond; ++second) {
+                const QByteArray payload = module.payload(item.code, quint8(first), quint8(second));
+                if (!payload.isEmpty())
+                    items.insert({item.code, first, second}, payload);
+            }
+        }
+    }
+    return items;
+}
+
+QString describe(const ItemKey& key)
+{
+    return QStringLiteral("item 0x%1 [%2, %3]")
+        .arg(std::get<0>(key), 2, 16, QLatin1Char('0'))
+        .arg(std::get<1>(key))
+        .arg(std::get<2>(key));
+}
+
+void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// --- the user's input on each page ---
+
+// A name typed into a name grid's cell.
+void renameInGrid(EmulatedWindow& rig, const char* grid, int row, const QString& name)
+{
+    auto* view = rig.find<ui::TextGrid>(grid);
+    const QModelIndex index = view->model()->index(row, view->textModel()->textColumn());
+    view->scrollTo(index);
+    const QPoint at = view->visualRect(index).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    auto* editor = view->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->selectAll();
+    typeText(editor, name);
+    const QPointer<QLineEdit> open(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The view commits and closes the editor from its event queue.
+    QVERIFY(spinUntil([&] { return open.isNull(); }, 2000));
+}
+
+// A voice slot clicked, the menu's item chosen with the arrow keys and Enter.
+void chooseVoice(EmulatedWindow& rig, int zone, int slot, int menuRow)
+{
+    auto* tree = rig.find<ui::ZoneVoiceTree>("VST1");
+    const QModelIndex index = tree->voiceModel()->slotIndex(zone, slot);
+    tree->expand(index.parent());
+    tree->scrollTo(index);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
+    auto* menu = rig.find<ui::VoicePhraseMenu>("VoicePop1");
+    QVERIFY(menu && menu->isVisible());
+    for (int i = 0; i < menuRow; ++i)
+        QTest::keyClick(menu->list(), Qt::Key_Down);
+    QTest::keyClick(menu->list(), Qt::Key_Return);
+}
+
+struct PageEdit
+{
+    const char* what;
+    int page; // WizardPages index
+    std::function<void(EmulatedWindow&)> edit;
+    // The module's items the edit changes, as the module then holds them.
+    std::function<ModuleItems()> expected;
+};
+
+const PageEdit PageEdits[] = {
+    {"names: zone 3 renamed", 8,
+     [](EmulatedWindow& rig) { renameInGrid(rig, "StringGrid3", 2, QStringLiteral("Kitchen")); },
+     [] {
+         return ModuleItems{{{0x90, 1, 2}, QByteArray("\x01\x02") + QByteArray("Kitchen").leftJustified(16, ' ')}};
+     }},
+    {"zone voice: zone 5, third slot, the first voice phrase (701)", 9,
+     [](EmulatedWindow& rig) { chooseVoice(rig, 4, 2, 1); },
+     [] {
+         return ModuleItems{{{0x9D, 4, 0}, QByteArray::fromHex("040000010000000000")}};
+     }},
+};
+
+} // namespace
+
+class RoundTripTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        ui::MessageDialog::resetHistory();
+        lang::LanguageContext::instance().reset();
+    }
+
+    void theModuleHoldsExactlyTheValuesChangedOnThePages()
+    {
+        EmulatedWindow rig;
+        QVERIFY(rig.waitReadOuts(1));
+        // A factory module is not in the form the loader writes (its reporting word 0 names no protocol and
+        // clears the bits of the hidden PSTN boxes), so the comparison starts from a module the loader has
+        // written once, unchanged.
+        rig.openPage(0);
+        QVERIFY(rig.send());
+        const ModuleItems before = moduleItems(rig.emulator);
+        QVERIFY(before.size() > 300);
+
+        ModuleItems expected = before;
+        for (const PageEdit& row : PageEdits) {
+            rig.openPage(row.page);
+            QCOMPARE(rig.window->wizard()->currentPage(), row.page);
+            row.edit(rig);
+            if (QTest::currentTestFailed())
+                QFAIL(row.what);
+            const ModuleItems changed = row.expected();
+            for (auto it = changed.cbegin(); it != changed.cend(); ++it) {
+                QVERIFY2(before.value(it.key()) != it.value(), row.what);
+                expected.insert(it.key(), it.value());
+            }
+        }
+        QVERIFY(rig.send());
+        QVERIFY2(ui::MessageDialog::shownCount() == 0, qPrintable(ui::MessageDialog::lastText()));
+
+        const ModuleItems after = moduleItems(rig.emulator);
+        QStringList differences;
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            if (after.value(it.key()) != it.value())
+                differences << describe(it.key()) + QStringLiteral(": expected ") +
+                                   QString::fromLatin1(it.value().toHex()) + QStringLiteral(", holds ") +
+                                   QString::fromLatin1(after.value(it.key()).toHex());
+        }
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            if (!expected.contains(it.key()))
+                differences << describe(it.key()) + QStringLiteral(" appeared");
+        }
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(RoundTripTest)
+#include "RoundTripTest.moc"
