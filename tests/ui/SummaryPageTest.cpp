@@ -85,22 +85,6 @@ QString pdfText(const QString& path)
 
 // Controls the summary names that are built by the pages of other groups; the list empties as they come.
 // built by the users/reporting/inputs pages
-const QStringList NotBuiltYet = {
-    "TntCheckBox5", "TntCheckBox6", "TntCheckBox7", "TntCheckBox22", "TntCheckBox9", "TntCheckBox23",
-    "TntCheckBox24", "TntCheckBox27", "TntCheckBox29", "TntCheckBox30", "TntCheckBox31", "TntCheckBox32",
-    "TntCheckBox38", "TntCheckBox39", "TntCheckBox54", "TntComboBox17", "smartphoneLabel", "daysLabel",
-    "accessPinLabel", "channel1Group", "channel2Group", "ComboBox4", "ComboBox2", "ComboBox1", "ComboBox3",
-    "channel1ProtocolLabel", "channel2ProtocolLabel", "channel1AccountLabel", "channel2AccountLabel", "apnLabel",
-    "apnUserNameLabel", "apnPasswordLabel", "TntCheckBox13", "heartBeatSecLabel", "TntCheckBox33", "input1Group",
-    "input2Group", "input3Group", "input4Group", "input5Group", "input6Group", "input1CidLabel", "input1SmsLabel",
-    "input1EventIdLabel", "input1GroupLabel", "input1ZoneLabel", "TntCheckBox44", "input1TypeLabel", "ComboBox12",
-    "input1SensitivityLabel", "input1MsLabel", "input1NoReactionLabel", "output1NameLabel", "output1PulseButton",
-    "output1BiswitchButton", "output1DurationLabel", "output1SirenBox", "output1InversionBox", "TntCheckBox2",
-    "TntCheckBox4", "TntCheckBox11", "TntCheckBox14", "ownerNameLabel", "TntCheckBox3", "TntCheckBox41",
-    "TntCheckBox28", "modemRestartLabel", "TntCheckBox40", "serverReportingGroup", "TntCheckBox53",
-    "eventLogLabel", "TntComboBox15", "motionDetectionLabel", "TntComboBox16", "serverPrivacyGroup",
-    "TntCheckBox50", "TntCheckBox51", "TntCheckBox52",
-};
 
 } // namespace
 
@@ -195,18 +179,12 @@ private slots:
         QVERIFY(MessageDialog::lastText().contains(QDir::toNativeSeparators(bad)));
     }
 
-    // Fails for the controls of pages not built yet unless they are in NotBuiltYet; a name in that list whose
-    // control exists fails too, so the list cannot go stale.
     void everyCaptionTheSummaryReadsIsAControlOfTheWindow()
     {
         SummaryRig rig;
         for (const config::SummaryCaptionDefault& row : config::summaryCaptionDefaults()) {
             const QString name = QString::fromLatin1(row.objectName);
-            const bool exists = rig.window->findChild<QWidget*>(name) != nullptr;
-            if (NotBuiltYet.contains(name))
-                QVERIFY2(!exists, qPrintable(name + " exists now: take it out of NotBuiltYet"));
-            else
-                QVERIFY2(exists, qPrintable(name));
+            QVERIFY2(rig.window->findChild<QWidget*>(name) != nullptr, qPrintable(name));
         }
     }
 };

@@ -49,12 +49,14 @@ QString shownText(QWidget* w)
         return group->title();
     if (auto* led = qobject_cast<ui::Led*>(w))
         return led->text();
-    // A list shows its items; the language file holds them tab-separated.
+    // A list shows its items; the language file holds them tab-separated. A list filled from phrases only
+    // when a language is chosen has no text of its own before.
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
         QStringList items;
         for (int i = 0; i < combo->count(); ++i)
             items << combo->itemText(i);
-        return items.join(QLatin1Char('\t'));
+        const bool blank = std::all_of(items.cbegin(), items.cend(), [](const QString& item) { return item.isEmpty(); });
+        return blank ? QString() : items.join(QLatin1Char('\t'));
     }
     return {};
 }
@@ -107,6 +109,11 @@ QStringList runTimeTexts()
         QStringLiteral("sentCountValue"),
         QStringLiteral("gprsBufferedCountValue"), // their copies on the GSM modem page
         QStringLiteral("gprsSentCountValue"),
+        // Reporting protocols (by firmware, at connect) and transports: names of protocols in every language.
+        QStringLiteral("ComboBox1"),
+        QStringLiteral("ComboBox3"),
+        QStringLiteral("TntComboBox3"),
+        QStringLiteral("TntComboBox4"),
     };
     for (int n = 1; n <= 4; ++n)
         names << QStringLiteral("output%1Group").arg(n); // phrases 87, 88 by module class
@@ -222,7 +229,8 @@ void WindowTextsTest::everyDesignTextHasItsLineInEveryLanguage()
     QStringList missing;
     QStringList tooLong;
     for (const NamedText& control : designTexts_) {
-        if (runTime.contains(control.name))
+        // Digits and marks ("1", "3", "!") have nothing to translate.
+        if (runTime.contains(control.name) || !hasLetters(control.text))
             continue;
         // The loader cuts longer names when it reads the file: no line could reach such a control.
         if (control.name.size() > lang::MaxNameLength) {
