@@ -11,10 +11,16 @@
 #include "ZoneVoiceTree.h"
 #include "ZoneVoiceTreeModel.h"
 #include "pages/NamesPage.h"
+#include "pages/OutputControlGrid.h"
+#include "pages/OutputControlPage.h"
 #include "pages/VoiceIndexPage.h"
 #include "protocol/ItemTable.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QListWidget>
 #include <QMap>
 #include <QPointer>
@@ -96,24 +102,80 @@ void chooseVoice(EmulatedWindow& rig, int zone, int slot, int menuRow)
     QTest::keyClick(menu->list(), Qt::Key_Return);
 }
 
+// A list's item chosen as a user does: the list's keyboard, one step at a time.
+void chooseItem(QComboBox* combo, int function)
+{
+    const int wanted = combo->findData(function);
+    QVERIFY2(wanted >= 0, qPrintable(combo->objectName()));
+    combo->setFocus();
+    while (combo->currentIndex() != wanted)
+        QTest::keyClick(combo, combo->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
+}
+
+// An item as the module held it before, with bytes from `at` on replaced.
+QByteArray patched(const QByteArray& before, int at, const QByteArray& bytes)
+{
+    QByteArray item = before;
+    item.replace(at, bytes.size(), bytes);
+    return item;
+}
+
 struct PageEdit
 {
     const char* what;
     int page; // WizardPages index
     std::function<void(EmulatedWindow&)> edit;
-    // The module's items the edit changes, as the module then holds them.
-    std::function<ModuleItems()> expected;
+    // The module's items the edit changes, as the module then holds them (from what it held before).
+    std::function<ModuleItems(const ModuleItems& before)> expected;
 };
 
 const PageEdit PageEdits[] = {
+    {"reporting: the APN typed", 1,
+     [](EmulatedWindow& rig) {
+         auto* apn = rig.find<QLineEdit>("Edit2");
+         apn->selectAll();
+         QTest::keyClicks(apn, QStringLiteral("internet.example"));
+         QCOMPARE(apn->text(), QStringLiteral("internet.example"));
+     },
+     [](const ModuleItems& before) {
+         const ItemKey key{0x81, 0, 0};
+         return ModuleItems{{key, patched(before.value(key), 0, QByteArray("internet.example"))}};
+     }},
+    {"inputs: input 2 sends an SMS", 2,
+     [](EmulatedWindow& rig) { chooseItem(rig.find<QComboBox>("ComboBox7"), 2); },
+     [](const ModuleItems& before) {
+         const ItemKey key{0x8F, 1, 0};
+         const QByteArray held = before.value(key);
+         return ModuleItems{{key, patched(held, 1, QByteArray(1, char((quint8(held.at(1)) & ~7) | 2)))}};
+     }},
+    {"outputs: OC1 toggles (Biswitch)", 3,
+     [](EmulatedWindow& rig) { QTest::mouseClick(rig.find<QRadioButton>("output1BiswitchButton"), Qt::LeftButton); },
+     [](const ModuleItems& before) {
+         const ItemKey key{0x92, 0, 0};
+         const QByteArray held = before.value(key);
+         return ModuleItems{{key, patched(held, 1, QByteArray(1, char(quint8(held.at(1)) & ~8)))}};
+     }},
+    {"output control: number 3 may switch OC2", 4,
+     [](EmulatedWindow& rig) {
+         auto* page = static_cast<ui::OutputControlPage*>(rig.window->wizard()->page(4));
+         page->grid()->selectRow(2);
+         QTest::keyClicks(page->numberEdit(), QStringLiteral("37069999999"));
+         QTest::mouseClick(page->outputBox(1), Qt::LeftButton);
+         QTest::mouseClick(page->saveButton(), Qt::LeftButton);
+     },
+     [](const ModuleItems& before) {
+         const ItemKey key{0x91, 2, 0};
+         return ModuleItems{
+             {key, patched(before.value(key), 1, "\x40" + QByteArray("37069999999").leftJustified(15, ' '))}};
+     }},
     {"names: zone 3 renamed", 8,
      [](EmulatedWindow& rig) { renameInGrid(rig, "StringGrid3", 2, QStringLiteral("Kitchen")); },
-     [] {
+     [](const ModuleItems&) {
          return ModuleItems{{{0x90, 1, 2}, QByteArray("\x01\x02") + QByteArray("Kitchen").leftJustified(16, ' ')}};
      }},
     {"zone voice: zone 5, third slot, the first voice phrase (701)", 9,
      [](EmulatedWindow& rig) { chooseVoice(rig, 4, 2, 1); },
-     [] {
+     [](const ModuleItems&) {
          return ModuleItems{{{0x9D, 4, 0}, QByteArray::fromHex("040000010000000000")}};
      }},
 };
@@ -149,7 +211,7 @@ private slots:
             row.edit(rig);
             if (QTest::currentTestFailed())
                 QFAIL(row.what);
-            const ModuleItems changed = row.expected();
+            const ModuleItems changed = row.expected(before);
             for (auto it = changed.cbegin(); it != changed.cend(); ++it) {
                 QVERIFY2(before.value(it.key()) != it.value(), row.what);
                 expected.insert(it.key(), it.value());
