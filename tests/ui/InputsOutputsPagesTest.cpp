@@ -9,7 +9,7 @@
 #include "MessageDialog.h"
 #include "OutputControlPage.h"
 #include "OutputEditing.h"
-#include "PagesRig.h"
+#include "WindowRig.h"
 #include "WizardSheet.h"
 
 #include <QCheckBox>
@@ -29,7 +29,6 @@
 using namespace qel;
 using config::ConfigModel;
 using config::NameList;
-using testing::PagesRig;
 using ui::ElementPicker;
 using ui::MessageDialog;
 
@@ -73,7 +72,7 @@ void setPreviewTexts(ConfigModel& m)
 }
 
 // Opens a configuration page as its step would.
-void openPage(PagesRig& rig, int page)
+void openPage(WindowRig& rig, int page)
 {
     rig.window->openConfiguration();
     rig.window->wizard()->selectPage(page);
@@ -156,7 +155,7 @@ private slots:
         QFETCH(bool, eventPanel);
         QFETCH(bool, parameters);
         QFETCH(bool, note);
-        PagesRig rig;
+        WindowRig rig;
         QVERIFY(rig.waitReadOuts(1));
         rig.window->controller().applyWorkMode(mode);
         openPage(rig, ui::InputsPageIndex);
@@ -185,7 +184,7 @@ private slots:
     // The Alarm System mode's extra event: custom fields instead of the picker, what they hold is encoded.
     void customEventAndNoReactionCap()
     {
-        PagesRig rig;
+        WindowRig rig;
         QVERIFY(rig.waitReadOuts(1));
         ConfigModel& m = rig.model();
         rig.window->controller().applyWorkMode(config::AlarmSystem);
@@ -246,7 +245,7 @@ private slots:
     {
         QFETCH(QByteArray, code);
         QFETCH(QString, preview);
-        PagesRig rig;
+        WindowRig rig;
         QVERIFY(rig.waitReadOuts(1));
         setPreviewTexts(rig.model());
         openPage(rig, ui::InputsPageIndex);
@@ -268,7 +267,7 @@ private slots:
     // row comes from the slot's menu; a character the code page lacks is refused.
     void aUserRenamedInAPickerReachesEveryPicker()
     {
-        PagesRig rig;
+        WindowRig rig;
         QVERIFY(rig.waitReadOuts(1));
         ConfigModel& m = rig.model();
         setPreviewTexts(m);
@@ -326,7 +325,7 @@ private slots:
 
     void warningMarkLeadsToAlarmSms()
     {
-        PagesRig rig;
+        WindowRig rig;
         QVERIFY(rig.waitReadOuts(1));
         ConfigModel& m = rig.model();
         for (int user = 0; user < ConfigModel::UserNumberCount; ++user)
@@ -357,7 +356,7 @@ private slots:
     void phrase109Question()
     {
         QFETCH(bool, yes);
-        PagesRig rig;
+        WindowRig rig;
         QVERIFY(rig.waitReadOuts(1));
         ConfigModel& m = rig.model();
         setControl(m, 0, "37060000001", Oc2);
@@ -402,7 +401,7 @@ private slots:
 
     void armStatusCapsTheDuration()
     {
-        PagesRig rig;
+        WindowRig rig;
         QVERIFY(rig.waitReadOuts(1));
         ConfigModel& m = rig.model();
         rig.window->controller().applyWorkMode(config::AlarmSystem);
@@ -460,7 +459,7 @@ private slots:
         QFETCH(bool, serviceMode);
         QFETCH(int, phrase);
         QFETCH(QString, stored);
-        PagesRig rig(serviceMode);
+        WindowRig rig({}, "Language=English\r\n", {}, [&](ui::MainWindowOptions& o) { o.loader.serviceMode = serviceMode; });
         QVERIFY(rig.waitReadOuts(1));
         ConfigModel& m = rig.model();
         setControl(m, 0, "37060000001", Oc2);
@@ -503,7 +502,7 @@ private slots:
     // The grid shows 32 entries; the other 18 stay in the configuration through saves and writes.
     void entriesBeyondTheGridAreKeptAndTheGridIsWritten()
     {
-        PagesRig rig;
+        WindowRig rig;
         QVERIFY(rig.waitReadOuts(1));
         ConfigModel& m = rig.model();
         m.setText(config::ConfigItem::AccessPin, "1234");
@@ -533,7 +532,7 @@ private slots:
     // One change on each page by the user, sent: the module holds exactly these changes.
     void roundTripChangesOnlyWhatWasEdited()
     {
-        PagesRig rig;
+        WindowRig rig;
         QVERIFY(rig.waitReadOuts(1));
         QVERIFY(rig.window->controller().sendToModule());
         QVERIFY(rig.waitSequences(1));
@@ -571,7 +570,7 @@ private slots:
     // A language switch rebuilds the lists in the new language and keeps every choice.
     void languageSwitchKeepsFunctions()
     {
-        PagesRig rig;
+        WindowRig rig;
         QVERIFY(rig.waitReadOuts(1));
         ConfigModel& m = rig.model();
         openPage(rig, ui::InputsPageIndex);

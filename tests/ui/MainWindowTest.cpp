@@ -12,6 +12,7 @@
 #include "TQEL2.h"
 #include "TextPrompt.h"
 #include "VirtualHidBus.h"
+#include "WindowRig.h"
 #include "WizardSheet.h"
 
 #include <QComboBox>
@@ -31,55 +32,6 @@
 
 using namespace qel;
 using ui::MessageDialog;
-
-namespace {
-
-// The window on an emulated module, with the loader's timers shortened.
-struct WindowRig
-{
-    explicit WindowRig(emu::EmulatorOptions module = {}, const QByteArray& settings = "Language=English\r\n")
-        : emulator(module)
-    {
-        QFile file(dir.filePath(QStringLiteral("Settings.ini")));
-        file.open(QIODevice::WriteOnly);
-        file.write("[Settings]\r\n" + settings);
-        file.close();
-        ui::MainWindowOptions o;
-        o.loader.writableDir = dir.path();
-        o.loader.settingsFile = file.fileName();
-        o.loader.serviceMode = settings.contains("Code=58203");
-        o.loader.timings.statusLightsMs = 20;
-        o.loader.timings.identifyMs = 20;
-        o.loader.timings.lockCheckMs = 50;
-        o.loader.timings.outputPanelsMs = 10;
-        o.languageFile = QStringLiteral(QEL_DATA_SOURCE_DIR "/comps.txt");
-        o.cidFile = QStringLiteral(QEL_DATA_SOURCE_DIR "/CID_Descriptions.txt");
-        o.manualsDir = dir.filePath(QStringLiteral("Manuals"));
-        window = std::make_unique<ui::MainWindow>(new VirtualHidBus(&emulator), o);
-        window->controller().link()->setPacingInterval(1);
-        readOuts = std::make_unique<QSignalSpy>(&window->controller(), &loader::LoaderController::readOutCompleted);
-        window->show();
-    }
-    bool waitReadOuts(int count)
-    {
-        return spinUntil([&] { return readOuts->count() >= count; }, 15000);
-    }
-    QWidget* find(const char* name) const { return window->findChild<QWidget*>(QString::fromLatin1(name)); }
-
-    QTemporaryDir dir;
-    emu::ModuleEmulator emulator;
-    std::unique_ptr<ui::MainWindow> window;
-    std::unique_ptr<QSignalSpy> readOuts;
-};
-
-emu::EmulatorOptions product(const char* name)
-{
-    emu::EmulatorOptions o;
-    o.product = QString::fromLatin1(name);
-    return o;
-}
-
-} // namespace
 
 class MainWindowTest : public QObject
 {
@@ -162,7 +114,7 @@ private slots:
         QFETCH(QString, productString);
         QFETCH(bool, advanced);
         QFETCH(bool, outputs);
-        WindowRig rig(product(productString.toLatin1().constData()));
+        WindowRig rig(emulatedProduct(productString.toLatin1().constData()));
         QVERIFY(rig.waitReadOuts(1));
         QCOMPARE(rig.window->mainScreen()->modeButton(config::AdvancedCommunicator)->isVisible(), advanced);
         ui::WizardSheet* wizard = rig.window->wizard();
@@ -200,7 +152,7 @@ private slots:
         QFETCH(QString, productString);
         QFETCH(int, phrase);
         QFETCH(int, page);
-        WindowRig rig(product(productString.toLatin1().constData()));
+        WindowRig rig(emulatedProduct(productString.toLatin1().constData()));
         QVERIFY(rig.waitReadOuts(1));
         config::ConfigModel& m = rig.window->model();
         m.setText(config::ConfigItem::AccessPin, phrase == 92 ? "123" : "1234");

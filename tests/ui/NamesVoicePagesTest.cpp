@@ -1,13 +1,13 @@
 // The names and SMS phrases page and the zone voice page, driven as a user would, in the real window on the
 // emulated module.
 #include "ConfigModel.h"
-#include "EmulatedWindow.h"
 #include "LanguageContext.h"
 #include "MainScreen.h"
 #include "MessageDialog.h"
 #include "TextGrid.h"
 #include "TextListModel.h"
 #include "VoicePhraseMenu.h"
+#include "WindowRig.h"
 #include "ZoneVoiceTree.h"
 #include "ZoneVoiceTreeModel.h"
 #include "pages/NamesPage.h"
@@ -58,19 +58,19 @@ bool typeIntoCell(QAbstractItemView* grid, int row, int column, const QString& t
     return spinUntil([&] { return open.isNull(); }, 2000);
 }
 
-void switchLanguage(EmulatedWindow& rig, const QString& language)
+void switchLanguage(WindowRig& rig, const QString& language)
 {
     QComboBox* languages = rig.window->mainScreen()->languageList();
     languages->setCurrentIndex(languages->findText(language));
     rig.window->switchLanguage(true);
 }
 
-ui::NamesPage* namesPage(EmulatedWindow& rig)
+ui::NamesPage* namesPage(WindowRig& rig)
 {
     return static_cast<ui::NamesPage*>(rig.openPage(NamesPageIndex));
 }
 
-ui::VoiceIndexPage* voicePage(EmulatedWindow& rig)
+ui::VoiceIndexPage* voicePage(WindowRig& rig)
 {
     return static_cast<ui::VoiceIndexPage*>(rig.openPage(VoicePageIndex));
 }
@@ -139,7 +139,7 @@ private slots:
         QFETCH(QByteArray, stored);
         QFETCH(bool, refused);
         QFETCH(QString, language);
-        EmulatedWindow rig;
+        WindowRig rig;
         QVERIFY(rig.waitReadOuts(1));
         switchLanguage(rig, language);
         namesPage(rig);
@@ -169,7 +169,7 @@ private slots:
 
     void aZoneRenamedInTheGridShowsInTheVoiceTree()
     {
-        EmulatedWindow rig;
+        WindowRig rig;
         QVERIFY(rig.waitReadOuts(1));
         auto* grid = namesPage(rig)->nameGrid(NameList::Zones);
         QVERIFY(typeIntoCell(grid, 2, 1, QStringLiteral("Kitchen")));
@@ -181,7 +181,7 @@ private slots:
 
     void setDefaultRestoresNamesAndPhrases()
     {
-        EmulatedWindow rig;
+        WindowRig rig;
         QVERIFY(rig.waitReadOuts(1));
         ui::NamesPage* page = namesPage(rig);
         config::ConfigModel& m = rig.window->model();
@@ -211,7 +211,7 @@ private slots:
     {
         QFETCH(int, list);
         QFETCH(bool, editableInAlarmSystem);
-        EmulatedWindow rig;
+        WindowRig rig;
         QVERIFY(rig.waitReadOuts(1));
         ui::NamesPage* page = namesPage(rig);
         QWidget* grid = page->nameGrid(NameList(list));
@@ -225,7 +225,7 @@ private slots:
     // A byte 255 reads as an empty slot showing the placeholder and goes back to the module as 0.
     void voiceByte255ShowsThePlaceholderAndIsWrittenAs0()
     {
-        EmulatedWindow rig;
+        WindowRig rig;
         QVERIFY(rig.emulator.setPayload(0x9D, 7, 0, QByteArray::fromHex("07ff05ff0000000000")));
         QVERIFY(rig.waitReadOuts(1));
         auto* tree = voicePage(rig)->tree();
@@ -258,7 +258,7 @@ private slots:
         QVERIFY(list.open(QIODevice::WriteOnly));
         list.write("1.0702_16.8=Door\r\n2." + QByteArray::number(number) + "_16.8=Tested\r\n");
         list.close();
-        EmulatedWindow rig(phrases.path());
+        WindowRig rig({}, "Language=English\r\n", {}, [&](ui::MainWindowOptions& o) { o.voicePhrasesDir = phrases.path(); });
         QVERIFY(rig.waitReadOuts(1));
         ui::VoiceIndexPage* page = voicePage(rig);
         clickVoiceSlot(page->tree(), 0, 0);
@@ -284,7 +284,7 @@ private slots:
     {
         QFETCH(QString, action);
         QFETCH(int, slotNumber);
-        EmulatedWindow rig;
+        WindowRig rig;
         QVERIFY(rig.waitReadOuts(1));
         rig.window->model().setZoneVoiceIndex(3, 4, 701);
         ui::VoiceIndexPage* page = voicePage(rig);
@@ -333,7 +333,7 @@ private slots:
     void theFocusedSlotOpensTheMenu()
     {
         QFETCH(bool, byKey);
-        EmulatedWindow rig;
+        WindowRig rig;
         QVERIFY(rig.waitReadOuts(1));
         ui::VoiceIndexPage* page = voicePage(rig);
         ui::ZoneVoiceTree* tree = page->tree();
@@ -355,7 +355,7 @@ private slots:
     // captions; zone names show in the new code page.
     void aLanguageSwitchRebuildsTheMenuAndKeepsTheNumbers()
     {
-        EmulatedWindow rig;
+        WindowRig rig;
         QVERIFY(rig.waitReadOuts(1));
         config::ConfigModel& m = rig.window->model();
         m.setZoneVoiceIndex(0, 0, 705);
@@ -389,7 +389,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
         }
-        EmulatedWindow rig(phrases.path());
+        WindowRig rig({}, "Language=English\r\n", {}, [&](ui::MainWindowOptions& o) { o.voicePhrasesDir = phrases.path(); });
         QVERIFY(rig.emulator.setPayload(0x9D, 2, 0, QByteArray::fromHex("020170000000000000")));
         QVERIFY(rig.waitReadOuts(1));
         const ui::ZoneVoiceTreeModel* model = voicePage(rig)->tree()->voiceModel();
@@ -404,7 +404,7 @@ private slots:
 
     void theUploadedVoiceLanguageIsShown()
     {
-        EmulatedWindow rig;
+        WindowRig rig;
         QVERIFY(rig.waitReadOuts(1));
         voicePage(rig);
         // The emulated module reports its factory voice language.

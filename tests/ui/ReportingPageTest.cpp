@@ -15,6 +15,7 @@
 #include "SpinUntil.h"
 #include "TQEL2.h"
 #include "VirtualHidBus.h"
+#include "WindowRig.h"
 #include "WizardSheet.h"
 
 #include <QApplication>
@@ -44,34 +45,16 @@ constexpr char ApnFixture[] = "&Lithuania\t141\r\n"
                               "Elisa\tinternet\r\n";
 
 // The window on an emulated module, read out, with the GPRS reporting page open.
-struct ReportingRig
+struct ReportingRig : WindowRig
 {
-    explicit ReportingRig(emu::EmulatorOptions module = {}, const QByteArray& settings = {}) : emulator(module)
+    explicit ReportingRig(emu::EmulatorOptions module = {}, const QByteArray& settings = {})
+        : WindowRig(module, "Language=English\r\n" + settings, {}, [](ui::MainWindowOptions& o) {
+              QFile apn(QDir(o.loader.writableDir).filePath(QStringLiteral("APN.txt")));
+              apn.open(QIODevice::WriteOnly);
+              apn.write(ApnFixture);
+              o.apnFile = apn.fileName();
+          })
     {
-        QFile file(dir.filePath(QStringLiteral("Settings.ini")));
-        file.open(QIODevice::WriteOnly);
-        file.write("[Settings]\r\nLanguage=English\r\n" + settings);
-        file.close();
-        QFile apn(dir.filePath(QStringLiteral("APN.txt")));
-        apn.open(QIODevice::WriteOnly);
-        apn.write(ApnFixture);
-        apn.close();
-        ui::MainWindowOptions o;
-        o.loader.writableDir = dir.path();
-        o.loader.settingsFile = file.fileName();
-        o.loader.timings.statusLightsMs = 20;
-        o.loader.timings.identifyMs = 20;
-        o.loader.timings.lockCheckMs = 50;
-        o.loader.timings.outputPanelsMs = 10;
-        o.languageFile = QStringLiteral(QEL_DATA_SOURCE_DIR "/comps.txt");
-        o.cidFile = QStringLiteral(QEL_DATA_SOURCE_DIR "/CID_Descriptions.txt");
-        o.manualsDir = dir.filePath(QStringLiteral("Manuals"));
-        o.apnFile = apn.fileName();
-        window = std::make_unique<ui::MainWindow>(new VirtualHidBus(&emulator), o);
-        window->controller().link()->setPacingInterval(1);
-        readOuts = std::make_unique<QSignalSpy>(&window->controller(), &loader::LoaderController::readOutCompleted);
-        connects = std::make_unique<QSignalSpy>(&window->controller(), &loader::LoaderController::connected);
-        window->show();
     }
     // Read out, then the configuration pages with this page current.
     bool open()
@@ -86,7 +69,6 @@ struct ReportingRig
     {
         return static_cast<ui::ReportingPage*>(window->wizard()->page(ui::ReportingPageIndex));
     }
-    config::ConfigModel& model() const { return window->model(); }
     template <typename T = QWidget> T* find(const QString& name) const
     {
         T* widget = page()->findChild<T*>(name);
@@ -103,11 +85,6 @@ struct ReportingRig
         find<QComboBox>(combo)->setCurrentIndex(index);
     }
 
-    QTemporaryDir dir;
-    emu::ModuleEmulator emulator;
-    std::unique_ptr<ui::MainWindow> window;
-    std::unique_ptr<QSignalSpy> readOuts;
-    std::unique_ptr<QSignalSpy> connects;
 };
 
 // Keys as a keyboard sends them; QTest knows no key for a character above 127, which then comes as text alone.

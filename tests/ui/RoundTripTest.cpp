@@ -2,12 +2,12 @@
 // by user input, send, and compare everything the module holds before and after. Exactly the changed items
 // differ. One row per page.
 #include "ConfigModel.h"
-#include "EmulatedWindow.h"
 #include "LanguageContext.h"
 #include "MessageDialog.h"
 #include "TextGrid.h"
 #include "TextListModel.h"
 #include "VoicePhraseMenu.h"
+#include "WindowRig.h"
 #include "ZoneVoiceTree.h"
 #include "ZoneVoiceTreeModel.h"
 #include "pages/NamesPage.h"
@@ -69,7 +69,7 @@ void typeText(QWidget* widget, const QString& text)
 // --- the user's input on each page ---
 
 // A name typed into a name grid's cell.
-void renameInGrid(EmulatedWindow& rig, const char* grid, int row, const QString& name)
+void renameInGrid(WindowRig& rig, const char* grid, int row, const QString& name)
 {
     auto* view = rig.find<ui::TextGrid>(grid);
     const QModelIndex index = view->model()->index(row, view->textModel()->textColumn());
@@ -88,7 +88,7 @@ void renameInGrid(EmulatedWindow& rig, const char* grid, int row, const QString&
 }
 
 // A voice slot clicked, the menu's item chosen with the arrow keys and Enter.
-void chooseVoice(EmulatedWindow& rig, int zone, int slot, int menuRow)
+void chooseVoice(WindowRig& rig, int zone, int slot, int menuRow)
 {
     auto* tree = rig.find<ui::ZoneVoiceTree>("VST1");
     const QModelIndex index = tree->voiceModel()->slotIndex(zone, slot);
@@ -124,14 +124,14 @@ struct PageEdit
 {
     const char* what;
     int page; // WizardPages index
-    std::function<void(EmulatedWindow&)> edit;
+    std::function<void(WindowRig&)> edit;
     // The module's items the edit changes, as the module then holds them (from what it held before).
     std::function<ModuleItems(const ModuleItems& before)> expected;
 };
 
 const PageEdit PageEdits[] = {
     {"reporting: the APN typed", 1,
-     [](EmulatedWindow& rig) {
+     [](WindowRig& rig) {
          auto* apn = rig.find<QLineEdit>("Edit2");
          apn->selectAll();
          QTest::keyClicks(apn, QStringLiteral("internet.example"));
@@ -142,21 +142,21 @@ const PageEdit PageEdits[] = {
          return ModuleItems{{key, patched(before.value(key), 0, QByteArray("internet.example"))}};
      }},
     {"inputs: input 2 sends an SMS", 2,
-     [](EmulatedWindow& rig) { chooseItem(rig.find<QComboBox>("ComboBox7"), 2); },
+     [](WindowRig& rig) { chooseItem(rig.find<QComboBox>("ComboBox7"), 2); },
      [](const ModuleItems& before) {
          const ItemKey key{0x8F, 1, 0};
          const QByteArray held = before.value(key);
          return ModuleItems{{key, patched(held, 1, QByteArray(1, char((quint8(held.at(1)) & ~7) | 2)))}};
      }},
     {"outputs: OC1 toggles (Biswitch)", 3,
-     [](EmulatedWindow& rig) { QTest::mouseClick(rig.find<QRadioButton>("output1BiswitchButton"), Qt::LeftButton); },
+     [](WindowRig& rig) { QTest::mouseClick(rig.find<QRadioButton>("output1BiswitchButton"), Qt::LeftButton); },
      [](const ModuleItems& before) {
          const ItemKey key{0x92, 0, 0};
          const QByteArray held = before.value(key);
          return ModuleItems{{key, patched(held, 1, QByteArray(1, char(quint8(held.at(1)) & ~8)))}};
      }},
     {"output control: number 3 may switch OC2", 4,
-     [](EmulatedWindow& rig) {
+     [](WindowRig& rig) {
          auto* page = static_cast<ui::OutputControlPage*>(rig.window->wizard()->page(4));
          page->grid()->selectRow(2);
          QTest::keyClicks(page->numberEdit(), QStringLiteral("37069999999"));
@@ -169,12 +169,12 @@ const PageEdit PageEdits[] = {
              {key, patched(before.value(key), 1, "\x40" + QByteArray("37069999999").leftJustified(15, ' '))}};
      }},
     {"names: zone 3 renamed", 8,
-     [](EmulatedWindow& rig) { renameInGrid(rig, "StringGrid3", 2, QStringLiteral("Kitchen")); },
+     [](WindowRig& rig) { renameInGrid(rig, "StringGrid3", 2, QStringLiteral("Kitchen")); },
      [](const ModuleItems&) {
          return ModuleItems{{{0x90, 1, 2}, QByteArray("\x01\x02") + QByteArray("Kitchen").leftJustified(16, ' ')}};
      }},
     {"zone voice: zone 5, third slot, the first voice phrase (701)", 9,
-     [](EmulatedWindow& rig) { chooseVoice(rig, 4, 2, 1); },
+     [](WindowRig& rig) { chooseVoice(rig, 4, 2, 1); },
      [](const ModuleItems&) {
          return ModuleItems{{{0x9D, 4, 0}, QByteArray::fromHex("040000010000000000")}};
      }},
@@ -194,7 +194,7 @@ private slots:
 
     void theModuleHoldsExactlyTheValuesChangedOnThePages()
     {
-        EmulatedWindow rig;
+        WindowRig rig;
         QVERIFY(rig.waitReadOuts(1));
         // A factory module is not in the form the loader writes (its reporting word 0 names no protocol and
         // clears the bits of the hidden PSTN boxes), so the comparison starts from a module the loader has

@@ -9,6 +9,7 @@
 #include "SummaryPage.h"
 #include "TQEL2.h"
 #include "VirtualHidBus.h"
+#include "WindowRig.h"
 #include "WizardSheet.h"
 
 #include "LanguageContext.h"
@@ -30,32 +31,11 @@ using ui::MessageDialog;
 
 namespace {
 
-struct SummaryRig
+struct SummaryRig : WindowRig
 {
     explicit SummaryRig(const QByteArray& language = "English")
+        : WindowRig(emulatedProduct("QEL4M v.4005"), "Language=" + language + "\r\n")
     {
-        QFile file(dir.filePath(QStringLiteral("Settings.ini")));
-        file.open(QIODevice::WriteOnly);
-        file.write("[Settings]\r\nLanguage=" + language + "\r\n");
-        file.close();
-        ui::MainWindowOptions o;
-        o.loader.writableDir = dir.path();
-        o.loader.settingsFile = file.fileName();
-        o.loader.timings.statusLightsMs = 20;
-        o.loader.timings.identifyMs = 20;
-        o.loader.timings.lockCheckMs = 50;
-        o.loader.timings.outputPanelsMs = 10;
-        o.languageFile = QStringLiteral(QEL_DATA_SOURCE_DIR "/comps.txt");
-        o.cidFile = QStringLiteral(QEL_DATA_SOURCE_DIR "/CID_Descriptions.txt");
-        o.manualsDir = dir.filePath(QStringLiteral("Manuals"));
-        o.programDir = dir.path();
-        emu::EmulatorOptions module;
-        module.product = QStringLiteral("QEL4M v.4005");
-        emulator = std::make_unique<emu::ModuleEmulator>(module);
-        window = std::make_unique<ui::MainWindow>(new VirtualHidBus(emulator.get()), o);
-        window->controller().link()->setPacingInterval(1);
-        readOuts = std::make_unique<QSignalSpy>(&window->controller(), &loader::LoaderController::readOutCompleted);
-        window->show();
     }
     bool ready() { return spinUntil([&] { return readOuts->count() >= 1; }, 15000); }
     ui::SummaryPage* page() const
@@ -69,10 +49,6 @@ struct SummaryRig
         QTest::mouseClick(step, Qt::LeftButton);
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<emu::ModuleEmulator> emulator;
-    std::unique_ptr<ui::MainWindow> window;
-    std::unique_ptr<QSignalSpy> readOuts;
 };
 
 QString pdfText(const QString& path)
