@@ -1,6 +1,7 @@
 #include "ElementPicker.h"
 
-#include "EightBitText.h"
+#include "CodePageValidator.h"
+#include "TypedText.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -27,7 +28,7 @@ const QString Arrow = QStringLiteral("\u25BE");
 class NameDelegate : public QStyledItemDelegate
 {
 public:
-    NameDelegate(ElementPicker* picker, EightBitValidator* validator)
+    NameDelegate(ElementPicker* picker, CodePageValidator* validator)
         : QStyledItemDelegate(picker), m_picker(picker), m_validator(validator)
     {
     }
@@ -48,7 +49,7 @@ public:
 
 private:
     ElementPicker* m_picker;
-    EightBitValidator* m_validator;
+    CodePageValidator* m_validator;
 };
 
 } // namespace
@@ -82,7 +83,7 @@ ElementPicker::ElementPicker(const QString& objectName, int input, QWidget* pare
     connect(this, &QTableWidget::cellClicked, this, [this](int, int column) { clickColumn(column); });
 }
 
-void ElementPicker::attach(config::ConfigModel* model, EightBitValidator* validator)
+void ElementPicker::attach(config::ConfigModel* model, CodePageValidator* validator)
 {
     m_model = model;
     m_validator = validator;
@@ -119,7 +120,7 @@ void ElementPicker::refresh()
     for (int k = 0; k < Slots; ++k) {
         const config::ElementSlot& slot = s.elements[k];
         item(0, NumberColumns[k])->setText(slot.inUse ? QString::number(slot.number()) : QString());
-        item(0, NameColumns[k])->setText(slot.inUse ? shownText(m_model->name(slot.list, slot.row)) : QString());
+        item(0, NameColumns[k])->setText(slot.inUse ? lang::ShowTypedText(m_model->name(slot.list, slot.row)) : QString());
         item(0, ArrowColumns[k])->setText(slot.inUse ? Arrow : QString());
     }
 }
@@ -140,7 +141,7 @@ void ElementPicker::rename(int slot, const QString& text)
     if (!m_model || slot < 0 || slot >= Slots)
         return;
     const config::ElementSlot& element = m_model->inputState(m_input).elements[slot];
-    const std::optional<QByteArray> name = storedText(text.left(MaxNameLength));
+    const std::optional<QByteArray> name = lang::EncodeTypedText(text.left(MaxNameLength)).bytes;
     if (!element.inUse || !name)
         return;
     m_model->setName(element.list, element.row, *name);
@@ -164,7 +165,7 @@ void ElementPicker::openChoices(int slot)
     const config::ElementSlot& element = m_model->inputState(m_input).elements[slot];
     for (int row = 0; row < element.choices; ++row) {
         const QString caption =
-            QString::number(row + element.offset) + QStringLiteral(": ") + shownText(m_model->name(element.list, row));
+            QString::number(row + element.offset) + QStringLiteral(": ") + lang::ShowTypedText(m_model->name(element.list, row));
         m_menu->addAction(caption, this, [this, slot, row] { choose(slot, row); });
     }
     const QRect cell = visualItemRect(item(0, NameColumns[slot]));

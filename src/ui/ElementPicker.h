@@ -11,7 +11,7 @@ class QMenu;
 
 namespace qel::ui {
 
-class EightBitValidator;
+class CodePageValidator;
 
 class ElementPicker : public QTableWidget
 {
@@ -21,7 +21,7 @@ public:
     static constexpr int MaxNameLength = 16;
 
     ElementPicker(const QString& objectName, int input, QWidget* parent = nullptr);
-    void attach(config::ConfigModel* model, EightBitValidator* validator);
+    void attach(config::ConfigModel* model, CodePageValidator* validator);
 
     // Draws the slots as the model holds them.
     void refresh();
@@ -41,7 +41,7 @@ private:
     void openChoices(int slot);
 
     config::ConfigModel* m_model = nullptr;
-    EightBitValidator* m_validator = nullptr;
+    CodePageValidator* m_validator = nullptr;
     int m_input;
     QMenu* m_menu;
 };

@@ -1,10 +1,11 @@
 #include "RefusedCharacterNote.h"
 
-#include "EightBitText.h"
+#include "CodePageValidator.h"
+#include "TypedText.h"
 
 namespace qel::ui {
 
-RefusedCharacterNote::RefusedCharacterNote(const QString& objectName, EightBitValidator* validator, QWidget* parent)
+RefusedCharacterNote::RefusedCharacterNote(const QString& objectName, CodePageValidator* validator, QWidget* parent)
     : QLabel(QStringLiteral("This character cannot be written in the current language's code page; it was not "
                             "entered."),
              parent)
@@ -16,7 +17,7 @@ RefusedCharacterNote::RefusedCharacterNote(const QString& objectName, EightBitVa
     m_hide.setSingleShot(true);
     m_hide.setInterval(ShownMs);
     connect(&m_hide, &QTimer::timeout, this, &QWidget::hide);
-    connect(validator, &EightBitValidator::refused, this, [this] {
+    connect(validator, &CodePageValidator::refused, this, [this] {
         show();
         m_hide.start();
     });

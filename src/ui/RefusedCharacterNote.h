@@ -1,13 +1,13 @@
 #pragma once
 // The note a page shows for a few seconds when a typed or pasted character was refused because the current
-// language's code page cannot hold it (EightBitValidator). Its text comes from the language file.
+// language's code page cannot hold it (CodePageValidator). Its text comes from the language file.
 
 #include <QLabel>
 #include <QTimer>
 
 namespace qel::ui {
 
-class EightBitValidator;
+class CodePageValidator;
 
 class RefusedCharacterNote : public QLabel
 {
@@ -15,7 +15,7 @@ class RefusedCharacterNote : public QLabel
 public:
     static constexpr int ShownMs = 6000;
 
-    RefusedCharacterNote(const QString& objectName, EightBitValidator* validator, QWidget* parent = nullptr);
+    RefusedCharacterNote(const QString& objectName, CodePageValidator* validator, QWidget* parent = nullptr);
 
 private:
     QTimer m_hide;

@@ -1,6 +1,7 @@
 #include "InputPanel.h"
 
-#include "EightBitText.h"
+#include "CodePageValidator.h"
+#include "TypedText.h"
 #include "ElementPicker.h"
 #include "InputEditing.h"
 #include "LanguageContext.h"
@@ -200,7 +201,7 @@ void InputPanel::buildParameters(const ControlNames& names)
         packedRow({named<QLabel>(name(m_input, "NoReactionLabel"), "No reaction"), m_noReaction, m_unitLabel}), 1, 1);
 }
 
-void InputPanel::attach(config::ConfigModel* model, EightBitValidator* validator)
+void InputPanel::attach(config::ConfigModel* model, CodePageValidator* validator)
 {
     m_model = model;
     m_smsText->setValidator(validator);
@@ -221,7 +222,7 @@ void InputPanel::connectEdits()
     connect(m_function, &QComboBox::currentIndexChanged, this, &InputPanel::onFunctionChosen);
     connect(m_event, &QComboBox::currentIndexChanged, this, &InputPanel::onEventChosen);
     connect(m_smsText, &QLineEdit::textEdited, this, [this](const QString& text) {
-        const std::optional<QByteArray> bytes = storedText(text);
+        const std::optional<QByteArray> bytes = lang::EncodeTypedText(text).bytes;
         if (!m_model || !bytes)
             return;
         config::InputRecord r = m_model->inputRecord(m_input);
@@ -270,7 +271,7 @@ void InputPanel::fillLists()
         m_event->clear();
         const QList<config::CidDescription>& cid = m_model->cidDescriptions();
         for (int i = 0; i < cid.size(); ++i)
-            m_event->addItem(shownText(cid[i].Name), i);
+            m_event->addItem(lang::ShowTypedText(cid[i].Name), i);
         if (alarmSystem)
             m_event->addItem(lang::GetWidePhrase(CustomEventPhrase), int(cid.size()));
     }
@@ -299,7 +300,7 @@ void InputPanel::onEventChosen(int index)
     const bool custom = m_model->alarmSystemMode() && chosen == int(cid.size());
     // The list is made from the table; an item that no longer matches its description means the table
     // changed under the list.
-    if (!custom && (chosen < 0 || chosen >= cid.size() || shownText(cid[chosen].Name) != m_event->itemText(index))) {
+    if (!custom && (chosen < 0 || chosen >= cid.size() || lang::ShowTypedText(cid[chosen].Name) != m_event->itemText(index))) {
         MessageDialog::show(window(), CorruptedCidFile, MessageDialog::Error, MessageDialog::Ok);
         refresh();
         return;
@@ -315,7 +316,7 @@ void InputPanel::refresh()
     const config::InputState& s = m_model->inputState(m_input);
 
     showValue(m_function, &QComboBox::setCurrentIndex, m_function->findData(s.flags.function));
-    const QString smsText = shownText(r.SMSText);
+    const QString smsText = lang::ShowTypedText(r.SMSText);
     if (m_smsText->text() != smsText)
         m_smsText->setText(smsText);
     showValue(m_contactType, &QComboBox::setCurrentIndex, s.flags.normallyClosed ? 1 : 0);
@@ -360,12 +361,12 @@ void InputPanel::showEvent()
     if (described && m_model->alarmSystemMode() && cid[s.eventIndex].PhraseNr >= 0)
         help = lang::HelpLines(lang::GetPhrase(cid[s.eventIndex].PhraseNr));
     m_help->setVisible(!help.isEmpty());
-    m_help->setToolTip(shownText(help).remove(QLatin1Char('\r')));
+    m_help->setToolTip(lang::ShowTypedText(help).remove(QLatin1Char('\r')));
 
     const QByteArray preview =
         s.flags.function == Function::SendCid && described ? config::SmsPreview(*m_model, m_input) : QByteArray();
     m_smsLabel->setVisible(!preview.isEmpty());
-    m_smsLabel->setToolTip(shownText(preview));
+    m_smsLabel->setToolTip(lang::ShowTypedText(preview));
 }
 
 void InputPanel::updateWarning()

@@ -20,7 +20,7 @@ class QTimeEdit;
 namespace qel::ui {
 
 class ElementPicker;
-class EightBitValidator;
+class CodePageValidator;
 
 class InputPanel : public QGroupBox
 {
@@ -39,7 +39,7 @@ public:
     };
 
     explicit InputPanel(int input, QWidget* parent = nullptr);
-    void attach(config::ConfigModel* model, EightBitValidator* validator);
+    void attach(config::ConfigModel* model, CodePageValidator* validator);
 
     // FillFunctionLists for this input: the function list and the event list for the work mode, each at
     // the model's choice.

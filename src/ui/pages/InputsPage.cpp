@@ -1,6 +1,7 @@
 #include "InputsPage.h"
 
-#include "EightBitText.h"
+#include "CodePageValidator.h"
+#include "TypedText.h"
 #include "ElementPicker.h"
 #include "InputPanel.h"
 #include "NamedWidgets.h"
@@ -12,7 +13,7 @@
 namespace qel::ui {
 
 InputsPage::InputsPage(QWidget* parent)
-    : ConfigPage(WizardPages[InputsPageIndex], parent), m_validator(new EightBitValidator(this)),
+    : ConfigPage(WizardPages[InputsPageIndex], parent), m_validator(new CodePageValidator(this)),
       m_refused(new RefusedCharacterNote(QStringLiteral("inputsRefusedLabel"), m_validator))
 {
     contentLayout()->addWidget(named<QLabel>("inputFunctionLabel", "Function of the input:"));

@@ -9,7 +9,7 @@ class QLabel;
 
 namespace qel::ui {
 
-class EightBitValidator;
+class CodePageValidator;
 class InputPanel;
 
 class InputsPage : public ConfigPage
@@ -30,7 +30,7 @@ private:
     void refreshAll();
 
     std::array<InputPanel*, 6> m_panels{};
-    EightBitValidator* m_validator;
+    CodePageValidator* m_validator;
     QLabel* m_refused;
 };
 

@@ -1,6 +1,7 @@
 #include "OutputPanel.h"
 
-#include "EightBitText.h"
+#include "CodePageValidator.h"
+#include "TypedText.h"
 #include "LanguageContext.h"
 #include "LoaderController.h"
 #include "NamedWidgets.h"
@@ -79,7 +80,7 @@ OutputPanel::OutputPanel(int output, QWidget* parent) : QGroupBox(parent), m_out
     connectEdits();
 }
 
-void OutputPanel::attach(config::ConfigModel* model, loader::LoaderController* controller, EightBitValidator* validator)
+void OutputPanel::attach(config::ConfigModel* model, loader::LoaderController* controller, CodePageValidator* validator)
 {
     m_model = model;
     m_controller = controller;
@@ -119,7 +120,7 @@ void OutputPanel::connectEdits()
             config::OutputEditing::setDuration(*m_model, m_output, TimePicker::toSeconds(time));
     });
     connect(m_name, &QLineEdit::textEdited, this, [this](const QString& text) {
-        const std::optional<QByteArray> bytes = storedText(text);
+        const std::optional<QByteArray> bytes = lang::EncodeTypedText(text).bytes;
         if (m_model && bytes)
             config::OutputEditing::setOutputName(*m_model, m_output, *bytes);
     });
@@ -170,7 +171,7 @@ void OutputPanel::refresh()
     const bool alarmSystem = m_model->alarmSystemMode();
     m_nameLabel->setVisible(alarmSystem);
     m_name->setVisible(alarmSystem);
-    const QString outputName = shownText(config::OutputEditing::outputName(*m_model, m_output));
+    const QString outputName = lang::ShowTypedText(config::OutputEditing::outputName(*m_model, m_output));
     if (m_name->text() != outputName)
         m_name->setText(outputName);
 }

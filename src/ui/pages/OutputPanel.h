@@ -23,7 +23,7 @@ class LoaderController;
 
 namespace qel::ui {
 
-class EightBitValidator;
+class CodePageValidator;
 
 class OutputPanel : public QGroupBox
 {
@@ -38,7 +38,7 @@ public:
     static constexpr int MaxNameLength = 16;
 
     explicit OutputPanel(int output, QWidget* parent = nullptr);
-    void attach(config::ConfigModel* model, loader::LoaderController* controller, EightBitValidator* validator);
+    void attach(config::ConfigModel* model, loader::LoaderController* controller, CodePageValidator* validator);
 
     // FillFunctionLists for this output: the functions of the work mode, at the model's choice.
     void fillLists();

@@ -1,6 +1,7 @@
 #include "OutputsPage.h"
 
-#include "EightBitText.h"
+#include "CodePageValidator.h"
+#include "TypedText.h"
 #include "OutputEditing.h"
 #include "OutputPanel.h"
 #include "RefusedCharacterNote.h"
@@ -10,7 +11,7 @@
 namespace qel::ui {
 
 OutputsPage::OutputsPage(QWidget* parent)
-    : ConfigPage(WizardPages[OutputsPageIndex], parent), m_validator(new EightBitValidator(this))
+    : ConfigPage(WizardPages[OutputsPageIndex], parent), m_validator(new CodePageValidator(this))
 {
     for (int o = 0; o < int(m_panels.size()); ++o) {
         m_panels[o] = new OutputPanel(o);

@@ -7,7 +7,7 @@
 
 namespace qel::ui {
 
-class EightBitValidator;
+class CodePageValidator;
 class OutputPanel;
 
 class OutputsPage : public ConfigPage
@@ -27,7 +27,7 @@ private:
     void fillAll();
 
     std::array<OutputPanel*, 4> m_panels{};
-    EightBitValidator* m_validator;
+    CodePageValidator* m_validator;
 };
 
 } // namespace qel::ui
