@@ -203,22 +203,19 @@ private:
             if (use == 0)
                 continue;
             add(caption(channel.group), item(channel.useCombo, use));
-            QByteArray address = m.text(channel.address);
-            if (!m.text(channel.port).isEmpty())
-                address += ':' + m.text(channel.port);
-            add(phrase(P::Address), text(address));
+            add(phrase(P::Address), text(m.text(channel.address) + ':' + m.text(channel.port)));
             add(caption(channel.protocolLabel), item(channel.protocolCombo, m.number(channel.protocol)));
             add(caption(channel.accountLabel), text(m.text(channel.account)));
+            // Each used channel reaches its receiver over the same GPRS access and heart beat.
+            add(caption("apnLabel"), text(m.text(I::Apn)));
+            add(caption("apnUserNameLabel"), text(m.text(I::ApnUserName)));
+            add(caption("apnPasswordLabel"), secret(m.text(I::ApnPassword)));
+            if (m.flag(I::HeartbeatCheck))
+                add(caption("TntCheckBox13"),
+                    QString::number(m.number(I::HeartbeatPeriod)) + QLatin1Char(' ') + caption("heartBeatSecLabel"));
+            if (m.flag(I::HeartbeatEventIdOn))
+                add(caption("TntCheckBox33"), text(m.text(I::HeartbeatEventId)));
         }
-        // The APN and the heart beat serve both channels: written once.
-        add(caption("apnLabel"), text(m.text(I::Apn)));
-        add(caption("apnUserNameLabel"), text(m.text(I::ApnUserName)));
-        add(caption("apnPasswordLabel"), secret(m.text(I::ApnPassword)));
-        if (m.flag(I::HeartbeatCheck))
-            add(caption("TntCheckBox13"),
-                QString::number(m.number(I::HeartbeatPeriod)) + QLatin1Char(' ') + caption("heartBeatSecLabel"));
-        if (m.flag(I::HeartbeatEventIdOn))
-            add(caption("TntCheckBox33"), text(m.text(I::HeartbeatEventId)));
     }
 
     void inputs()

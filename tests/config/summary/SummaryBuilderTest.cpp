@@ -368,7 +368,8 @@ TEST(SummarySecrets, AreMaskedUnlessAskedFor)
         EXPECT_FALSE(masked.contains(QLatin1String(secret))) << secret;
         EXPECT_TRUE(shown.contains(QLatin1String(secret))) << secret;
     }
-    EXPECT_EQ(masked.count(QLatin1String(SecretMask)), 5); // PIN, APN password, password twice, SIM PIN
+    // PIN, the APN password under each of the two used channels, the password twice, SIM PIN.
+    EXPECT_EQ(masked.count(QLatin1String(SecretMask)), 6);
 }
 
 // --- captions from the language file ---
