@@ -1,6 +1,7 @@
 // The names and SMS phrases page and the zone voice page, driven as a user would, in the real window on the
 // emulated module.
 #include "ConfigModel.h"
+#include "ElementPicker.h"
 #include "LanguageContext.h"
 #include "MainScreen.h"
 #include "MessageDialog.h"
@@ -167,16 +168,32 @@ private slots:
         }
     }
 
-    void aZoneRenamedInTheGridShowsInTheVoiceTree()
+    void aZoneRenamedInTheGridShowsInTheVoiceTreeAndThePickers()
     {
         WindowRig rig;
         QVERIFY(rig.waitReadOuts(1));
+        // Input 3 reports a burglary: its picker's second slot is the zone of its own number, zone 3.
+        const QList<config::CidDescription>& events = rig.model().cidDescriptions();
+        int burglary = -1;
+        for (int i = 0; i < events.size(); ++i)
+            if (events[i].Code == "1130")
+                burglary = i;
+        QVERIFY(burglary >= 0);
+        rig.openPage(ui::InputsPageIndex);
+        auto* function = rig.find<QComboBox>("ComboBox8");
+        function->setCurrentIndex(function->findData(1)); // "Send CID"
+        auto* event = rig.find<QComboBox>("ComboBox19");
+        event->setCurrentIndex(event->findData(burglary));
+        auto* picker = rig.find<ui::ElementPicker>("VTIN3");
+        QVERIFY(picker);
+
         auto* grid = namesPage(rig)->nameGrid(NameList::Zones);
         QVERIFY(typeIntoCell(grid, 2, 1, QStringLiteral("Kitchen")));
         QCOMPARE(rig.window->model().name(NameList::Zones, 2), QByteArray("Kitchen"));
         auto* tree = rig.find<ui::ZoneVoiceTree>("VST1");
         QCOMPARE(tree->model()->index(2, 0).data().toString(), QStringLiteral("Kitchen"));
         QCOMPARE(grid->model()->index(2, 0).data().toString(), QStringLiteral("Z3"));
+        QCOMPARE(picker->item(0, ui::ElementPicker::Name2)->text(), QStringLiteral("Kitchen"));
     }
 
     void setDefaultRestoresNamesAndPhrases()
