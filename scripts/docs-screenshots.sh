@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Makes the screenshots of docs/ and of the manual from the program itself (emulated module, offscreen):
 # the Main Screen in English and Russian, the Log page, the users, inputs, zone voice and summary pages, the
-# busy window, the connect prompt and the first page of an exported summary. Pages are added to the manual
-# as they get their controls. Run after a build; the next build puts them into the PDF.
+# busy window, the connect prompt, the first page of an exported summary and every configuration page for the
+# manual. Run after a build; the next build puts them into the PDF.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 loader=build/bin/qel4m-loader
@@ -36,5 +36,11 @@ shoot "$images/page-gprs-reporting.png" --emulate "QEL4M v.4005" --language Engl
 shoot docs/zone-voice-page.png --emulate "QEL4M v.4005" --language English --page 9
 shoot "$images/page-phrases.png" --emulate "QEL4M v.4005" --language English --page 8
 cp docs/zone-voice-page.png "$images/page-zone-voice.png"
+cp docs/users-page.png "$images/page-users.png"
+cp docs/inputs-page.png "$images/page-inputs.png"
+# The manual's pictures of the other configuration pages, by page index.
+for shot in outputs:3 outputs-control:4 security:5 modem:6 advanced:7; do
+    shoot "$images/page-${shot%%:*}.png" --emulate "QEL4M v.4005" --language English --page "${shot##*:}"
+done
 # No module: a peer path where nothing listens shows the connect prompt after the wait.
 QEL_HID_SOCKET="$(mktemp -u)" shoot "$images/connect-prompt.png" --language English

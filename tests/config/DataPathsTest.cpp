@@ -141,7 +141,8 @@ TEST(DataPaths, InstalledFoldersStartBesideTheProgramAndLeaveTheUsersFolderLast)
     EXPECT_FALSE(folders.installedDataDirs.contains(folders.userDataDir));
     // The system's data folders follow, so that a program in /usr/local/bin still finds /usr/share/qel4m.
     for (const QString& dir : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
-        if (dir != userShare)
+        if (dir != userShare) {
             EXPECT_TRUE(folders.installedDataDirs.contains(dir + QStringLiteral("/qel4m"))) << dir.toStdString();
+        }
     }
 }

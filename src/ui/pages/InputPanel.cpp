@@ -333,11 +333,11 @@ void InputPanel::refresh()
     m_parameters->setVisible(view.parameters);
     if (m_note)
         m_note->setVisible(view.note);
-    showEvent();
+    showChosenEvent();
     updateWarning();
 }
 
-void InputPanel::showEvent()
+void InputPanel::showChosenEvent()
 {
     const config::InputState& s = m_model->inputState(m_input);
     const QList<config::CidDescription>& cid = m_model->cidDescriptions();

@@ -67,7 +67,7 @@ private:
     void connectEdits();
     void onFunctionChosen(int index);
     void onEventChosen(int index);
-    void showEvent();
+    void showChosenEvent();
     void changeState(const std::function<void(config::InputState&)>& change);
 
     int m_input;
