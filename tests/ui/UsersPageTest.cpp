@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTreeWidget>
+#include <QPointer>
 #include <QtTest>
 
 using namespace qel;
@@ -99,8 +100,10 @@ private:
         QVERIFY(editor);
         editor->selectAll();
         QTest::keyClicks(editor, typed);
+        const QPointer<QLineEdit> open(editor);
         QTest::keyClick(editor, Qt::Key_Return);
-        // The page takes the number after the editor has closed.
+        // The page takes the number after the editor has closed, from the event queue.
+        QVERIFY(spinUntil([&] { return open.isNull(); }, 5000));
         spinFor(20);
     }
     static void click(const WindowRig& rig, const char* name)

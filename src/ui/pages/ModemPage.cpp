@@ -147,7 +147,10 @@ QWidget* ModemPage::buildGprsGroup()
     m_series->attachAxis(x);
     m_series->attachAxis(y);
     m_chartView->setObjectName(QStringLiteral("signalHistoryChart"));
+    // The view starts with a chart of its own; taking ours releases that one to us.
+    QChart* initial = m_chartView->chart();
     m_chartView->setChart(m_chart);
+    delete initial;
     m_chartView->setRenderHint(QPainter::Antialiasing);
     m_chartView->setMinimumHeight(150);
 
