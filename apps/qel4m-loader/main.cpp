@@ -48,8 +48,11 @@ void saveScreenshot(qel::ui::MainWindow& window, const QString& path, const Scre
         window.pageSet()->setCurrentWidget(window.logPage());
     }
     // A page shown for the first time lays itself out from posted requests; the picture shows it laid out.
-    for (int round = 0; round < 3; ++round)
+    for (int round = 0; round < 3; ++round) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        // A chart made on the page's first showing draws its scene from the event queue.
+        QCoreApplication::processEvents();
+    }
     if (view.progress) {
         window.progress()->showProgress(qel::ui::ProgressDialog::Line::Reading);
         window.progress()->grab().save(path);

@@ -63,7 +63,7 @@ ModemPage::ModemPage(QWidget* parent)
       m_useSimPin(named<QCheckBox>("TntCheckBox28", "Use SIM PIN")), m_simPin(new QLineEdit),
       m_wrongPin(named<QLabel>("TntLabel5", "Incorrect SIM PIN")), m_signal(new QProgressBar),
       m_buffered(named<QLabel>("gprsBufferedCountValue", "0")), m_sent(named<QLabel>("gprsSentCountValue", "0")),
-      m_chartView(new QChartView), m_chart(new QChart), m_series(new QLineSeries), m_restart(new QSpinBox),
+      m_chartHolder(new QWidget), m_restart(new QSpinBox),
       m_tcpStatistics(named<QCheckBox>("TntCheckBox40", "Show TCP statistics"))
 {
     // SIM PIN: at most 8 digits, hidden while typed.
@@ -128,37 +128,18 @@ QWidget* ModemPage::buildGprsGroup()
     counters->addWidget(m_sent, 2, 1);
     counters->setColumnStretch(2, 1);
 
-    // The signal level of the last ten minutes, newest on the right.
-    m_series->setName(QString());
-    m_chart->addSeries(m_series);
-    m_chart->legend()->hide();
-    m_chart->setMargins(QMargins(2, 2, 2, 2));
-    m_chart->setBackgroundRoundness(0);
-    auto* x = new QValueAxis;
-    x->setRange(-WindowMinutes, 0);
-    x->setTickCount(WindowMinutes + 1);
-    x->setLabelFormat(QStringLiteral("%d"));
-    auto* y = new QValueAxis;
-    y->setRange(0, MaxSignalLevel);
-    y->setTickCount(4);
-    y->setLabelFormat(QStringLiteral("%d"));
-    m_chart->addAxis(x, Qt::AlignBottom);
-    m_chart->addAxis(y, Qt::AlignLeft);
-    m_series->attachAxis(x);
-    m_series->attachAxis(y);
-    m_chartView->setObjectName(QStringLiteral("signalHistoryChart"));
-    // The view starts with a chart of its own; taking ours releases that one to us.
-    QChart* initial = m_chartView->chart();
-    m_chartView->setChart(m_chart);
-    delete initial;
-    m_chartView->setRenderHint(QPainter::Antialiasing);
-    m_chartView->setMinimumHeight(150);
+    // The chart is made when the page is first shown: the chart module's start-up would otherwise delay
+    // every start of the window.
+    m_chartHolder->setObjectName(QStringLiteral("signalHistoryChartHolder"));
+    m_chartHolder->setMinimumHeight(150);
+    new QVBoxLayout(m_chartHolder);
+    m_chartHolder->layout()->setContentsMargins(0, 0, 0, 0);
 
     auto* layout = new QVBoxLayout(group);
     layout->addLayout(lights);
     layout->addLayout(counters);
     layout->addWidget(named<QLabel>("signalHistoryLabel", "GSM signal of the last 10 minutes:"));
-    layout->addWidget(m_chartView);
+    layout->addWidget(m_chartHolder);
     return group;
 }
 
@@ -190,6 +171,8 @@ void ModemPage::applyLanguage()
 
 void ModemPage::pageEntered()
 {
+    if (!m_chart)
+        makeChart();
     showHistory();
 }
 
@@ -220,18 +203,51 @@ void ModemPage::copyMonitorState()
     m_signal->setValue(state->signalLevel());
     m_buffered->setText(QString::number(state->outBufMessCount()));
     m_sent->setText(QString::number(state->sentCounter()));
-    if (isVisible() && (!m_lastDrawn.isValid() || m_lastDrawn.elapsed() >= ChartRedrawMs))
+    if (m_series && isVisible() && (!m_lastDrawn.isValid() || m_lastDrawn.elapsed() >= ChartRedrawMs))
         showHistory();
 }
 
 QList<QPointF> ModemPage::chartPoints() const
 {
-    return m_series->points();
+    return m_series ? m_series->points() : QList<QPointF>();
+}
+
+// The signal level of the last ten minutes, newest on the right.
+void ModemPage::makeChart()
+{
+    m_chartView = new QChartView;
+    m_chart = new QChart;
+    m_series = new QLineSeries;
+    m_series->setName(QString());
+    m_chart->addSeries(m_series);
+    m_chart->legend()->hide();
+    m_chart->setMargins(QMargins(2, 2, 2, 2));
+    m_chart->setBackgroundRoundness(0);
+    auto* x = new QValueAxis;
+    x->setRange(-WindowMinutes, 0);
+    x->setTickCount(WindowMinutes + 1);
+    x->setLabelFormat(QStringLiteral("%d"));
+    auto* y = new QValueAxis;
+    y->setRange(0, MaxSignalLevel);
+    y->setTickCount(4);
+    y->setLabelFormat(QStringLiteral("%d"));
+    m_chart->addAxis(x, Qt::AlignBottom);
+    m_chart->addAxis(y, Qt::AlignLeft);
+    m_series->attachAxis(x);
+    m_series->attachAxis(y);
+    m_chartView->setObjectName(QStringLiteral("signalHistoryChart"));
+    // The view starts with a chart of its own; taking ours releases that one to us.
+    QChart* initial = m_chartView->chart();
+    m_chartView->setChart(m_chart);
+    delete initial;
+    m_chartView->setRenderHint(QPainter::Antialiasing);
+    m_chartView->setMinimumHeight(150);
+    m_chartHolder->layout()->addWidget(m_chartView);
 }
 
 void ModemPage::showHistory()
 {
-    if (!context().controller)
+    if (!context().controller || !m_series)
         return;
     const loader::MonitorState* state = context().controller->monitor();
     const qint64 now = state->clockMs();

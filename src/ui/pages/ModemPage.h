@@ -42,6 +42,7 @@ private:
     void showSimPin();
     // The copies follow the monitoring blocks only, so they keep their last state when the module goes.
     void copyMonitorState();
+    void makeChart();
     void showHistory();
 
     ItemBinder* m_binder = nullptr;
@@ -53,9 +54,10 @@ private:
     QProgressBar* m_signal;
     QLabel* m_buffered;
     QLabel* m_sent;
-    QChartView* m_chartView;
-    QChart* m_chart;
-    QLineSeries* m_series;
+    QWidget* m_chartHolder;
+    QChartView* m_chartView = nullptr;
+    QChart* m_chart = nullptr;
+    QLineSeries* m_series = nullptr;
     QElapsedTimer m_lastDrawn; // the chart is redrawn twice a second at most
     QSpinBox* m_restart;
     QCheckBox* m_tcpStatistics;
