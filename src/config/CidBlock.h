@@ -24,6 +24,9 @@ namespace CidBlock {
 inline constexpr qsizetype Size = 5;
 inline constexpr quint8 NewEvent = 6;
 inline constexpr quint8 Restore = 7;
+// The block's two decimal numbers: two group digits, three zone or user digits.
+inline constexpr int MaxGroup = 99;
+inline constexpr int MaxZone = 999;
 
 // Nothing for a block of fewer than 5 bytes.
 std::optional<CidEvent> decode(const QByteArray& block);

@@ -38,9 +38,6 @@ int alarmSystemChoices(NameList list)
     return 0;
 }
 
-constexpr int MinSensitivityMs = 400;
-constexpr int MaxSensitivityMs = 2500;
-
 void resetSlots(const ConfigModel& m, InputState& s, int input, const CidDescription& d)
 {
     const QByteArray categories[2] = {d.GroupCategory, d.ItemCategory};
@@ -78,8 +75,8 @@ InputRecord EncodeInput(const ConfigModel& m, int input)
     const QList<CidDescription>& cid = m.cidDescriptions();
     r.CR = RecordCodecs::encodeInputCr(s.flags);
     r.Violations = quint8(s.violations);
-    r.Sensivity = quint8(s.sensitivityMs / 100);
-    r.NoSenseInterval = quint16(std::clamp(s.noReactionSeconds, 0, 65535));
+    r.Sensivity = quint8(s.sensitivityMs / SensitivityStepMs);
+    r.NoSenseInterval = quint16(std::clamp(s.noReactionSeconds, 0, MaxNoReactionSeconds));
     if (inRange(s.eventIndex, int(cid.size()))) {
         const CidDescription& d = cid.at(s.eventIndex);
         r.CID =
@@ -121,7 +118,7 @@ void ShowInput(ConfigModel& m, int input)
     const InputRecord& r = m.inputRecord(input);
     InputState s = m.inputState(input);
     s.flags = RecordCodecs::decodeInputCr(r.CR);
-    s.sensitivityMs = std::clamp(r.Sensivity * 100, MinSensitivityMs, MaxSensitivityMs);
+    s.sensitivityMs = std::clamp(r.Sensivity * SensitivityStepMs, MinSensitivityMs, MaxSensitivityMs);
     s.violations = r.Violations;
     s.noReactionSeconds = r.NoSenseInterval;
     if (const auto e = CidBlock::decode(r.CID)) {

@@ -15,6 +15,10 @@ void selectInputEvent(ConfigModel& model, int input, int eventIndex);
 
 // The input functions (CR bits 0 to 2) by number.
 enum Function { NotUsed = 0, SendCid = 1, SendSms = 2, FourthFunction = 3 };
+// The input's sensitivity: the record holds it in units of one step.
+inline constexpr int MinSensitivityMs = 400;
+inline constexpr int MaxSensitivityMs = 2500;
+inline constexpr int SensitivityStepMs = 100;
 // The longest no-reaction time the module holds (18:12:15).
 inline constexpr int MaxNoReactionSeconds = 65535;
 // A no-reaction time as the time picker gives it: above the maximum it becomes the maximum, below zero 0.

@@ -1,7 +1,6 @@
 #include "RefusedCharacterNote.h"
 
 #include "CodePageValidator.h"
-#include "TypedText.h"
 
 namespace qel::ui {
 

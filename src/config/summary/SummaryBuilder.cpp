@@ -1,6 +1,7 @@
 #include "SummaryBuilder.h"
 
 #include "ConfigModel.h"
+#include "OutputCaptions.h"
 #include "OutputEditing.h"
 #include "SmsPreview.h"
 #include "SummaryPhrases.h"
@@ -282,7 +283,7 @@ private:
         const int shown = mode == AdvancedCommunicator ? 1 : module.noRelayModule ? 2 : ConfigModel::OutputCount;
         for (int i = 0; i < shown; ++i) {
             const OutputState& state = m.outputState(i);
-            add(OutputCaption(i, module.qel3Family, c),
+            add(OutputCaption(i, module.qel3Family, [&](int n) { return c.phrase(n); }),
                 QStringLiteral(" - ") + phrase(P::FirstOutputFunction + state.flags.mode), Emphasis::Title);
             if (mode == AlarmSystem)
                 add(caption("output1NameLabel"), text(OutputEditing::outputName(m, i)));
@@ -390,11 +391,5 @@ QString DurationText(int seconds, const SummaryCaptions& captions)
     return parts.join(QLatin1Char(' '));
 }
 
-QString OutputCaption(int output, bool qel3Family, const SummaryCaptions& captions)
-{
-    if (output >= 2 && qel3Family)
-        return captions.phrase(summaryphrase::Relay) + QLatin1Char(' ') + QString::number(output - 1);
-    return captions.phrase(summaryphrase::OpenCollectorOutput) + QLatin1Char(' ') + QString::number(output + 1);
-}
 
 } // namespace qel::config

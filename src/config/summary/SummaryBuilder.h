@@ -29,8 +29,5 @@ SummaryDocument BuildSummary(const ConfigModel& model, const SummaryCaptions& ca
 // always, separated by spaces ("1 hour 5 sec").
 QString DurationText(int seconds, const SummaryCaptions& captions);
 
-// The caption of output 0..3: phrase 87 with " 1" and " 2" for the open-collector outputs; the relays
-// phrase 88 with " 1" and " 2" on a QEL3, else phrase 87 with " 3" and " 4".
-QString OutputCaption(int output, bool qel3Family, const SummaryCaptions& captions);
 
 } // namespace qel::config

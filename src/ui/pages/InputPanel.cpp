@@ -1,7 +1,7 @@
 #include "InputPanel.h"
 
+#include "CidBlock.h"
 #include "CodePageValidator.h"
-#include "TypedText.h"
 #include "ElementPicker.h"
 #include "InputEditing.h"
 #include "LanguageContext.h"
@@ -11,6 +11,7 @@
 #include "PhraseText.h"
 #include "SmsPreview.h"
 #include "TimePicker.h"
+#include "TypedText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -74,11 +75,6 @@ constexpr FunctionView FunctionViews[] = {
     {false, false, false, true},  // the fourth function: its note alone
 };
 
-constexpr int MinSensitivityMs = 400;
-constexpr int MaxSensitivityMs = 2500;
-constexpr int SensitivityStepMs = 100;
-constexpr int MaxGroup = 99;
-constexpr int MaxZone = 999;
 constexpr int EventCodeDigits = 3;
 const QString CorruptedCidFile = QStringLiteral("Corrupted CID_Descriptions.txt file");
 
@@ -158,10 +154,10 @@ void InputPanel::buildEventPanel(const ControlNames& names)
     m_eventCode->setFixedWidth(40);
     m_group = new QSpinBox;
     m_group->setObjectName(name(m_input, "GroupSpin"));
-    m_group->setRange(0, MaxGroup);
+    m_group->setRange(0, config::CidBlock::MaxGroup);
     m_zone = new QSpinBox;
     m_zone->setObjectName(name(m_input, "ZoneSpin"));
-    m_zone->setRange(0, MaxZone);
+    m_zone->setRange(0, config::CidBlock::MaxZone);
     m_is24Hour = named<QCheckBox>(names.is24Hour, "24H");
     auto* custom = packedRow({named<QLabel>(name(m_input, "EventIdLabel"), "Event ID:"), m_qualifier, m_eventCode,
                               named<QLabel>(name(m_input, "GroupLabel"), "Group:"), m_group,
@@ -184,8 +180,8 @@ void InputPanel::buildParameters(const ControlNames& names)
     m_contactType->addItems({QStringLiteral("NO"), QStringLiteral("NC")});
     m_sensitivity = new QSpinBox;
     m_sensitivity->setObjectName(name(m_input, "SensitivitySpin"));
-    m_sensitivity->setRange(MinSensitivityMs, MaxSensitivityMs);
-    m_sensitivity->setSingleStep(SensitivityStepMs);
+    m_sensitivity->setRange(config::InputEditing::MinSensitivityMs, config::InputEditing::MaxSensitivityMs);
+    m_sensitivity->setSingleStep(config::InputEditing::SensitivityStepMs);
     m_sensitivity->setKeyboardTracking(false);
     m_noReaction = TimePicker::make(name(m_input, "NoReactionTime"));
     m_unitLabel = new QLabel(QStringLiteral("hour:min:sec"));

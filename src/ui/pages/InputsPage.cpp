@@ -1,7 +1,6 @@
 #include "InputsPage.h"
 
 #include "CodePageValidator.h"
-#include "TypedText.h"
 #include "ElementPicker.h"
 #include "InputPanel.h"
 #include "NamedWidgets.h"

@@ -1,7 +1,6 @@
 #include "OutputPanel.h"
 
 #include "CodePageValidator.h"
-#include "TypedText.h"
 #include "LanguageContext.h"
 #include "LoaderController.h"
 #include "NamedWidgets.h"
@@ -9,6 +8,7 @@
 #include "OutputEditing.h"
 #include "PanelRows.h"
 #include "TimePicker.h"
+#include "TypedText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,7 +47,7 @@ OutputPanel::OutputPanel(int output, QWidget* parent) : QGroupBox(parent), m_out
 {
     const ControlNames& names = OutputControls.at(output);
     setObjectName(name(output, "Group"));
-    setTitle(outputCaption(output, {}));
+    setTitle(config::OutputCaption(output, false, lang::GetWidePhrase));
 
     m_function = new QComboBox;
     m_function->setObjectName(QString::fromLatin1(names.function));
@@ -141,7 +141,8 @@ void OutputPanel::fillLists()
 
 void OutputPanel::applyLanguage()
 {
-    setTitle(outputCaption(m_output, m_model ? m_model->context().moduleClass() : config::ModuleClass{}));
+    setTitle(config::OutputCaption(m_output, m_model && m_model->context().moduleClass().qel3Family,
+                                   lang::GetWidePhrase));
     m_unitLabel->setText(TimePicker::unitsCaption());
 }
 

@@ -1,7 +1,6 @@
 #include "OutputsPage.h"
 
 #include "CodePageValidator.h"
-#include "TypedText.h"
 #include "OutputEditing.h"
 #include "OutputPanel.h"
 #include "RefusedCharacterNote.h"
