@@ -62,4 +62,18 @@ inline constexpr int TemplateLoaded = 105;
 inline constexpr int TemplateBadValue = 106;
 inline constexpr int TemplateFileError = 107;
 
+// Phrases added after the event names (src/lang/tools/phrases_*.py), by area.
+
+// The window's own texts and dialogs.
+
+// Work modes, the access PIN and the template name.
+
+// Inputs, outputs and output control.
+
+// Layout and the running window.
+
+// Keyboard and assistive technology.
+
+// Values a control cannot show.
+
 } // namespace qel::lang::phrase

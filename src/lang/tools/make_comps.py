@@ -8,7 +8,8 @@ Phrase n is the n-th entry of a language's list. Phrases 1-155 are the loader's 
 of data/CID_Descriptions.txt name their phrases: 110-139 hold a caption and backslash-separated help lines,
 156 up a caption alone. The events, their codes, phrase numbers and names in every language come from
 src/config/tools/contact_id_events.py, which also writes CID_Descriptions.txt, so the two files always agree;
-the help lines of 110-139 are kept here.
+the help lines of 110-139 are kept here. Phrases added later follow the event names (phrases_*.py), so the
+numbers of existing phrases never move.
 """
 import os
 import sys
@@ -24,6 +25,20 @@ from pages_summary import COMPONENTS as SUMMARY_PAGE  # noqa: E402
 from pages_reporting import COMPONENTS as REPORTING_PAGE  # noqa: E402
 from pages_inputs_outputs import COMPONENTS as INPUTS_OUTPUTS_PAGES  # noqa: E402
 from pages_names_voice import COMPONENTS as NAMES_VOICE_PAGES  # noqa: E402
+# Phrases added after the event names, one module per area of the window: {number: (English, Lithuanian, Russian)}.
+from phrases_window import PHRASES as WINDOW_PHRASES  # noqa: E402
+from phrases_modes import PHRASES as MODE_PHRASES  # noqa: E402
+from phrases_inputs_outputs import PHRASES as INPUT_OUTPUT_PHRASES  # noqa: E402
+from phrases_layout import PHRASES as LAYOUT_PHRASES  # noqa: E402
+from phrases_keyboard import PHRASES as KEYBOARD_PHRASES  # noqa: E402
+from phrases_values import PHRASES as VALUE_PHRASES  # noqa: E402
+
+ADDED_PHRASES = {}
+for _module in (WINDOW_PHRASES, MODE_PHRASES, INPUT_OUTPUT_PHRASES, LAYOUT_PHRASES, KEYBOARD_PHRASES, VALUE_PHRASES):
+    for _number, _texts in _module.items():
+        if _number in ADDED_PHRASES:
+            raise SystemExit(f"phrase {_number} is added twice")
+        ADDED_PHRASES[_number] = _texts
 
 # phrase, the three event digits, (English, Lithuanian, Russian) name
 EVENT_NAMES = [(event[5], event[0][1:], tuple(event[6:9])) for event in EVENTS]
@@ -466,7 +481,13 @@ LANGUAGES = [  # name, charset, module code page, Python codec, phrases
     ("Lithuanian", 186, 2, "cp1257", LITHUANIAN),
     ("Russian", 204, 1, "cp1251", RUSSIAN),
 ]
-PHRASE_COUNT = last_phrase()  # 155 of the loader's own, then the event names from 156
+EVENT_PHRASE_COUNT = last_phrase()  # 155 of the loader's own, then the event names from 156
+PHRASE_COUNT = EVENT_PHRASE_COUNT + len(ADDED_PHRASES)  # then the phrases added after them
+if sorted(ADDED_PHRASES) != list(range(EVENT_PHRASE_COUNT + 1, PHRASE_COUNT + 1)):
+    raise SystemExit(f"added phrases must follow {EVENT_PHRASE_COUNT} without gaps: {sorted(ADDED_PHRASES)}")
+for _number, _texts in ADDED_PHRASES.items():
+    for _language, _text in enumerate(_texts):
+        (ENGLISH, LITHUANIAN, RUSSIAN)[_language][_number] = _text
 EVENT_PHRASES = {number for number, _code, _captions in EVENT_NAMES}
 SMS_ROWS = list(range(1, 16)) + list(range(143, 147))
 SMS_LENGTH = 16
@@ -521,7 +542,7 @@ def language_lines(language, name, charset, module_code_page, codec, phrases):
             raise SystemExit(f"{name}: SMS phrase {number} is longer than {SMS_LENGTH}")
         if number in EVENT_PHRASES and len(text.split("\\")[0]) > 50:
             raise SystemExit(f"{name}: event caption {number} is longer than 50")
-        if number > 155 and "\\" in text:
+        if 155 < number <= EVENT_PHRASE_COUNT and "\\" in text:
             raise SystemExit(f"{name}: phrase {number} is a caption alone; help lines belong to 110-139")
         yield b"$" + text.encode(codec)  # strict: a character the code page lacks is an error
 
