@@ -3,6 +3,7 @@
 #include "LanguageContext.h"
 #include "PhraseNumbers.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QMessageBox>
 #include <QPushButton>
@@ -21,14 +22,14 @@ struct ButtonRow
 {
     MessageDialog::Button button;
     QMessageBox::StandardButton standard;
-    int phrase; // 0: the platform's caption
+    int phrase;
     MessageDialog::Result result;
 };
 
 constexpr ButtonRow Buttons[] = {
     {MessageDialog::Yes, QMessageBox::Yes, phrase::YesButton, MessageDialog::ResultYes},
     {MessageDialog::No, QMessageBox::No, phrase::NoButton, MessageDialog::ResultNo},
-    {MessageDialog::Ok, QMessageBox::Ok, 0, MessageDialog::ResultOk},
+    {MessageDialog::Ok, QMessageBox::Ok, phrase::OkButton, MessageDialog::ResultOk},
     {MessageDialog::Cancel, QMessageBox::Cancel, phrase::CancelButton, MessageDialog::ResultCancel},
 };
 
@@ -65,7 +66,7 @@ QString MessageDialog::buttonText(Button button)
 {
     for (const ButtonRow& row : Buttons) {
         if (row.button == button)
-            return row.phrase ? lang::GetWidePhrase(row.phrase) : QString();
+            return lang::GetWidePhrase(row.phrase);
     }
     return {};
 }
@@ -79,6 +80,9 @@ int MessageDialog::show(QWidget* parent, const QString& text, int kind, int butt
     if (!h.answers.isEmpty())
         return h.answers.takeFirst();
 
+    // A language switched just before tells the widgets by posted events; arriving during the box they
+    // would put Qt's words back on its buttons.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QMessageBox box(knownKind(kind) ? KindIcons[kind] : QMessageBox::NoIcon, h.lastCaption, text, QMessageBox::NoButton,
                     parent);
     for (const ButtonRow& row : Buttons) {

@@ -1,5 +1,9 @@
 #include "TextPrompt.h"
 
+#include "LanguageContext.h"
+#include "PhraseNumbers.h"
+
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QList>
@@ -31,11 +35,16 @@ std::optional<QString> TextPrompt::ask(QWidget* parent, const QString& title, co
     ++h.shown;
     if (!h.answers.isEmpty())
         return h.answers.takeFirst();
+    // A language switched just before tells the widgets by posted events; arriving during the box they
+    // would put Qt's words back on its buttons.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QInputDialog dialog(parent);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(proposal);
     dialog.setTextEchoMode(secret ? QLineEdit::Password : QLineEdit::Normal);
+    dialog.setOkButtonText(lang::GetWidePhraseOr(lang::phrase::OkButton, QStringLiteral("OK")));
+    dialog.setCancelButtonText(lang::GetWidePhraseOr(lang::phrase::CancelButton, QStringLiteral("Cancel")));
     if (maxLength > 0) {
         if (auto* edit = dialog.findChild<QLineEdit*>())
             edit->setMaxLength(maxLength);
