@@ -2,6 +2,7 @@
 
 #include "LanguageContext.h"
 #include "PhraseNumbers.h"
+#include "QtTranslation.h"
 
 namespace qel::ui {
 
@@ -40,6 +41,7 @@ QString words(int n, const char* english)
 
 FileBox::FileBox(QWidget* parent, Kind kind, AcceptMode mode, const QString& start) : QFileDialog(parent, {}, start)
 {
+    DeliverLanguageChange();
     const KindRow& row = kindRow(kind);
     const QString suffix = QString::fromLatin1(row.suffix);
     setNameFilter(words(row.phrase, row.english) + QStringLiteral(" (*.") + suffix + QLatin1Char(')'));

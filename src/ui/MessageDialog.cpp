@@ -2,8 +2,8 @@
 
 #include "LanguageContext.h"
 #include "PhraseNumbers.h"
+#include "QtTranslation.h"
 
-#include <QCoreApplication>
 #include <QList>
 #include <QMessageBox>
 #include <QPushButton>
@@ -80,9 +80,7 @@ int MessageDialog::show(QWidget* parent, const QString& text, int kind, int butt
     if (!h.answers.isEmpty())
         return h.answers.takeFirst();
 
-    // A language switched just before tells the widgets by posted events; arriving during the box they
-    // would put Qt's words back on its buttons.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    DeliverLanguageChange();
     QMessageBox box(knownKind(kind) ? KindIcons[kind] : QMessageBox::NoIcon, h.lastCaption, text, QMessageBox::NoButton,
                     parent);
     for (const ButtonRow& row : Buttons) {

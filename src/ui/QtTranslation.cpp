@@ -1,6 +1,7 @@
 #include "QtTranslation.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -55,11 +56,19 @@ bool InstallQtTranslation(const QByteArray& languageName, const QString& folder)
         return false;
     auto translator = std::make_unique<QTranslator>();
     const QString from = folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder;
-    if (!translator->load(QStringLiteral("qtbase_") + locale, from))
+    // "qt_" names the whole of Qt's translation of a language (for most it loads "qtbase_" and the other
+    // modules' files); a few languages have only the one or the other.
+    if (!translator->load(QStringLiteral("qt_") + locale, from) &&
+        !translator->load(QStringLiteral("qtbase_") + locale, from))
         return false;
     QCoreApplication::installTranslator(translator.get());
     current = std::move(translator);
     return true;
+}
+
+void DeliverLanguageChange()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 } // namespace qel::ui

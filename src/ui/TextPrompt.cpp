@@ -2,8 +2,8 @@
 
 #include "LanguageContext.h"
 #include "PhraseNumbers.h"
+#include "QtTranslation.h"
 
-#include <QCoreApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QList>
@@ -35,9 +35,7 @@ std::optional<QString> TextPrompt::ask(QWidget* parent, const QString& title, co
     ++h.shown;
     if (!h.answers.isEmpty())
         return h.answers.takeFirst();
-    // A language switched just before tells the widgets by posted events; arriving during the box they
-    // would put Qt's words back on its buttons.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    DeliverLanguageChange();
     QInputDialog dialog(parent);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);

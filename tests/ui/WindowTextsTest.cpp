@@ -504,16 +504,21 @@ void WindowTextsTest::theFileBoxesSpeakTheLanguage()
     QFETCH(int, filesPhrase);
     QFETCH(int, acceptPhrase);
     const auto box = [&] {
-        auto made = std::make_unique<ui::FileBox>(nullptr, ui::FileBox::Kind(kind), QFileDialog::AcceptMode(mode),
-                                                  dir_.path());
+        // In the window, as the loader opens it: a switch's news reach the window's children.
+        auto made = std::make_unique<ui::FileBox>(window_.get(), ui::FileBox::Kind(kind),
+                                                  QFileDialog::AcceptMode(mode), dir_.path());
         made->setOption(QFileDialog::DontUseNativeDialog);
         return made;
     };
     switchTo(QStringLiteral("English"));
     const auto english = box();
     const QHash<QWidget*, QStringList> englishTexts = textsOf(english.get());
+    const QStringList englishWords{english->labelText(QFileDialog::Accept), english->nameFilters().first()};
     switchTo(language);
     const auto translated = box();
+    // Shown, the box takes what the switch still has to tell the widgets.
+    translated->show();
+    QCoreApplication::processEvents();
 
     using namespace lang::phrase;
     QVERIFY(translated->nameFilters().first().startsWith(lang::GetWidePhrase(filesPhrase) + QStringLiteral(" (*.")));
@@ -523,8 +528,7 @@ void WindowTextsTest::theFileBoxesSpeakTheLanguage()
     QCOMPARE(translated->labelText(QFileDialog::FileName), lang::GetWidePhrase(FileBoxFileName));
     QCOMPARE(translated->labelText(QFileDialog::FileType), lang::GetWidePhrase(FileBoxFileType));
     for (const QString& text : {translated->labelText(QFileDialog::Accept), translated->nameFilters().first()})
-        QVERIFY2(text != english->labelText(QFileDialog::Accept) && text != english->nameFilters().first(),
-                 qPrintable(text));
+        QVERIFY2(!englishWords.contains(text), qPrintable(text));
 
     if (!ui::InstallQtTranslation(language.toLatin1()))
         return; // Qt has no translation of this language here: its own words in the box stay English
