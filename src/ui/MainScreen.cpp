@@ -121,9 +121,8 @@ void MainScreen::showWorkMode(int mode)
 void MainScreen::showTemplateName(const QString& fileName)
 {
     m_templateFile = fileName;
-    m_templateName->setText(fileName.isEmpty()
-                                ? lang::GetWidePhraseOr(lang::phrase::NoTemplate, QStringLiteral("None"))
-                                : fileName);
+    m_templateName->setText(fileName.isEmpty() ? lang::GetWidePhraseOr(lang::phrase::NoTemplate, QStringLiteral("None"))
+                                               : fileName);
 }
 
 void MainScreen::applyPhrases()

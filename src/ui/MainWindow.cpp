@@ -295,10 +295,10 @@ void MainWindow::printSummaryTo(QPrinter& printer)
     const int copies = printer.copyCount();
     printer.setCopyCount(1);
     if (!config::PaintSummaryPages(*page->summary()->document(), &printer, copies, {}))
-        MessageDialog::show(this,
-                            lang::GetWidePhraseOr(lang::phrase::SummaryNotPrinted,
-                                                  QStringLiteral("The summary could not be printed.")),
-                            MessageDialog::Error, MessageDialog::Ok);
+        MessageDialog::show(
+            this,
+            lang::GetWidePhraseOr(lang::phrase::SummaryNotPrinted, QStringLiteral("The summary could not be printed.")),
+            MessageDialog::Error, MessageDialog::Ok);
 }
 
 void MainWindow::exportSummaryPdf()
@@ -322,7 +322,8 @@ bool MainWindow::exportSummaryPdfTo(const QString& path)
     QString why;
     if (config::WriteSummaryPdf(page->document(), path, module, &why))
         return true;
-    const QString text = lang::GetWidePhraseOr(lang::phrase::PdfNotSaved, QStringLiteral("The PDF could not be saved:"));
+    const QString text =
+        lang::GetWidePhraseOr(lang::phrase::PdfNotSaved, QStringLiteral("The PDF could not be saved:"));
     MessageDialog::show(this, text + QLatin1Char(' ') + QDir::toNativeSeparators(path) + QLatin1Char('\n') + why,
                         MessageDialog::Error, MessageDialog::Ok);
     return false;

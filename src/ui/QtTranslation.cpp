@@ -19,11 +19,11 @@ struct LanguageLocale
 
 // The languages a language file is likely to hold, by the code pages the module knows.
 constexpr LanguageLocale Locales[] = {
-    {"English", "en"},    {"Lithuanian", "lt"}, {"Latvian", "lv"},    {"Estonian", "et"}, {"Russian", "ru"},
-    {"Ukrainian", "uk"},  {"Belarusian", "be"}, {"Bulgarian", "bg"},  {"Polish", "pl"},   {"Czech", "cs"},
-    {"Slovak", "sk"},     {"Hungarian", "hu"},  {"Romanian", "ro"},   {"Croatian", "hr"}, {"Slovenian", "sl"},
-    {"Greek", "el"},      {"Turkish", "tr"},    {"Vietnamese", "vi"}, {"German", "de"},   {"French", "fr"},
-    {"Spanish", "es"},    {"Italian", "it"},    {"Portuguese", "pt"}, {"Finnish", "fi"},  {"Swedish", "sv"},
+    {"English", "en"},   {"Lithuanian", "lt"}, {"Latvian", "lv"},    {"Estonian", "et"}, {"Russian", "ru"},
+    {"Ukrainian", "uk"}, {"Belarusian", "be"}, {"Bulgarian", "bg"},  {"Polish", "pl"},   {"Czech", "cs"},
+    {"Slovak", "sk"},    {"Hungarian", "hu"},  {"Romanian", "ro"},   {"Croatian", "hr"}, {"Slovenian", "sl"},
+    {"Greek", "el"},     {"Turkish", "tr"},    {"Vietnamese", "vi"}, {"German", "de"},   {"French", "fr"},
+    {"Spanish", "es"},   {"Italian", "it"},    {"Portuguese", "pt"}, {"Finnish", "fi"},  {"Swedish", "sv"},
 };
 
 std::unique_ptr<QTranslator>& installed()

@@ -164,7 +164,8 @@ TEST(LoaderModuleLog, SaveLogAndCloseWithoutTrafficOrInServiceMode)
         ASSERT_TRUE(phrase.contains(QStringLiteral("%1")));
         EXPECT_TRUE(said.startsWith(phrase.left(phrase.indexOf(QStringLiteral("%1"))))) << said.toStdString();
         EXPECT_FALSE(said.contains("could not be saved")) << said.toStdString();
-        EXPECT_TRUE(said.contains(ModuleLog::runName(rig.controller->runStart(), QDateTime::currentDateTime()).left(10)))
+        EXPECT_TRUE(
+            said.contains(ModuleLog::runName(rig.controller->runStart(), QDateTime::currentDateTime()).left(10)))
             << said.toStdString();
     }
 }

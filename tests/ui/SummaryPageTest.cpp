@@ -1,13 +1,13 @@
 // The summary page in the real window on the emulated module: rebuilt from the current values when its step
 // is clicked, captions from the window's widgets, printing once per copy, the PDF export and its failure,
 // and every control whose caption the summary reads exists in the window.
+#include "SummaryPage.h"
 #include "MainWindow.h"
 #include "MessageDialog.h"
 #include "ModuleEmulator.h"
 #include "PhraseNumbers.h"
 #include "SpinUntil.h"
 #include "SummaryCaptions.h"
-#include "SummaryPage.h"
 #include "TQEL2.h"
 #include "VirtualHidBus.h"
 #include "WindowRig.h"

@@ -20,9 +20,9 @@
 #include "WizardSheet.h"
 
 #include <QAbstractButton>
-#include <QComboBox>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -505,8 +505,8 @@ void WindowTextsTest::theFileBoxesSpeakTheLanguage()
     QFETCH(int, acceptPhrase);
     const auto box = [&] {
         // In the window, as the loader opens it: a switch's news reach the window's children.
-        auto made = std::make_unique<ui::FileBox>(window_.get(), ui::FileBox::Kind(kind),
-                                                  QFileDialog::AcceptMode(mode), dir_.path());
+        auto made = std::make_unique<ui::FileBox>(window_.get(), ui::FileBox::Kind(kind), QFileDialog::AcceptMode(mode),
+                                                  dir_.path());
         made->setOption(QFileDialog::DontUseNativeDialog);
         return made;
     };

@@ -113,7 +113,8 @@ bool WriteSummaryPdf(const SummaryDocument& summary, const QString& path, const 
         QTextDocument document;
         RenderSummaryRichText(summary, &document, font);
         if (!PaintSummaryPages(document, &writer, 1, SummaryHeaderLine(module)))
-            return fail(lang::GetWidePhraseOr(lang::phrase::PdfNotWritten, QStringLiteral("the PDF could not be written")));
+            return fail(
+                lang::GetWidePhraseOr(lang::phrase::PdfNotWritten, QStringLiteral("the PDF could not be written")));
     }
     if (!file.commit())
         return fail(file.errorString());
