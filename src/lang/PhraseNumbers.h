@@ -84,6 +84,8 @@ inline constexpr int FileBoxLookIn = 359; // the file boxes' labels
 inline constexpr int FileBoxFileName = 360;
 inline constexpr int FileBoxFileType = 361;
 inline constexpr int SaveButton = 362;
+inline constexpr int TemplateLanguageMissing = 363; // %1 the template's language
+inline constexpr int TemplateNotSaved = 364;        // followed by the file's name and the reason
 
 // Work modes, the access PIN and the template name.
 

@@ -346,7 +346,10 @@ void MainWindow::loadTemplate(const QString& path)
     m_mainScreen->showTemplateName(QFileInfo(path).fileName());
     m_controller->markTemplateLoaded();
     if (result.status == config::TemplateLoadResult::Status::LanguageMissing) {
-        MessageDialog::show(this, QString::fromLocal8Bit(result.message({})), MessageDialog::Error, MessageDialog::Ok);
+        const QString text = lang::GetWidePhraseOr(lang::phrase::TemplateLanguageMissing,
+                                                   QStringLiteral("Couldn't find %1 language on loader"));
+        MessageDialog::show(this, text.arg(QString::fromLocal8Bit(result.language)), MessageDialog::Error,
+                            MessageDialog::Ok);
         return;
     }
     const QString message = lang::GetWidePhrase(result.phrase()) + QLatin1Char(' ') + QFileInfo(path).fileName();
@@ -369,7 +372,10 @@ bool MainWindow::saveTemplate(const QString& path)
     QString why;
     if (!config::SaveTemplate(path, m_model, language ? language->Name : QByteArray(), m_options.templatePassPhrase,
                               &why)) {
-        MessageDialog::show(this, why, MessageDialog::Error, MessageDialog::Ok);
+        const QString text =
+            lang::GetWidePhraseOr(lang::phrase::TemplateNotSaved, QStringLiteral("The template could not be saved:"));
+        MessageDialog::show(this, text + QLatin1Char(' ') + QDir::toNativeSeparators(path) + QLatin1Char('\n') + why,
+                            MessageDialog::Error, MessageDialog::Ok);
         return false;
     }
     MessageDialog::show(this, lang::GetWidePhrase(lang::phrase::TemplateSaved) + QLatin1Char(' ') + path,

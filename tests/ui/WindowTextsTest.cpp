@@ -14,6 +14,7 @@
 #include "PhraseNumbers.h"
 #include "ProgressDialog.h"
 #include "QtTranslation.h"
+#include "TemplateFile.h"
 #include "TypedText.h"
 #include "VirtualHidBus.h"
 #include "WizardPages.h"
@@ -257,6 +258,7 @@ private slots:
     void theFileBoxesSpeakTheLanguage_data();
     void theFileBoxesSpeakTheLanguage();
     void aRefusedCharacterIsToldInTheLanguage();
+    void templateErrorsAreToldInTheLanguage();
     void aMessageBoxRightAfterASwitchKeepsItsButtonsWords();
     void qtsOwnTextsFollowTheLanguageWhereQtHasThem();
     void theExamplesNameOutputsByTheOutputsPagesTerm();
@@ -567,6 +569,38 @@ void WindowTextsTest::aMessageBoxRightAfterASwitchKeepsItsButtonsWords()
     using namespace lang::phrase;
     for (int phrase : {YesButton, NoButton, OkButton})
         QVERIFY2(shown.contains(lang::GetWidePhrase(phrase)), qPrintable(shown.join(QLatin1Char('|'))));
+}
+
+// A template that cannot be saved, and one that names a language the file does not hold, are told in the
+// window's language.
+void WindowTextsTest::templateErrorsAreToldInTheLanguage()
+{
+    switchTo(QStringLiteral("Russian"));
+    using ui::MessageDialog;
+    MessageDialog::resetHistory();
+    // A file where the folder should be.
+    QFile blocker(dir_.filePath(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString nowhere = dir_.filePath(QStringLiteral("blocker/t.tpl"));
+    MessageDialog::setNextAnswer(MessageDialog::ResultOk);
+    QVERIFY(!window_->saveTemplate(nowhere));
+    QCOMPARE(MessageDialog::shownCount(), 1);
+    QVERIFY2(MessageDialog::lastText().startsWith(lang::GetWidePhrase(lang::phrase::TemplateNotSaved) +
+                                                   QLatin1Char(' ') + QDir::toNativeSeparators(nowhere)),
+             qPrintable(MessageDialog::lastText()));
+
+    const QString klingon = dir_.filePath(QStringLiteral("klingon.tpl"));
+    QVERIFY(config::TemplateFile::save(klingon, config::ConfigModel(), "Klingon",
+                                       ui::MainWindowOptions().templatePassPhrase));
+    MessageDialog::setNextAnswer(MessageDialog::ResultOk);
+    window_->loadTemplate(klingon);
+    QCOMPARE(MessageDialog::shownCount(), 2);
+    QCOMPARE(MessageDialog::lastText(),
+             lang::GetWidePhrase(lang::phrase::TemplateLanguageMissing).arg(QStringLiteral("Klingon")));
+    QVERIFY(!MessageDialog::lastText().contains(QStringLiteral("Couldn't find")));
+    // The Main Screen names the file it tried; the other tests expect no template named.
+    window_->mainScreen()->showTemplateName({});
 }
 
 // A character the Russian code page cannot hold is refused with the reason in Russian.

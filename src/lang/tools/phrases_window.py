@@ -38,4 +38,9 @@ PHRASES = {
     360: ("File name:", "Failo vardas:", "Имя файла:"),
     361: ("Files of type:", "Failų tipas:", "Тип файлов:"),
     362: ("Save", "Išsaugoti", "Сохранить"),
+    # A template names a language the language file does not hold (%1 the template's value).
+    363: ("Couldn't find %1 language on loader", "Įkėlimo programoje nėra kalbos %1",
+          "В загрузчике нет языка %1"),
+    # A template could not be saved: followed by the file's name and the reason.
+    364: ("The template could not be saved:", "Nepavyko išsaugoti šablono:", "Не удалось сохранить шаблон:"),
 }
