@@ -85,6 +85,12 @@ QString GetWidePhrase(int n)
     return LanguageContext::instance().widePhrase(n);
 }
 
+QString GetWidePhraseOr(int n, const QString& english)
+{
+    const QString text = GetWidePhrase(n);
+    return text.isEmpty() ? english : text;
+}
+
 QByteArray ToModuleText(const QByteArray& text)
 {
     return qel::lang::ToModuleText(text, LanguageContext::instance().moduleCodePage());

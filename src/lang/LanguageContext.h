@@ -63,6 +63,9 @@ private:
 // Shorthands on LanguageContext::instance().
 QByteArray GetPhrase(int n);
 QString GetWidePhrase(int n);
+// GetWidePhrase(n), or english when the language file has no such phrase (a file older than the phrase), so
+// that the window never shows an empty prompt.
+QString GetWidePhraseOr(int n, const QString& english);
 // The module character mapping with the module code page of the current language.
 QByteArray ToModuleText(const QByteArray& text);
 QByteArray FromModuleText(const QByteArray& text);

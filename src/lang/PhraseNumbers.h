@@ -65,6 +65,27 @@ inline constexpr int TemplateFileError = 107;
 // Phrases added after the event names (src/lang/tools/phrases_*.py), by area.
 
 // The window's own texts and dialogs.
+inline constexpr int NoTemplate = 344;    // the template name before any template was loaded
+inline constexpr int PasswordTitle = 345; // the USB password box: its title and prompt
+inline constexpr int PasswordPrompt = 346;
+inline constexpr int OkButton = 347;
+inline constexpr int CharacterRefused = 348; // %1 the character, %2 its code, %3 the code page
+inline constexpr int SummaryNotPrinted = 349;
+inline constexpr int PdfNotSaved = 350;       // followed by the file's name and the reason
+inline constexpr int PdfNotWritten = 351;     // the reason when the pages could not be painted
+inline constexpr int SummaryTitle = 352;      // %1 the module's product
+inline constexpr int SerialNumberShort = 353; // the summary's header line: before the serial number
+inline constexpr int FirmwareWord = 354;      // and before the firmware version
+inline constexpr int LogNotSaved = 355;       // %1 the log's name, %2 the reason
+inline constexpr int CorruptedCidFile = 356;
+inline constexpr int TemplateFiles = 357; // the kinds of file of the file boxes
+inline constexpr int PdfFiles = 358;
+inline constexpr int FileBoxLookIn = 359; // the file boxes' labels
+inline constexpr int FileBoxFileName = 360;
+inline constexpr int FileBoxFileType = 361;
+inline constexpr int SaveButton = 362;
+inline constexpr int TemplateLanguageMissing = 363; // %1 the template's language
+inline constexpr int TemplateNotSaved = 364;        // followed by the file's name and the reason
 
 // Work modes, the access PIN and the template name.
 

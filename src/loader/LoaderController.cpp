@@ -542,9 +542,12 @@ QString LoaderController::saveModuleLog(const QDateTime& end, bool tellUser)
     if (!m_log.save(path, m_options.logPassPhrase, &why)) {
         qCWarning(lcLoader) << "module log not saved:" << why;
         // The run's traffic is still in memory: say so, so that the user can free the folder and retry.
-        if (tellUser)
-            m_ui->showMessage(MessageKind::Error, 0,
-                              QStringLiteral("The module log %1 could not be saved: %2").arg(name, why));
+        if (tellUser) {
+            QString text = m_options.text.widePhrase(lang::phrase::LogNotSaved);
+            if (text.isEmpty())
+                text = QStringLiteral("The module log %1 could not be saved: %2");
+            m_ui->showMessage(MessageKind::Error, lang::phrase::LogNotSaved, text.arg(name, why));
+        }
         return {};
     }
     if (tellUser)

@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "CutField.h"
+#include "QtTranslation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -267,6 +268,7 @@ bool SelectLanguage(lang::LanguageContext& context, const QString& name, const Q
     if (!language)
         return false;
     ApplyLanguage(*language, context.currentCodePage(), forms);
+    InstallQtTranslation(language->Name);
     return true;
 }
 

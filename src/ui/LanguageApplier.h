@@ -38,8 +38,8 @@ bool ApplyComponentText(QObject* component, const QByteArray& className, const Q
 // entry to the first object of that name inside it. Forms and components not found are skipped.
 void ApplyLanguage(const lang::tkalba& language, int codePage, const QList<QWidget*>& forms);
 
-// Makes the language of that name current in context and translates forms. Returns false (nothing
-// changes) when no language has that name.
+// Makes the language of that name current in context, translates forms and puts Qt's own texts in that
+// language where Qt has a translation of it. Returns false (nothing changes) when no language has that name.
 bool SelectLanguage(lang::LanguageContext& context, const QString& name, const QList<QWidget*>& forms);
 // The same on the program-wide table and all top-level widgets of the application.
 bool SelectLanguage(const QString& name);

@@ -2,6 +2,7 @@
 
 #include "LanguageContext.h"
 #include "NamedWidgets.h"
+#include "PhraseNumbers.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -115,6 +116,18 @@ void MainScreen::showWorkMode(int mode)
     QString text = lang::GetWidePhrase(b->descriptionPhrase);
     text.replace(QLatin1Char('\\'), QLatin1Char('\n'));
     m_description->setPlainText(text);
+}
+
+void MainScreen::showTemplateName(const QString& fileName)
+{
+    m_templateFile = fileName;
+    m_templateName->setText(fileName.isEmpty() ? lang::GetWidePhraseOr(lang::phrase::NoTemplate, QStringLiteral("None"))
+                                               : fileName);
+}
+
+void MainScreen::applyPhrases()
+{
+    showTemplateName(m_templateFile);
 }
 
 } // namespace qel::ui

@@ -3,6 +3,7 @@
 // description of the selected work mode, and "Load Template", "Set settings to factory default" and
 // "Manual Configuration". It only shows and forwards; the main window decides.
 
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -29,6 +30,10 @@ public:
     QLabel* manualLabel() const { return m_manualLabel; }
     QPushButton* manualButton() const { return m_manual; }
     QLabel* templateLabel() const { return m_templateName; }
+    // Names the template loaded last; an empty name says that none was, in the current language.
+    void showTemplateName(const QString& fileName);
+    // Draws again the texts it takes from phrases, after a language switch.
+    void applyPhrases();
     QPushButton* loadTemplateButton() const { return m_loadTemplate; }
     QPushButton* factoryDefaultButton() const { return m_factoryDefault; }
     QPushButton* manualConfigurationButton() const { return m_manualConfiguration; }
@@ -44,6 +49,7 @@ private:
     QPushButton* m_manual;
     QPlainTextEdit* m_description;
     QLabel* m_templateName;
+    QString m_templateFile;
     QPushButton* m_loadTemplate;
     QPushButton* m_factoryDefault;
     QPushButton* m_manualConfiguration;

@@ -3,6 +3,7 @@
 #include "CidDescriptionFile.h"
 #include "CodePage.h"
 #include "ConnectPrompt.h"
+#include "FileBox.h"
 #include "LanguageApplier.h"
 #include "LanguageContext.h"
 #include "Led.h"
@@ -58,7 +59,6 @@ constexpr int BlinkTicks = 6;
 constexpr int BlinkCommunicator = 3;
 constexpr int BlinkAlarmSms = 2;
 constexpr int WheelStepPixels = 30;
-const QString TemplateFilter = QStringLiteral("Templates (*.tpl)");
 
 enum Sheet { LogSheet = 0, MainScreenSheet = 1, WizardSheetIndex = 2 };
 
@@ -164,18 +164,17 @@ MainWindow::MainWindow(HidBus* bus, MainWindowOptions options, QWidget* parent)
     connect(m_wizard->printButton(), &QPushButton::clicked, this, &MainWindow::printSummary);
     connect(m_wizard->exportPdfButton(), &QPushButton::clicked, this, &MainWindow::exportSummaryPdf);
     connect(m_mainScreen->loadTemplateButton(), &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getOpenFileName(this, {}, m_options.programDir, TemplateFilter);
+        const QString path =
+            FileBox(this, FileBox::Kind::Template, QFileDialog::AcceptOpen, m_options.programDir).choose();
         if (!path.isEmpty())
             loadTemplate(path);
     });
     connect(m_wizard->saveTemplateButton(), &QPushButton::clicked, this, [this] {
-        QFileDialog dialog(this, {}, m_options.programDir, TemplateFilter);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("tpl"));
+        FileBox dialog(this, FileBox::Kind::Template, QFileDialog::AcceptSave, m_options.programDir);
         // Overwriting is asked with the loader's own question below.
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            saveTemplate(dialog.selectedFiles().first());
+        if (const QString path = dialog.choose(); !path.isEmpty())
+            saveTemplate(path);
     });
 
     // Esc anywhere marks the press; on the configuration pages Cancel reacts to it as a cancel key would.
@@ -296,18 +295,18 @@ void MainWindow::printSummaryTo(QPrinter& printer)
     const int copies = printer.copyCount();
     printer.setCopyCount(1);
     if (!config::PaintSummaryPages(*page->summary()->document(), &printer, copies, {}))
-        MessageDialog::show(this, QStringLiteral("The summary could not be printed."), MessageDialog::Error,
-                            MessageDialog::Ok);
+        MessageDialog::show(
+            this,
+            lang::GetWidePhraseOr(lang::phrase::SummaryNotPrinted, QStringLiteral("The summary could not be printed.")),
+            MessageDialog::Error, MessageDialog::Ok);
 }
 
 void MainWindow::exportSummaryPdf()
 {
-    QFileDialog dialog(this, {}, QDir(m_options.programDir).filePath(summaryTitle().trimmed() + QStringLiteral(".pdf")),
-                       QStringLiteral("PDF (*.pdf)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        exportSummaryPdfTo(dialog.selectedFiles().first());
+    const QString proposal = QDir(m_options.programDir).filePath(summaryTitle().trimmed() + QStringLiteral(".pdf"));
+    if (const QString path = FileBox(this, FileBox::Kind::Pdf, QFileDialog::AcceptSave, proposal).choose();
+        !path.isEmpty())
+        exportSummaryPdfTo(path);
 }
 
 bool MainWindow::exportSummaryPdfTo(const QString& path)
@@ -323,7 +322,9 @@ bool MainWindow::exportSummaryPdfTo(const QString& path)
     QString why;
     if (config::WriteSummaryPdf(page->document(), path, module, &why))
         return true;
-    MessageDialog::show(this, QStringLiteral("The PDF could not be saved: %1\n%2").arg(QDir::toNativeSeparators(path), why),
+    const QString text =
+        lang::GetWidePhraseOr(lang::phrase::PdfNotSaved, QStringLiteral("The PDF could not be saved:"));
+    MessageDialog::show(this, text + QLatin1Char(' ') + QDir::toNativeSeparators(path) + QLatin1Char('\n') + why,
                         MessageDialog::Error, MessageDialog::Ok);
     return false;
 }
@@ -342,10 +343,13 @@ void MainWindow::loadTemplate(const QString& path)
     };
     const config::TemplateLoadResult result =
         config::TemplateFile::load(path, m_model, m_options.templatePassPhrase, names, &m_controller->userPanel());
-    m_mainScreen->templateLabel()->setText(QFileInfo(path).fileName());
+    m_mainScreen->showTemplateName(QFileInfo(path).fileName());
     m_controller->markTemplateLoaded();
     if (result.status == config::TemplateLoadResult::Status::LanguageMissing) {
-        MessageDialog::show(this, QString::fromLocal8Bit(result.message({})), MessageDialog::Error, MessageDialog::Ok);
+        const QString text = lang::GetWidePhraseOr(lang::phrase::TemplateLanguageMissing,
+                                                   QStringLiteral("Couldn't find %1 language on loader"));
+        MessageDialog::show(this, text.arg(QString::fromLocal8Bit(result.language)), MessageDialog::Error,
+                            MessageDialog::Ok);
         return;
     }
     const QString message = lang::GetWidePhrase(result.phrase()) + QLatin1Char(' ') + QFileInfo(path).fileName();
@@ -368,7 +372,10 @@ bool MainWindow::saveTemplate(const QString& path)
     QString why;
     if (!config::SaveTemplate(path, m_model, language ? language->Name : QByteArray(), m_options.templatePassPhrase,
                               &why)) {
-        MessageDialog::show(this, why, MessageDialog::Error, MessageDialog::Ok);
+        const QString text =
+            lang::GetWidePhraseOr(lang::phrase::TemplateNotSaved, QStringLiteral("The template could not be saved:"));
+        MessageDialog::show(this, text + QLatin1Char(' ') + QDir::toNativeSeparators(path) + QLatin1Char('\n') + why,
+                            MessageDialog::Error, MessageDialog::Ok);
         return false;
     }
     MessageDialog::show(this, lang::GetWidePhrase(lang::phrase::TemplateSaved) + QLatin1Char(' ') + path,
@@ -417,7 +424,7 @@ void MainWindow::onConnected()
     showModuleLabel();
     if (!m_options.loader.serviceMode)
         showMainScreen();
-    m_mainScreen->templateLabel()->setText(QStringLiteral("None"));
+    m_mainScreen->showTemplateName({});
     m_connectPrompt->hide();
     m_pages->show();
     m_mainScreen->loadTemplateButton()->setVisible(!m_locked);
@@ -435,7 +442,8 @@ void MainWindow::refreshStatusLights()
 std::optional<QByteArray> MainWindow::askPassword()
 {
     const std::optional<QString> answer =
-        TextPrompt::ask(this, QStringLiteral("Enter QEL2 password"), QStringLiteral("Password"), {}, true,
+        TextPrompt::ask(this, lang::GetWidePhraseOr(lang::phrase::PasswordTitle, QStringLiteral("Enter QEL2 password")),
+                        lang::GetWidePhraseOr(lang::phrase::PasswordPrompt, QStringLiteral("Password")), {}, true,
                         loader::LoaderController::MaxPasswordLength);
     if (!answer)
         return std::nullopt;
@@ -606,6 +614,7 @@ void MainWindow::applyCodeCaptions()
     config::CidDescriptionFile::translate(descriptions, [&languages](int n) { return languages.phrase(n); });
     m_model.setCidDescriptions(descriptions);
     m_wizard->applyPhrases();
+    m_mainScreen->applyPhrases();
     for (const WizardPageInfo& info : WizardPages)
         m_wizard->page(info.index)->applyLanguage();
     applyWorkMode();

@@ -2,6 +2,7 @@
 
 #include "LanguageContext.h"
 #include "PhraseNumbers.h"
+#include "QtTranslation.h"
 
 #include <QList>
 #include <QMessageBox>
@@ -21,14 +22,14 @@ struct ButtonRow
 {
     MessageDialog::Button button;
     QMessageBox::StandardButton standard;
-    int phrase; // 0: the platform's caption
+    int phrase;
     MessageDialog::Result result;
 };
 
 constexpr ButtonRow Buttons[] = {
     {MessageDialog::Yes, QMessageBox::Yes, phrase::YesButton, MessageDialog::ResultYes},
     {MessageDialog::No, QMessageBox::No, phrase::NoButton, MessageDialog::ResultNo},
-    {MessageDialog::Ok, QMessageBox::Ok, 0, MessageDialog::ResultOk},
+    {MessageDialog::Ok, QMessageBox::Ok, phrase::OkButton, MessageDialog::ResultOk},
     {MessageDialog::Cancel, QMessageBox::Cancel, phrase::CancelButton, MessageDialog::ResultCancel},
 };
 
@@ -65,7 +66,7 @@ QString MessageDialog::buttonText(Button button)
 {
     for (const ButtonRow& row : Buttons) {
         if (row.button == button)
-            return row.phrase ? lang::GetWidePhrase(row.phrase) : QString();
+            return lang::GetWidePhrase(row.phrase);
     }
     return {};
 }
@@ -79,6 +80,7 @@ int MessageDialog::show(QWidget* parent, const QString& text, int kind, int butt
     if (!h.answers.isEmpty())
         return h.answers.takeFirst();
 
+    DeliverLanguageChange();
     QMessageBox box(knownKind(kind) ? KindIcons[kind] : QMessageBox::NoIcon, h.lastCaption, text, QMessageBox::NoButton,
                     parent);
     for (const ButtonRow& row : Buttons) {

@@ -1,7 +1,8 @@
 #pragma once
 // WideMessagedlg: the loader's one message box. Its caption comes from the phrase of its kind and the Yes,
-// No and Cancel buttons from their phrases; OK keeps the platform's caption. Tests queue the answers of
-// the next boxes, so that no box waits for a user, and read what the user was told.
+// No, OK and Cancel buttons from their phrases (a button whose phrase the language file lacks keeps the
+// platform's caption). Tests queue the answers of the next boxes, so that no box waits for a user, and read
+// what the user was told.
 
 #include <QString>
 

@@ -1,5 +1,9 @@
 #include "TextPrompt.h"
 
+#include "LanguageContext.h"
+#include "PhraseNumbers.h"
+#include "QtTranslation.h"
+
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QList>
@@ -31,11 +35,14 @@ std::optional<QString> TextPrompt::ask(QWidget* parent, const QString& title, co
     ++h.shown;
     if (!h.answers.isEmpty())
         return h.answers.takeFirst();
+    DeliverLanguageChange();
     QInputDialog dialog(parent);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(proposal);
     dialog.setTextEchoMode(secret ? QLineEdit::Password : QLineEdit::Normal);
+    dialog.setOkButtonText(lang::GetWidePhraseOr(lang::phrase::OkButton, QStringLiteral("OK")));
+    dialog.setCancelButtonText(lang::GetWidePhraseOr(lang::phrase::CancelButton, QStringLiteral("Cancel")));
     if (maxLength > 0) {
         if (auto* edit = dialog.findChild<QLineEdit*>())
             edit->setMaxLength(maxLength);

@@ -1,6 +1,6 @@
 #pragma once
-// The loader's modal input boxes (the module's USB password, a test number). Tests queue the answers of
-// the next boxes, so that no box waits for a user.
+// The loader's modal input boxes (the module's USB password, a test number), their OK and Cancel in the
+// current language. Tests queue the answers of the next boxes, so that no box waits for a user.
 
 #include <QString>
 

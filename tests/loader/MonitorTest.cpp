@@ -1,10 +1,12 @@
 // Live state and the module log: lights as data, the OnUsart item rules, the run name and the log file.
 #include "EncryptedLineFile.h"
+#include "LanguageContext.h"
 #include "LoaderRig.h"
 #include "LoaderSettings.h"
 #include "ModuleLog.h"
 #include "MonitorState.h"
 #include "PassPhraseCipher.h"
+#include "PhraseNumbers.h"
 #include "TestNumbers.h"
 
 #include <QFile>
@@ -139,7 +141,32 @@ TEST(LoaderModuleLog, SaveLogAndCloseWithoutTrafficOrInServiceMode)
         EXPECT_FALSE(rig.controller->saveLog());
         ASSERT_FALSE(rig.ui.messages.isEmpty());
         EXPECT_EQ(rig.ui.messages.back().kind, loader::MessageKind::Error);
+        EXPECT_EQ(rig.ui.messages.back().phrase, lang::phrase::LogNotSaved) << "a message of the language file";
         EXPECT_TRUE(rig.ui.messages.back().text.contains("could not be saved"));
+    }
+    {
+        // The same in the user's language, naming the log.
+        auto& languages = lang::LanguageContext::instance();
+        ASSERT_TRUE(languages.load(QStringLiteral(QEL_DATA_SOURCE_DIR "/comps.txt")).ok);
+        ASSERT_TRUE(languages.selectLanguage(QByteArray("Russian")));
+        emu::EmulatorOptions o;
+        o.monitoringPeriodMs = 2;
+        LoaderRig rig(o, true);
+        ASSERT_TRUE(spinUntil([&] { return rig.controller->moduleLog().items().size() >= 3; }, 5000));
+        QFile blocker(rig.dir.filePath("Logs"));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        EXPECT_FALSE(rig.controller->saveLog());
+        ASSERT_FALSE(rig.ui.messages.isEmpty());
+        const QString said = rig.ui.messages.back().text;
+        const QString phrase = lang::GetWidePhrase(lang::phrase::LogNotSaved);
+        languages.reset();
+        ASSERT_TRUE(phrase.contains(QStringLiteral("%1")));
+        EXPECT_TRUE(said.startsWith(phrase.left(phrase.indexOf(QStringLiteral("%1"))))) << said.toStdString();
+        EXPECT_FALSE(said.contains("could not be saved")) << said.toStdString();
+        EXPECT_TRUE(
+            said.contains(ModuleLog::runName(rig.controller->runStart(), QDateTime::currentDateTime()).left(10)))
+            << said.toStdString();
     }
 }
 

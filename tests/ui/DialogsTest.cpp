@@ -1,6 +1,7 @@
 // The loader's message box and busy window, as real widgets under the offscreen platform.
 #include "LanguageContext.h"
 #include "MessageDialog.h"
+#include "PhraseNumbers.h"
 #include "ProgressDialog.h"
 
 #include <QApplication>
@@ -49,7 +50,7 @@ private slots:
             QVERIFY(!MessageDialog::lastCaption().isEmpty());
     }
 
-    // A real box: Yes, No and Cancel read their phrases, OK the platform's word; the clicked one is the result.
+    // A real box: Yes, No, Cancel and OK read their phrases; the clicked one is the result.
     void aShownBoxNamesItsButtonsAndReturnsTheClickedOne()
     {
         QStringList texts;
@@ -64,7 +65,7 @@ private slots:
             MessageDialog::show(nullptr, QStringLiteral("question"), MessageDialog::Confirmation,
                                 MessageDialog::Yes | MessageDialog::No | MessageDialog::Cancel | MessageDialog::Ok);
         QCOMPARE(result, int(MessageDialog::ResultNo));
-        for (int phrase : {30, 31, 32})
+        for (int phrase : {30, 31, 32, int(lang::phrase::OkButton)})
             QVERIFY2(texts.contains(lang::GetWidePhrase(phrase)), qPrintable(texts.join(QLatin1Char('|'))));
         QCOMPARE(texts.size(), 4);
         QCOMPARE(MessageDialog::shownCount(), 1);

@@ -1,12 +1,13 @@
 // The summary page in the real window on the emulated module: rebuilt from the current values when its step
 // is clicked, captions from the window's widgets, printing once per copy, the PDF export and its failure,
 // and every control whose caption the summary reads exists in the window.
+#include "SummaryPage.h"
 #include "MainWindow.h"
 #include "MessageDialog.h"
 #include "ModuleEmulator.h"
+#include "PhraseNumbers.h"
 #include "SpinUntil.h"
 #include "SummaryCaptions.h"
-#include "SummaryPage.h"
 #include "TQEL2.h"
 #include "VirtualHidBus.h"
 #include "WindowRig.h"
@@ -153,6 +154,56 @@ private slots:
         QVERIFY(!rig.window->exportSummaryPdfTo(bad));
         QCOMPARE(MessageDialog::shownCount(), 1);
         QVERIFY(MessageDialog::lastText().contains(QDir::toNativeSeparators(bad)));
+    }
+
+    void thePdfPrintingAndTheirErrorsSpeakTheWindowsLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("language");
+        QTest::newRow("Russian") << QByteArray("Russian");
+        QTest::newRow("Lithuanian") << QByteArray("Lithuanian");
+    }
+
+    // The title, the header line's words and the messages of a print or an export that failed, in the language
+    // of the window.
+    void thePdfPrintingAndTheirErrorsSpeakTheWindowsLanguage()
+    {
+        QFETCH(QByteArray, language);
+        SummaryRig rig(language);
+        QVERIFY(rig.ready());
+        QCOMPARE(lang::LanguageContext::instance().current()->Name, language);
+        rig.window->openConfiguration();
+        rig.clickStep(ui::SummaryPageIndex);
+        using namespace lang::phrase;
+
+        const QString path = rig.dir.filePath(QStringLiteral("summary.pdf"));
+        QVERIFY(rig.window->exportSummaryPdfTo(path));
+        const QString text = pdfText(path);
+        const QString serial = lang::GetWidePhrase(SerialNumberShort) + QStringLiteral(" QEL000001");
+        const QString firmware = lang::GetWidePhrase(FirmwareWord) + QStringLiteral(" 4005");
+        QVERIFY2(text.contains(serial) && text.contains(firmware), qPrintable(text.left(200)));
+        QVERIFY(!text.contains(QStringLiteral("SN QEL000001")));
+        QVERIFY(!text.contains(QStringLiteral("firmware")));
+
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(rig.dir.filePath(QStringLiteral("print.pdf")));
+        rig.window->printSummaryTo(printer);
+        QCOMPARE(printer.docName(), lang::GetWidePhrase(SummaryTitle).arg(QStringLiteral("QEL4M v.4005")));
+        QVERIFY(!printer.docName().contains(QStringLiteral("settings")));
+
+        const QString bad = rig.dir.filePath(QStringLiteral("no/such/folder/summary.pdf"));
+        MessageDialog::setNextAnswer(MessageDialog::ResultOk);
+        QVERIFY(!rig.window->exportSummaryPdfTo(bad));
+        QVERIFY(MessageDialog::lastText().startsWith(lang::GetWidePhrase(PdfNotSaved) + QLatin1Char(' ')));
+        QVERIFY(MessageDialog::lastText().contains(QDir::toNativeSeparators(bad)));
+
+        QPrinter failing;
+        failing.setOutputFormat(QPrinter::PdfFormat);
+        failing.setOutputFileName(bad);
+        MessageDialog::setNextAnswer(MessageDialog::ResultOk);
+        rig.window->printSummaryTo(failing);
+        QCOMPARE(MessageDialog::lastText(), lang::GetWidePhrase(SummaryNotPrinted));
+        QVERIFY(!MessageDialog::lastText().isEmpty());
     }
 
     void everyCaptionTheSummaryReadsIsAControlOfTheWindow()

@@ -2,21 +2,36 @@
 // shows a text by design has its line in every language, every line reaches its control, and switching
 // the language leaves no English behind.
 #include "CodePage.h"
+#include "FileBox.h"
 #include "LanguageContext.h"
 #include "LanguageFileCheck.h"
 #include "LanguageFileReader.h"
 #include "Led.h"
 #include "MainScreen.h"
 #include "MainWindow.h"
+#include "MessageDialog.h"
 #include "ModuleEmulator.h"
+#include "PhraseNumbers.h"
 #include "ProgressDialog.h"
+#include "QtTranslation.h"
+#include "TemplateFile.h"
+#include "TypedText.h"
 #include "VirtualHidBus.h"
 #include "WizardPages.h"
+#include "WizardSheet.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -148,6 +163,75 @@ bool hasLetters(const QString& text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
 }
 
+// Every text a widget shows to the user: its own text (shownText), its tool tip, its placeholder, and the
+// column headers and items of a view.
+QStringList everyText(QWidget* w)
+{
+    QStringList texts{shownText(w), w->toolTip()};
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        for (int i = 0; i < combo->count(); ++i)
+            texts << combo->itemText(i);
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        texts << edit->placeholderText();
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(w))
+        texts << edit->placeholderText();
+    if (auto* header = qobject_cast<QHeaderView*>(w); header && header->model()) {
+        for (int i = 0; i < header->count(); ++i)
+            texts << header->model()->headerData(i, header->orientation()).toString();
+    }
+    texts.removeIf([](const QString& text) { return !hasLetters(text); });
+    return texts;
+}
+
+// The texts of a window and every widget in it, by widget.
+QHash<QWidget*, QStringList> textsOf(QWidget* window)
+{
+    QHash<QWidget*, QStringList> texts;
+    texts.insert(window, {window->windowTitle()});
+    for (QWidget* w : window->findChildren<QWidget*>())
+        texts.insert(w, everyText(w));
+    return texts;
+}
+
+// Texts that stay the same in Russian: names of products, panels and protocols, and abbreviations (a list
+// shows its items tab-separated).
+bool sameInRussian(const QString& text)
+{
+    static const QStringList same{
+        QStringLiteral("Magellan"), QStringLiteral("Android"), QStringLiteral("iPhone"), QStringLiteral("SMS"),
+        QStringLiteral("APN:"),     QStringLiteral("CID:"),    QStringLiteral("E2"),     QStringLiteral("CSV IP"),
+        QStringLiteral("Fibro"),    QStringLiteral("PGM"),     QStringLiteral("TCP"),    QStringLiteral("UDP"),
+    };
+    const QStringList parts = text.split(QLatin1Char('\t'));
+    return std::all_of(parts.cbegin(), parts.cend(), [](const QString& part) { return same.contains(part); });
+}
+
+// Widgets that show data, not words: the module's product and modem texts, the voice language the module
+// holds, the language list (each language by its own name), a file box's folder; and the manual button,
+// which is shown only with a manual and then named by a phrase and the manual's file.
+const QStringList ShowsData{QStringLiteral("TntLabel1"),   QStringLiteral("modemTextPanel"),
+                            QStringLiteral("TntLabel107"), QStringLiteral("ComboBox28"),
+                            QStringLiteral("lookInCombo"), QStringLiteral("TntBitBtn3")};
+
+// The texts of before that a widget still shows in after, other than those that stay the same.
+QStringList keptTexts(const QHash<QWidget*, QStringList>& before, const QHash<QWidget*, QStringList>& after)
+{
+    QStringList kept;
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (ShowsData.contains(it.key()->objectName()))
+            continue;
+        const QStringList now = after.value(it.key());
+        for (const QString& text : it.value()) {
+            if (now.contains(text) && !sameInRussian(text))
+                kept << it.key()->metaObject()->className() + QStringLiteral(" ") + it.key()->objectName() +
+                            QStringLiteral(": \"") + text + QLatin1Char('"');
+        }
+    }
+    kept.removeDuplicates();
+    return kept;
+}
+
 struct NamedText
 {
     QString form;
@@ -168,6 +252,16 @@ private slots:
     void switchingTheLanguageReachesEveryLine();
     void theShippedFileChecksDone_data();
     void theShippedFileChecksDone();
+    void noTextOfTheWindowStaysEnglishInRussian();
+    void thePasswordBoxSpeaksTheLanguage_data();
+    void thePasswordBoxSpeaksTheLanguage();
+    void theFileBoxesSpeakTheLanguage_data();
+    void theFileBoxesSpeakTheLanguage();
+    void aRefusedCharacterIsToldInTheLanguage();
+    void templateErrorsAreToldInTheLanguage();
+    void aMessageBoxRightAfterASwitchKeepsItsButtonsWords();
+    void qtsOwnTextsFollowTheLanguageWhereQtHasThem();
+    void theExamplesNameOutputsByTheOutputsPagesTerm();
 
 private:
     void switchTo(const QString& language);
@@ -329,6 +423,237 @@ void WindowTextsTest::theShippedFileChecksDone()
     QVERIFY(!table.isEmpty());
     QVERIFY(!table.first().Forms.isEmpty());
     QCOMPARE(lang::LanguageFileCheck(table), QStringList{QStringLiteral("Done")});
+}
+
+// The whole window, every page of it, in English and then in Russian: a text shown in both is English left
+// in the Russian window (a literal the language file does not reach).
+void WindowTextsTest::noTextOfTheWindowStaysEnglishInRussian()
+{
+    window_->openConfiguration();
+    for (const ui::WizardPageInfo& info : ui::WizardPages)
+        window_->wizard()->selectPage(info.index);
+    switchTo(QStringLiteral("English"));
+    QHash<QWidget*, QStringList> english;
+    for (QWidget* form : forms())
+        english.insert(textsOf(form));
+    switchTo(QStringLiteral("Russian"));
+    QHash<QWidget*, QStringList> russian;
+    for (QWidget* form : forms())
+        russian.insert(textsOf(form));
+    const QStringList kept = keptTexts(english, russian);
+    QVERIFY2(kept.isEmpty(), qPrintable(kept.join(QLatin1Char('\n'))));
+}
+
+void WindowTextsTest::thePasswordBoxSpeaksTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Russian") << QStringLiteral("Russian");
+    QTest::newRow("Lithuanian") << QStringLiteral("Lithuanian");
+}
+
+// The box the module's USB password is asked in: title, prompt and both buttons from the language file.
+void WindowTextsTest::thePasswordBoxSpeaksTheLanguage()
+{
+    QFETCH(QString, language);
+    switchTo(language);
+    QStringList shown;
+    QTimer::singleShot(0, this, [&shown] {
+        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        shown << box->windowTitle() << box->labelText();
+        for (QAbstractButton* b : box->findChild<QDialogButtonBox*>()->buttons())
+            shown << b->text();
+        box->reject();
+    });
+    QVERIFY(!window_->askPassword());
+    using namespace lang::phrase;
+    const QStringList wanted{lang::GetWidePhrase(PasswordTitle), lang::GetWidePhrase(PasswordPrompt),
+                             lang::GetWidePhrase(OkButton), lang::GetWidePhrase(CancelButton)};
+    QCOMPARE(shown.size(), wanted.size());
+    for (const QString& text : wanted)
+        QVERIFY2(!text.isEmpty() && shown.contains(text), qPrintable(shown.join(QLatin1Char('|'))));
+    QVERIFY(!shown.contains(QStringLiteral("Enter QEL2 password")));
+    QVERIFY(!shown.contains(QStringLiteral("Cancel")));
+}
+
+void WindowTextsTest::theFileBoxesSpeakTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("filesPhrase");
+    QTest::addColumn<int>("acceptPhrase");
+    using namespace lang::phrase;
+    for (const QString& language : {QStringLiteral("Russian"), QStringLiteral("Lithuanian")}) {
+        QTest::addRow("%s open template", qPrintable(language))
+            << language << int(ui::FileBox::Kind::Template) << int(QFileDialog::AcceptOpen) << TemplateFiles
+            << OpenManual;
+        QTest::addRow("%s save template", qPrintable(language))
+            << language << int(ui::FileBox::Kind::Template) << int(QFileDialog::AcceptSave) << TemplateFiles
+            << SaveButton;
+        QTest::addRow("%s save PDF", qPrintable(language))
+            << language << int(ui::FileBox::Kind::Pdf) << int(QFileDialog::AcceptSave) << PdfFiles << SaveButton;
+    }
+}
+
+// The loader's file boxes name the kind of file, their labels and buttons in the window's language; with
+// Qt's translation of the language installed, no English is left in the box at all.
+void WindowTextsTest::theFileBoxesSpeakTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, kind);
+    QFETCH(int, mode);
+    QFETCH(int, filesPhrase);
+    QFETCH(int, acceptPhrase);
+    const auto box = [&] {
+        // In the window, as the loader opens it: a switch's news reach the window's children.
+        auto made = std::make_unique<ui::FileBox>(window_.get(), ui::FileBox::Kind(kind), QFileDialog::AcceptMode(mode),
+                                                  dir_.path());
+        made->setOption(QFileDialog::DontUseNativeDialog);
+        return made;
+    };
+    switchTo(QStringLiteral("English"));
+    const auto english = box();
+    const QHash<QWidget*, QStringList> englishTexts = textsOf(english.get());
+    const QStringList englishWords{english->labelText(QFileDialog::Accept), english->nameFilters().first()};
+    switchTo(language);
+    const auto translated = box();
+    // Shown, the box takes what the switch still has to tell the widgets.
+    translated->show();
+    QCoreApplication::processEvents();
+
+    using namespace lang::phrase;
+    QVERIFY(translated->nameFilters().first().startsWith(lang::GetWidePhrase(filesPhrase) + QStringLiteral(" (*.")));
+    QCOMPARE(translated->labelText(QFileDialog::Accept), lang::GetWidePhrase(acceptPhrase));
+    QCOMPARE(translated->labelText(QFileDialog::Reject), lang::GetWidePhrase(CancelButton));
+    QCOMPARE(translated->labelText(QFileDialog::LookIn), lang::GetWidePhrase(FileBoxLookIn));
+    QCOMPARE(translated->labelText(QFileDialog::FileName), lang::GetWidePhrase(FileBoxFileName));
+    QCOMPARE(translated->labelText(QFileDialog::FileType), lang::GetWidePhrase(FileBoxFileType));
+    for (const QString& text : {translated->labelText(QFileDialog::Accept), translated->nameFilters().first()})
+        QVERIFY2(!englishWords.contains(text), qPrintable(text));
+
+    if (!ui::InstallQtTranslation(language.toLatin1()))
+        return; // Qt has no translation of this language here: its own words in the box stay English
+    // The two boxes are separate widgets: compare their texts by the widgets' place in the box.
+    QHash<QWidget*, QStringList> englishByPlace;
+    QHash<QWidget*, QStringList> translatedByPlace;
+    const QList<QWidget*> englishWidgets = english->findChildren<QWidget*>();
+    const QList<QWidget*> translatedWidgets = translated->findChildren<QWidget*>();
+    QCOMPARE(englishWidgets.size(), translatedWidgets.size());
+    for (qsizetype i = 0; i < englishWidgets.size(); ++i) {
+        englishByPlace.insert(translatedWidgets[i], englishTexts.value(englishWidgets[i]));
+        translatedByPlace.insert(translatedWidgets[i], everyText(translatedWidgets[i]));
+    }
+    const QStringList kept = keptTexts(englishByPlace, translatedByPlace);
+    QVERIFY2(kept.isEmpty(), qPrintable(kept.join(QLatin1Char('\n'))));
+}
+
+// Qt tells the widgets of a language switch by posted events; a box opened before they arrived must still
+// show the buttons' words of the new language, not Qt's.
+void WindowTextsTest::aMessageBoxRightAfterASwitchKeepsItsButtonsWords()
+{
+    switchTo(QStringLiteral("Russian"));
+    switchTo(QStringLiteral("Lithuanian"));
+    QStringList shown;
+    QTimer::singleShot(0, this, [&shown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        for (QAbstractButton* b : box->buttons())
+            shown << b->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    ui::MessageDialog::resetHistory();
+    QCOMPARE(ui::MessageDialog::show(window_.get(), QStringLiteral("?"), ui::MessageDialog::Confirmation,
+                                     ui::MessageDialog::Yes | ui::MessageDialog::No | ui::MessageDialog::Ok),
+             int(ui::MessageDialog::ResultOk));
+    using namespace lang::phrase;
+    for (int phrase : {YesButton, NoButton, OkButton})
+        QVERIFY2(shown.contains(lang::GetWidePhrase(phrase)), qPrintable(shown.join(QLatin1Char('|'))));
+}
+
+// A template that cannot be saved, and one that names a language the file does not hold, are told in the
+// window's language.
+void WindowTextsTest::templateErrorsAreToldInTheLanguage()
+{
+    switchTo(QStringLiteral("Russian"));
+    using ui::MessageDialog;
+    MessageDialog::resetHistory();
+    // A file where the folder should be.
+    QFile blocker(dir_.filePath(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString nowhere = dir_.filePath(QStringLiteral("blocker/t.tpl"));
+    MessageDialog::setNextAnswer(MessageDialog::ResultOk);
+    QVERIFY(!window_->saveTemplate(nowhere));
+    QCOMPARE(MessageDialog::shownCount(), 1);
+    QVERIFY2(MessageDialog::lastText().startsWith(lang::GetWidePhrase(lang::phrase::TemplateNotSaved) +
+                                                   QLatin1Char(' ') + QDir::toNativeSeparators(nowhere)),
+             qPrintable(MessageDialog::lastText()));
+
+    const QString klingon = dir_.filePath(QStringLiteral("klingon.tpl"));
+    QVERIFY(config::TemplateFile::save(klingon, config::ConfigModel(), "Klingon",
+                                       ui::MainWindowOptions().templatePassPhrase));
+    MessageDialog::setNextAnswer(MessageDialog::ResultOk);
+    window_->loadTemplate(klingon);
+    QCOMPARE(MessageDialog::shownCount(), 2);
+    QCOMPARE(MessageDialog::lastText(),
+             lang::GetWidePhrase(lang::phrase::TemplateLanguageMissing).arg(QStringLiteral("Klingon")));
+    QVERIFY(!MessageDialog::lastText().contains(QStringLiteral("Couldn't find")));
+    // The Main Screen names the file it tried; the other tests expect no template named.
+    window_->mainScreen()->showTemplateName({});
+}
+
+// A character the Russian code page cannot hold is refused with the reason in Russian.
+void WindowTextsTest::aRefusedCharacterIsToldInTheLanguage()
+{
+    switchTo(QStringLiteral("Russian"));
+    const lang::TypedText typed = lang::EncodeTypedText(QStringLiteral("Zona \u0105"));
+    QVERIFY(!typed.bytes);
+    QCOMPARE(typed.refusal, lang::GetWidePhrase(lang::phrase::CharacterRefused)
+                                .arg(QStringLiteral("\u0105"), QStringLiteral("0105"), QStringLiteral("1251")));
+    QVERIFY(!typed.refusal.contains(QStringLiteral("cannot be stored")));
+}
+
+// Qt's own words (the buttons of its boxes) follow the language where the system has Qt's translation
+// of it, and go back to English with English; a language without one leaves English and is no error.
+void WindowTextsTest::qtsOwnTextsFollowTheLanguageWhereQtHasThem()
+{
+    const auto qtCancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    QCOMPARE(ui::QtLocaleOf("Russian"), QStringLiteral("ru"));
+    QCOMPARE(ui::QtLocaleOf("LITHUANIAN"), QStringLiteral("lt"));
+    QCOMPARE(ui::QtLocaleOf("Klingon"), QString());
+
+    // A folder without Qt's translations: English, no error.
+    QVERIFY(!ui::InstallQtTranslation("Russian", dir_.path()));
+    QCOMPARE(qtCancel(), QStringLiteral("Cancel"));
+
+    switchTo(QStringLiteral("Russian"));
+    if (!ui::InstallQtTranslation("Russian"))
+        QSKIP("Qt's Russian translation is not installed (qt6-translations-l10n)");
+    switchTo(QStringLiteral("English"));
+    QCOMPARE(qtCancel(), QStringLiteral("Cancel"));
+    switchTo(QStringLiteral("Russian"));
+    QCOMPARE(qtCancel(), QStringLiteral("Отмена"));
+    switchTo(QStringLiteral("English"));
+    QCOMPARE(qtCancel(), QStringLiteral("Cancel"));
+}
+
+// The examples of output control on the users page call the toggling output function by the word the
+// Outputs page gives it, in every language.
+void WindowTextsTest::theExamplesNameOutputsByTheOutputsPagesTerm()
+{
+    for (const lang::tkalba& language : lang::LanguageContext::instance().table()) {
+        const lang::tforma* form = findForm(language, QStringLiteral("TForm1"));
+        QVERIFY(form);
+        const lang::tkomponentas* biswitch = findComponent(*form, QStringLiteral("output1BiswitchButton"));
+        QVERIFY(biswitch);
+        const QString term = wide(language, biswitch->Caption);
+        QString examples;
+        for (int n = 0; n < lang::phrase::OutputControlExampleLines; ++n)
+            examples += wide(language, language.Phrases.value(lang::phrase::OutputControlExamples + n - 1).Text);
+        QVERIFY2(examples.contains(term, Qt::CaseInsensitive),
+                 qPrintable(QString::fromLatin1(language.Name) + QStringLiteral(": ") + term));
+    }
 }
 
 QTEST_MAIN(WindowTextsTest)

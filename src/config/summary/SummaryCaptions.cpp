@@ -67,7 +67,7 @@ constexpr SummaryCaptionDefault Defaults[] = {
     {"TntCheckBox44", "24H"},
     {"input1TypeLabel", "Type"},
     {"ComboBox12", "NO\tNC"},
-    {"input1SensitivityLabel", "Sensivity"},
+    {"input1SensitivityLabel", "Sensitivity"},
     {"input1MsLabel", "ms"},
     {"input1NoReactionLabel", "No reaction"},
     // Outputs

@@ -2,6 +2,9 @@
 
 #include "SummaryRichText.h"
 
+#include "LanguageContext.h"
+#include "PhraseNumbers.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
 #include <QPagedPaintDevice>
@@ -29,9 +32,11 @@ QString SummaryHeaderLine(const SummaryModule& module)
     if (!module.product.isEmpty())
         parts << module.product;
     if (!module.serial.isEmpty())
-        parts << QStringLiteral("SN ") + module.serial;
+        parts << lang::GetWidePhraseOr(lang::phrase::SerialNumberShort, QStringLiteral("SN")) + QLatin1Char(' ') +
+                     module.serial;
     if (module.firmwareVersion > 0)
-        parts << QStringLiteral("firmware ") + QString::number(module.firmwareVersion);
+        parts << lang::GetWidePhraseOr(lang::phrase::FirmwareWord, QStringLiteral("firmware")) + QLatin1Char(' ') +
+                     QString::number(module.firmwareVersion);
     if (module.date.isValid())
         parts << module.date.toString(Qt::ISODate);
     return parts.join(QStringLiteral("   "));
@@ -39,7 +44,7 @@ QString SummaryHeaderLine(const SummaryModule& module)
 
 QString SummaryTitle(const QString& product)
 {
-    return product + QStringLiteral(" settings");
+    return lang::GetWidePhraseOr(lang::phrase::SummaryTitle, QStringLiteral("%1 settings")).arg(product);
 }
 
 bool PaintSummaryPages(const QTextDocument& document, QPagedPaintDevice* device, int copies, const QString& header)
@@ -108,7 +113,8 @@ bool WriteSummaryPdf(const SummaryDocument& summary, const QString& path, const 
         QTextDocument document;
         RenderSummaryRichText(summary, &document, font);
         if (!PaintSummaryPages(document, &writer, 1, SummaryHeaderLine(module)))
-            return fail(QStringLiteral("the PDF could not be written"));
+            return fail(
+                lang::GetWidePhraseOr(lang::phrase::PdfNotWritten, QStringLiteral("the PDF could not be written")));
     }
     if (!file.commit())
         return fail(file.errorString());

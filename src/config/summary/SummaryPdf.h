@@ -20,9 +20,9 @@ struct SummaryModule
     QDate date;
 };
 
-// "QEL4M v.4005   SN 000123   firmware 4005   2026-12-17".
+// "QEL4M v.4005   SN 000123   firmware 4005   2026-12-17", its words in the current language.
 QString SummaryHeaderLine(const SummaryModule& module);
-// The document's title: the product string and " settings".
+// The document's title: "QEL4M v.4005 settings" in the current language.
 QString SummaryTitle(const QString& product);
 
 // Paints the document on the device's pages, the whole document once per copy; a non-empty header stands

@@ -204,7 +204,7 @@ LITHUANIAN = {
     44: "Valdymas skambučiu:",
     45: "paskambinkite moduliui iš sąraše esančio numerio;",
     46: "modulis atmeta skambutį ir perjungia išėjimus, kuriuos šis numeris gali valdyti;",
-    47: "impulsinis išėjimas įjungiamas nustatytam laikui, dvipadėtis išėjimas pakeičia būseną.",
+    47: "impulsinis išėjimas įjungiamas nustatytam laikui, išėjimas, nustatytas kaip \"Bistabilus\", pakeičia būseną.",
     48: "Valdymas SMS žinute:",
     49: "nusiųskite SMS žinutę moduliui iš sąraše esančio numerio;",
     50: "modulis perjungia išėjimus, kuriuos šis numeris gali valdyti;",

@@ -32,7 +32,7 @@ def input_lines(n):
         (f"input{n}ParametersLabel", "TTntLabel", ("Parameters:", "Parametrai:", "Параметры:")),
         (f"input{n}TypeLabel", "TTntLabel", ("Type", "Tipas", "Тип")),
         (f"ComboBox{INPUT_TYPE + i}", "TTntComboBox", (["NO", "NC"], ["NA", "NU"], ["НР", "НЗ"])),
-        (f"input{n}SensitivityLabel", "TTntLabel", ("Sensivity", "Jautrumas", "Чувствительность")),
+        (f"input{n}SensitivityLabel", "TTntLabel", ("Sensitivity", "Jautrumas", "Чувствительность")),
         (f"input{n}MsLabel", "TTntLabel", ("ms", "ms", "мс")),
         (f"input{n}NoReactionLabel", "TTntLabel", ("No reaction", "Nereaguoti", "Без реакции")),
     ]

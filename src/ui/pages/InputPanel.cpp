@@ -8,6 +8,7 @@
 #include "MessageDialog.h"
 #include "NamedWidgets.h"
 #include "PanelRows.h"
+#include "PhraseNumbers.h"
 #include "PhraseText.h"
 #include "SmsPreview.h"
 #include "TimePicker.h"
@@ -76,7 +77,6 @@ constexpr FunctionView FunctionViews[] = {
 };
 
 constexpr int EventCodeDigits = 3;
-const QString CorruptedCidFile = QStringLiteral("Corrupted CID_Descriptions.txt file");
 
 QString name(int input, const char* suffix)
 {
@@ -190,7 +190,7 @@ void InputPanel::buildParameters(const ControlNames& names)
     layout->setVerticalSpacing(3);
     layout->addWidget(named<QLabel>(name(m_input, "ParametersLabel"), "Parameters:"), 0, 0);
     layout->addLayout(packedRow({named<QLabel>(name(m_input, "TypeLabel"), "Type"), m_contactType,
-                                 named<QLabel>(name(m_input, "SensitivityLabel"), "Sensivity"), m_sensitivity,
+                                 named<QLabel>(name(m_input, "SensitivityLabel"), "Sensitivity"), m_sensitivity,
                                  named<QLabel>(name(m_input, "MsLabel"), "ms")}),
                       0, 1);
     layout->addLayout(
@@ -297,7 +297,10 @@ void InputPanel::onEventChosen(int index)
     // The list is made from the table; an item that no longer matches its description means the table
     // changed under the list.
     if (!custom && (chosen < 0 || chosen >= cid.size() || lang::ShowTypedText(cid[chosen].Name) != m_event->itemText(index))) {
-        MessageDialog::show(window(), CorruptedCidFile, MessageDialog::Error, MessageDialog::Ok);
+        MessageDialog::show(window(),
+                            lang::GetWidePhraseOr(lang::phrase::CorruptedCidFile,
+                                                  QStringLiteral("Corrupted CID_Descriptions.txt file")),
+                            MessageDialog::Error, MessageDialog::Ok);
         refresh();
         return;
     }

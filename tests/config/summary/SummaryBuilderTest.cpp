@@ -194,7 +194,7 @@ TEST_P(SummaryInputs, WriteTheFunctionAndItsSettings)
     EXPECT_EQ(lines(sectionOf(build(GetParam().change), "Inputs")), GetParam().expected);
 }
 
-const QStringList DefaultParameters = {"Parameters:|", "Type|NO", "Sensivity|400 ms", "No reaction|0 sec"};
+const QStringList DefaultParameters = {"Parameters:|", "Type|NO", "Sensitivity|400 ms", "No reaction|0 sec"};
 
 INSTANTIATE_TEST_SUITE_P(
     Functions, SummaryInputs,
@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                       m.setInputState(0, s);
                   },
                   QStringList{"Input 1| - Send CID", "CID:|Custom event", "Event ID:|3 401", "Group:|2",
-                              "Zone:|17", "24H|Yes", "Parameters:|", "Type|NO", "Sensivity|400 ms",
+                              "Zone:|17", "24H|Yes", "Parameters:|", "Type|NO", "Sensitivity|400 ms",
                               "No reaction|18 hour 12 min 15 sec"}},
         InputCase{"SendSmsWithText",
                   [](ConfigModel& m) {
@@ -400,6 +400,24 @@ TEST(SummaryCaptionsTest, ComeFromTheLanguageFileWithEnglishDefaultsForControlsI
     EXPECT_TRUE(captions.caption("noSuchControl").isEmpty());
     EXPECT_EQ(defaultSummaryCaption("TntCheckBox53"), "Every event");
     EXPECT_TRUE(LanguageFileCaptions(nullptr, 1257).phrase(61).isEmpty());
+}
+
+// The defaults stand in for the language file's English lines: the two must say the same, so that a caption
+// mended in one place ("Sensitivity") is not printed with the old words from the other.
+TEST(SummaryCaptionsTest, TheDefaultsAreTheLanguageFilesEnglishLines)
+{
+    const qel::lang::TKalbos& table = qel::lang::LanguageContext::instance().table();
+    ASSERT_FALSE(table.isEmpty());
+    ASSERT_EQ(table.first().Name, QByteArray("English"));
+    const LanguageFileCaptions english(&table.first(), qel::lang::CharsetToCodePage(table.first().Charset));
+    for (const SummaryCaptionDefault& row : summaryCaptionDefaults()) {
+        const QString name = QLatin1String(row.objectName);
+        const QStringList items = english.items(name);
+        const QString line = items.size() > 1 ? items.join(QLatin1Char('\t')) : english.caption(name);
+        if (line.isEmpty()) // a text the window sets at run time (protocols, output names by module class)
+            continue;
+        EXPECT_EQ(line, QString::fromUtf8(row.english)) << row.objectName;
+    }
 }
 
 TEST(SummaryCaptionsTest, TheDefaultTableNamesEachControlOnce)
