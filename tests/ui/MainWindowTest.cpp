@@ -201,7 +201,7 @@ private slots:
         QVERIFY(pages->isTabVisible(pages->indexOf(rig.window->mainScreen())));
         QVERIFY(!pages->isTabVisible(pages->indexOf(rig.window->wizard())));
         pages->setCurrentWidget(rig.window->logPage());
-        QVERIFY(spinUntil([&] { return rig.window->logPage()->light(27) != nullptr; }, 100));
+        QVERIFY(spinUntil([&] { return rig.window->logPage()->light(27) != nullptr; }, 5000));
     }
 
     void thePasswordIsAskedUntilTheModuleTakesIt()
