@@ -67,6 +67,8 @@ inline constexpr int TemplateFileError = 107;
 // The window's own texts and dialogs.
 
 // Work modes, the access PIN and the template name.
+// The Main Screen's description of the Magellan mode.
+inline constexpr int MagellanDescription = 344;
 
 // Inputs, outputs and output control.
 
