@@ -142,6 +142,11 @@ MainWindow::MainWindow(HidBus* bus, MainWindowOptions options, QWidget* parent)
     connect(c->readBack(), &loader::ReadBackHandlers::modemDataChanged, this,
             [this](const QByteArray& text) { m_modemText->setText(QString::fromLatin1(text)); });
     connect(c->monitor(), &loader::MonitorState::changed, this, &MainWindow::refreshStatusLights);
+    // After a factory reset the module no longer holds the template loaded before it.
+    connect(&m_model, &config::ConfigModel::updateStarted, this, [this](config::UpdateKind kind) {
+        if (kind == config::UpdateKind::FactoryReset)
+            showNoTemplate();
+    });
 
     PageContext pageContext;
     pageContext.model = &m_model;
@@ -239,6 +244,9 @@ void MainWindow::onWorkModePressed(int pressed)
 {
     const int mode =
         pressed == config::Magellan || pressed == config::AdvancedCommunicator ? pressed : config::Communicator;
+    // The mode already selected is no change: nothing is asked and nothing reset.
+    if (mode == m_model.number(config::ConfigItem::WorkMode))
+        return;
     const bool reading = m_controller->link() && m_controller->link()->ReadOutActive();
     if (reading || m_modeChangeConfirmed) {
         m_controller->applyWorkMode(mode);
@@ -417,12 +425,17 @@ void MainWindow::onConnected()
     showModuleLabel();
     if (!m_options.loader.serviceMode)
         showMainScreen();
-    m_mainScreen->templateLabel()->setText(QStringLiteral("None"));
+    showNoTemplate();
     m_connectPrompt->hide();
     m_pages->show();
     m_mainScreen->loadTemplateButton()->setVisible(!m_locked);
     m_mainScreen->factoryDefaultButton()->setVisible(!m_locked);
     m_logPage->setModuleConnected(true);
+}
+
+void MainWindow::showNoTemplate()
+{
+    m_mainScreen->templateLabel()->setText(QStringLiteral("None"));
 }
 
 void MainWindow::refreshStatusLights()

@@ -92,6 +92,8 @@ protected:
 
 private:
     void onConnected();
+    // "Template:" names no template (a new module, or one reset to factory settings).
+    void showNoTemplate();
     void onWorkModePressed(int mode);
     void onStepClicked(int fromPage, int toPage);
     void onCancel();
