@@ -93,8 +93,9 @@ void UserFlagPanel::settleEntries()
 {
     for (int entry = 0; entry < ConfigModel::UserNumberCount; ++entry) {
         PhoneEntry e = m_model->phoneEntry(entry);
-        // An empty number is never sent; its flags are cleared when the user is left.
-        if (e.Number.isEmpty())
+        // The selected user's flags live in the boxes, which show them settled and are taken into the entry
+        // before a send or a save; an empty number is never sent and loses its flags when the user is left.
+        if (entry == m_selected || e.Number.isEmpty())
             continue;
         const UserFlags flags = RecordCodecs::decodeUserFlags(e.CR, e.AddCR);
         const UserFlags kept = settled(flags);

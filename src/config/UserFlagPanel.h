@@ -61,8 +61,9 @@ public:
     // (a box marked unavailable, "Call on Alarm" beside "Mandatory Call", what "SMS backup" hides, and
     // "Push notifications" without a smartphone type).
     UserFlags settled(UserFlags flags) const;
-    // Applies those rules to every user number that has a number (after a read-out, a template load or a
-    // factory reset replaced the entries), then shows the selected user again from its entry.
+    // Applies those rules to the flags of every other user number that has a number (after a read-out, a
+    // template load or a factory reset replaced the entries), then shows the selected user again from its
+    // entry, settled in the boxes.
     void settleEntries();
 
     // A box that the module class or the work mode does not offer: hidden, held unchecked, never shown by a

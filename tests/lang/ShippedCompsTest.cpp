@@ -15,7 +15,9 @@ namespace {
 const QString ShippedFile = QStringLiteral(QEL_DATA_SOURCE_DIR "/comps.txt");
 
 // The loader's own phrases 1 to 155, then the caption-only names of the Contact ID events (156 up).
-constexpr int ShippedPhraseCount = 343;
+constexpr int ShippedPhraseCount = 344;
+// The event names end here; the phrases after them are the loader's own texts again.
+constexpr int LastEventPhrase = 343;
 
 TEST(LangShippedComps, LoadsInBothVariantsWithThreeLanguagesOfTheSamePhrases)
 {
@@ -113,7 +115,7 @@ TEST(LangShippedComps, EventPhrasesCarryACaptionAndHelpLines)
                 EXPECT_FALSE(HelpLines(text).isEmpty());
             }
             // Event names beyond the loader's own phrases are captions alone: no help the editor would hide.
-            if (n > 155) {
+            if (n > 155 && n <= LastEventPhrase) {
                 EXPECT_EQ(HelpCaption(text), text);
                 EXPECT_TRUE(HelpLines(text).isEmpty());
                 EXPECT_LE(text.size(), 50);
