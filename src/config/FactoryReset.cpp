@@ -1,6 +1,7 @@
 #include "FactoryReset.h"
 
 #include "AlarmSettingsMapping.h"
+#include "ConfigRules.h"
 #include "protocol/FirmwareFeatures.h"
 
 namespace qel::config::FactoryReset {
@@ -32,7 +33,8 @@ void applyFactoryDefaults(ConfigModel& m, const QByteArray& factoryAccessPin)
     }
 }
 
-void apply(ConfigModel& m, const QByteArray& factoryAccessPin, bool withNamesAndPhrases, const PhraseSource& phrases)
+void apply(ConfigModel& m, const QByteArray& factoryAccessPin, bool withNamesAndPhrases, const PhraseSource& phrases,
+           UserFlagPanel* panel)
 {
     const ConfigModel::UpdateScope update(m, UpdateKind::FactoryReset);
     applyFactoryDefaults(m, factoryAccessPin);
@@ -50,6 +52,9 @@ void apply(ConfigModel& m, const QByteArray& factoryAccessPin, bool withNamesAnd
         m.SetDefaultPhrases(phrases);
         m.DefaultNames(phrases);
     }
+    // A locked module keeps its password options; they too must be a state a click could leave.
+    UserFlagPanel ownPanel(&m);
+    ConfigRules::settle(m, panel ? *panel : ownPanel);
 }
 
 } // namespace qel::config::FactoryReset

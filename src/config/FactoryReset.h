@@ -4,6 +4,7 @@
 
 #include "ConfigModel.h"
 #include "PhraseSource.h"
+#include "UserFlagPanel.h"
 
 namespace qel::config::FactoryReset {
 
@@ -13,8 +14,9 @@ void applyFactoryDefaults(ConfigModel& model, const QByteArray& factoryAccessPin
 
 // Everything the reset changes: the items above, the flags of the ten user numbers (their numbers stay),
 // the default zone voice indexes and the alarm-settings block on firmware that has them, and with names
-// and phrases the default SMS phrases and item names.
+// and phrases the default SMS phrases and item names; then the rules a click applies hold (on the given flag
+// panel, which shows its user again, or on one of its own).
 void apply(ConfigModel& model, const QByteArray& factoryAccessPin, bool withNamesAndPhrases,
-           const PhraseSource& phrases);
+           const PhraseSource& phrases, UserFlagPanel* panel = nullptr);
 
 } // namespace qel::config::FactoryReset

@@ -143,6 +143,18 @@ void ShowInput(ConfigModel& m, int input)
     m.setInputState(input, s);
 }
 
+void settleRestore(ConfigModel& m, int input)
+{
+    if (!inRange(input, ConfigModel::InputCount))
+        return;
+    const QList<CidDescription>& cid = m.cidDescriptions();
+    InputState s = m.inputState(input);
+    if (!s.flags.restore || !inRange(s.eventIndex, int(cid.size())) || cid.at(s.eventIndex).Flag1)
+        return;
+    s.flags.restore = false;
+    m.setInputState(input, s);
+}
+
 void setNoReactionTime(ConfigModel& m, int input, int seconds)
 {
     if (!inRange(input, ConfigModel::InputCount))

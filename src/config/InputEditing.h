@@ -13,6 +13,9 @@ void ShowInput(ConfigModel& model, int input);
 // The data part of an event change: restore and 24H defaults, element slots, custom fields.
 void selectInputEvent(ConfigModel& model, int input, int eventIndex);
 
+// An input whose described event allows no restore does not report one (the box is hidden and unchecked).
+void settleRestore(ConfigModel& model, int input);
+
 // The input functions (CR bits 0 to 2) by number.
 enum Function { NotUsed = 0, SendCid = 1, SendSms = 2, FourthFunction = 3 };
 // The input's sensitivity: the record holds it in units of one step.

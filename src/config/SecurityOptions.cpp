@@ -2,11 +2,16 @@
 
 namespace qel::config::SecurityOptions {
 
+void settle(ConfigModel& m)
+{
+    if (m.flag(ConfigItem::UsbPasswordOn))
+        m.setFlag(ConfigItem::ProtectGprsSettings, false);
+}
+
 void setUsbPasswordOn(ConfigModel& m, bool on)
 {
     m.setFlag(ConfigItem::UsbPasswordOn, on);
-    if (on)
-        m.setFlag(ConfigItem::ProtectGprsSettings, false);
+    settle(m);
 }
 
 void setProtectGprsSettings(ConfigModel& m, bool on)

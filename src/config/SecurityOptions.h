@@ -7,6 +7,8 @@
 
 namespace qel::config::SecurityOptions {
 
+// Both on (a template or the module itself can say so): the USB password wins, as a click on it would.
+void settle(ConfigModel& model);
 // A click on "Use password on USB connect": switching it on switches the GPRS protection off.
 void setUsbPasswordOn(ConfigModel& model, bool on);
 // A click on "Use password to prevent GPRS Settings changing": refused while the USB password is on.

@@ -3,6 +3,7 @@
 #include "AlarmSettingsMapping.h"
 #include "CidBlock.h"
 #include "CompositeValues.h"
+#include "ConfigRules.h"
 #include "EncryptedLineFile.h"
 #include "FlagWordMapping.h"
 #include "InputEditing.h"
@@ -432,6 +433,8 @@ TemplateLoadResult TemplateFile::apply(const QList<QByteArray>& lines, ConfigMod
     const ConfigModel::UpdateScope update(model, UpdateKind::TemplateLoad);
     Applier applier(values, result);
     applyAll(applier, model, panel ? *panel : ownPanel);
+    // Also after a load that stopped at a bad value: what was applied must be a state a click could leave.
+    ConfigRules::settle(model, panel ? *panel : ownPanel);
     return result;
 }
 

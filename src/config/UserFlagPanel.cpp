@@ -59,44 +59,55 @@ void UserFlagPanel::setBox(Box box, bool checked)
         return;
     UserFlags f = m_flags;
     member(f, box) = checked;
-    setFlags(f);
-    applyRules(box);
+    setFlags(settled(f));
 }
 
 void UserFlagPanel::setSmartphoneApp(int app)
 {
     UserFlags f = m_flags;
     f.smartphoneApp = app;
-    if (app == 0)
-        f.pushNotifications = false;
-    setFlags(f);
+    setFlags(settled(f));
 }
 
-void UserFlagPanel::applyRules(Box clicked)
+UserFlags UserFlagPanel::settled(UserFlags f) const
 {
-    UserFlags f = m_flags;
-    // Clearing rules leave a box marked unavailable alone; such a box is unchecked already.
-    auto clear = [&](Box b) {
-        if (!m_unavailable[int(b)])
-            member(f, b) = false;
-    };
-    switch (clicked) {
-    case B::MandatoryCall:
-        if (f.mandatoryCall)
-            clear(B::CallOnAlarm);
-        break;
-    case B::SmsBackup:
-        if (f.smsBackup) {
-            for (B b : HiddenBySmsBackup)
-                clear(b);
-        } else {
-            clear(B::ProhibitModuleControl);
-        }
-        break;
-    default:
-        break;
+    // A box marked unavailable is hidden and held unchecked; the other rules leave it alone.
+    for (int b = 0; b < BoxCount; ++b) {
+        if (m_unavailable[b])
+            member(f, Box(b)) = false;
     }
-    setFlags(f);
+    if (f.mandatoryCall)
+        f.callOnAlarm = false;
+    if (f.smsBackup) {
+        for (B b : HiddenBySmsBackup)
+            member(f, b) = false;
+    } else {
+        f.prohibitModuleControl = false;
+    }
+    if (f.smartphoneApp == 0)
+        f.pushNotifications = false;
+    return f;
+}
+
+void UserFlagPanel::settleEntries()
+{
+    for (int entry = 0; entry < ConfigModel::UserNumberCount; ++entry) {
+        PhoneEntry e = m_model->phoneEntry(entry);
+        // The selected user's flags live in the boxes, which show them settled and are taken into the entry
+        // before a send or a save; an empty number is never sent and loses its flags when the user is left.
+        if (entry == m_selected || e.Number.isEmpty())
+            continue;
+        const UserFlags flags = RecordCodecs::decodeUserFlags(e.CR, e.AddCR);
+        const UserFlags kept = settled(flags);
+        if (kept == flags)
+            continue;
+        const RecordCodecs::UserCr cr = RecordCodecs::encodeUserFlags(kept);
+        e.CR = cr.cr;
+        e.AddCR = cr.addCr;
+        m_model->setPhoneEntry(entry, e);
+    }
+    if (m_selected >= 0)
+        ShowPhoneEntry(m_selected);
 }
 
 void UserFlagPanel::ShowPhoneEntry(int entry)
@@ -104,15 +115,7 @@ void UserFlagPanel::ShowPhoneEntry(int entry)
     if (entry < 0 || entry >= ConfigModel::UserNumberCount)
         return;
     const PhoneEntry& e = m_model->phoneEntry(entry);
-    UserFlags f = RecordCodecs::decodeUserFlags(e.CR, e.AddCR);
-    for (int b = 0; b < BoxCount; ++b) {
-        if (m_unavailable[b])
-            member(f, Box(b)) = false;
-    }
-    setFlags(f);
-    for (int b = 0; b < BoxCount; ++b)
-        applyRules(Box(b));
-    setSmartphoneApp(m_flags.smartphoneApp);
+    setFlags(settled(RecordCodecs::decodeUserFlags(e.CR, e.AddCR)));
 }
 
 bool UserFlagPanel::StorePhonePanel(int entry)

@@ -57,6 +57,15 @@ public:
     // Takes the boxes into the selected user, if any (before sending and before saving a template).
     void storeSelected();
 
+    // The flags as the rules between the boxes leave them: what a click can never leave checked is unchecked
+    // (a box marked unavailable, "Call on Alarm" beside "Mandatory Call", what "SMS backup" hides, and
+    // "Push notifications" without a smartphone type).
+    UserFlags settled(UserFlags flags) const;
+    // Applies those rules to the flags of every other user number that has a number (after a read-out, a
+    // template load or a factory reset replaced the entries), then shows the selected user again from its
+    // entry, settled in the boxes.
+    void settleEntries();
+
     // A box that the module class or the work mode does not offer: hidden, held unchecked, never shown by a
     // rule. The rule that offers it again removes the mark.
     void setUnavailable(Box box, bool unavailable);
@@ -76,7 +85,6 @@ signals:
     void changed();
 
 private:
-    void applyRules(Box clicked);
     void setFlags(const UserFlags& flags);
     bool& member(UserFlags& flags, Box box) const;
 

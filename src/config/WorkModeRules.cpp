@@ -11,13 +11,23 @@ constexpr int FirstUser = 0;
 constexpr int FirstFunction = 0;
 constexpr int FirstEvent = 0;
 
+// What the Advanced communicator mode takes over: inputs 5 and 6 and output "OC 2" (indexes from 0).
+constexpr int InputsTakenByAdvanced[] = {4, 5};
+constexpr int OutputsTakenByAdvanced[] = {1};
+
+// "Change arm state on short call" is offered in the Alarm System mode only.
+void offerBoxes(UserFlagPanel& panel, int mode)
+{
+    panel.setUnavailable(UserFlagPanel::Box::ChangeArmOnShortCall, mode != AlarmSystem);
+}
+
 } // namespace
 
 void apply(ConfigModel& m, UserFlagPanel& panel, int mode)
 {
     const ConfigModel::UpdateScope update(m, UpdateKind::WorkModeChange);
     m.setNumber(ConfigItem::WorkMode, mode);
-    panel.setUnavailable(UserFlagPanel::Box::ChangeArmOnShortCall, mode != AlarmSystem);
+    offerBoxes(panel, mode);
     panel.selectUser(FirstUser);
     // The function and event lists are rebuilt for the mode, each at its first item, and their rules run.
     for (int i = 0; i < ConfigModel::InputCount; ++i) {
@@ -33,6 +43,29 @@ void apply(ConfigModel& m, UserFlagPanel& panel, int mode)
         m.setOutputState(o, s);
         OutputEditing::applyFunctionRule(m, o, false);
     }
+}
+
+void settle(ConfigModel& m, UserFlagPanel& panel)
+{
+    offerBoxes(panel, m.number(ConfigItem::WorkMode));
+    if (m.number(ConfigItem::WorkMode) != AdvancedCommunicator)
+        return;
+    for (int i : InputsTakenByAdvanced) {
+        InputState s = m.inputState(i);
+        s.flags.function = FirstFunction;
+        m.setInputState(i, s);
+    }
+    for (int o : OutputsTakenByAdvanced) {
+        OutputState s = m.outputState(o);
+        s.flags.mode = OutputEditing::offeredOutputModes(m).first();
+        m.setOutputState(o, s);
+        OutputEditing::applyFunctionRule(m, o, true);
+    }
+}
+
+bool accessPinOffered(const ConfigModel& m)
+{
+    return m.number(ConfigItem::WorkMode) == Communicator;
 }
 
 } // namespace qel::config::WorkModeRules

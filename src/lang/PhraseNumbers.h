@@ -88,6 +88,8 @@ inline constexpr int TemplateLanguageMissing = 363; // %1 the template's languag
 inline constexpr int TemplateNotSaved = 364;        // followed by the file's name and the reason
 
 // Work modes, the access PIN and the template name.
+// The Main Screen's description of the Magellan mode.
+inline constexpr int MagellanDescription = 365;
 
 // Inputs, outputs and output control.
 

@@ -1,5 +1,6 @@
 #include "LoaderController.h"
 
+#include "ConfigRules.h"
 #include "DebugMarker.h"
 #include "InputEditing.h"
 #include "ModuleClassRules.h"
@@ -224,6 +225,7 @@ void LoaderController::onApplyTick()
         config::InputEditing::ShowInput(*m_model, i);
     for (int o = 0; o < config::ConfigModel::OutputCount; ++o)
         config::OutputEditing::ShowOutput(*m_model, o);
+    config::ConfigRules::settle(*m_model, m_panel);
     runOutputFunctionRules();
     endReadOutUpdate();
     recordHistory();
@@ -432,7 +434,7 @@ bool LoaderController::factoryReset(bool withNamesAndPhrases)
     startSequence(ProgressKind::Writing);
     beginHistory(QStringLiteral("reset"));
     const WriteContext context = writeContext();
-    WriteSequences::prepareFactoryReset(*m_model, context, withNamesAndPhrases, m_options.factoryAccessPin);
+    WriteSequences::prepareFactoryReset(*m_model, context, withNamesAndPhrases, m_options.factoryAccessPin, &m_panel);
     m_link->SendSteps(
         WriteSequences::factoryReset(*m_model, context, withNamesAndPhrases, m_options.factoryAccessPin, writeHooks()));
     m_link->SendAction([this] { finishSequence(true, {}); }, QStringLiteral("resetFinished"));
@@ -445,7 +447,7 @@ bool LoaderController::testProgramming(const QByteArray& comboText)
         return false;
     startSequence(ProgressKind::Writing);
     const WriteContext context = writeContext();
-    WriteSequences::prepareFactoryReset(*m_model, context, false, m_options.factoryAccessPin);
+    WriteSequences::prepareFactoryReset(*m_model, context, false, m_options.factoryAccessPin, &m_panel);
     m_link->SendSteps(WriteSequences::factoryReset(*m_model, context, false, m_options.factoryAccessPin, {}));
     m_templateLoaded = false;
 

@@ -9,6 +9,7 @@
 #include "OutputEditing.h"
 #include "PhraseNumbers.h"
 #include "ValueCodecs.h"
+#include "WorkModeRules.h"
 #include "protocol/NameLists.h"
 
 namespace qel::loader {
@@ -118,7 +119,8 @@ void addChannelSettings(Steps& s, const ConfigModel& m)
 std::optional<WriteCheckFailure> WriteSequences::checkFullWrite(const ConfigModel& m,
                                                                 const config::ModuleClass& moduleClass)
 {
-    if (m.text(ConfigItem::AccessPin).size() < MinAccessPinLength)
+    // The check sends the user to the PIN panel, so it runs only where that panel is shown.
+    if (WorkModeRules::accessPinOffered(m) && m.text(ConfigItem::AccessPin).size() < MinAccessPinLength)
         return WriteCheckFailure{phrase::AccessPinTooShort, 0};
     const bool apn = !m.text(ConfigItem::Apn).isEmpty();
     const auto channelComplete = [&](ConfigItem address, ConfigItem port) {
@@ -208,9 +210,9 @@ SequenceResult WriteSequences::fullWrite(const ConfigModel& m, const WriteContex
 }
 
 void WriteSequences::prepareFactoryReset(ConfigModel& m, const WriteContext& c, bool withNamesAndPhrases,
-                                         const QByteArray& factoryAccessPin)
+                                         const QByteArray& factoryAccessPin, UserFlagPanel* panel)
 {
-    FactoryReset::apply(m, factoryAccessPin, withNamesAndPhrases, c.text.phrase);
+    FactoryReset::apply(m, factoryAccessPin, withNamesAndPhrases, c.text.phrase, panel);
 }
 
 QList<SendStep> WriteSequences::factoryReset(const ConfigModel& m, const WriteContext& c, bool withNamesAndPhrases,

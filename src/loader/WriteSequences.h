@@ -70,9 +70,10 @@ public:
     // (error set, no read-back).
     static SequenceResult fullWrite(const config::ConfigModel& model, const WriteContext& context,
                                     const WriteHooks& hooks = {});
-    // The factory reset's changes to the configuration (work mode, defaults, user flags, names and phrases).
+    // The factory reset's changes to the configuration (work mode, defaults, user flags, names and phrases),
+    // the flag panel showing its user again from the reset entries.
     static void prepareFactoryReset(config::ConfigModel& model, const WriteContext& context, bool withNamesAndPhrases,
-                                    const QByteArray& factoryAccessPin);
+                                    const QByteArray& factoryAccessPin, config::UserFlagPanel* panel = nullptr);
     // The factory reset; with names and phrases it ends by arming the read-back.
     static QList<SendStep> factoryReset(const config::ConfigModel& model, const WriteContext& context,
                                         bool withNamesAndPhrases, const QByteArray& factoryAccessPin,

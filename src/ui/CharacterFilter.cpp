@@ -1,5 +1,7 @@
 #include "CharacterFilter.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -76,6 +78,15 @@ protected:
         if (watched != m_edit || event->type() != QEvent::KeyPress)
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
+        // A paste is filtered before the edit cuts it to its length: "1234 5678" keeps all eight digits.
+        if (m_rule.textKept && key->matches(QKeySequence::Paste) && !m_edit->isReadOnly()) {
+            QString kept;
+            for (QChar c : QGuiApplication::clipboard()->text())
+                if (m_rule.textKept(c))
+                    kept += c;
+            m_edit->insert(kept);
+            return true;
+        }
         // Editing keys and shortcuts (Backspace, Delete, arrows, copy, paste, undo) are the edit's own;
         // what they change passes the text filter.
         const Qt::KeyboardModifiers mods = key->modifiers();

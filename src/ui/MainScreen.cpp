@@ -25,12 +25,12 @@ struct ModeButton
     int descriptionPhrase;
 };
 
-// In the order shown; "Alarm System" and "Magellan" exist but are never shown.
+// In the order shown; "Alarm System" and "Magellan" are shown only while the module is in that mode.
 constexpr ModeButton ModeButtons[] = {
     {0, "TntRadioButton10", "Communicator", 54},
     {2, "TntRadioButton11", "Advanced communicator", 142},
     {1, "TntRadioButton9", "Alarm System", 53},
-    {3, "TntRadioButton12", "Magellan", 142},
+    {3, "TntRadioButton12", "Magellan", lang::phrase::MagellanDescription},
 };
 
 const ModeButton* modeButtonInfo(int mode)

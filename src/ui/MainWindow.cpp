@@ -142,6 +142,11 @@ MainWindow::MainWindow(HidBus* bus, MainWindowOptions options, QWidget* parent)
     connect(c->readBack(), &loader::ReadBackHandlers::modemDataChanged, this,
             [this](const QByteArray& text) { m_modemText->setText(QString::fromLatin1(text)); });
     connect(c->monitor(), &loader::MonitorState::changed, this, &MainWindow::refreshStatusLights);
+    // After a factory reset the module no longer holds the template loaded before it.
+    connect(&m_model, &config::ConfigModel::updateStarted, this, [this](config::UpdateKind kind) {
+        if (kind == config::UpdateKind::FactoryReset)
+            m_mainScreen->showTemplateName({});
+    });
 
     PageContext pageContext;
     pageContext.model = &m_model;
@@ -238,6 +243,9 @@ void MainWindow::onWorkModePressed(int pressed)
 {
     const int mode =
         pressed == config::Magellan || pressed == config::AdvancedCommunicator ? pressed : config::Communicator;
+    // The mode already selected is no change: nothing is asked and nothing reset.
+    if (mode == m_model.number(config::ConfigItem::WorkMode))
+        return;
     const bool reading = m_controller->link() && m_controller->link()->ReadOutActive();
     if (reading || m_modeChangeConfirmed) {
         m_controller->applyWorkMode(mode);

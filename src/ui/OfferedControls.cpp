@@ -17,6 +17,8 @@ enum class Condition {
     NotCommunicatorMode,
     NoAlarmServerMode, // neither Advanced communicator nor Magellan
     NoSimPin,          // firmware before the SIM PIN item
+    NotAlarmSystemMode,
+    NotMagellanMode,
 };
 
 enum Effect { Hide = 1, Disable = 2 };
@@ -31,6 +33,10 @@ struct OfferRule
 // Pages are listed by index below; these are the other controls.
 constexpr OfferRule ControlRules[] = {
     {"TntRadioButton11", Condition::NotAdvancedCapable, Hide},
+    // The two modes nobody picks here are shown while the module is in one of them, so that it shows its
+    // mode and a change away from it is a choice.
+    {"TntRadioButton9", Condition::NotAlarmSystemMode, Hide},
+    {"TntRadioButton12", Condition::NotMagellanMode, Hide},
     {"TntCheckBox11", Condition::NoRelayModule, Hide},           // "Relay 1 (3)"
     {"TntCheckBox14", Condition::NoRelayModule, Hide},           // "Relay 2 (4)"
     {"TntCheckBox4", Condition::AdvancedCommunicatorMode, Hide}, // "OC2 (2)"
@@ -80,6 +86,10 @@ bool holds(Condition condition, const OfferContext& c)
         return c.workMode != config::Communicator;
     case Condition::NoAlarmServerMode:
         return c.workMode != config::AdvancedCommunicator && c.workMode != config::Magellan;
+    case Condition::NotAlarmSystemMode:
+        return c.workMode != config::AlarmSystem;
+    case Condition::NotMagellanMode:
+        return c.workMode != config::Magellan;
     case Condition::NoSimPin:
         return !protocol::hasFeature(c.firmwareVersion, protocol::Feature::SimPin);
     }

@@ -87,23 +87,30 @@ void fill(ConfigModel& m)
     m.setText(I::AdditionalSms1, "Statistics:");
     m.setText(I::HelpText, QByteArray(140, 'h'));
     AlarmSettingsMapping::setAlarmControls(m, {true, true, true, 3, 2, true});
+    // User flags as the users page's rules leave them (no "Change arm state on short call" outside the Alarm
+    // System, nothing "SMS backup" takes away, "Prohibit module control" only with it).
+    constexpr quint8 UserCr[] = {0, 3, 6, 9, 8, 15, 18, 1, 8, 11};
+    constexpr quint8 UserAddCr[] = {0, 7, 6, 17, 16, 3, 2, 49, 48, 51};
     for (int e = 0; e < ConfigModel::PhoneEntryCount; ++e)
-        m.setPhoneEntry(e, {"3706" + QByteArray::number(1000000 + e), quint8(e * 3), quint8(e < 10 ? e * 7 : 0)});
+        m.setPhoneEntry(e, {"3706" + QByteArray::number(1000000 + e), e < 10 ? UserCr[e] : quint8(e * 3),
+                            e < 10 ? UserAddCr[e] : quint8(0)});
     for (int i = 0; i < ConfigModel::InputCount; ++i) {
         InputRecord r = m.inputRecord(i);
         r.SMSText = "Door " + QByteArray::number(i);
         m.setInputRecord(i, r);
         InputEditing::selectInputEvent(m, i, i % 2);
         InputState s = m.inputState(i);
-        s.flags = {1 + i % 2, i % 2 == 0, false, true};
+        // Inputs 5 and 6 belong to the Advanced communicator mode.
+        s.flags = {i < 4 ? 1 + i % 2 : 0, i % 2 == 0, false, true};
         s.sensitivityMs = 500 + 100 * i;
         s.violations = 1;
         s.noReactionSeconds = 60 * i + 7;
         s.elements[0].row = i;
         m.setInputState(i, s);
     }
+    // "OC 2" belongs to the Advanced communicator mode; the functions that only pulse pulse.
     for (int o = 0; o < ConfigModel::OutputCount; ++o)
-        m.setOutputState(o, {{o, o % 2 == 0, false, o == 3}, 100 + o});
+        m.setOutputState(o, {{o == 1 ? 0 : o, o != 0, false, o == 3}, 100 + o});
     for (int list = 1; list <= 5; ++list) {
         for (int slot = 0; slot < ConfigModel::NameSlots; ++slot)
             m.setName(NameList(list), slot, "N" + QByteArray::number(list) + "_" + QByteArray::number(slot));

@@ -46,10 +46,14 @@ inline void fillModel(qel::config::ConfigModel& m, qel::config::UserFlagPanel* p
     m.setText(I::HelpText, QByteArray("Help: ").append(QByteArray(130, 'h')).append("end"));
     m.setFlag(I::AlarmReportZoneNames, true);
     m.setNumber(I::AlarmEventLogPeriod, 2);
-    for (int i = 0; i < qel::config::ConfigModel::UserNumberCount; ++i)
-        m.setPhoneEntry(
-            i, i == 7 ? qel::config::PhoneEntry{}
-                      : qel::config::PhoneEntry{"3706100000" + QByteArray::number(i), quint8(0x41 + i), quint8(i * 2)});
+    // No "Call on Alarm" (a compact module has none) and no "Change arm state on short call" (the Alarm
+    // System mode's only): flags the users page's rules leave as they are.
+    for (int i = 0; i < qel::config::ConfigModel::UserNumberCount; ++i) {
+        const quint8 cr = quint8((0x41 + i) & ~0x04);
+        const quint8 addCr = quint8(i * 2 & ~0x08);
+        m.setPhoneEntry(i, i == 7 ? qel::config::PhoneEntry{}
+                                  : qel::config::PhoneEntry{"3706100000" + QByteArray::number(i), cr, addCr});
+    }
     for (int p = 0; p < qel::config::ConfigModel::PgmNumbersUsed; ++p)
         m.setPhoneEntry(10 + p, {"8612" + QByteArray::number(p), quint8(0x10 << (p % 4)), 0});
     if (panel)
@@ -60,7 +64,7 @@ inline void fillModel(qel::config::ConfigModel& m, qel::config::UserFlagPanel* p
         r.CID = QByteArray::fromHex("0611300102");
         m.setInputRecord(i, r);
         qel::config::InputState s = m.inputState(i);
-        s.flags.function = 1 + i % 2;
+        s.flags.function = i < 4 ? 1 + i % 2 : 0; // inputs 5 and 6 belong to the Advanced communicator mode
         s.flags.normallyClosed = i % 2;
         s.flags.restore = true;
         s.sensitivityMs = 500 + 100 * i;
@@ -69,8 +73,8 @@ inline void fillModel(qel::config::ConfigModel& m, qel::config::UserFlagPanel* p
     }
     for (int o = 0; o < qel::config::ConfigModel::OutputCount; ++o) {
         qel::config::OutputState s = m.outputState(o);
-        s.flags.mode = o;
-        s.flags.pulse = o != 0; // only "Manual" may switch ("Biswitch")
+        s.flags.mode = o == 1 ? 0 : o; // "OC 2" belongs to the Advanced communicator mode
+        s.flags.pulse = o != 0;        // only "Manual" may switch ("Biswitch")
         s.flags.inversion = o == 3;
         s.durationSeconds = 5 + o;
         m.setOutputState(o, s);

@@ -61,9 +61,12 @@ inline void fillModule(emu::ModuleEmulator& e)
     e.setPayload(0x88, 1, 0, QByteArray(1, 1) + "5678");
     e.setPayload(0x89, 0, 0, padded("Owner", 16));
     e.setPayload(0x8A, 0, 0, be32(0x04025805)); // advanced mode, heartbeat 600, options
+    // User flags as the users page's rules leave them.
+    constexpr quint8 UserCr[] = {1, 2, 3, 4, 5, 6, 3, 8, 9, 10};
+    constexpr quint8 UserAddCr[] = {0, 3, 6, 1, 4, 7, 18, 17, 16, 19};
     for (int i = 0; i < 10; ++i)
         e.setPayload(0x8B, i, 0,
-                     QByteArray(1, char(i)) + char(i + 1) + padded("3706000000" + QByteArray::number(i), 15));
+                     QByteArray(1, char(i)) + char(UserCr[i]) + padded("3706000000" + QByteArray::number(i), 15));
     e.setPayload(0x8C, 0, 0, be32(0x40090000));
     for (int i = 0; i < 19; ++i)
         e.setPayload(0x8D, i, 0, QByteArray(1, char(i)) + padded("Phrase" + QByteArray::number(i), 16));
@@ -93,7 +96,7 @@ inline void fillModule(emu::ModuleEmulator& e)
     e.setPayload(0x98, 0, 0, padded("1111", 8));
     e.setPayload(0x99, 0, 0, QByteArray::fromHex("8603"));
     for (int i = 0; i < 10; ++i)
-        e.setPayload(0x9A, i, 0, QByteArray(1, char(i)) + char(i * 3));
+        e.setPayload(0x9A, i, 0, QByteArray(1, char(i)) + char(UserAddCr[i]));
     e.setPayload(0x9C, 0, 0, QByteArray(1, 0) + QByteArray::fromHex("00112233445566778899AABBCCDDEEFF"));
     e.setPayload(0x9C, 1, 0, QByteArray(1, 1) + QByteArray::fromHex("20202020202020202020202020202020"));
     for (int z = 0; z < 64; ++z)

@@ -1,5 +1,6 @@
 #include "UsersPage.h"
 
+#include "CharacterFilter.h"
 #include "ConfigModel.h"
 #include "ItemBinder.h"
 #include "LanguageContext.h"
@@ -21,7 +22,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyle>
@@ -209,8 +209,8 @@ QWidget* UsersPage::buildUserList()
     pin->setContentsMargins(0, 8, 0, 0);
     m_accessPin->setObjectName(QStringLiteral("Edit13"));
     m_accessPin->setEchoMode(QLineEdit::Password);
-    m_accessPin->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_accessPin));
+    // A pasted "12-34 56" keeps its digits, as the other digit fields do.
+    installCharacterFilter(m_accessPin, CharacterFilter::Digits);
     m_accessPin->setFixedWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 11);
     QPushButton* savePin = named<QPushButton>("savePinButton", "Save new PIN");
     // The caption may take two lines rather than widen the column in a long language.
