@@ -73,6 +73,7 @@ inline constexpr int TemplateFileError = 107;
 // Layout and the running window.
 
 // Keyboard and assistive technology.
+inline constexpr int VoicePhraseMenuName = 344; // the voice phrase list as assistive technology announces it
 
 // Values a control cannot show.
 
