@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QLayout>
@@ -170,6 +171,24 @@ void selectLanguage(WindowRig& rig, const char* language)
     rig.window->switchLanguage(true);
 }
 
+// Clicks into the first text field of a sheet, as a user puts the keyboard there.
+void clickIntoText(QWidget* sheet)
+{
+    for (QWidget* w : sheet->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !w->isEnabled())
+            continue;
+        if (qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractSpinBox*>(w->parentWidget()) &&
+            !qobject_cast<QComboBox*>(w->parentWidget())) {
+            QTest::mouseClick(w, Qt::LeftButton);
+            return;
+        }
+        if (auto* text = qobject_cast<QAbstractScrollArea*>(w); text && (qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))) {
+            QTest::mouseClick(text->viewport(), Qt::LeftButton);
+            return;
+        }
+    }
+}
+
 bool activate(WindowRig& rig)
 {
     rig.window->activateWindow();
@@ -213,6 +232,8 @@ private slots:
         if (from >= 0)
             rig.openPage(from);
         QWidget* before = pages->currentWidget();
+        clickIntoText(before);
+        QVERIFY(QApplication::focusWidget() && before->isAncestorOf(QApplication::focusWidget()));
         const QList<QPair<int, Qt::KeyboardModifiers>> keys{{Qt::Key_Tab, Qt::ControlModifier},
                                                             {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier}};
         for (const auto& [key, modifiers] : keys) {
