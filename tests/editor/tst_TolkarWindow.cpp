@@ -745,7 +745,11 @@ void TolkarWindowTest::showsAndEditsTheEventNamesBeyondTheLoadersPhrases()
     auto* destinationCombo = child<QComboBox>("ComboBox3");
     QCOMPARE(destinationCombo->currentText(), QStringLiteral("Russian"));
     const int lastRow = destination->model()->rowCount() - 1;
-    const int firstPhraseRow = lastRow - 342; // phrases 1 to 343, the last event name included
+    // Phrases 1 to 343 end with the last event name; phrases added after the event names follow it.
+    qel::lang::TKalbos shipped;
+    QVERIFY(qel::lang::LoadLanguageFile(path, shipped, qel::lang::ReaderVariant::Editor).ok);
+    const int firstPhraseRow = lastRow - int(shipped.first().Phrases.size()) + 1;
+    const int lastEventNameRow = firstPhraseRow + 342;
     QVERIFY(firstPhraseRow > 0);
     QCOMPARE(source->model()->rowCount(), destination->model()->rowCount());
 
@@ -757,7 +761,7 @@ void TolkarWindowTest::showsAndEditsTheEventNamesBeyondTheLoadersPhrases()
     QCOMPARE(shownText(destination, firstPhraseRow + 109), QStringLiteral("Пожарная тревога"));
     QCOMPARE(indexAt(destination, firstPhraseRow + 109, EntryListModel::StepColumn).data().toString(),
              QStringLiteral("?"));
-    QCOMPARE(shownText(destination, lastRow), QStringLiteral("Изменено расписание доступа"));
+    QCOMPARE(shownText(destination, lastEventNameRow), QStringLiteral("Изменено расписание доступа"));
 
     // F1 on a caption-only phrase opens no help editor: there is no help to edit.
     destination->setFocus();
@@ -780,7 +784,7 @@ void TolkarWindowTest::showsAndEditsTheEventNamesBeyondTheLoadersPhrases()
     const auto loaded = qel::lang::LoadLanguageFile(path, table);
     QVERIFY2(loaded.ok, qPrintable(loaded.error));
     QCOMPARE(table.size(), 3);
-    QCOMPARE(table[2].Phrases.size(), 343);
+    QCOMPARE(table[2].Phrases.size(), shipped[2].Phrases.size());
     const QByteArray name = table[2].Phrases[160].Text;
     QCOMPARE(qel::lang::ConvertToUnicode(name, 1251), QStringLiteral("Нет отметки вовремя"));
     QCOMPARE(qel::lang::HelpCaption(name), name);

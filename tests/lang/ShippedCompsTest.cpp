@@ -14,8 +14,9 @@ namespace {
 
 const QString ShippedFile = QStringLiteral(QEL_DATA_SOURCE_DIR "/comps.txt");
 
-// The loader's own phrases 1 to 155, then the caption-only names of the Contact ID events (156 up).
-constexpr int ShippedPhraseCount = 343;
+// The loader's own phrases 1 to 155, the caption-only names of the Contact ID events (156 to 343), then
+// the phrases added after them.
+constexpr int ShippedPhraseCount = 344;
 
 TEST(LangShippedComps, LoadsInBothVariantsWithThreeLanguagesOfTheSamePhrases)
 {
