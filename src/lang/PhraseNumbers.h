@@ -96,6 +96,7 @@ inline constexpr int MagellanDescription = 365;
 // Layout and the running window.
 
 // Keyboard and assistive technology.
+inline constexpr int VoicePhraseMenuName = 366; // the voice phrase list as assistive technology announces it
 
 // Values a control cannot show.
 

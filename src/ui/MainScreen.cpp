@@ -116,6 +116,8 @@ void MainScreen::showWorkMode(int mode)
     QString text = lang::GetWidePhrase(b->descriptionPhrase);
     text.replace(QLatin1Char('\\'), QLatin1Char('\n'));
     m_description->setPlainText(text);
+    // The description is announced as the mode it describes.
+    m_description->setAccessibleName(m_modes[mode]->text());
 }
 
 void MainScreen::showTemplateName(const QString& fileName)

@@ -4,6 +4,7 @@
 #include "CodePage.h"
 #include "ConnectPrompt.h"
 #include "FileBox.h"
+#include "FieldLabels.h"
 #include "LanguageApplier.h"
 #include "LanguageContext.h"
 #include "Led.h"
@@ -31,6 +32,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -109,6 +111,8 @@ MainWindow::MainWindow(HidBus* bus, MainWindowOptions options, QWidget* parent)
     scroll->setWidget(content);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // Tab goes through the content, never stops at the area that carries it.
+    scroll->setFocusPolicy(Qt::NoFocus);
     setCentralWidget(scroll);
     scroll->viewport()->installEventFilter(this);
     m_scroll = scroll;
@@ -136,7 +140,12 @@ MainWindow::MainWindow(HidBus* bus, MainWindowOptions options, QWidget* parent)
     m_pages->tabBar()->setVisible(m_options.loader.serviceMode);
     m_pages->setTabVisible(WizardSheetIndex, false);
     m_pages->setTabVisible(LogSheet, m_options.loader.serviceMode);
-    m_pages->setCurrentIndex(MainScreenSheet);
+    // Ctrl+Tab goes only where a shown tab goes (see eventFilter); Tab reaches the tabs only where they are
+    // shown (a page set without shown tabs would take the focus for its hidden tab bar and keep it).
+    m_pages->installEventFilter(this);
+    if (!m_options.loader.serviceMode)
+        m_pages->setFocusPolicy(Qt::NoFocus);
+    showMainScreen();
     connect(c, &loader::LoaderController::connected, this, &MainWindow::onConnected);
     connect(c, &loader::LoaderController::quitRequested, this, &QWidget::close);
     connect(c->readBack(), &loader::ReadBackHandlers::modemDataChanged, this,
@@ -163,6 +172,10 @@ MainWindow::MainWindow(HidBus* bus, MainWindowOptions options, QWidget* parent)
     connect(m_mainScreen->manualButton(), &QPushButton::clicked, this, [this] { updateManualButton(true); });
     connect(m_mainScreen->factoryDefaultButton(), &QPushButton::clicked, this, &MainWindow::onFactoryDefault);
     connect(m_mainScreen->manualConfigurationButton(), &QPushButton::clicked, this, &MainWindow::openConfiguration);
+    QList<QByteArray> modeButtons;
+    for (int mode : {config::Communicator, config::AlarmSystem, config::AdvancedCommunicator, config::Magellan})
+        modeButtons << m_mainScreen->modeButton(mode)->objectName().toLatin1();
+    m_wizard->setStepTitleSources(modeButtons);
     connect(m_wizard, &WizardSheet::stepClicked, this, &MainWindow::onStepClicked);
     connect(m_wizard, &WizardSheet::cancelClicked, this, &MainWindow::onCancel);
     connect(m_wizard->sendButton(), &QPushButton::clicked, this, [this] { m_controller->sendToModule(); });
@@ -215,6 +228,8 @@ MainWindow::~MainWindow()
 void MainWindow::showMainScreen()
 {
     m_pages->setCurrentIndex(MainScreenSheet);
+    // The keyboard starts where the installer goes on from.
+    m_mainScreen->manualConfigurationButton()->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::openConfiguration()
@@ -224,6 +239,7 @@ void MainWindow::openConfiguration()
     m_escapePressed = false;
     m_wizard->open();
     m_pages->setCurrentIndex(WizardSheetIndex);
+    m_wizard->focusCurrentPage();
 }
 
 void MainWindow::onStepClicked(int fromPage, int)
@@ -430,11 +446,12 @@ void MainWindow::showModuleLabel()
 void MainWindow::onConnected()
 {
     showModuleLabel();
-    if (!m_options.loader.serviceMode)
-        showMainScreen();
     m_mainScreen->showTemplateName({});
     m_connectPrompt->hide();
     m_pages->show();
+    // After the page set is shown, so that the Main Screen's first control takes the focus.
+    if (!m_options.loader.serviceMode)
+        showMainScreen();
     m_mainScreen->loadTemplateButton()->setVisible(!m_locked);
     m_mainScreen->factoryDefaultButton()->setVisible(!m_locked);
     m_logPage->setModuleConnected(true);
@@ -626,6 +643,9 @@ void MainWindow::applyCodeCaptions()
     for (const WizardPageInfo& info : WizardPages)
         m_wizard->page(info.index)->applyLanguage();
     applyWorkMode();
+    PairLabelsWithFields(this);
+    NameLabelledFields(this);
+    m_wizard->orderTabStops();
 }
 
 void MainWindow::updateManualButton(bool open)
@@ -648,6 +668,23 @@ void MainWindow::updateManualButton(bool open)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // The page set's own Ctrl+Tab would reach every page, hidden tabs included (the Log page outside service
+    // mode, the configuration pages past "Manual Configuration"): it moves between shown tabs only.
+    if (event->type() == QEvent::KeyPress && watched == m_pages) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && (key->modifiers() & Qt::ControlModifier)) {
+            const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+            const int count = m_pages->count();
+            for (int step = 1; m_pages->tabBar()->isVisible() && step < count; ++step) {
+                const int index = (m_pages->currentIndex() + (back ? count - step : step)) % count;
+                if (m_pages->isTabVisible(index) && m_pages->isTabEnabled(index)) {
+                    m_pages->setCurrentIndex(index);
+                    break;
+                }
+            }
+            return true;
+        }
+    }
     // While the window is smaller than its content, the wheel moves it 30 pixels a notch; with Shift or
     // Ctrl sideways. The summary and other scrolling controls take the wheel themselves before it gets here.
     if (event->type() == QEvent::Wheel && m_scroll && watched == m_scroll->viewport()) {

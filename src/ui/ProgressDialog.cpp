@@ -41,8 +41,10 @@ void ProgressDialog::showProgress(Line line)
     if (m_showing)
         return;
     m_showing = true;
-    if (m_mainWindow)
+    if (m_mainWindow) {
+        m_focusBefore = m_mainWindow->focusWidget();
         m_mainWindow->setEnabled(false);
+    }
     QApplication::setOverrideCursor(Qt::BusyCursor);
     placeOverMainWindow();
     show();
@@ -56,8 +58,12 @@ void ProgressDialog::closeProgress()
     m_showing = false;
     hide();
     QApplication::restoreOverrideCursor();
-    if (m_mainWindow)
+    if (m_mainWindow) {
         m_mainWindow->setEnabled(true);
+        // Disabling took the focus away; the keyboard goes on where it was.
+        if (m_focusBefore && m_focusBefore->isVisible() && m_focusBefore->isEnabled())
+            m_focusBefore->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void ProgressDialog::placeOverMainWindow()

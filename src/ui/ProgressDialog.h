@@ -5,6 +5,7 @@
 // Settings"; then "Please wait..." and a busy bar.
 
 #include <QDialog>
+#include <QPointer>
 
 class QLabel;
 class QProgressBar;
@@ -32,6 +33,8 @@ private:
     void placeOverMainWindow();
 
     QWidget* m_mainWindow;
+    // The control that had the focus before the main window was disabled; it gets it back after.
+    QPointer<QWidget> m_focusBefore;
     QLabel* m_writing;
     QLabel* m_reading;
     QLabel* m_wait;

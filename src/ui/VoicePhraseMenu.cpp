@@ -1,7 +1,11 @@
 #include "VoicePhraseMenu.h"
 
+#include "LanguageContext.h"
+#include "PhraseNumbers.h"
 #include "TypedText.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QScreen>
@@ -10,10 +14,34 @@
 
 namespace qel::ui {
 
+namespace {
+
+// A frame has no role of its own to announce; this one is a popup menu.
+QAccessibleInterface* menuInterface(const QString& className, QObject* object)
+{
+    auto* menu = qobject_cast<VoicePhraseMenu*>(object);
+    if (!menu || className != QLatin1String(VoicePhraseMenu::staticMetaObject.className()))
+        return nullptr;
+    return new QAccessibleWidget(menu, QAccessible::PopupMenu);
+}
+
+void announce(QWidget* menu, QAccessible::Event what)
+{
+    QAccessibleEvent event(menu, what);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace
+
 VoicePhraseMenu::VoicePhraseMenu(QWidget* parent) : QFrame(parent, Qt::Popup), m_list(new QListWidget(this))
 {
     setObjectName(QStringLiteral("VoicePop1"));
     setFrameShape(QFrame::Box);
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(menuInterface);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     m_list->setObjectName(QStringLiteral("voicePhraseList"));
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setMouseTracking(true);
@@ -29,6 +57,10 @@ VoicePhraseMenu::VoicePhraseMenu(QWidget* parent) : QFrame(parent, Qt::Popup), m
 
 void VoicePhraseMenu::setItems(const QList<config::VoicePhrase>& items)
 {
+    // The items come with each language; so does the name the menu is announced by.
+    const QString name = lang::GetWidePhrase(lang::phrase::VoicePhraseMenuName);
+    setAccessibleName(name);
+    m_list->setAccessibleName(name);
     m_items = items;
     m_list->clear();
     for (const config::VoicePhrase& item : items) {
@@ -77,6 +109,18 @@ void VoicePhraseMenu::choose(int row)
     const int number = m_items.at(row).number;
     close();
     emit chosen(number);
+}
+
+void VoicePhraseMenu::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    announce(this, QAccessible::PopupMenuStart);
+}
+
+void VoicePhraseMenu::hideEvent(QHideEvent* event)
+{
+    announce(this, QAccessible::PopupMenuEnd);
+    QFrame::hideEvent(event);
 }
 
 bool VoicePhraseMenu::eventFilter(QObject* watched, QEvent* event)

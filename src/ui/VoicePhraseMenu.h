@@ -2,6 +2,8 @@
 // The voice phrase menu (VoicePop1): a borderless scrolling list of the voice phrases, 20 rows of 16 pixels
 // high and as wide as its widest item. The item under the mouse is highlighted; a click or Enter chooses
 // the highlighted item and closes the list; Esc or the list losing the focus closes it without a choice.
+// Assistive technology meets it as a popup menu: named, announced when it opens and closes, its items
+// those of the list.
 
 #include "VoicePhraseList.h"
 
@@ -35,6 +37,8 @@ signals:
     void chosen(int number);
 
 protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
 

@@ -1,6 +1,8 @@
 #include "WizardSheet.h"
 
+#include "CodePage.h"
 #include "LanguageContext.h"
+#include "TabOrder.h"
 #include "pages/AdvancedPage.h"
 #include "pages/InputsPage.h"
 #include "pages/ModemPage.h"
@@ -13,11 +15,14 @@
 #include "pages/UsersPage.h"
 #include "pages/VoiceIndexPage.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace qel::ui {
@@ -32,15 +37,36 @@ constexpr char CurrentStepStyle[] = "color: white; text-decoration: underline; f
 constexpr char StepTitleStyle[] = "color: white; font-weight: bold; font-size: 11pt;";
 constexpr int StepGap = 4;
 constexpr int CurrentStepPointSize = 10;
+constexpr int StepTitlePointSize = 11;
+// Alt+1 to Alt+9 and Alt+0 open the first ten offered steps.
+constexpr Qt::Key StepDigits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,
+                                  Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9, Qt::Key_0};
+
+QFont boldFont(const QFont& base, int pointSize)
+{
+    QFont font = base;
+    font.setBold(true);
+    font.setPointSize(pointSize);
+    return font;
+}
 
 // A step's label keeps room for its highlighted look, so that the list does not clip the current step.
 void reserveHighlightedSize(QLabel* step)
 {
-    QFont font = step->font();
-    font.setBold(true);
-    font.setPointSize(CurrentStepPointSize);
-    const QFontMetrics metrics(font);
+    const QFontMetrics metrics(boldFont(step->font(), CurrentStepPointSize));
     step->setMinimumSize(metrics.horizontalAdvance(step->text()) + 2, metrics.height());
+}
+
+// The caption of the component of that name in a language, or nothing.
+QByteArray componentCaption(const lang::tkalba& language, const QByteArray& name)
+{
+    for (const lang::tforma& form : language.Forms) {
+        for (const lang::tkomponentas& component : form.Components) {
+            if (component.Name.compare(name, Qt::CaseInsensitive) == 0)
+                return component.Caption;
+        }
+    }
+    return {};
 }
 constexpr char IndexProperty[] = "stepIndex";
 
@@ -75,15 +101,14 @@ ConfigPage* makePage(int index)
 } // namespace
 
 WizardSheet::WizardSheet(QWidget* parent)
-    : QWidget(parent), m_stepTitle(new QLabel), m_stack(new QStackedWidget), m_saveTemplate(new QPushButton),
+    : QWidget(parent), m_stepList(new QWidget), m_stepTitle(new QLabel), m_stack(new QStackedWidget), m_saveTemplate(new QPushButton),
       m_print(new QPushButton), m_exportPdf(new QPushButton), m_send(new QPushButton)
 {
     setObjectName(QStringLiteral("wzrd1"));
-    auto* stepList = new QWidget;
+    QWidget* stepList = m_stepList;
     stepList->setObjectName(QStringLiteral("stepList"));
     stepList->setAttribute(Qt::WA_StyledBackground);
     stepList->setStyleSheet(QString::fromLatin1("#stepList { %1 }").arg(QLatin1String(StepListStyle)));
-    stepList->setMinimumWidth(190);
     auto* steps = new QVBoxLayout(stepList);
     steps->setSpacing(StepGap);
     m_stepTitle->setObjectName(QStringLiteral("TntLabel59"));
@@ -116,6 +141,11 @@ WizardSheet::WizardSheet(QWidget* parent)
     m_send->setObjectName(QStringLiteral("TntButton1"));
     m_send->setText(QStringLiteral("Send data to Module"));
     auto* buttons = new QHBoxLayout;
+    // The row keeps the margins of the pages above it: "Save New Template" starts where a page's controls
+    // start, "Send data to Module" ends where its Cancel ends.
+    buttons->setContentsMargins(style()->pixelMetric(QStyle::PM_LayoutLeftMargin), 0,
+                                style()->pixelMetric(QStyle::PM_LayoutRightMargin),
+                                style()->pixelMetric(QStyle::PM_LayoutBottomMargin));
     buttons->addWidget(m_saveTemplate);
     buttons->addWidget(m_print);
     buttons->addWidget(m_exportPdf);
@@ -130,6 +160,19 @@ WizardSheet::WizardSheet(QWidget* parent)
     layout->addWidget(stepList);
     layout->addLayout(right, 1);
     highlightStep(0);
+    fitStepList();
+
+    // Step keys work wherever the focus is on the sheet, like a click on the step.
+    auto addKey = [this](const QKeySequence& key, auto action) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, action);
+    };
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_PageDown), [this] { stepBy(1); });
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_PageUp), [this] { stepBy(-1); });
+    for (int place = 0; place < int(std::size(StepDigits)); ++place)
+        addKey(QKeySequence(Qt::ALT | StepDigits[place]), [this, place] { stepTo(place); });
+    orderTabStops();
 }
 
 ConfigPage* WizardSheet::page(int index) const
@@ -190,6 +233,75 @@ void WizardSheet::setStepTitle(const QString& title)
     m_stepTitle->setText(title);
 }
 
+void WizardSheet::setStepTitleSources(const QList<QByteArray>& componentNames)
+{
+    m_stepTitleSources = componentNames;
+    fitStepList();
+}
+
+int WizardSheet::stepListWidth() const
+{
+    QStringList steps;
+    QStringList titles{m_stepTitle->text()};
+    for (const WizardPageInfo& info : WizardPages)
+        steps << QString::fromLatin1(info.title);
+    for (const lang::tkalba& language : lang::LanguageContext::instance().table()) {
+        for (const WizardPageInfo& info : WizardPages) {
+            if (info.titlePhrase >= 1 && info.titlePhrase <= language.Phrases.size())
+                steps << lang::ConvertToUnicode(language.Phrases[info.titlePhrase - 1].Text, language.CodePage);
+        }
+        for (const QByteArray& name : m_stepTitleSources)
+            titles << lang::ConvertToUnicode(componentCaption(language, name), language.CodePage);
+    }
+    const QFontMetrics stepMetrics(boldFont(m_steps[0]->font(), CurrentStepPointSize));
+    const QFontMetrics titleMetrics(boldFont(m_stepTitle->font(), StepTitlePointSize));
+    int width = 0;
+    for (const QString& step : steps)
+        width = qMax(width, stepMetrics.horizontalAdvance(step));
+    for (const QString& title : titles)
+        width = qMax(width, titleMetrics.horizontalAdvance(title));
+    const QMargins margins = m_stepList->layout()->contentsMargins();
+    // A few pixels beyond the text: a label's own frame and rounding of the advances.
+    return width + margins.left() + margins.right() + 4;
+}
+
+void WizardSheet::fitStepList()
+{
+    m_stepList->setFixedWidth(stepListWidth());
+}
+
+void WizardSheet::orderTabStops()
+{
+    QList<QWidget*> order;
+    for (ConfigPage* page : m_pages) {
+        QList<QWidget*> controls = ControlsInReadingOrder(page);
+        // Cancel stands in the page's header but comes after the page's controls.
+        controls.removeAll(page->cancelButton());
+        order << controls << page->cancelButton();
+        // Tab leaves a grid for the next control (arrows move within it), so that a list of 64 names is one
+        // stop, not 64.
+        for (QAbstractItemView* grid : page->findChildren<QAbstractItemView*>())
+            grid->setTabKeyNavigation(false);
+    }
+    order << m_saveTemplate << m_print << m_exportPdf << m_send;
+    ChainTabOrder(order);
+}
+
+void WizardSheet::focusCurrentPage()
+{
+    ConfigPage* current = page(currentPage());
+    if (!current)
+        return;
+    const QList<QWidget*> controls = ControlsInReadingOrder(current);
+    for (QWidget* control : controls) {
+        if (control != current->cancelButton() && control->isVisibleTo(current) && control->isEnabled()) {
+            control->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    current->cancelButton()->setFocus(Qt::TabFocusReason);
+}
+
 void WizardSheet::applyPhrases()
 {
     auto& languages = lang::LanguageContext::instance();
@@ -199,12 +311,35 @@ void WizardSheet::applyPhrases()
         m_steps[info.index]->setText(step.isEmpty() ? QString::fromLatin1(info.title) : step);
         reserveHighlightedSize(m_steps[info.index]);
     }
+    fitStepList();
 }
 
 void WizardSheet::onStepClicked(int index)
 {
     emit stepClicked(currentPage(), index);
     selectPage(index);
+    focusCurrentPage();
+}
+
+void WizardSheet::stepBy(int direction)
+{
+    for (int index = currentPage() + direction; index >= 0 && index < int(m_pages.size()); index += direction) {
+        if (pageOffered(index)) {
+            onStepClicked(index);
+            return;
+        }
+    }
+}
+
+void WizardSheet::stepTo(int place)
+{
+    int offered = 0;
+    for (int index = 0; index < int(m_pages.size()); ++index) {
+        if (pageOffered(index) && offered++ == place) {
+            onStepClicked(index);
+            return;
+        }
+    }
 }
 
 void WizardSheet::highlightStep(int index)

@@ -2,10 +2,14 @@
 // The "Wizard" sheet (wzrd1): the step list on the left, the eleven configuration pages, and the buttons
 // "Save New Template", "Print" and "Send data to Module" below. A step opens the page of its own index;
 // a page the module class or the work mode does not offer is disabled and its step hidden, taking no room.
+// Keys: Ctrl+PgDown and Ctrl+PgUp open the next and the previous offered step, Alt with a number the
+// offered step of that place (Alt+0 the tenth); Tab walks a page's controls, then Cancel and the buttons.
 
 #include "WizardPages.h"
 
 #include <QWidget>
+
+#include <QList>
 
 #include <array>
 
@@ -37,8 +41,20 @@ public:
     void setSaveTemplateUnavailable(bool unavailable);
     // The title above the steps: the caption of the selected work-mode button.
     void setStepTitle(const QString& title);
+    // The object names of the components whose captions the title can show, so that the step list is
+    // wide enough for each of them in every language.
+    void setStepTitleSources(const QList<QByteArray>& componentNames);
     // Titles, step labels and Cancel from the current language's phrases.
     void applyPhrases();
+    // After the pages' texts and controls are complete (a language applied): Tab walks each page's
+    // controls in reading order, then its Cancel, "Save New Template", "Print", "Export PDF" and "Send data
+    // to Module".
+    void orderTabStops();
+    // The first control of the current page that can take the focus gets it.
+    void focusCurrentPage();
+    // One width for the step list: its longest step or title in any language of the language table, so
+    // that the pages keep their place when the language changes.
+    int stepListWidth() const;
 
     QPushButton* saveTemplateButton() const { return m_saveTemplate; }
     QPushButton* printButton() const { return m_print; }
@@ -57,11 +73,17 @@ protected:
 
 private:
     void onStepClicked(int index);
+    // The next offered step in that direction (1 down, -1 up), and the offered step at that place.
+    void stepBy(int direction);
+    void stepTo(int place);
+    void fitStepList();
     void highlightStep(int index);
     void styleStep(int index, bool hovered);
 
     std::array<QLabel*, WizardPages.size()> m_steps{};
     std::array<ConfigPage*, WizardPages.size()> m_pages{};
+    QList<QByteArray> m_stepTitleSources;
+    QWidget* m_stepList;
     QLabel* m_stepTitle;
     QStackedWidget* m_stack;
     QPushButton* m_saveTemplate;

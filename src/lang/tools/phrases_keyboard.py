@@ -2,4 +2,5 @@
 {number: (English, Lithuanian, Russian)}; numbers follow the last phrase without gaps."""
 
 PHRASES = {
+    366: ("Voice phrases", "Balso frazės", "Голосовые фразы"),
 }

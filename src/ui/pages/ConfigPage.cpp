@@ -30,6 +30,8 @@ ConfigPage::ConfigPage(const WizardPageInfo& info, QWidget* parent)
     m_scroll->setWidget(m_content);
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
+    // Tab goes through the page's controls, never stops at the area that carries them.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
 
     auto* header = new QHBoxLayout;
     header->addWidget(m_title, 1);
@@ -49,6 +51,8 @@ void ConfigPage::applyPhrases()
     auto& languages = lang::LanguageContext::instance();
     const QString title = languages.widePhrase(m_info.titlePhrase);
     m_title->setText(title.isEmpty() ? QString::fromLatin1(m_info.title) : title);
+    // The page is announced by its title.
+    setAccessibleName(m_title->text());
     m_subtitle = languages.widePhrase(m_info.subtitlePhrase);
     const QString cancel = languages.widePhrase(lang::phrase::PageCancel);
     m_cancel->setText(cancel.isEmpty() ? QStringLiteral("Cancel") : cancel);

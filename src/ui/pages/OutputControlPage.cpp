@@ -159,7 +159,10 @@ void OutputControlPage::loadSelectedRow()
     const config::PgmOutputs outputs = model->pgmOutputs(row);
     for (int o = 0; o < ConfigModel::OutputCount; ++o)
         m_outputs[o]->setChecked(outputs[o] && m_outputs[o]->isEnabled());
-    m_number->setFocus();
+    // A row chosen on the page puts the keyboard on its number; a read-out filling the hidden page does not
+    // take the focus from where the installer is.
+    if (isVisible())
+        m_number->setFocus();
 }
 
 void OutputControlPage::save()
