@@ -223,6 +223,62 @@ private slots:
         QCOMPARE(noReaction->time(), QTime(18, 12, 15));
     }
 
+    // Typing a time over a selection replaces what is selected, as in any text field; what is sent is the
+    // time typed.
+    void typingATimeReplacesTheSelection_data()
+    {
+        QTest::addColumn<QString>("picker");
+        QTest::addColumn<bool>("selectAll"); // otherwise the hours alone are selected
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QTime>("expected");
+        QTest::addColumn<bool>("send"); // and look at what the module holds
+        const QString noReaction = QStringLiteral("input1NoReactionTime");
+        QTest::newRow("all, with colons") << noReaction << true << "01:02:03" << QTime(1, 2, 3) << true;
+        QTest::newRow("all, digits only") << noReaction << true << "010203" << QTime(1, 2, 3) << false;
+        QTest::newRow("all, single digits") << noReaction << true << "1:2:3" << QTime(1, 2, 3) << false;
+        QTest::newRow("all, the hours only") << noReaction << true << "5" << QTime(5, 0, 0) << false;
+        QTest::newRow("all, zero") << noReaction << true << "00:00:00" << QTime(0, 0, 0) << false;
+        QTest::newRow("the hours, with colons") << noReaction << false << "01:02:03" << QTime(1, 2, 3) << false;
+        QTest::newRow("duration, all") << QStringLiteral("DaTiDuration2") << true << "00:01:30" << QTime(0, 1, 30) << true;
+    }
+    void typingATimeReplacesTheSelection()
+    {
+        QFETCH(QString, picker);
+        QFETCH(bool, selectAll);
+        QFETCH(QString, typed);
+        QFETCH(QTime, expected);
+        QFETCH(bool, send);
+        WindowRig rig;
+        QVERIFY(rig.waitReadOuts(1));
+        ConfigModel& m = rig.model();
+        const bool output = picker.startsWith(QStringLiteral("DaTi"));
+        openPage(rig, output ? ui::OutputsPageIndex : ui::InputsPageIndex);
+        if (!output)
+            choose(rig.find<QComboBox>(QStringLiteral("ComboBox5")), config::InputEditing::SendSms);
+        auto* time = rig.find<QTimeEdit>(picker);
+        time->setTime(QTime(12, 34, 56));
+        QApplication::setActiveWindow(rig.window.get());
+        QTest::mouseClick(time, Qt::LeftButton, {}, QPoint(4, time->height() / 2));
+        QVERIFY(time->hasFocus());
+        if (selectAll)
+            QTest::keyClick(time, Qt::Key_A, Qt::ControlModifier);
+        else
+            time->setSelectedSection(QDateTimeEdit::HourSection);
+        QTest::keyClicks(time, typed);
+        QTest::keyClick(time, Qt::Key_Tab);
+        QCOMPARE(time->time(), expected);
+        const int seconds = expected.msecsSinceStartOfDay() / 1000;
+        QCOMPARE(output ? m.outputState(1).durationSeconds : m.inputState(0).noReactionSeconds, seconds);
+
+        if (!send)
+            return;
+        m.setText(config::ConfigItem::AccessPin, "1234");
+        QVERIFY(rig.send());
+        const QByteArray held = output ? rig.emulator.payload(0x92, 1) : rig.emulator.payload(0x8F, 0);
+        const int at = output ? 2 : 4; // the impulse length, the no-reaction time: two bytes, high first
+        QCOMPARE(quint8(held.at(at)) << 8 | quint8(held.at(at + 1)), seconds);
+    }
+
     void smsPreviewLabel_data()
     {
         QTest::addColumn<QByteArray>("code");
