@@ -239,7 +239,8 @@ private slots:
         QTest::newRow("all, the hours only") << noReaction << true << "5" << QTime(5, 0, 0) << false;
         QTest::newRow("all, zero") << noReaction << true << "00:00:00" << QTime(0, 0, 0) << false;
         QTest::newRow("the hours, with colons") << noReaction << false << "01:02:03" << QTime(1, 2, 3) << false;
-        QTest::newRow("duration, all") << QStringLiteral("DaTiDuration2") << true << "00:01:30" << QTime(0, 1, 30) << true;
+        QTest::newRow("duration, all") << QStringLiteral("DaTiDuration2") << true << "00:01:30" << QTime(0, 1, 30)
+                                       << true;
     }
     void typingATimeReplacesTheSelection()
     {
@@ -428,7 +429,8 @@ private slots:
         choose(rig.find<QComboBox>(QStringLiteral("ComboBox25")), 1); // "Arm"
         QCOMPARE(MessageDialog::shownCount(), 1);
         QCOMPARE(MessageDialog::lastText(),
-                 lang::GetWidePhrase(109) + QStringLiteral("\n\n37060000001; 37060000002; 37060000003"));
+                 lang::GetWidePhrase(109) + QStringLiteral("\n\n") + lang::GetWidePhrase(87) +
+                     QStringLiteral(" 2: 37060000001; 37060000002; 37060000003"));
         QCOMPARE(m.outputState(1).flags.mode, 1);
         QVERIFY2(m.outputState(1).flags.pulse, "Arm only pulses");
         QVERIFY(rig.find<QRadioButton>(QStringLiteral("output2PulseButton"))->isChecked());
@@ -515,7 +517,8 @@ private slots:
         QFETCH(bool, serviceMode);
         QFETCH(int, phrase);
         QFETCH(QString, stored);
-        WindowRig rig({}, "Language=English\r\n", {}, [&](ui::MainWindowOptions& o) { o.loader.serviceMode = serviceMode; });
+        WindowRig rig({}, "Language=English\r\n", {},
+                      [&](ui::MainWindowOptions& o) { o.loader.serviceMode = serviceMode; });
         QVERIFY(rig.waitReadOuts(1));
         ConfigModel& m = rig.model();
         setControl(m, 0, "37060000001", Oc2);

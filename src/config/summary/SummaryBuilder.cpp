@@ -280,8 +280,9 @@ private:
             return;
         section(phrase(P::OutputsHeading));
         const int mode = m.number(I::WorkMode);
-        const int shown = mode == AdvancedCommunicator ? 1 : module.noRelayModule ? 2 : ConfigModel::OutputCount;
-        for (int i = 0; i < shown; ++i) {
+        for (int i = 0; i < ConfigModel::OutputCount; ++i) {
+            if (!OutputOffered(module, mode, i))
+                continue;
             const OutputState& state = m.outputState(i);
             add(OutputCaption(i, module.qel3Family, [&](int n) { return c.phrase(n); }),
                 QStringLiteral(" - ") + phrase(P::FirstOutputFunction + state.flags.mode), Emphasis::Title);
