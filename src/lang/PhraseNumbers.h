@@ -69,6 +69,9 @@ inline constexpr int TemplateFileError = 107;
 // Work modes, the access PIN and the template name.
 
 // Inputs, outputs and output control.
+// "Send data to Module": an input set to "Send CID" without an event (followed by the input's name, phrase 23
+// and its number); checked after the checks above.
+inline constexpr int InputWithoutEvent = 344;
 
 // Layout and the running window.
 

@@ -410,7 +410,12 @@ bool LoaderController::sendToModule()
     if (!readyForSequence())
         return false;
     if (const auto failure = WriteSequences::checkFullWrite(*m_model, moduleClass())) {
-        showPhrase(MessageKind::Error, failure->phrase);
+        QString text = m_options.text.widePhrase(failure->phrase);
+        // The input by the name its group shows: "Input" and its number.
+        if (failure->input >= 0)
+            text += QLatin1Char(' ') + m_options.text.widePhrase(lang::phrase::Input) + QLatin1Char(' ') +
+                    QString::number(failure->input + 1);
+        m_ui->showMessage(MessageKind::Error, failure->phrase, text);
         m_ui->showWriteCheckFailure(failure->wizardStep);
         return false;
     }
