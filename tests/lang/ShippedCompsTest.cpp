@@ -2,6 +2,7 @@
 #include "LanguageFileCheck.h"
 #include "LanguageFileReader.h"
 #include "ModuleCharMap.h"
+#include "PhraseNumbers.h"
 #include "PhraseText.h"
 
 #include <QRegularExpression>
@@ -14,8 +15,10 @@ namespace {
 
 const QString ShippedFile = QStringLiteral(QEL_DATA_SOURCE_DIR "/comps.txt");
 
-// The loader's own phrases 1 to 155, then the caption-only names of the Contact ID events (156 up).
-constexpr int ShippedPhraseCount = 343;
+// The loader's own phrases 1 to 155, the caption-only names of the Contact ID events (156 to 343), then the
+// phrases added after them; the last of those ends the file.
+constexpr int LastEventPhrase = 343;
+constexpr int ShippedPhraseCount = phrase::InputWithoutEvent;
 
 TEST(LangShippedComps, LoadsInBothVariantsWithThreeLanguagesOfTheSamePhrases)
 {
@@ -113,7 +116,7 @@ TEST(LangShippedComps, EventPhrasesCarryACaptionAndHelpLines)
                 EXPECT_FALSE(HelpLines(text).isEmpty());
             }
             // Event names beyond the loader's own phrases are captions alone: no help the editor would hide.
-            if (n > 155) {
+            if (n > 155 && n <= LastEventPhrase) {
                 EXPECT_EQ(HelpCaption(text), text);
                 EXPECT_TRUE(HelpLines(text).isEmpty());
                 EXPECT_LE(text.size(), 50);
