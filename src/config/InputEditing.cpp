@@ -58,12 +58,30 @@ void resetSlots(const ConfigModel& m, InputState& s, int input, const CidDescrip
     }
 }
 
+// The description whose code the event has; -1 when none has it.
+int describedEvent(const QList<CidDescription>& cid, const CidEvent& e)
+{
+    const auto match = std::find_if(cid.begin(), cid.end(), [&](const CidDescription& d) { return d.Code == e.code; });
+    return match == cid.end() ? -1 : int(match - cid.begin());
+}
+
 void takeCustomEvent(InputState& s, const CidEvent& e)
 {
     s.customRestore = e.restore();
     s.customEventCode = e.eventDigits();
     s.customGroup = e.group;
     s.customZone = e.zone;
+}
+
+// The input's custom fields are those of its held block.
+bool customFieldsOfHeldBlock(const InputRecord& r, const InputState& s)
+{
+    const auto held = CidBlock::decode(r.CID);
+    if (!held)
+        return false;
+    InputState fields = s;
+    takeCustomEvent(fields, *held);
+    return fields == s;
 }
 
 } // namespace
@@ -81,8 +99,11 @@ InputRecord EncodeInput(const ConfigModel& m, int input)
         const CidDescription& d = cid.at(s.eventIndex);
         r.CID =
             CidBlock::encode(d.Qualifier, d.Digit2, d.Digit3, d.Digit4, s.elements[0].number(), s.elements[1].number());
-    } else if (s.eventIndex == int(cid.size()) && m.alarmSystemMode()) {
-        r.CID = CidBlock::encodeCustom(s.customRestore, s.customEventCode, s.customGroup, s.customZone);
+    } else if (customEventChosen(m, input)) {
+        // A custom event as it was taken from the held block goes back as held: the block may carry bytes
+        // the custom fields do not (a first byte other than 6 or 7, a digit above 9).
+        if (!customFieldsOfHeldBlock(r, s))
+            r.CID = CidBlock::encodeCustom(s.customRestore, s.customEventCode, s.customGroup, s.customZone);
     } else if (r.CID.size() < CidBlock::Size) {
         // No event chosen: the stored block is kept; a missing one is sent as zeros.
         r.CID = QByteArray(CidBlock::Size, '\0');
@@ -103,7 +124,7 @@ void selectInputEvent(ConfigModel& m, int input, int eventIndex)
             s.flags.restore = false;
         s.flags.is24Hour = d.Flag2;
         resetSlots(m, s, input, d);
-    } else if (eventIndex == int(cid.size()) && m.alarmSystemMode()) {
+    } else if (eventIndex == int(cid.size()) && customEventOffered(m, input)) {
         if (const auto e = CidBlock::decode(m.inputRecord(input).CID))
             takeCustomEvent(s, *e);
     }
@@ -122,11 +143,10 @@ void ShowInput(ConfigModel& m, int input)
     s.violations = r.Violations;
     s.noReactionSeconds = r.NoSenseInterval;
     if (const auto e = CidBlock::decode(r.CID)) {
-        const auto match =
-            std::find_if(cid.begin(), cid.end(), [&](const CidDescription& d) { return d.Code == e->code; });
-        if (match != cid.end()) {
-            s.eventIndex = int(match - cid.begin());
-            resetSlots(m, s, input, *match);
+        const int described = describedEvent(cid, *e);
+        if (described >= 0) {
+            s.eventIndex = described;
+            resetSlots(m, s, input, cid.at(described));
             const int numbers[2] = {e->group, e->zone};
             for (int k = 0; k < 2; ++k) {
                 ElementSlot& slot = s.elements[k];
@@ -135,8 +155,8 @@ void ShowInput(ConfigModel& m, int input)
                     slot.row = row;
             }
         } else {
-            // The custom event item exists only in the Alarm System mode.
-            s.eventIndex = m.alarmSystemMode() ? int(cid.size()) : -1;
+            // Shown as the custom event, which an event that matches no description always offers.
+            s.eventIndex = int(cid.size());
             takeCustomEvent(s, *e);
         }
     }
@@ -162,6 +182,35 @@ void setNoReactionTime(ConfigModel& m, int input, int seconds)
     InputState s = m.inputState(input);
     s.noReactionSeconds = std::clamp(seconds, 0, MaxNoReactionSeconds);
     m.setInputState(input, s);
+}
+
+bool customEventOffered(const ConfigModel& m, int input)
+{
+    if (m.alarmSystemMode())
+        return true;
+    if (!inRange(input, ConfigModel::InputCount))
+        return false;
+    const auto e = CidBlock::decode(m.inputRecord(input).CID);
+    return e && describedEvent(m.cidDescriptions(), *e) < 0;
+}
+
+bool customEventChosen(const ConfigModel& m, int input)
+{
+    return inRange(input, ConfigModel::InputCount) &&
+           m.inputState(input).eventIndex == int(m.cidDescriptions().size()) && customEventOffered(m, input);
+}
+
+bool hasEvent(const ConfigModel& m, int input)
+{
+    if (!inRange(input, ConfigModel::InputCount))
+        return false;
+    const InputState& s = m.inputState(input);
+    if (inRange(s.eventIndex, int(m.cidDescriptions().size())))
+        return true;
+    // The digits as the block takes them (CidBlock::encodeCustom): the last three, a non-digit as 0.
+    const QByteArray digits = s.customEventCode.right(3);
+    return customEventChosen(m, input) &&
+           std::any_of(digits.begin(), digits.end(), [](char c) { return c >= '1' && c <= '9'; });
 }
 
 bool alarmSmsWarning(const ConfigModel& m, int input)

@@ -15,6 +15,15 @@ void selectInputEvent(ConfigModel& model, int input, int eventIndex);
 
 // An input whose described event allows no restore does not report one (the box is hidden and unchecked).
 void settleRestore(ConfigModel& model, int input);
+// The event list's last item, a custom event (its code, group and zone typed in), is offered in the Alarm
+// System mode and wherever the event the module holds for the input matches no description, so that what
+// the module holds is shown and kept rather than lost to the first description.
+bool customEventOffered(const ConfigModel& model, int input);
+// The input's event is that custom item.
+bool customEventChosen(const ConfigModel& model, int input);
+// The input has an event to report: a description, or a custom event whose event code is not 000 (no
+// Contact ID event has that code; an empty block holds it).
+bool hasEvent(const ConfigModel& model, int input);
 
 // The input functions (CR bits 0 to 2) by number.
 enum Function { NotUsed = 0, SendCid = 1, SendSms = 2, FourthFunction = 3 };

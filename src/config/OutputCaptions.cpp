@@ -1,5 +1,8 @@
 #include "OutputCaptions.h"
 
+#include "ConfigItem.h"
+#include "ConfigModel.h"
+
 namespace qel::config {
 
 namespace {
@@ -7,6 +10,7 @@ namespace {
 constexpr int OpenCollectorPhrase = 87;
 constexpr int RelayPhrase = 88;
 constexpr int FirstRelay = 2;
+constexpr int FirstOutput = 0;
 
 } // namespace
 
@@ -20,6 +24,15 @@ QString OutputCaption(int output, bool qel3Family, const WidePhraseSource& phras
 QString OutputCheckCaption(int output, bool qel3Family, const WidePhraseSource& phrase)
 {
     return OutputCaption(output, qel3Family, phrase) + QStringLiteral(" (%1)").arg(output + 1);
+}
+
+bool OutputOffered(const ModuleClass& moduleClass, int workMode, int output)
+{
+    if (output < 0 || output >= ConfigModel::OutputCount || moduleClass.compactModule)
+        return false;
+    if (workMode == AdvancedCommunicator)
+        return output == FirstOutput;
+    return output < FirstRelay || !moduleClass.noRelayModule;
 }
 
 } // namespace qel::config

@@ -1,7 +1,10 @@
 #pragma once
-// The captions of the four outputs, built from phrases by module class: outputs 1 and 2 are phrase 87 with
-// " 1" and " 2"; outputs 3 and 4 are phrase 88 with " 1" and " 2" on a QEL3-family module, phrase 87 with
-// " 3" and " 4" otherwise. Where an output is chosen for a phone number, " (1)" to " (4)" follows.
+// The four outputs as a module offers and names them. The captions are built from phrases by module class:
+// outputs 1 and 2 are phrase 87 with " 1" and " 2"; outputs 3 and 4 are phrase 88 with " 1" and " 2" on a
+// QEL3-family module, phrase 87 with " 3" and " 4" otherwise. Where an output is chosen for a phone number,
+// " (1)" to " (4)" follows.
+
+#include "ModuleClass.h"
 
 #include <QString>
 
@@ -14,5 +17,9 @@ using WidePhraseSource = std::function<QString(int phrase)>;
 
 QString OutputCaption(int output, bool qel3Family, const WidePhraseSource& phrase);
 QString OutputCheckCaption(int output, bool qel3Family, const WidePhraseSource& phrase);
+
+// Whether the module offers output 0 to 3 in a work mode: a compact module has no outputs, a module without
+// relays neither relay, and the Advanced communicator mode keeps the first output alone.
+bool OutputOffered(const ModuleClass& moduleClass, int workMode, int output);
 
 } // namespace qel::config

@@ -1,5 +1,6 @@
 #include "OutputEditing.h"
 
+#include "OutputCaptions.h"
 #include "RecordCodecs.h"
 #include "ValueCodecs.h"
 
@@ -121,9 +122,10 @@ void applyFunctionRule(ConfigModel& m, int output, bool readOutRunning, const Re
     if (!inRange(output, ConfigModel::OutputCount))
         return;
     OutputState s = m.outputState(output);
-    if (s.flags.mode != ManualMode && !readOutRunning) {
+    if (ask && s.flags.mode != ManualMode && !readOutRunning &&
+        OutputOffered(m.context().moduleClass(), m.number(ConfigItem::WorkMode), output)) {
         const QList<int> entries = controllingEntries(m, output);
-        if (!entries.isEmpty() && ask && ask(output, entries))
+        if (!entries.isEmpty() && ask(output, entries))
             removeFromControlList(m, output);
     }
     if (pulseOnly(s.flags.mode))

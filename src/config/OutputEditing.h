@@ -51,8 +51,9 @@ using RemovalQuestion = std::function<bool(int output, const QList<int>& entries
 
 // The rule that runs when an output's function changes (and for all four after the function lists are
 // rebuilt, after a read-out's outputs and after a template load): "Pulse" forced for the functions that
-// only pulse, the "Arm Status" duration cap, and, outside a read-out, the question whether the numbers that
-// switch a non-manual output keep it.
+// only pulse and the "Arm Status" duration cap. Only the user's own choice of a function passes ask: then,
+// outside a read-out, the numbers that switch an output the module offers and that is now non-manual may
+// lose it. A read-out, a template or a mode change shows what it brought and asks nothing.
 void applyFunctionRule(ConfigModel& model, int output, bool readOutRunning, const RemovalQuestion& ask = {});
 
 } // namespace qel::config::OutputEditing

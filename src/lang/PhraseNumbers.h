@@ -92,6 +92,9 @@ inline constexpr int TemplateNotSaved = 364;        // followed by the file's na
 inline constexpr int MagellanDescription = 365;
 
 // Inputs, outputs and output control.
+// "Send data to Module": an input set to "Send CID" without an event (followed by the input's name, phrase 23
+// and its number); checked after the checks above.
+inline constexpr int InputWithoutEvent = 367;
 
 // Layout and the running window.
 

@@ -6,6 +6,7 @@
 #include "ModuleClassRules.h"
 #include "ModuleHistory.h"
 #include "MonitorState.h"
+#include "OutputCaptions.h"
 #include "OutputEditing.h"
 #include "PhraseNumbers.h"
 #include "ReadBackHandlers.h"
@@ -239,7 +240,7 @@ void LoaderController::applyWorkMode(int mode)
     m_ui->applyWorkMode();
 }
 
-bool LoaderController::askOutputControlRemoval(const QList<int>& entries)
+bool LoaderController::askOutputControlRemoval(int output, const QList<int>& entries)
 {
     QByteArray numbers;
     for (int p : entries) {
@@ -248,17 +249,20 @@ bool LoaderController::askOutputControlRemoval(const QList<int>& entries)
             continue;
         numbers += (numbers.isEmpty() ? QByteArray() : QByteArrayLiteral("; ")) + number;
     }
+    // The output by the caption its page shows, so that the question says which one it is about.
+    const QString caption =
+        config::OutputCaption(output, m_model->context().moduleClass().qel3Family, m_options.text.widePhrase);
     const QString text = m_options.text.widePhrase(lang::phrase::OutputControlQuestion) + QStringLiteral("\n\n") +
-                         QString::fromLatin1(numbers);
+                         caption + QStringLiteral(": ") + QString::fromLatin1(numbers);
     return m_ui->askYesNo(lang::phrase::OutputControlQuestion, text);
 }
 
+// After a read-out and a template load: what the module or the template holds is shown as it is; the
+// question belongs to the user's own choice of a function (changeOutputFunction).
 void LoaderController::runOutputFunctionRules()
 {
-    const bool readOutRunning = m_link && m_link->ReadOutActive();
-    const auto ask = [this](int, const QList<int>& entries) { return askOutputControlRemoval(entries); };
     for (int o = 0; o < config::ConfigModel::OutputCount; ++o)
-        config::OutputEditing::applyFunctionRule(*m_model, o, readOutRunning, ask);
+        config::OutputEditing::applyFunctionRule(*m_model, o, m_link && m_link->ReadOutActive());
 }
 
 void LoaderController::changeOutputFunction(int output, int mode)
@@ -268,7 +272,7 @@ void LoaderController::changeOutputFunction(int output, int mode)
     config::OutputState s = m_model->outputState(output);
     s.flags.mode = mode;
     m_model->setOutputState(output, s);
-    const auto ask = [this](int, const QList<int>& entries) { return askOutputControlRemoval(entries); };
+    const auto ask = [this](int o, const QList<int>& entries) { return askOutputControlRemoval(o, entries); };
     config::OutputEditing::applyFunctionRule(*m_model, output, m_link && m_link->ReadOutActive(), ask);
 }
 
@@ -408,7 +412,12 @@ bool LoaderController::sendToModule()
     if (!readyForSequence())
         return false;
     if (const auto failure = WriteSequences::checkFullWrite(*m_model, moduleClass())) {
-        showPhrase(MessageKind::Error, failure->phrase);
+        QString text = m_options.text.widePhrase(failure->phrase);
+        // The input by the name its group shows: "Input" and its number.
+        if (failure->input >= 0)
+            text += QLatin1Char(' ') + m_options.text.widePhrase(lang::phrase::Input) + QLatin1Char(' ') +
+                    QString::number(failure->input + 1);
+        m_ui->showMessage(MessageKind::Error, failure->phrase, text);
         m_ui->showWriteCheckFailure(failure->wizardStep);
         return false;
     }

@@ -89,7 +89,7 @@ public:
     // widgets, then the window's layout.
     void applyWorkMode(int mode);
     // The user chose an output's function: its rule runs, asking phrase 109 whether the numbers that switch a
-    // non-manual output lose it.
+    // non-manual output lose it. The rules run by a read-out or a template never ask.
     void changeOutputFunction(int output, int mode);
     // "Put Registers into LOG".
     void setPutRegistersIntoLog(bool on) { m_putRegisters = on; }
@@ -149,8 +149,8 @@ private:
     void applyLockState();
     void onOutputPanelsTick();
     void runOutputFunctionRules();
-    // Phrase 109 with the numbers of the entries: true when they are to lose the output.
-    bool askOutputControlRemoval(const QList<int>& entries);
+    // Phrase 109, then the output's caption with the numbers of the entries: true when they are to lose it.
+    bool askOutputControlRemoval(int output, const QList<int>& entries);
     void showPhrase(MessageKind kind, int phrase);
     void closeProgress();
     void endReadOutUpdate();

@@ -54,6 +54,8 @@ public:
 };
 
 constexpr int StepPause = WriteSequences::StepPauseMs;
+// The wizard's step of the inputs page, where an input's event is chosen.
+constexpr int InputsStep = 2;
 
 void addNames(Steps& s, const ConfigModel& m, const WriteContext& c)
 {
@@ -134,6 +136,14 @@ std::optional<WriteCheckFailure> WriteSequences::checkFullWrite(const ConfigMode
         return WriteCheckFailure{phrase::ChannelIncomplete, 1};
     if (m.alarmSystemMode() && moduleClass.compactModule)
         return WriteCheckFailure{phrase::AlarmSystemOnCompactModule, -1};
+    // An input that sends Contact ID without an event would report nothing the receiver knows. The
+    // Advanced communicator mode offers no inputs page to choose one on, so there it is not asked for.
+    if (m.number(ConfigItem::WorkMode) != config::AdvancedCommunicator) {
+        for (int i = 0; i < ConfigModel::InputCount; ++i) {
+            if (m.inputState(i).flags.function == InputEditing::SendCid && !InputEditing::hasEvent(m, i))
+                return WriteCheckFailure{phrase::InputWithoutEvent, InputsStep, i};
+        }
+    }
     return std::nullopt;
 }
 

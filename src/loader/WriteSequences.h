@@ -37,6 +37,7 @@ struct WriteCheckFailure
 {
     int phrase = 0;
     int wizardStep = 0;
+    int input = -1; // the input (0 to 5) the message names, if any
     bool operator==(const WriteCheckFailure&) const = default;
 };
 
@@ -60,7 +61,7 @@ public:
     static constexpr char ArmReadBack[] = "armReadBack";
     static constexpr char ClearTemplateLoaded[] = "clearTemplateLoaded";
 
-    // The three checks of "Send data to Module", in their order; nullopt when all pass.
+    // The checks of "Send data to Module", in their order; nullopt when all pass.
     static std::optional<WriteCheckFailure> checkFullWrite(const config::ConfigModel& model,
                                                            const config::ModuleClass& moduleClass);
     // What "Send data to Module" takes from the controls first: the flag panel into the selected user

@@ -1,6 +1,7 @@
 #include "OfferedControls.h"
 
 #include "ConfigItem.h"
+#include "OutputCaptions.h"
 #include "WizardPages.h"
 #include "protocol/FirmwareFeatures.h"
 
@@ -10,7 +11,6 @@ namespace {
 
 enum class Condition {
     CompactModule,
-    NoRelayModule,
     NotAdvancedCapable,
     AdvancedCommunicatorMode,
     AlarmSystemMode,
@@ -37,23 +37,26 @@ constexpr OfferRule ControlRules[] = {
     // mode and a change away from it is a choice.
     {"TntRadioButton9", Condition::NotAlarmSystemMode, Hide},
     {"TntRadioButton12", Condition::NotMagellanMode, Hide},
-    {"TntCheckBox11", Condition::NoRelayModule, Hide},           // "Relay 1 (3)"
-    {"TntCheckBox14", Condition::NoRelayModule, Hide},           // "Relay 2 (4)"
-    {"TntCheckBox4", Condition::AdvancedCommunicatorMode, Hide}, // "OC2 (2)"
-    {"accessPinPanel", Condition::NotCommunicatorMode, Hide},    // the users page's access PIN
+    {"accessPinPanel", Condition::NotCommunicatorMode, Hide}, // the users page's access PIN
     {"serverPrivacyGroup", Condition::NoAlarmServerMode, Hide},
     {"serverReportingGroup", Condition::NoAlarmServerMode, Hide},
     {"simPinGroup", Condition::NoSimPin, Hide},
     {"input5Group", Condition::AdvancedCommunicatorMode, Hide},
     {"input6Group", Condition::AdvancedCommunicatorMode, Hide},
-    {"output2Group", Condition::AdvancedCommunicatorMode, Hide}, // "OC 2"
-    {"output3Group", Condition::NoRelayModule, Hide},            // "Relay 1"
-    {"output4Group", Condition::NoRelayModule, Hide},            // "Relay 2"
     // The Alarm System keeps these names itself; only the PGM names stay editable.
     {"StringGrid3", Condition::AlarmSystemMode, Disable}, // zones
     {"StringGrid5", Condition::AlarmSystemMode, Disable}, // users
     {"StringGrid6", Condition::AlarmSystemMode, Disable}, // modules
     {"StringGrid4", Condition::AlarmSystemMode, Disable}, // partitions
+};
+
+// Each output's group on the outputs page and its box on the output-control page, shown where the module
+// offers the output (config::OutputOffered).
+constexpr const char* OutputControls[][2] = {
+    {"output1Group", "TntCheckBox2"},
+    {"output2Group", "TntCheckBox4"},
+    {"output3Group", "TntCheckBox11"},
+    {"output4Group", "TntCheckBox14"},
 };
 
 struct PageRule
@@ -74,8 +77,6 @@ bool holds(Condition condition, const OfferContext& c)
     switch (condition) {
     case Condition::CompactModule:
         return c.moduleClass.compactModule;
-    case Condition::NoRelayModule:
-        return c.moduleClass.noRelayModule;
     case Condition::NotAdvancedCapable:
         return !c.moduleClass.advancedCapableModule;
     case Condition::AdvancedCommunicatorMode:
@@ -109,6 +110,13 @@ void applyOfferedControls(QWidget* root, const OfferContext& context)
             control->setVisible(offered);
         if (rule.effect & Disable)
             control->setEnabled(offered);
+    }
+    for (int output = 0; output < int(std::size(OutputControls)); ++output) {
+        const bool offered = config::OutputOffered(context.moduleClass, context.workMode, output);
+        for (const char* name : OutputControls[output]) {
+            if (auto* control = root->findChild<QWidget*>(QString::fromLatin1(name)))
+                control->setVisible(offered);
+        }
     }
 }
 

@@ -13,6 +13,8 @@
 
 #include <QSignalSpy>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace qel::config;
@@ -221,11 +223,11 @@ TEST(ConfigModel, ShowInputFindsTheEventAndItsNumbers)
     r.CID = QByteArray::fromHex("0740100005"); // qualifier 7: code 3401, zone 5
     m.setInputRecord(1, r);
     InputEditing::ShowInput(m, 1);
-    EXPECT_EQ(m.inputState(1).eventIndex, -1) << "3401 is no description; no custom item outside Alarm System";
+    EXPECT_EQ(m.inputState(1).eventIndex, 4) << "3401 is no description: the custom item after the last one";
     EXPECT_EQ(m.inputState(1).sensitivityMs, 2500);
     EXPECT_TRUE(m.inputState(1).customRestore);
     EXPECT_EQ(m.inputState(1).customEventCode, QByteArray("401"));
-    EXPECT_EQ(InputEditing::EncodeInput(m, 1).CID, r.CID) << "with no event chosen the stored block is kept";
+    EXPECT_EQ(InputEditing::EncodeInput(m, 1).CID, r.CID) << "the custom event keeps the stored block";
 
     r.CID = QByteArray::fromHex("0640101005"); // 1401, group 1, user 5
     m.setInputRecord(1, r);
@@ -270,6 +272,95 @@ TEST(ConfigModel, CustomEventInAlarmSystemMode)
     InputEditing::selectInputEvent(m, 0, 0);
     EXPECT_EQ(m.inputState(0).elements[1].choices, 6) << "six zones in the Alarm System mode";
     EXPECT_EQ(m.inputState(0).elements[0].choices, 1);
+}
+
+// An event the module holds that matches no description is shown and kept as the custom event in every
+// work mode; outside the Alarm System mode the custom item is offered only for such an event.
+TEST(ConfigModel, AnEventNoDescriptionMatchesIsTheCustomEventInEveryMode)
+{
+    for (const int mode : {Communicator, AlarmSystem, AdvancedCommunicator, Magellan}) {
+        SCOPED_TRACE(mode);
+        ConfigModel m;
+        m.setCidDescriptions(descriptions());
+        m.setNumber(I::WorkMode, mode);
+        InputRecord r = m.inputRecord(3);
+        r.CID = QByteArray::fromHex("0798701234"); // 3987, group 1, zone 234
+        m.setInputRecord(3, r);
+        InputEditing::ShowInput(m, 3);
+        const InputState& s = m.inputState(3);
+        EXPECT_TRUE(InputEditing::customEventChosen(m, 3));
+        EXPECT_TRUE(s.customRestore);
+        EXPECT_EQ(s.customEventCode, QByteArray("987"));
+        EXPECT_EQ(s.customGroup, 1);
+        EXPECT_EQ(s.customZone, 234);
+        EXPECT_EQ(InputEditing::EncodeInput(m, 3).CID, r.CID) << "an unedited input sends what it held";
+
+        InputEditing::selectInputEvent(m, 3, 0);
+        InputEditing::selectInputEvent(m, 3, 4);
+        EXPECT_EQ(InputEditing::EncodeInput(m, 3).CID, r.CID) << "back to the custom item: the held event again";
+
+        // A fresh module's block of zeros goes back as zeros until the custom event is edited.
+        r.CID = QByteArray(5, '\0');
+        m.setInputRecord(3, r);
+        InputEditing::ShowInput(m, 3);
+        EXPECT_EQ(InputEditing::EncodeInput(m, 3).CID, r.CID);
+        InputState edited = m.inputState(3);
+        edited.customEventCode = "130";
+        m.setInputState(3, edited);
+        EXPECT_EQ(InputEditing::EncodeInput(m, 3).CID, QByteArray::fromHex("0613000000"));
+
+        r.CID = QByteArray::fromHex("0613001001"); // Burglary, group 1, zone 1: described
+        m.setInputRecord(3, r);
+        InputEditing::ShowInput(m, 3);
+        EXPECT_EQ(m.inputState(3).eventIndex, 0);
+        EXPECT_EQ(InputEditing::customEventOffered(m, 3), mode == AlarmSystem);
+    }
+}
+
+// "Send CID" needs an event: a description, or a custom event code other than 000.
+TEST(ConfigModel, AnInputHasAnEventToSend)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray block; // the stored Contact ID block
+        std::function<void(ConfigModel&)> edit;
+        bool hasEvent;
+    };
+    const Case cases[] = {
+        {"described", QByteArray::fromHex("0613001001"), {}, true},
+        {"custom, code 987", QByteArray::fromHex("0698701234"), {}, true},
+        {"an empty block: code 000", QByteArray(5, '\0'), {}, false},
+        {"code 000 with a group and zone", QByteArray::fromHex("0600012345"), {}, false},
+        {"no block", QByteArray(), {}, false},
+        {"custom code typed over 000", QByteArray(5, '\0'),
+         [](ConfigModel& m) {
+             InputState s = m.inputState(0);
+             s.customEventCode = "602";
+             m.setInputState(0, s);
+         },
+         true},
+        {"custom code emptied", QByteArray::fromHex("0698701234"),
+         [](ConfigModel& m) {
+             InputState s = m.inputState(0);
+             s.customEventCode = "";
+             m.setInputState(0, s);
+         },
+         false},
+        {"a description chosen over 000", QByteArray(5, '\0'),
+         [](ConfigModel& m) { InputEditing::selectInputEvent(m, 0, 2); }, true},
+    };
+    for (const Case& c : cases) {
+        ConfigModel m;
+        m.setCidDescriptions(descriptions());
+        InputRecord r = m.inputRecord(0);
+        r.CID = c.block;
+        m.setInputRecord(0, r);
+        InputEditing::ShowInput(m, 0);
+        if (c.edit)
+            c.edit(m);
+        EXPECT_EQ(InputEditing::hasEvent(m, 0), c.hasEvent) << c.name;
+    }
 }
 
 TEST(ConfigModel, OutputsInModuleFormAndShown)

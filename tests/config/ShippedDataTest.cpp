@@ -296,7 +296,8 @@ TEST(ShippedContactIdList, TemplatesKeepTheEventByItsCodeWhateverTheListOrder)
         EXPECT_EQ(TemplateFile::buildLines(target, "English"), lines);
     }
 
-    // A template that uses an event the previous list lacks keeps its block there, untouched.
+    // A template that uses an event the previous list lacks keeps its block there, untouched, shown as the
+    // custom event.
     ConfigModel current;
     current.context().setFirmwareVersion(4005);
     current.setCidDescriptions(shippedEvents());
@@ -306,7 +307,8 @@ TEST(ShippedContactIdList, TemplatesKeepTheEventByItsCodeWhateverTheListOrder)
     older.context().setFirmwareVersion(4005);
     older.setCidDescriptions(previous);
     ASSERT_TRUE(TemplateFile::apply(newer, older, languages).ok());
-    EXPECT_EQ(older.inputState(0).eventIndex, -1);
+    EXPECT_EQ(older.inputState(0).eventIndex, int(previous.size()));
+    EXPECT_TRUE(InputEditing::customEventChosen(older, 0));
     EXPECT_EQ(InputEditing::EncodeInput(older, 0).CID, InputEditing::EncodeInput(current, 0).CID);
 }
 

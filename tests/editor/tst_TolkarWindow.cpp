@@ -8,6 +8,7 @@
 #include "LanguageFileCheck.h"
 #include "LanguageFileReader.h"
 #include "MessageBox.h"
+#include "PhraseNumbers.h"
 #include "PhraseText.h"
 #include "TFRForm.h"
 #include "TFormH.h"

@@ -2,6 +2,7 @@
 #include "LanguageFileCheck.h"
 #include "LanguageFileReader.h"
 #include "ModuleCharMap.h"
+#include "PhraseNumbers.h"
 #include "PhraseText.h"
 
 #include <QRegularExpression>
@@ -17,7 +18,7 @@ const QString ShippedFile = QStringLiteral(QEL_DATA_SOURCE_DIR "/comps.txt");
 // The loader's own phrases 1 to 155, then the caption-only names of the Contact ID events (156 to 343), then
 // the phrases added after them.
 constexpr int LastEventPhrase = 343;
-constexpr int ShippedPhraseCount = 366;
+constexpr int ShippedPhraseCount = 367;
 
 TEST(LangShippedComps, LoadsInBothVariantsWithThreeLanguagesOfTheSamePhrases)
 {

@@ -48,6 +48,11 @@ public:
     }
     void applyLockState(bool locked, bool wrongPassword) override { lockStates << qMakePair(locked, wrongPassword); }
     void applyWorkMode() override { ++workModeApplied; }
+    bool askYesNo(int phrase, const QString& text) override
+    {
+        questions << RecordedMessage{qel::loader::MessageKind::Confirmation, phrase, text};
+        return answerYes;
+    }
     void showWriteCheckFailure(int wizardStep) override { wizardSteps << wizardStep; }
     void refreshOutputPanels() override { ++outputPanelRefreshes; }
     void moduleRemoved() override { ++removals; }
@@ -68,6 +73,8 @@ public:
     bool progressShown = false;
     QList<qel::loader::ProgressKind> progressKinds;
     QList<RecordedMessage> messages;
+    QList<RecordedMessage> questions; // Yes/No questions, answered with answerYes
+    bool answerYes = false;
     QList<QPair<bool, bool>> lockStates;
     int workModeApplied = 0;
     int outputPanelRefreshes = 0;

@@ -4,6 +4,7 @@
 #include "InputEditing.h"
 #include "ModuleRequests.h"
 #include "OutputEditing.h"
+#include "PhraseNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,18 @@ void expectSteps(const QList<SendStep>& actual, const QList<SendStep>& expected)
                                                    << int(actual[i].body.isEmpty() ? 0 : quint8(actual[i].body.at(0)));
 }
 
+// Input 3 as a module holding this Contact ID block shows it, set to "Send CID".
+void sendsCid(ConfigModel& m, const QByteArray& block)
+{
+    config::InputRecord r = m.inputRecord(2);
+    r.CID = block;
+    m.setInputRecord(2, r);
+    config::InputEditing::ShowInput(m, 2);
+    config::InputState s = m.inputState(2);
+    s.flags.function = config::InputEditing::SendCid;
+    m.setInputState(2, s);
+}
+
 } // namespace
 
 struct CheckCase
@@ -127,6 +140,25 @@ TEST(LoaderWriteChecks, FirstFailingCheckGivesItsPhraseAndWizardStep)
          {{141, -1}}},
         {"alarm system on a full module", [](ConfigModel& m) { m.setNumber(ConfigItem::WorkMode, 1); }, false,
          std::nullopt},
+        {"an input sends CID without an event",
+         [](ConfigModel& m) { sendsCid(m, QByteArray(5, '\0')); },
+         false,
+         {{lang::phrase::InputWithoutEvent, 2, 2}}},
+        {"an input sends CID with an event", [](ConfigModel& m) { sendsCid(m, QByteArray::fromHex("0613001005")); },
+         false, std::nullopt},
+        {"the inputs are not offered in the Advanced communicator mode",
+         [](ConfigModel& m) {
+             sendsCid(m, QByteArray(5, '\0'));
+             m.setNumber(ConfigItem::WorkMode, 2);
+         },
+         false, std::nullopt},
+        {"a channel fault before an input without an event",
+         [](ConfigModel& m) {
+             sendsCid(m, QByteArray(5, '\0'));
+             m.setText(ConfigItem::Channel1Port, "");
+         },
+         false,
+         {{82, 1}}},
     };
     for (const CheckCase& c : cases) {
         ConfigModel m;

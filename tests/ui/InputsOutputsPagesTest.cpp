@@ -9,6 +9,7 @@
 #include "MessageDialog.h"
 #include "OutputControlPage.h"
 #include "OutputEditing.h"
+#include "PhraseNumbers.h"
 #include "WindowRig.h"
 #include "WizardSheet.h"
 
@@ -223,6 +224,144 @@ private slots:
         QCOMPARE(noReaction->time(), QTime(18, 12, 15));
     }
 
+    // A fresh module holds an empty Contact ID block, which no description matches: "Send CID" shows it as
+    // the custom event, and sending refuses an input without an event until one is chosen or typed.
+    void anEventOfNoDescriptionIsShownAndSendingNeedsAnEvent()
+    {
+        // Input 2 holds Burglary, group 1, zone 1.
+        WindowRig rig({}, "Language=English\r\n", [](emu::ModuleEmulator& e) {
+            e.setPayload(0x8F, 1, 0, QByteArray::fromHex("010000040000") + QByteArray::fromHex("0613001001"));
+        });
+        QVERIFY(rig.waitReadOuts(1));
+        ConfigModel& m = rig.model();
+        m.setText(config::ConfigItem::AccessPin, "1234");
+        openPage(rig, ui::InputsPageIndex);
+        QWidget* page = rig.window->wizard()->page(ui::InputsPageIndex);
+        choose(rig.find<QComboBox>(QStringLiteral("ComboBox5")), config::InputEditing::SendCid);
+        auto* events = rig.find<QComboBox>(QStringLiteral("ComboBox6"));
+        const int custom = int(m.cidDescriptions().size());
+        QCOMPARE(events->count(), custom + 1);
+        QCOMPARE(events->currentIndex(), custom);
+        QCOMPARE(events->currentText(), lang::GetWidePhrase(86));
+        QVERIFY(!rig.find(QStringLiteral("VTIN1"))->isVisibleTo(page));
+        QVERIFY(rig.find(QStringLiteral("input1EventIdEdit"))->isVisibleTo(page));
+        QCOMPARE(rig.find<QComboBox>(QStringLiteral("input1QualifierList"))->currentText(), QStringLiteral("1"));
+        QCOMPARE(rig.find<QLineEdit>(QStringLiteral("input1EventIdEdit"))->text(), QStringLiteral("000"));
+        QCOMPARE(rig.find<QSpinBox>(QStringLiteral("input1ZoneSpin"))->value(), 0);
+        // A described event: no custom item outside the Alarm System mode.
+        choose(rig.find<QComboBox>(QStringLiteral("ComboBox7")), config::InputEditing::SendCid);
+        QCOMPARE(rig.find<QComboBox>(QStringLiteral("ComboBox18"))->count(), custom);
+        QCOMPARE(rig.find<QComboBox>(QStringLiteral("ComboBox18"))->currentIndex(), eventIndex(m, "1130"));
+
+        const QByteArray held = rig.emulator.payload(0x8F, 0);
+        MessageDialog::setNextAnswer(MessageDialog::ResultOk);
+        rig.window->wizard()->selectPage(ui::UsersPageIndex);
+        rig.window->wizard()->sendButton()->click();
+        QCOMPARE(MessageDialog::shownCount(), 1);
+        QCOMPARE(MessageDialog::lastText(), lang::GetWidePhrase(lang::phrase::InputWithoutEvent) + QStringLiteral(" ") +
+                                                lang::GetWidePhrase(lang::phrase::Input) + QStringLiteral(" 1"));
+        QCOMPARE(rig.window->wizard()->currentPage(), int(ui::InputsPageIndex));
+        QCOMPARE(rig.sequences->count(), 0);
+
+        // A typed event code is an event: it is what the module gets.
+        auto* code = rig.find<QLineEdit>(QStringLiteral("input1EventIdEdit"));
+        code->selectAll();
+        QTest::keyClicks(code, QStringLiteral("130"));
+        QVERIFY(rig.send());
+        QCOMPARE(MessageDialog::shownCount(), 1);
+        const QByteArray written = rig.emulator.payload(0x8F, 0);
+        QCOMPARE(quint8(written.at(1)) & 7, int(config::InputEditing::SendCid));
+        QCOMPARE(written.mid(6, 5), QByteArray::fromHex("0613000000"));
+        QCOMPARE(written.mid(2, 4), held.mid(2, 4)); // the parameters as they were
+    }
+
+    // Event names are readable in full: the list widens to its longest name where the row has room, and the
+    // chosen name and every item carry their whole text as a hint.
+    void eventNamesAreReadableInFull_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "English";
+        QTest::newRow("Lithuanian") << "Lithuanian";
+        QTest::newRow("Russian") << "Russian";
+    }
+    void eventNamesAreReadableInFull()
+    {
+        QFETCH(QString, language);
+        WindowRig rig;
+        QVERIFY(rig.waitReadOuts(1));
+        QComboBox* languages = rig.window->mainScreen()->languageList();
+        languages->setCurrentIndex(languages->findText(language));
+        emit languages->activated(languages->currentIndex());
+        openPage(rig, ui::InputsPageIndex);
+        choose(rig.find<QComboBox>(QStringLiteral("ComboBox7")), config::InputEditing::SendCid);
+        auto* events = rig.find<QComboBox>(QStringLiteral("ComboBox18"));
+        choose(events, eventIndex(rig.model(), "1373")); // fire trouble, long in every language
+        QCOMPARE(events->toolTip(), events->currentText());
+        for (int i = 0; i < events->count(); ++i)
+            QCOMPARE(events->itemData(i, Qt::ToolTipRole).toString(), events->itemText(i));
+        // Wider than the twelve characters it was held to, as far as the row lets it.
+        const QFontMetrics metrics(events->font());
+        QVERIFY2(events->width() > metrics.horizontalAdvance(QString(16, QLatin1Char('x'))),
+                 qPrintable(QString::number(events->width())));
+    }
+
+    // Typing a time over a selection replaces what is selected, as in any text field; what is sent is the
+    // time typed.
+    void typingATimeReplacesTheSelection_data()
+    {
+        QTest::addColumn<QString>("picker");
+        QTest::addColumn<bool>("selectAll"); // otherwise the hours alone are selected
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QTime>("expected");
+        QTest::addColumn<bool>("send"); // and look at what the module holds
+        const QString noReaction = QStringLiteral("input1NoReactionTime");
+        QTest::newRow("all, with colons") << noReaction << true << "01:02:03" << QTime(1, 2, 3) << true;
+        QTest::newRow("all, digits only") << noReaction << true << "010203" << QTime(1, 2, 3) << false;
+        QTest::newRow("all, single digits") << noReaction << true << "1:2:3" << QTime(1, 2, 3) << false;
+        QTest::newRow("all, the hours only") << noReaction << true << "5" << QTime(5, 0, 0) << false;
+        QTest::newRow("all, zero") << noReaction << true << "00:00:00" << QTime(0, 0, 0) << false;
+        QTest::newRow("the hours, with colons") << noReaction << false << "01:02:03" << QTime(1, 2, 3) << false;
+        QTest::newRow("duration, all") << QStringLiteral("DaTiDuration2") << true << "00:01:30" << QTime(0, 1, 30)
+                                       << true;
+    }
+    void typingATimeReplacesTheSelection()
+    {
+        QFETCH(QString, picker);
+        QFETCH(bool, selectAll);
+        QFETCH(QString, typed);
+        QFETCH(QTime, expected);
+        QFETCH(bool, send);
+        WindowRig rig;
+        QVERIFY(rig.waitReadOuts(1));
+        ConfigModel& m = rig.model();
+        const bool output = picker.startsWith(QStringLiteral("DaTi"));
+        openPage(rig, output ? ui::OutputsPageIndex : ui::InputsPageIndex);
+        if (!output)
+            choose(rig.find<QComboBox>(QStringLiteral("ComboBox5")), config::InputEditing::SendSms);
+        auto* time = rig.find<QTimeEdit>(picker);
+        time->setTime(QTime(12, 34, 56));
+        QApplication::setActiveWindow(rig.window.get());
+        QTest::mouseClick(time, Qt::LeftButton, {}, QPoint(4, time->height() / 2));
+        QVERIFY(time->hasFocus());
+        if (selectAll)
+            QTest::keyClick(time, Qt::Key_A, Qt::ControlModifier);
+        else
+            time->setSelectedSection(QDateTimeEdit::HourSection);
+        QTest::keyClicks(time, typed);
+        QTest::keyClick(time, Qt::Key_Tab);
+        QCOMPARE(time->time(), expected);
+        const int seconds = expected.msecsSinceStartOfDay() / 1000;
+        QCOMPARE(output ? m.outputState(1).durationSeconds : m.inputState(0).noReactionSeconds, seconds);
+
+        if (!send)
+            return;
+        m.setText(config::ConfigItem::AccessPin, "1234");
+        QVERIFY(rig.send());
+        const QByteArray held = output ? rig.emulator.payload(0x92, 1) : rig.emulator.payload(0x8F, 0);
+        const int at = output ? 2 : 4; // the impulse length, the no-reaction time: two bytes, high first
+        QCOMPARE(quint8(held.at(at)) << 8 | quint8(held.at(at + 1)), seconds);
+    }
+
     void smsPreviewLabel_data()
     {
         QTest::addColumn<QByteArray>("code");
@@ -371,8 +510,9 @@ private slots:
         MessageDialog::setNextAnswer(yes ? MessageDialog::ResultYes : MessageDialog::ResultNo);
         choose(rig.find<QComboBox>(QStringLiteral("ComboBox25")), 1); // "Arm"
         QCOMPARE(MessageDialog::shownCount(), 1);
-        QCOMPARE(MessageDialog::lastText(),
-                 lang::GetWidePhrase(109) + QStringLiteral("\n\n37060000001; 37060000002; 37060000003"));
+        QCOMPARE(MessageDialog::lastText(), lang::GetWidePhrase(109) + QStringLiteral("\n\n") +
+                                                lang::GetWidePhrase(87) +
+                                                QStringLiteral(" 2: 37060000001; 37060000002; 37060000003"));
         QCOMPARE(m.outputState(1).flags.mode, 1);
         QVERIFY2(m.outputState(1).flags.pulse, "Arm only pulses");
         QVERIFY(rig.find<QRadioButton>(QStringLiteral("output2PulseButton"))->isChecked());
@@ -459,7 +599,8 @@ private slots:
         QFETCH(bool, serviceMode);
         QFETCH(int, phrase);
         QFETCH(QString, stored);
-        WindowRig rig({}, "Language=English\r\n", {}, [&](ui::MainWindowOptions& o) { o.loader.serviceMode = serviceMode; });
+        WindowRig rig({}, "Language=English\r\n", {},
+                      [&](ui::MainWindowOptions& o) { o.loader.serviceMode = serviceMode; });
         QVERIFY(rig.waitReadOuts(1));
         ConfigModel& m = rig.model();
         setControl(m, 0, "37060000001", Oc2);

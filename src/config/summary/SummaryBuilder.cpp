@@ -1,6 +1,7 @@
 #include "SummaryBuilder.h"
 
 #include "ConfigModel.h"
+#include "InputEditing.h"
 #include "OutputCaptions.h"
 #include "OutputEditing.h"
 #include "SmsPreview.h"
@@ -252,7 +253,7 @@ private:
 
     void cidInput(int input, const InputState& state, const QList<CidDescription>& events)
     {
-        const bool custom = m.alarmSystemMode() && state.eventIndex == events.size();
+        const bool custom = InputEditing::customEventChosen(m, input);
         QString event = custom ? phrase(P::CustomEvent)
                         : state.eventIndex >= 0 && state.eventIndex < events.size()
                             ? text(events.at(state.eventIndex).Name)
@@ -280,8 +281,9 @@ private:
             return;
         section(phrase(P::OutputsHeading));
         const int mode = m.number(I::WorkMode);
-        const int shown = mode == AdvancedCommunicator ? 1 : module.noRelayModule ? 2 : ConfigModel::OutputCount;
-        for (int i = 0; i < shown; ++i) {
+        for (int i = 0; i < ConfigModel::OutputCount; ++i) {
+            if (!OutputOffered(module, mode, i))
+                continue;
             const OutputState& state = m.outputState(i);
             add(OutputCaption(i, module.qel3Family, [&](int n) { return c.phrase(n); }),
                 QStringLiteral(" - ") + phrase(P::FirstOutputFunction + state.flags.mode), Emphasis::Title);
@@ -390,6 +392,5 @@ QString DurationText(int seconds, const SummaryCaptions& captions)
     parts << QString::number(seconds % 60) + QLatin1Char(' ') + captions.phrase(summaryphrase::Seconds);
     return parts.join(QLatin1Char(' '));
 }
-
 
 } // namespace qel::config

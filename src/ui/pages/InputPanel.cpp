@@ -77,6 +77,7 @@ constexpr FunctionView FunctionViews[] = {
 };
 
 constexpr int EventCodeDigits = 3;
+constexpr int MinimumEventLength = 12;
 
 QString name(int input, const char* suffix)
 {
@@ -114,7 +115,9 @@ InputPanel::InputPanel(int input, QWidget* parent) : QGroupBox(parent), m_input(
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setVerticalSpacing(3);
     grid->addWidget(m_function, 0, 0, Qt::AlignTop);
-    grid->addLayout(packedRow({m_smsText, m_warning, m_eventPanel}), 0, 1);
+    // The SMS text and the event panel share the cell: a function shows one of them at most.
+    grid->addLayout(packedRow({m_smsText, m_warning}), 0, 1);
+    grid->addWidget(m_eventPanel, 0, 1);
     grid->addWidget(m_eventDetails, 1, 0, 1, 2);
     grid->addWidget(m_parameters, 2, 0, 1, 2);
     if (input == FourthFunctionInput) {
@@ -132,10 +135,10 @@ void InputPanel::buildEventPanel(const ControlNames& names)
     m_eventPanel = new QWidget;
     m_event = new QComboBox;
     m_event->setObjectName(QString::fromLatin1(names.event));
-    // Long event names must not widen the page: the list shows what fits.
+    // Long event names must not widen the page: the list takes the row's free width, up to its longest name
+    // (fitEventList), and its hint and its items' hints show a name the width cuts.
     m_event->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_event->setMinimumContentsLength(12);
-    m_event->setMaximumWidth(300);
+    m_event->setMinimumContentsLength(MinimumEventLength);
     m_restore = named<QCheckBox>(names.restore, "Restore");
     m_help = named<QLabel>(name(m_input, "HelpLabel"), "?");
     m_help->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
@@ -167,6 +170,7 @@ void InputPanel::buildEventPanel(const ControlNames& names)
 
     auto* top = packedRow({named<QLabel>(name(m_input, "CidLabel"), "CID:"), m_event, m_restore});
     top->setStretch(1, 1);
+    top->setStretch(top->count() - 1, 0);
     m_eventPanel->setLayout(top);
     m_eventDetails = new QWidget;
     m_eventDetails->setLayout(packedRow({m_picker, m_customPanel, m_help, m_smsLabel}));
@@ -266,12 +270,39 @@ void InputPanel::fillLists()
         const QSignalBlocker blocker(m_event);
         m_event->clear();
         const QList<config::CidDescription>& cid = m_model->cidDescriptions();
-        for (int i = 0; i < cid.size(); ++i)
-            m_event->addItem(lang::ShowTypedText(cid[i].Name), i);
-        if (alarmSystem)
-            m_event->addItem(lang::GetWidePhrase(CustomEventPhrase), int(cid.size()));
+        for (int i = 0; i < cid.size(); ++i) {
+            const QString text = lang::ShowTypedText(cid[i].Name);
+            m_event->addItem(text, i);
+            m_event->setItemData(i, text, Qt::ToolTipRole);
+        }
     }
     refresh();
+    fitEventList();
+}
+
+void InputPanel::fitEventList()
+{
+    // The list's width for its longest name, as a list that adjusts to its contents would take.
+    m_event->setMaximumWidth(QWIDGETSIZE_MAX);
+    m_event->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    const int longest = m_event->sizeHint().width();
+    m_event->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_event->setMaximumWidth(longest);
+}
+
+void InputPanel::offerCustomEvent()
+{
+    const int custom = int(m_model->cidDescriptions().size());
+    const bool offered = config::InputEditing::customEventOffered(*m_model, m_input);
+    const int at = m_event->findData(custom);
+    if (offered == (at >= 0))
+        return;
+    const QSignalBlocker blocker(m_event);
+    if (offered) {
+        m_event->addItem(lang::GetWidePhrase(CustomEventPhrase), custom);
+        m_event->setItemData(m_event->count() - 1, m_event->itemText(m_event->count() - 1), Qt::ToolTipRole);
+    } else
+        m_event->removeItem(at);
 }
 
 void InputPanel::applyLanguage()
@@ -293,7 +324,7 @@ void InputPanel::onEventChosen(int index)
         return;
     const int chosen = m_event->itemData(index).toInt();
     const QList<config::CidDescription>& cid = m_model->cidDescriptions();
-    const bool custom = m_model->alarmSystemMode() && chosen == int(cid.size());
+    const bool custom = chosen == int(cid.size()) && config::InputEditing::customEventOffered(*m_model, m_input);
     // The list is made from the table; an item that no longer matches its description means the table
     // changed under the list.
     if (!custom && (chosen < 0 || chosen >= cid.size() || lang::ShowTypedText(cid[chosen].Name) != m_event->itemText(index))) {
@@ -340,14 +371,20 @@ void InputPanel::showChosenEvent()
 {
     const config::InputState& s = m_model->inputState(m_input);
     const QList<config::CidDescription>& cid = m_model->cidDescriptions();
+    offerCustomEvent();
     showValue(m_event, &QComboBox::setCurrentIndex, m_event->findData(s.eventIndex));
+    // The chosen name in full, however narrow the list is.
+    m_event->setToolTip(m_event->currentText());
     const bool described = s.eventIndex >= 0 && s.eventIndex < cid.size();
-    const bool custom = m_model->alarmSystemMode() && s.eventIndex == int(cid.size());
+    const bool custom = config::InputEditing::customEventChosen(*m_model, m_input);
 
-    m_picker->setVisible(!custom);
+    // Without an event neither the picker nor the custom fields have anything to show.
+    m_picker->setVisible(described);
     m_picker->refresh();
     m_customPanel->setVisible(custom);
     m_restore->setVisible(custom || (described && cid[s.eventIndex].Flag1));
+    if (!described && !custom)
+        m_eventDetails->hide();
     if (custom) {
         showValue(m_qualifier, &QComboBox::setCurrentIndex, s.customRestore ? 1 : 0);
         if (m_eventCode->text().toLatin1() != s.customEventCode)

@@ -68,6 +68,9 @@ private:
     void onFunctionChosen(int index);
     void onEventChosen(int index);
     void showChosenEvent();
+    // The custom event item is in the event list exactly while the input offers it.
+    void offerCustomEvent();
+    void fitEventList();
     void changeState(const std::function<void(config::InputState&)>& change);
 
     int m_input;
