@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -140,7 +141,16 @@ LogPage::LogPage(loader::LoaderController* controller, QString languageFile, QWi
     testingLayout->addWidget(addNumber);
     testingLayout->addWidget(program);
 
-    auto* layout = new QVBoxLayout(this);
+    // On a low screen the page scrolls, as the configuration pages do, rather than the whole window.
+    auto* content = new QWidget;
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    auto* layout = new QVBoxLayout(content);
     layout->addLayout(lightsRow);
     layout->addLayout(counters);
     layout->addWidget(m_log, 1);
