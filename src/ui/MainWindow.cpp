@@ -3,6 +3,7 @@
 #include "CidDescriptionFile.h"
 #include "CodePage.h"
 #include "ConnectPrompt.h"
+#include "HintPolicy.h"
 #include "LanguageApplier.h"
 #include "LanguageContext.h"
 #include "Led.h"
@@ -94,6 +95,7 @@ MainWindow::MainWindow(HidBus* bus, MainWindowOptions options, QWidget* parent)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("QEL4M Loader"));
+    HintPolicy::install(this);
 
     m_pages->setObjectName(QStringLiteral("PageControl1"));
 

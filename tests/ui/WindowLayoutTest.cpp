@@ -5,15 +5,26 @@
 #include "MainScreen.h"
 #include "MainWindow.h"
 #include "MessageDialog.h"
+#include "PhraseNumbers.h"
 #include "SpinUntil.h"
 #include "WindowRig.h"
 #include "WizardPages.h"
 #include "WizardSheet.h"
 
+#include "HintPolicy.h"
+#include "pages/SummaryPage.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAbstractTextDocumentLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QToolTip>
+#include <QWheelEvent>
 #include <QtTest>
 
 using namespace qel;
@@ -29,6 +40,38 @@ WindowRig::Adjust onScreen(QSize available)
 QScrollArea* pageScroll(ui::ConfigPage* page)
 {
     return page->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// The box a hint is shown in, while one is shown.
+QWidget* hintBox()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
+// Hovers widget long enough for its hint, as the platform would after the mouse rests on it.
+void askForHint(QWidget* widget)
+{
+    const QPoint at = widget->rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &help);
+}
+
+// The longest time a timer of the hint box runs: how long the hint stays.
+int hintHoldMs(QWidget* box)
+{
+    int longest = 0;
+    for (const QAbstractEventDispatcher::TimerInfo& timer : QAbstractEventDispatcher::instance()->registeredTimers(box))
+        longest = std::max(longest, timer.interval);
+    return longest;
+}
+
+QString withoutSpaces(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("\\s")));
 }
 
 } // namespace
@@ -76,6 +119,105 @@ private slots:
             somePageScrolls = somePageScrolls || pageScroll(page)->verticalScrollBar()->isVisible();
         }
         QVERIFY2(somePageScrolls, "a page taller than the screen scrolls its own content");
+    }
+
+    // Every hint stays 30 seconds; a long one is broken into lines within 500 pixels and loses no word; the
+    // output-control examples keep their own lines.
+    void hintsStayLongAndFitTheirWidth_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QStringLiteral("English");
+        QTest::newRow("Russian") << QStringLiteral("Russian");
+        QTest::newRow("Lithuanian") << QStringLiteral("Lithuanian");
+    }
+    void hintsStayLongAndFitTheirWidth()
+    {
+        QFETCH(QString, language);
+        WindowRig rig({}, "Language=" + language.toLatin1() + "\r\n");
+        QVERIFY(rig.waitReadOuts(1));
+        rig.openPage(ui::UsersPageIndex);
+        const QFontMetrics metrics(QToolTip::font());
+        auto widest = [&](const QString& text) {
+            int width = 0;
+            for (const QString& line : text.split(QLatin1Char('\n')))
+                width = std::max(width, metrics.horizontalAdvance(line));
+            return width;
+        };
+
+        // A long translated text as a control's hint: the examples' lines run together.
+        QStringList examples;
+        for (int i = 0; i < lang::phrase::OutputControlExampleLines; ++i)
+            examples << lang::GetWidePhrase(lang::phrase::OutputControlExamples + i).trimmed();
+        QWidget* longHint = rig.find("Edit1");
+        QVERIFY(longHint);
+        longHint->setToolTip(examples.join(QLatin1Char(' ')));
+        QVERIFY(widest(longHint->toolTip()) > 2 * ui::HintPolicy::MaxWidth);
+        askForHint(longHint);
+        QTRY_VERIFY(hintBox());
+        QVERIFY(QToolTip::text().contains(QLatin1Char('\n')));
+        QVERIFY(widest(QToolTip::text()) <= ui::HintPolicy::MaxWidth);
+        QVERIFY(hintBox()->width() <= ui::HintPolicy::MaxWidth);
+        QCOMPARE(withoutSpaces(QToolTip::text()), withoutSpaces(longHint->toolTip()));
+        QCOMPARE(hintHoldMs(hintBox()), ui::HintPolicy::HoldMs);
+        QToolTip::hideText();
+        QTRY_VERIFY(!hintBox());
+
+        // A short hint is shown as it is, held as long.
+        auto* examplesLabel = rig.find<QLabel>("TntLabel9");
+        QVERIFY(examplesLabel);
+        QWidget* shortHint = nullptr;
+        for (QWidget* w : rig.window->findChildren<QWidget*>()) {
+            if (!w->toolTip().isEmpty() && widest(w->toolTip()) < ui::HintPolicy::MaxWidth / 2 &&
+                !w->toolTip().contains(QLatin1Char('\n'))) {
+                shortHint = w;
+                break;
+            }
+        }
+        QVERIFY2(shortHint, "the language file gives some control a short hint");
+        askForHint(shortHint);
+        QTRY_VERIFY(hintBox());
+        QCOMPARE(QToolTip::text(), shortHint->toolTip());
+        QCOMPARE(hintHoldMs(hintBox()), ui::HintPolicy::HoldMs);
+        QToolTip::hideText();
+        QTRY_VERIFY(!hintBox());
+
+        // The examples keep their lines, however wide.
+        askForHint(examplesLabel);
+        QTRY_VERIFY(hintBox());
+        QCOMPARE(QToolTip::text(), examplesLabel->toolTip());
+        QCOMPARE(hintHoldMs(hintBox()), ui::HintPolicy::HoldMs);
+        QToolTip::hideText();
+    }
+
+    // The summary moves one line of its text per wheel notch, either way.
+    void theSummaryScrollsOneLineANotch()
+    {
+        WindowRig rig({}, "Language=English\r\n", {}, onScreen({1024, 540}));
+        QVERIFY(rig.waitReadOuts(1));
+        for (int user = 0; user < 10; ++user)
+            rig.model().setPhoneEntry(user, {QByteArray("3706000000") + QByteArray::number(user), 0xFF, 0});
+        auto* page = static_cast<ui::SummaryPage*>(rig.openPage(ui::SummaryPageIndex));
+        QTextEdit* summary = page->summary();
+        QScrollBar* bar = summary->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 200);
+        // The height of one line of the summary's text, as its layout has it.
+        const QTextBlock last = summary->document()->lastBlock();
+        QVERIFY(last.layout() && last.layout()->lineCount() > 0);
+        const qreal line = last.layout()->lineAt(0).height();
+
+        QWidget* viewport = summary->viewport();
+        auto turn = [&](int notches) {
+            const QPoint at = viewport->rect().center();
+            QWheelEvent wheel(at, viewport->mapToGlobal(at), {}, QPoint(0, notches * QWheelEvent::DefaultDeltasPerStep),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(viewport, &wheel);
+        };
+        turn(-1);
+        QVERIFY2(std::abs(bar->value() - line) <= 1, qPrintable(QString::number(bar->value())));
+        turn(-2);
+        QVERIFY2(std::abs(bar->value() - 3 * line) <= 2, qPrintable(QString::number(bar->value())));
+        turn(1);
+        QVERIFY2(std::abs(bar->value() - 2 * line) <= 2, qPrintable(QString::number(bar->value())));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "UsersPage.h"
 
 #include "ConfigModel.h"
+#include "HintPolicy.h"
 #include "ItemBinder.h"
 #include "LanguageContext.h"
 #include "LoaderController.h"
@@ -233,6 +234,8 @@ QWidget* UsersPage::buildUserList()
     m_examples->setFont(font);
     m_examples->setStyleSheet(QStringLiteral("color: rgb(0, 61, 122);"));
     m_examples->setCursor(Qt::WhatsThisCursor);
+    // The examples are laid out in lines of their own.
+    HintPolicy::keepPlatformWidth(m_examples);
     m_examplesMemo->setObjectName(QStringLiteral("TntMemo1"));
     m_examplesMemo->setReadOnly(true);
     m_examplesMemo->hide();
