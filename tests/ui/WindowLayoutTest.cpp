@@ -12,10 +12,14 @@
 #include "WizardSheet.h"
 
 #include "HintPolicy.h"
+#include "InputEditing.h"
+#include "RecordCodecs.h"
 #include "pages/SummaryPage.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractTextDocumentLayout>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -218,6 +222,61 @@ private slots:
         QVERIFY2(std::abs(bar->value() - 3 * line) <= 2, qPrintable(QString::number(bar->value())));
         turn(1);
         QVERIFY2(std::abs(bar->value() - 2 * line) <= 2, qPrintable(QString::number(bar->value())));
+    }
+
+    // The three warning marks (a user's "SMS backup" without reports, SMS backup while channel 1 is not used,
+    // an input sending SMS no user receives) look the same.
+    void warningMarksLookTheSameOnEveryPage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QStringLiteral("English");
+        QTest::newRow("Russian") << QStringLiteral("Russian");
+    }
+    void warningMarksLookTheSameOnEveryPage()
+    {
+        QFETCH(QString, language);
+        WindowRig rig({}, "Language=" + language.toLatin1() + "\r\n");
+        QVERIFY(rig.waitReadOuts(1));
+        config::UserFlags backupOnly;
+        backupOnly.smsBackup = true;
+        const config::RecordCodecs::UserCr cr = config::RecordCodecs::encodeUserFlags(backupOnly);
+        for (int user = 0; user < config::ConfigModel::UserNumberCount; ++user)
+            rig.model().setPhoneEntry(user, user == 0 ? config::PhoneEntry{"37060000000", cr.cr, cr.addCr}
+                                                      : config::PhoneEntry{});
+        rig.model().setNumber(config::ConfigItem::Channel1Used, 0);
+
+        struct Mark
+        {
+            int page;
+            const char* name;
+        };
+        const Mark marks[] = {{ui::UsersPageIndex, "smsBackupWarning"},
+                              {ui::ReportingPageIndex, "smsBackupWarningMark"},
+                              {ui::InputsPageIndex, "input1WarningLabel"}};
+        QList<QImage> looks;
+        for (const Mark& mark : marks) {
+            rig.openPage(mark.page);
+            if (mark.page == ui::UsersPageIndex) {
+                // The first user's boxes show what the module holds once the user is chosen again.
+                auto* backup = rig.find<QCheckBox>("TntCheckBox38");
+                QVERIFY(backup);
+                if (!backup->isChecked())
+                    backup->click();
+            }
+            if (mark.page == ui::InputsPageIndex) {
+                auto* function = rig.find<QComboBox>("ComboBox5");
+                QVERIFY(function && function->findData(config::InputEditing::SendSms) >= 0);
+                function->setCurrentIndex(function->findData(config::InputEditing::SendSms));
+            }
+            QWidget* widget = rig.find(mark.name);
+            QVERIFY2(widget, mark.name);
+            QTRY_VERIFY2(widget->isVisible(), mark.name);
+            looks << widget->grab().toImage();
+        }
+        QVERIFY(!looks.first().isNull());
+        QVERIFY(looks.first().width() >= 10);
+        for (qsizetype i = 1; i < looks.size(); ++i)
+            QVERIFY2(looks[i] == looks.first(), marks[i].name);
     }
 };
 
