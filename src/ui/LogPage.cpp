@@ -7,6 +7,7 @@
 #include "MessageDialog.h"
 #include "MonitorState.h"
 #include "NamedWidgets.h"
+#include "SignalBar.h"
 #include "TQEL2.h"
 #include "TestNumbers.h"
 
@@ -27,8 +28,6 @@
 namespace qel::ui {
 
 namespace {
-
-constexpr int MaxSignalLevel = 15;
 
 // Object names of the light groups: the group's box is prefix + "Group", a light prefix + caption + "Led"
 // ("requestCheckPresentLed"), short enough for the language file's 30-character names.
@@ -74,7 +73,7 @@ QString captionName(const QString& caption)
 } // namespace
 
 LogPage::LogPage(loader::LoaderController* controller, QString languageFile, QWidget* parent)
-    : QWidget(parent), m_controller(controller), m_languageFile(std::move(languageFile)), m_signal(new QProgressBar),
+    : QWidget(parent), m_controller(controller), m_languageFile(std::move(languageFile)), m_signal(new SignalBar(QStringLiteral("gsmSignalBar"))),
       m_buffered(named<QLabel>("bufferedCountValue", "0")), m_sent(named<QLabel>("sentCountValue", "0")),
       m_log(new QPlainTextEdit), m_lock(new QCheckBox(QStringLiteral("Lock"))), m_testNumbers(new QComboBox)
 {
@@ -99,9 +98,6 @@ LogPage::LogPage(loader::LoaderController* controller, QString languageFile, QWi
     for (QVBoxLayout* layout : groups)
         layout->addStretch(1);
 
-    m_signal->setObjectName(QStringLiteral("gsmSignalBar"));
-    m_signal->setRange(0, MaxSignalLevel);
-    m_signal->setTextVisible(false);
     auto* counters = new QGridLayout;
     counters->addWidget(named<QLabel>("gsmSignalLabel", "GSM signal"), 0, 0);
     counters->addWidget(m_signal, 0, 1);

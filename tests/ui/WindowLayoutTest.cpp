@@ -13,6 +13,7 @@
 
 #include "HintPolicy.h"
 #include "InputEditing.h"
+#include "LogPage.h"
 #include "RecordCodecs.h"
 #include "pages/SummaryPage.h"
 
@@ -21,10 +22,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QToolTip>
@@ -44,6 +47,16 @@ WindowRig::Adjust onScreen(QSize available)
 QScrollArea* pageScroll(ui::ConfigPage* page)
 {
     return page->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// A configuration page's index by its object name.
+int pageIndex(const char* page)
+{
+    for (const ui::WizardPageInfo& info : ui::WizardPages) {
+        if (qstrcmp(info.page, page) == 0)
+            return info.index;
+    }
+    return -1;
 }
 
 // The box a hint is shown in, while one is shown.
@@ -71,6 +84,20 @@ int hintHoldMs(QWidget* box)
     for (const QAbstractEventDispatcher::TimerInfo& timer : QAbstractEventDispatcher::instance()->registeredTimers(box))
         longest = std::max(longest, timer.interval);
     return longest;
+}
+
+// The separate upright marks in the row of pixels just above the bottom of image: runs of pixels that pass.
+template <typename Pass> int marksInBottomRow(const QImage& image, Pass pass)
+{
+    int marks = 0;
+    bool inMark = false;
+    const int y = image.height() - 2;
+    for (int x = 0; x < image.width(); ++x) {
+        const bool on = pass(image.pixelColor(x, y));
+        marks += on && !inMark ? 1 : 0;
+        inMark = on;
+    }
+    return marks;
 }
 
 QString withoutSpaces(QString text)
@@ -277,6 +304,39 @@ private slots:
         QVERIFY(looks.first().width() >= 10);
         for (qsizetype i = 1; i < looks.size(); ++i)
             QVERIFY2(looks[i] == looks.first(), marks[i].name);
+    }
+
+    // The "GSM signal" level reads as a meter at every level, 0 included: one step per level, the module's
+    // level filled, on the GSM modem page and on the Log page.
+    void theSignalBarShowsItsStepsAtEveryLevel_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QString>("bar");
+        QTest::newRow("GSM modem page") << QByteArray("Language=English\r\n") << QStringLiteral("gprsSignalBar");
+        QTest::newRow("Log page") << QByteArray("Language=English\r\nCode=58203\r\n") << QStringLiteral("gsmSignalBar");
+    }
+    void theSignalBarShowsItsStepsAtEveryLevel()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(QString, bar);
+        WindowRig rig({}, settings);
+        QVERIFY(rig.waitReadOuts(1));
+        if (bar == QLatin1String("gprsSignalBar"))
+            rig.openPage(pageIndex("WPage7")); // GSM modem settings
+        else
+            rig.window->pageSet()->setCurrentWidget(rig.window->logPage());
+        auto* signal = rig.find<QProgressBar>(bar);
+        QVERIFY(signal);
+        QTRY_VERIFY(signal->isVisible());
+        const QColor background = signal->grab().toImage().pixelColor(0, 0);
+        auto drawn = [&](const QColor& c) { return c != background; };
+        auto filled = [](const QColor& c) { return c.green() > c.red() + 40 && c.green() > c.blue() + 40; };
+        for (int level : {0, 1, 11, signal->maximum()}) {
+            signal->setValue(level);
+            const QImage image = signal->grab().toImage();
+            QVERIFY2(marksInBottomRow(image, drawn) >= signal->maximum(), qPrintable(QString::number(level)));
+            QCOMPARE(marksInBottomRow(image, filled), level);
+        }
     }
 };
 
