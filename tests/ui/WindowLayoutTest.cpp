@@ -28,6 +28,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QToolTip>
@@ -337,6 +338,43 @@ private slots:
             QVERIFY2(marksInBottomRow(image, drawn) >= signal->maximum(), qPrintable(QString::number(level)));
             QCOMPARE(marksInBottomRow(image, filled), level);
         }
+    }
+
+    // The five name grids and the SMS phrases share the page's width and show their text column in full
+    // width, in every language.
+    void theNameGridsShareThePageWidth_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QStringLiteral("English");
+        QTest::newRow("Russian") << QStringLiteral("Russian");
+        QTest::newRow("Lithuanian") << QStringLiteral("Lithuanian");
+    }
+    void theNameGridsShareThePageWidth()
+    {
+        QFETCH(QString, language);
+        WindowRig rig({}, "Language=" + language.toLatin1() + "\r\n");
+        QVERIFY(rig.waitReadOuts(1));
+        ui::ConfigPage* page = rig.openPage(ui::PhrasesPageIndex);
+        QWidget* content = pageScroll(page)->widget();
+        QTRY_VERIFY(content->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        // The right column's grids end where the texts below them end.
+        const QRect failureText(rig.find("AdSMSEdit0")->mapTo(content, QPoint(0, 0)), rig.find("AdSMSEdit0")->size());
+        for (const char* name : {"StringGrid5", "StringGrid7"}) {
+            auto* grid = rig.find<QTableView>(name);
+            QVERIFY2(grid, name);
+            const QRect inContent(grid->mapTo(content, QPoint(0, 0)), grid->size());
+            QVERIFY2(failureText.right() - inContent.right() <= 2, name);
+            // The text column reaches the grid's scroll bar.
+            const int textColumn = grid->model()->columnCount() - 1;
+            QVERIFY2(grid->columnViewportPosition(textColumn) + grid->columnWidth(textColumn) >=
+                         grid->viewport()->width() - 1,
+                     name);
+        }
+        // The three columns are as wide as each other.
+        const int zones = rig.find("StringGrid3")->width();
+        for (const char* name : {"StringGrid8", "StringGrid5", "StringGrid6", "StringGrid4", "StringGrid7"})
+            QVERIFY2(std::abs(rig.find(name)->width() - zones) <= 2, name);
     }
 };
 
