@@ -13,6 +13,7 @@
 
 #include "HintPolicy.h"
 #include "InputEditing.h"
+#include "LoaderController.h"
 #include "LogPage.h"
 #include "RecordCodecs.h"
 #include "pages/SummaryPage.h"
@@ -22,11 +23,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextBlock>
@@ -375,6 +378,65 @@ private slots:
         const int zones = rig.find("StringGrid3")->width();
         for (const char* name : {"StringGrid8", "StringGrid5", "StringGrid6", "StringGrid4", "StringGrid7"})
             QVERIFY2(std::abs(rig.find(name)->width() - zones) <= 2, name);
+    }
+
+    // No page is wider than its place at the window's normal size, in any language and work mode: nothing
+    // is cut at the right edge and no page needs a horizontal scroll bar.
+    void everyPageFitsTheWindowsWidth_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("mode");
+        for (const char* language : {"English", "Russian", "Lithuanian"}) {
+            for (int mode : {config::Communicator, config::AdvancedCommunicator})
+                QTest::addRow("%s, mode %d", language, mode) << QString::fromLatin1(language) << mode;
+        }
+    }
+    void everyPageFitsTheWindowsWidth()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, mode);
+        WindowRig rig({}, "Language=" + language.toLatin1() + "\r\n");
+        QVERIFY(rig.waitReadOuts(1));
+        rig.window->controller().applyWorkMode(mode);
+        for (const ui::WizardPageInfo& info : ui::WizardPages) {
+            if (!rig.window->wizard()->pageOffered(info.index))
+                continue;
+            ui::ConfigPage* page = rig.openPage(info.index);
+            QTRY_VERIFY(page->isVisible());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QScrollArea* scroll = pageScroll(page);
+            const int needed = scroll->widget()->minimumSizeHint().width();
+            QVERIFY2(needed <= scroll->viewport()->width(),
+                     qPrintable(QStringLiteral("%1 needs %2 of %3").arg(QLatin1String(info.page)).arg(needed).arg(scroll->viewport()->width())));
+            QVERIFY2(!scroll->horizontalScrollBar()->isVisible(), info.page);
+            QVERIFY2(!rig.window->windowScrollArea()->horizontalScrollBar()->isVisible(), info.page);
+        }
+    }
+
+    // The password field's hint ("Enter password") is read whole in every language.
+    void thePasswordHintIsReadWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QStringLiteral("English");
+        QTest::newRow("Russian") << QStringLiteral("Russian");
+        QTest::newRow("Lithuanian") << QStringLiteral("Lithuanian");
+    }
+    void thePasswordHintIsReadWhole()
+    {
+        QFETCH(QString, language);
+        WindowRig rig({}, "Language=" + language.toLatin1() + "\r\n");
+        QVERIFY(rig.waitReadOuts(1));
+        rig.openPage(pageIndex("WPage6")); // security settings
+        auto* password = rig.find<QLineEdit>("Edit9");
+        QVERIFY(password);
+        QTRY_VERIFY(password->isVisible());
+        QCOMPARE(password->text(), QString());
+        QVERIFY(!password->placeholderText().isEmpty());
+        // The text's room: the field less its frame and the margins it keeps beside the text.
+        const int frame = password->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, password);
+        const int room = password->width() - 2 * frame - 4;
+        QVERIFY2(password->fontMetrics().horizontalAdvance(password->placeholderText()) <= room,
+                 qPrintable(password->placeholderText()));
     }
 };
 
