@@ -136,7 +136,8 @@ int main(int argc, char* argv[])
     }
     // One loader per user: a later start shows the running one's window and leaves (a screenshot run does
     // not count).
-    qel::ui::SingleInstance instance(options.screenshot.isEmpty() ? qel::ui::SingleInstance::userDirectory() : QString());
+    qel::ui::SingleInstance instance(options.screenshot.isEmpty() ? qel::ui::SingleInstance::userDirectory()
+                                                                  : QString());
     if (options.screenshot.isEmpty()) {
         switch (instance.start()) {
         case qel::ui::SingleInstance::Role::First:

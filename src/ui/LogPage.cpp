@@ -105,6 +105,7 @@ LogPage::LogPage(loader::LoaderController* controller, QString languageFile, QWi
     counters->addWidget(m_buffered, 1, 1);
     counters->addWidget(named<QLabel>("sentCountLabel", "Sent message count:"), 2, 0);
     counters->addWidget(m_sent, 2, 1);
+    counters->setColumnStretch(2, 1);
 
     m_log->setObjectName(QStringLiteral("logMemo"));
     m_log->setReadOnly(true);

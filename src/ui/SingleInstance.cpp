@@ -21,9 +21,7 @@ constexpr int RetryMs = 50;
 
 } // namespace
 
-SingleInstance::SingleInstance(const QString& directory, QObject* parent) : QObject(parent), m_directory(directory)
-{
-}
+SingleInstance::SingleInstance(const QString& directory, QObject* parent) : QObject(parent), m_directory(directory) {}
 
 SingleInstance::~SingleInstance()
 {

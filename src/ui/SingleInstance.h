@@ -18,8 +18,8 @@ class SingleInstance : public QObject
     Q_OBJECT
 public:
     enum class Role {
-        First,   // this process runs the loader
-        Other,   // a loader runs already and was asked to show itself
+        First,       // this process runs the loader
+        Other,       // a loader runs already and was asked to show itself
         Unreachable, // a loader holds the lock but could not be reached
     };
 

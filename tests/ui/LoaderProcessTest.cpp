@@ -48,7 +48,8 @@ void startLoader(QProcess& loader, const QTemporaryDir& dir)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
     loader.setProcessEnvironment(env);
-    loader.start(QStringLiteral(QEL_BIN_DIR "/qel4m-loader"), {QStringLiteral("--emulate"), QStringLiteral("QEL4M v.4005")});
+    loader.start(QStringLiteral(QEL_BIN_DIR "/qel4m-loader"),
+                 {QStringLiteral("--emulate"), QStringLiteral("QEL4M v.4005")});
 }
 
 bool listening(const QTemporaryDir& dir)

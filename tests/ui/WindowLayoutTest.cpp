@@ -406,8 +406,10 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             QScrollArea* scroll = pageScroll(page);
             const int needed = scroll->widget()->minimumSizeHint().width();
-            QVERIFY2(needed <= scroll->viewport()->width(),
-                     qPrintable(QStringLiteral("%1 needs %2 of %3").arg(QLatin1String(info.page)).arg(needed).arg(scroll->viewport()->width())));
+            QVERIFY2(needed <= scroll->viewport()->width(), qPrintable(QStringLiteral("%1 needs %2 of %3")
+                                                                           .arg(QLatin1String(info.page))
+                                                                           .arg(needed)
+                                                                           .arg(scroll->viewport()->width())));
             QVERIFY2(!scroll->horizontalScrollBar()->isVisible(), info.page);
             QVERIFY2(!rig.window->windowScrollArea()->horizontalScrollBar()->isVisible(), info.page);
         }
