@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHelpEvent>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QTextLayout>
 #include <QToolTip>
@@ -31,11 +32,26 @@ QString hintAt(QWidget* widget, const QPoint& pos)
     return widget->toolTip();
 }
 
+// The platform's look, with hints that do not wait before they appear.
+class HintTimingStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
 } // namespace
 
 void HintPolicy::install(QObject* owner)
 {
     qApp->installEventFilter(new HintPolicy(owner));
+    if (!dynamic_cast<HintTimingStyle*>(QApplication::style()))
+        QApplication::setStyle(new HintTimingStyle);
 }
 
 void HintPolicy::keepPlatformWidth(QWidget* widget)

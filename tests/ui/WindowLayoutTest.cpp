@@ -156,8 +156,8 @@ private slots:
         QVERIFY2(somePageScrolls, "a page taller than the screen scrolls its own content");
     }
 
-    // Every hint stays 30 seconds; a long one is broken into lines within 500 pixels and loses no word; the
-    // output-control examples keep their own lines.
+    // Every hint appears at once and stays 30 seconds; a long one is broken into lines within 500 pixels and loses no
+    // word; the output-control examples keep their own lines.
     void hintsStayLongAndFitTheirWidth_data()
     {
         QTest::addColumn<QString>("language");
@@ -196,6 +196,8 @@ private slots:
         QCOMPARE(hintHoldMs(hintBox()), ui::HintPolicy::HoldMs);
         QToolTip::hideText();
         QTRY_VERIFY(!hintBox());
+        // Hints appear as soon as the mouse rests on a control.
+        QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 0);
 
         // A short hint is shown as it is, held as long.
         auto* examplesLabel = rig.find<QLabel>("TntLabel9");
