@@ -3,13 +3,13 @@
 #include "LogPage.h"
 #include "ProgressDialog.h"
 #include "QelVersion.h"
+#include "SingleInstance.h"
 #include "WizardSheet.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
-#include <QLockFile>
-#include <QStandardPaths>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTextStream>
 #include <QTimer>
 
@@ -18,17 +18,21 @@ namespace {
 // A screenshot waits for the read-out to be applied, or this long when no module comes.
 constexpr int ScreenshotWaitMs = 10000;
 
-// One loader per user: a second start finds the lock and leaves (a screenshot run does not count).
-std::unique_ptr<QLockFile> takeInstanceLock()
+// "1024x540": a screen size; an empty size when the text is not one.
+QSize parseScreenSize(const QString& text)
 {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    auto lock = std::make_unique<QLockFile>(QDir(dir).filePath(QStringLiteral("qel4m-loader.lock")));
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
-        return nullptr;
-    return lock;
+    static const QRegularExpression pattern(QStringLiteral("^([1-9][0-9]{2,4})x([1-9][0-9]{2,4})$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    return match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
+}
+
+// The window in front: a later start asked for it.
+void bringToFront(QWidget& window)
+{
+    window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window.show();
+    window.raise();
+    window.activateWindow();
 }
 
 // What a screenshot shows: the Main Screen, a configuration page, the Log page or the busy window.
@@ -92,7 +96,11 @@ int main(int argc, char* argv[])
         QStringLiteral("page"),
         QStringLiteral("with --screenshot: configuration page N (0 to 10), \"log\" or \"progress\""),
         QStringLiteral("N"));
-    parser.addOptions({emulate, socket, language, screenshot, page});
+    const QCommandLineOption screenSize(
+        QStringLiteral("screen-size"),
+        QStringLiteral("size the window for a screen of WxH pixels (e.g. 1024x540) instead of the real one"),
+        QStringLiteral("WxH"));
+    parser.addOptions({emulate, socket, language, screenshot, page, screenSize});
     parser.process(app);
 
     qel::app::StartupOptions options;
@@ -115,10 +123,28 @@ int main(int argc, char* argv[])
             return 1;
         }
     }
-    std::unique_ptr<QLockFile> lock;
+    std::optional<QSize> screen;
+    if (parser.isSet(screenSize)) {
+        screen = parseScreenSize(parser.value(screenSize));
+        if (screen->isEmpty()) {
+            err << "qel4m-loader: --screen-size takes a size such as 1024x540\n";
+            return 1;
+        }
+    } else if (options.screenshot.isEmpty() && QGuiApplication::primaryScreen()) {
+        // A screenshot shows the whole window unless a screen size is asked for.
+        screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    }
+    // One loader per user: a later start shows the running one's window and leaves (a screenshot run does
+    // not count).
+    qel::ui::SingleInstance instance(options.screenshot.isEmpty() ? qel::ui::SingleInstance::userDirectory()
+                                                                  : QString());
     if (options.screenshot.isEmpty()) {
-        lock = takeInstanceLock();
-        if (!lock) {
+        switch (instance.start()) {
+        case qel::ui::SingleInstance::Role::First:
+            break;
+        case qel::ui::SingleInstance::Role::Other:
+            return 0;
+        case qel::ui::SingleInstance::Role::Unreachable:
             err << "qel4m-loader: the loader is already running\n";
             return 0;
         }
@@ -129,7 +155,10 @@ int main(int argc, char* argv[])
         err << "qel4m-loader: " << error << "\n";
         return 1;
     }
+    startup->window.screen = screen;
     qel::ui::MainWindow window(startup->bus, startup->window);
+    QObject::connect(&instance, &qel::ui::SingleInstance::activationRequested, &window,
+                     [&window] { bringToFront(window); });
     window.show();
     if (!options.screenshot.isEmpty()) {
         auto shoot = [&] {

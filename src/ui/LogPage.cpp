@@ -7,6 +7,7 @@
 #include "MessageDialog.h"
 #include "MonitorState.h"
 #include "NamedWidgets.h"
+#include "SignalBar.h"
 #include "TQEL2.h"
 #include "TestNumbers.h"
 
@@ -20,14 +21,13 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace qel::ui {
 
 namespace {
-
-constexpr int MaxSignalLevel = 15;
 
 // Object names of the light groups: the group's box is prefix + "Group", a light prefix + caption + "Led"
 // ("requestCheckPresentLed"), short enough for the language file's 30-character names.
@@ -73,7 +73,7 @@ QString captionName(const QString& caption)
 } // namespace
 
 LogPage::LogPage(loader::LoaderController* controller, QString languageFile, QWidget* parent)
-    : QWidget(parent), m_controller(controller), m_languageFile(std::move(languageFile)), m_signal(new QProgressBar),
+    : QWidget(parent), m_controller(controller), m_languageFile(std::move(languageFile)), m_signal(new SignalBar(QStringLiteral("gsmSignalBar"))),
       m_buffered(named<QLabel>("bufferedCountValue", "0")), m_sent(named<QLabel>("sentCountValue", "0")),
       m_log(new QPlainTextEdit), m_lock(new QCheckBox(QStringLiteral("Lock"))), m_testNumbers(new QComboBox)
 {
@@ -98,9 +98,6 @@ LogPage::LogPage(loader::LoaderController* controller, QString languageFile, QWi
     for (QVBoxLayout* layout : groups)
         layout->addStretch(1);
 
-    m_signal->setObjectName(QStringLiteral("gsmSignalBar"));
-    m_signal->setRange(0, MaxSignalLevel);
-    m_signal->setTextVisible(false);
     auto* counters = new QGridLayout;
     counters->addWidget(named<QLabel>("gsmSignalLabel", "GSM signal"), 0, 0);
     counters->addWidget(m_signal, 0, 1);
@@ -108,6 +105,7 @@ LogPage::LogPage(loader::LoaderController* controller, QString languageFile, QWi
     counters->addWidget(m_buffered, 1, 1);
     counters->addWidget(named<QLabel>("sentCountLabel", "Sent message count:"), 2, 0);
     counters->addWidget(m_sent, 2, 1);
+    counters->setColumnStretch(2, 1);
 
     m_log->setObjectName(QStringLiteral("logMemo"));
     m_log->setReadOnly(true);
@@ -140,7 +138,16 @@ LogPage::LogPage(loader::LoaderController* controller, QString languageFile, QWi
     testingLayout->addWidget(addNumber);
     testingLayout->addWidget(program);
 
-    auto* layout = new QVBoxLayout(this);
+    // On a low screen the page scrolls, as the configuration pages do, rather than the whole window.
+    auto* content = new QWidget;
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    auto* layout = new QVBoxLayout(content);
     layout->addLayout(lightsRow);
     layout->addLayout(counters);
     layout->addWidget(m_log, 1);

@@ -5,6 +5,7 @@
 #include "ConnectPrompt.h"
 #include "FileBox.h"
 #include "FieldLabels.h"
+#include "HintPolicy.h"
 #include "LanguageApplier.h"
 #include "LanguageContext.h"
 #include "Led.h"
@@ -17,6 +18,7 @@
 #include "PhraseNumbers.h"
 #include "ProgressDialog.h"
 #include "ReadBackHandlers.h"
+#include "StartSize.h"
 #include "SummaryPdf.h"
 #include "TQEL2.h"
 #include "TemplateFile.h"
@@ -53,8 +55,6 @@ namespace qel::ui {
 
 namespace {
 
-constexpr int ClientWidth = 904;
-constexpr int ClientHeight = 644;
 constexpr int LanguageStartMs = 100;
 constexpr int BlinkMs = 500;
 constexpr int BlinkTicks = 6;
@@ -97,12 +97,14 @@ MainWindow::MainWindow(HidBus* bus, MainWindowOptions options, QWidget* parent)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("QEL4M Loader"));
+    HintPolicy::install(this);
 
     m_pages->setObjectName(QStringLiteral("PageControl1"));
 
-    // A screen smaller than the window scrolls the window's content.
+    // A screen smaller than the window scrolls the window's content; a low one scrolls the pages instead.
+    const StartSize startSize = m_options.screen ? StartSize::forScreen(*m_options.screen) : StartSize::full();
     auto* content = new QWidget;
-    content->setMinimumSize(ClientWidth - 20, ClientHeight - 60);
+    content->setMinimumSize(startSize.contentMinimum);
     auto* layout = new QVBoxLayout(content);
     layout->addWidget(m_connectPrompt, 1);
     layout->addWidget(m_pages, 1);
@@ -116,7 +118,7 @@ MainWindow::MainWindow(HidBus* bus, MainWindowOptions options, QWidget* parent)
     setCentralWidget(scroll);
     scroll->viewport()->installEventFilter(this);
     m_scroll = scroll;
-    resize(ClientWidth, ClientHeight);
+    resize(startSize.client);
 
     statusBar()->setObjectName(QStringLiteral("AdvStatusBar1"));
     statusBar()->setSizeGripEnabled(false);

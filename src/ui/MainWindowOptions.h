@@ -4,7 +4,10 @@
 #include "LoaderController.h"
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
+
+#include <optional>
 
 namespace qel::ui {
 
@@ -23,6 +26,8 @@ struct MainWindowOptions
     // The template files' pass phrase (a setting) and the folder the file dialogs open first.
     QByteArray templatePassPhrase = "Mubor5Fendix";
     QString programDir;
+    // The part of the screen the window may take; without it the window takes its full size.
+    std::optional<QSize> screen;
 };
 
 } // namespace qel::ui

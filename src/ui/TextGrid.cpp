@@ -42,6 +42,8 @@ TextGrid::TextGrid(const char* objectName, QWidget* parent) : QTableView(parent)
     setModel(m_model);
     setItemDelegate(new TextCellDelegate(this));
     horizontalHeader()->hide();
+    // The text column takes what the grid's place on the page gives.
+    horizontalHeader()->setStretchLastSection(true);
     verticalHeader()->hide();
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -64,7 +66,7 @@ void TextGrid::fitColumns(int textChars)
     const int textWidth = metrics.averageCharWidth() * textChars + padding;
     setColumnWidth(m_model->textColumn(), textWidth);
     width += textWidth + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
-    setFixedWidth(width);
+    setMinimumWidth(width);
     verticalHeader()->setDefaultSectionSize(metrics.height() + 4);
 }
 

@@ -73,10 +73,11 @@ AdvancedPage::AdvancedPage(QWidget* parent)
     kissOff->addWidget(named<QLabel>("kissOffUnitLabel", "s"));
     kissOff->addStretch(1);
 
-    auto* groups = new QHBoxLayout;
-    groups->addWidget(privacy);
-    groups->addWidget(reporting);
-    groups->addStretch(1);
+    // One above the other: side by side the longest language's captions do not fit beside the step list.
+    auto* groups = new QGridLayout;
+    groups->addWidget(privacy, 0, 0);
+    groups->addWidget(reporting, 1, 0);
+    groups->setColumnStretch(1, 1);
     contentLayout()->addLayout(groups);
     contentLayout()->addLayout(kissOff);
     contentLayout()->addStretch(1);

@@ -13,6 +13,7 @@
 #include "SmsPreview.h"
 #include "TimePicker.h"
 #include "TypedText.h"
+#include "WarningMark.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -100,8 +101,7 @@ InputPanel::InputPanel(int input, QWidget* parent) : QGroupBox(parent), m_input(
     m_smsText->setObjectName(QString::fromLatin1(names.smsText));
     m_smsText->setMaxLength(config::ConfigModel::MaxSmsTextLength);
     m_smsText->setMinimumWidth(220);
-    m_warning = named<QLabel>(name(input, "WarningLabel"), "!");
-    m_warning->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    m_warning = new WarningMark(name(input, "WarningLabel"));
     m_warning->setCursor(Qt::PointingHandCursor);
     m_warning->installEventFilter(this);
     m_picker = new ElementPicker(QString::fromLatin1(names.picker), input);

@@ -6,6 +6,7 @@
 #include "LoaderController.h"
 #include "MonitorState.h"
 #include "NamedWidgets.h"
+#include "SignalBar.h"
 
 #include <QApplication>
 #include <QChart>
@@ -49,7 +50,6 @@ constexpr LightCopy LightCopies[] = {
     {"gprsSendingLed", "Sending", "TCP Engine", "Sending"},
 };
 
-constexpr int MaxSignalLevel = 15;
 constexpr int WindowMinutes = int(loader::SignalHistory::WindowMs / 60000);
 constexpr double MsPerMinute = 60000.0;
 constexpr qint64 ChartRedrawMs = 500;
@@ -61,7 +61,7 @@ constexpr QRgb LockedPinColor = qRgb(230, 230, 230);
 ModemPage::ModemPage(QWidget* parent)
     : ConfigPage(WizardPages[6], parent), m_simPinGroup(named<QGroupBox>("simPinGroup", "SIM PIN")),
       m_useSimPin(named<QCheckBox>("TntCheckBox28", "Use SIM PIN")), m_simPin(new QLineEdit),
-      m_wrongPin(named<QLabel>("TntLabel5", "Incorrect SIM PIN")), m_signal(new QProgressBar),
+      m_wrongPin(named<QLabel>("TntLabel5", "Incorrect SIM PIN")), m_signal(new SignalBar(QStringLiteral("gprsSignalBar"))),
       m_buffered(named<QLabel>("gprsBufferedCountValue", "0")), m_sent(named<QLabel>("gprsSentCountValue", "0")),
       m_chartHolder(new QWidget), m_restart(new QSpinBox),
       m_tcpStatistics(named<QCheckBox>("TntCheckBox40", "Show TCP statistics"))
@@ -115,10 +115,6 @@ QWidget* ModemPage::buildGprsGroup()
     }
     lights->setColumnStretch(2, 1);
 
-    m_signal->setObjectName(QStringLiteral("gprsSignalBar"));
-    m_signal->setRange(0, MaxSignalLevel);
-    m_signal->setTextVisible(false);
-    m_signal->setMaximumWidth(200);
     auto* counters = new QGridLayout;
     counters->addWidget(named<QLabel>("gprsSignalLabel", "GSM signal"), 0, 0);
     counters->addWidget(m_signal, 0, 1);
@@ -228,7 +224,7 @@ void ModemPage::makeChart()
     x->setTickCount(WindowMinutes + 1);
     x->setLabelFormat(QStringLiteral("%d"));
     auto* y = new QValueAxis;
-    y->setRange(0, MaxSignalLevel);
+    y->setRange(0, SignalBar::MaxLevel);
     y->setTickCount(4);
     y->setLabelFormat(QStringLiteral("%d"));
     m_chart->addAxis(x, Qt::AlignBottom);

@@ -91,8 +91,13 @@ NamesPage::NamesPage(QWidget* parent) : ConfigPage(WizardPages[PhrasesPageIndex]
     grids->addWidget(named<QLabel>("smsPhrasesLabel", "Additional phrases:"), 2, 2);
     m_smsPhrases = new TextGrid("StringGrid7");
     grids->addWidget(m_smsPhrases, 3, 2);
-    grids->setColumnStretch(3, 1);
-    contentLayout()->addLayout(grids);
+    // The grids share the page's width, and its height beyond the rows they show at least.
+    for (int column = 0; column < 3; ++column)
+        grids->setColumnStretch(column, 1);
+    grids->setRowStretch(1, 1);
+    grids->setRowStretch(3, 1);
+    contentLayout()->setAlignment(Qt::Alignment());
+    contentLayout()->addLayout(grids, 1);
 
     auto* texts = new QFormLayout;
     for (int i = 0; i < 2; ++i) {
@@ -167,12 +172,12 @@ void NamesPage::refreshAll()
     for (TextGrid* grid : m_nameGrids) {
         grid->textModel()->refresh();
         grid->fitColumns(NameLength);
-        grid->setFixedHeight(grid->verticalHeader()->defaultSectionSize() * GridRowsShown + 2 * grid->frameWidth());
+        grid->setMinimumHeight(grid->verticalHeader()->defaultSectionSize() * GridRowsShown + 2 * grid->frameWidth());
     }
     m_smsPhrases->textModel()->refresh();
     m_smsPhrases->fitColumns(SmsPhraseLength);
-    m_smsPhrases->setFixedHeight(m_smsPhrases->verticalHeader()->defaultSectionSize() * GridRowsShown +
-                                 2 * m_smsPhrases->frameWidth());
+    m_smsPhrases->setMinimumHeight(m_smsPhrases->verticalHeader()->defaultSectionSize() * GridRowsShown +
+                                   2 * m_smsPhrases->frameWidth());
     for (int i = 0; i < 2; ++i)
         showAdditionalSms(i);
 }

@@ -13,6 +13,7 @@
 #include "NamedWidgets.h"
 #include "NationIds.h"
 #include "ReportingRules.h"
+#include "WarningMark.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,7 +63,6 @@ constexpr int LockPasswordLength = loader::LoaderController::MaxPasswordLength;
 constexpr int HeartBeatMinSeconds = 10;
 constexpr int HeartBeatMaxSeconds = 65000;
 constexpr int HeartBeatEventChars = 5;
-constexpr char WarningMarkStyle[] = "color: red; font-weight: bold;";
 constexpr char WrongPasswordStyle[] = "color: red;";
 
 } // namespace
@@ -125,8 +125,7 @@ void ReportingPage::addSmsBackupRows(ChannelPanel* channel)
     m_smsBackupNumbers = new QLabel;
     m_smsBackupNumbers->setObjectName(QStringLiteral("smsBackupNumbersText"));
     m_smsBackupNumbers->setWordWrap(true);
-    m_smsBackupMark = named<QLabel>("smsBackupWarningMark", "!");
-    m_smsBackupMark->setStyleSheet(QLatin1String(WarningMarkStyle));
+    m_smsBackupMark = new WarningMark(QStringLiteral("smsBackupWarningMark"));
     // The caption above the numbers, so that ten numbers wrap within the group's width.
     auto* panel = new QGridLayout(m_smsBackupPanel);
     panel->setContentsMargins(0, 0, 0, 0);

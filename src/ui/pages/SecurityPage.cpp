@@ -13,12 +13,16 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qel::ui {
 
 namespace {
 
 using config::ConfigItem;
 constexpr int FieldWidth = 220;
+// The field's frame and the margins a line edit keeps around its text.
+constexpr int TextPadding = 16;
 
 } // namespace
 
@@ -29,7 +33,7 @@ SecurityPage::SecurityPage(QWidget* parent)
       m_passwordLabel(named<QLabel>("passwordLabel", "Password:")), m_password(new QLineEdit), m_options(new QWidget)
 {
     m_ownerName->setObjectName(QStringLiteral("Edit8"));
-    m_ownerName->setMaximumWidth(FieldWidth);
+    m_ownerName->setFixedWidth(FieldWidth);
     auto* owner = new QHBoxLayout;
     owner->addWidget(named<QLabel>("ownerNameLabel", "QEL3 owner name:"));
     owner->addWidget(m_ownerName);
@@ -37,7 +41,7 @@ SecurityPage::SecurityPage(QWidget* parent)
 
     m_password->setObjectName(QStringLiteral("Edit9"));
     m_password->setEchoMode(QLineEdit::Password);
-    m_password->setMaximumWidth(FieldWidth);
+    m_password->setFixedWidth(FieldWidth);
     m_passwordLabel->setBuddy(m_password);
     m_options->setObjectName(QStringLiteral("passwordOptions"));
     auto* options = new QVBoxLayout(m_options);
@@ -79,6 +83,9 @@ void SecurityPage::applyLanguage()
     // The field's hint travels with its label's line in the language file.
     m_password->setToolTip(m_passwordLabel->toolTip());
     m_password->setPlaceholderText(m_passwordLabel->toolTip());
+    // The hint shown in the empty field is read whole in every language.
+    const int hintWidth = m_password->fontMetrics().horizontalAdvance(m_password->placeholderText()) + TextPadding;
+    m_password->setFixedWidth(std::max(FieldWidth, hintWidth));
     if (m_binder)
         m_binder->refresh();
 }

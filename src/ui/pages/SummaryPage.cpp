@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace qel::ui {
 
@@ -16,6 +17,7 @@ SummaryPage::SummaryPage(QWidget* parent) : ConfigPage(WizardPages[SummaryPageIn
 {
     m_summary->setObjectName(QStringLiteral("Memo_Summ"));
     m_summary->setReadOnly(true);
+    m_summary->viewport()->installEventFilter(this);
     contentLayout()->addWidget(m_summary, 1);
 }
 
@@ -31,6 +33,21 @@ void SummaryPage::rebuild()
     m_summary->moveCursor(QTextCursor::Start);
     m_summary->verticalScrollBar()->setValue(0);
     m_summary->horizontalScrollBar()->setValue(0);
+}
+
+bool SummaryPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_summary->viewport() || event->type() != QEvent::Wheel)
+        return ConfigPage::eventFilter(watched, event);
+    auto* wheel = static_cast<QWheelEvent*>(event);
+    if (wheel->modifiers() != Qt::NoModifier || wheel->angleDelta().y() == 0)
+        return ConfigPage::eventFilter(watched, event);
+    m_wheelRest += wheel->angleDelta().y();
+    const int notches = m_wheelRest / QWheelEvent::DefaultDeltasPerStep;
+    m_wheelRest %= QWheelEvent::DefaultDeltasPerStep;
+    QScrollBar* bar = m_summary->verticalScrollBar();
+    bar->setValue(bar->value() - notches * QFontMetrics(m_summary->document()->defaultFont()).lineSpacing());
+    return true;
 }
 
 } // namespace qel::ui

@@ -23,9 +23,14 @@ public:
 
     void pageEntered() override { rebuild(); }
 
+protected:
+    // The wheel moves the summary one line a notch.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QTextEdit* m_summary;
     config::SummaryDocument m_document;
+    int m_wheelRest = 0; // a high-resolution wheel's part of a notch
 };
 
 } // namespace qel::ui

@@ -2,6 +2,7 @@
 
 #include "CharacterFilter.h"
 #include "ConfigModel.h"
+#include "HintPolicy.h"
 #include "ItemBinder.h"
 #include "LanguageContext.h"
 #include "LoaderController.h"
@@ -10,6 +11,7 @@
 #include "PhraseNumbers.h"
 #include "UserFlagPanel.h"
 #include "UserNumberEdit.h"
+#include "WarningMark.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,7 +26,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -146,7 +147,7 @@ UsersPage::UsersPage(QWidget* parent)
       m_answerRegistered(named<QCheckBox>("TntCheckBox10", "Answer only registered numbers")), m_users(new QTreeWidget),
       m_days(new QSpinBox), m_daysLabel(named<QLabel>("daysLabel", "days")),
       m_limitedTrouble(named<QCheckBox>("TntCheckBox27", "Limited trouble SMS")), m_smartphone(new QComboBox),
-      m_smsBackupWarning(new QLabel), m_pinPanel(new QWidget), m_accessPin(new QLineEdit),
+      m_smsBackupWarning(new WarningMark(QStringLiteral("smsBackupWarning"))), m_pinPanel(new QWidget), m_accessPin(new QLineEdit),
       m_examples(named<QLabel>("TntLabel9", "Examples of output control")), m_examplesMemo(new QPlainTextEdit)
 {
     // Each column takes the width of its longest caption; the page scrolls rather than clipping one.
@@ -233,6 +234,8 @@ QWidget* UsersPage::buildUserList()
     m_examples->setFont(font);
     m_examples->setStyleSheet(QStringLiteral("color: rgb(0, 61, 122);"));
     m_examples->setCursor(Qt::WhatsThisCursor);
+    // The examples are laid out in lines of their own.
+    HintPolicy::keepPlatformWidth(m_examples);
     m_examplesMemo->setObjectName(QStringLiteral("TntMemo1"));
     m_examplesMemo->setReadOnly(true);
     m_examplesMemo->hide();
@@ -254,9 +257,6 @@ QWidget* UsersPage::buildFlags()
     m_days->setRange(1, 4);
     m_smartphone->setObjectName(QStringLiteral("TntComboBox17"));
     m_smartphone->addItems({QStringLiteral("No"), QStringLiteral("Android"), QStringLiteral("iPhone")});
-    m_smsBackupWarning->setObjectName(QStringLiteral("smsBackupWarning"));
-    const int iconSize = fontMetrics().height();
-    m_smsBackupWarning->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(iconSize, iconSize));
     m_smsBackupWarning->setAttribute(Qt::WA_Hover);
     m_smsBackupWarning->installEventFilter(this);
     m_limitedTrouble->hide();
