@@ -75,5 +75,7 @@ inline constexpr int TemplateFileError = 107;
 // Keyboard and assistive technology.
 
 // Values a control cannot show.
+inline constexpr int HeldValueHint = 344;
+inline constexpr int HeldValueEntry = 345;
 
 } // namespace qel::lang::phrase
