@@ -9,8 +9,10 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QSignalBlocker>
+#include <QHelpEvent>
 #include <QSpinBox>
 #include <QTimeEdit>
+#include <QToolTip>
 #include <QValidator>
 
 #include <algorithm>
@@ -30,18 +32,34 @@ constexpr char OfferedMaximum[] = "heldOfferedMaximum";
 constexpr char OfferedDecimals[] = "heldOfferedDecimals";
 constexpr char OfferedMaxLength[] = "heldOfferedMaxLength";
 constexpr char ShownValue[] = "heldShownValue";
-constexpr char PlainToolTip[] = "heldPlainToolTip";
 constexpr char PlainPalette[] = "heldPlainPalette";
 
 constexpr int HeldEntryRole = Qt::UserRole + 100;
 constexpr int MaxShownDecimals = 6;
+
+// Shows the hint of a held value before the control's own hint; the language file's hints are set on the
+// controls by name at any time, so the held hint is not stored in their tool tip.
+class HintFilter : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* control = qobject_cast<QWidget*>(watched);
+        if (event->type() != QEvent::ToolTip || !control || !isHeld(control))
+            return false;
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), hint(control), control);
+        return true;
+    }
+};
 
 void mark(QWidget* control, bool held)
 {
     if (held == isHeld(control))
         return;
     if (held) {
-        control->setProperty(PlainToolTip, control->toolTip());
+        if (!control->findChild<HintFilter*>(QString(), Qt::FindDirectChildrenOnly))
+            control->installEventFilter(new HintFilter(control));
         control->setProperty(PlainPalette, control->palette());
         QPalette palette = control->palette();
         for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -49,9 +67,7 @@ void mark(QWidget* control, bool held)
             palette.setColor(group, QPalette::Button, HeldValueColour);
         }
         control->setPalette(palette);
-        control->setToolTip(lang::GetWidePhrase(lang::phrase::HeldValueHint));
     } else {
-        control->setToolTip(control->property(PlainToolTip).toString());
         control->setPalette(control->property(PlainPalette).value<QPalette>());
     }
     control->setProperty(HeldProperty, held);
@@ -128,6 +144,10 @@ template <typename Spin, typename Owner, typename Value> void watchSpin(Spin* sp
 // Shows value on a spin whose offered range is [low, high]; outside it the range widens to hold it.
 template <typename Spin, typename Value> void showInRange(Spin* spin, const Value& value, Value low, Value high)
 {
+    // The user's own step, coming back through the configuration, leaves the mark and the value it
+    // started from as they are: the edit ends the mark when it is finished.
+    if (isHeld(spin) && spinValue(spin) == value && offered<Value>(spin, OfferedMaximum) == high)
+        return;
     const bool outside = value < low || high < value;
     spin->setProperty(OfferedMinimum, QVariant::fromValue(low));
     spin->setProperty(OfferedMaximum, QVariant::fromValue(high));
@@ -179,6 +199,14 @@ bool refused(const QLineEdit* edit, const QString& text)
 bool isHeld(const QWidget* control)
 {
     return control->property(HeldProperty).toBool();
+}
+
+QString hint(const QWidget* control)
+{
+    if (!isHeld(control))
+        return control->toolTip();
+    const QString held = lang::GetWidePhrase(lang::phrase::HeldValueHint);
+    return control->toolTip().isEmpty() ? held : held + QLatin1Char('\n') + control->toolTip();
 }
 
 bool isHeldEntry(const QComboBox* combo, int index)

@@ -35,6 +35,8 @@ void show(QLineEdit* edit, const QString& text, int maxLength);
 
 // The control shows a value it does not offer.
 bool isHeld(const QWidget* control);
+// What the control's tool tip shows: while it is held, the held value's hint before its own.
+QString hint(const QWidget* control);
 // The entry the list gained for a value beyond it; the configuration takes no value from it.
 bool isHeldEntry(const QComboBox* combo, int index);
 

@@ -745,7 +745,7 @@ void TolkarWindowTest::showsAndEditsTheEventNamesBeyondTheLoadersPhrases()
     auto* destinationCombo = child<QComboBox>("ComboBox3");
     QCOMPARE(destinationCombo->currentText(), QStringLiteral("Russian"));
     const int lastRow = destination->model()->rowCount() - 1;
-    const int firstPhraseRow = lastRow - 342; // phrases 1 to 343, the last event name included
+    const int firstPhraseRow = lastRow - 344; // phrases 1 to 345: the event names end at 343
     QVERIFY(firstPhraseRow > 0);
     QCOMPARE(source->model()->rowCount(), destination->model()->rowCount());
 
@@ -757,7 +757,7 @@ void TolkarWindowTest::showsAndEditsTheEventNamesBeyondTheLoadersPhrases()
     QCOMPARE(shownText(destination, firstPhraseRow + 109), QStringLiteral("Пожарная тревога"));
     QCOMPARE(indexAt(destination, firstPhraseRow + 109, EntryListModel::StepColumn).data().toString(),
              QStringLiteral("?"));
-    QCOMPARE(shownText(destination, lastRow), QStringLiteral("Изменено расписание доступа"));
+    QCOMPARE(shownText(destination, firstPhraseRow + 342), QStringLiteral("Изменено расписание доступа"));
 
     // F1 on a caption-only phrase opens no help editor: there is no help to edit.
     destination->setFocus();
@@ -780,7 +780,7 @@ void TolkarWindowTest::showsAndEditsTheEventNamesBeyondTheLoadersPhrases()
     const auto loaded = qel::lang::LoadLanguageFile(path, table);
     QVERIFY2(loaded.ok, qPrintable(loaded.error));
     QCOMPARE(table.size(), 3);
-    QCOMPARE(table[2].Phrases.size(), 343);
+    QCOMPARE(table[2].Phrases.size(), 345);
     const QByteArray name = table[2].Phrases[160].Text;
     QCOMPARE(qel::lang::ConvertToUnicode(name, 1251), QStringLiteral("Нет отметки вовремя"));
     QCOMPARE(qel::lang::HelpCaption(name), name);

@@ -15,7 +15,9 @@ namespace {
 const QString ShippedFile = QStringLiteral(QEL_DATA_SOURCE_DIR "/comps.txt");
 
 // The loader's own phrases 1 to 155, then the caption-only names of the Contact ID events (156 up).
-constexpr int ShippedPhraseCount = 343;
+constexpr int ShippedPhraseCount = 345;
+// The last event name; the phrases after it are the window's own.
+constexpr int LastEventName = 343;
 
 TEST(LangShippedComps, LoadsInBothVariantsWithThreeLanguagesOfTheSamePhrases)
 {
@@ -113,7 +115,7 @@ TEST(LangShippedComps, EventPhrasesCarryACaptionAndHelpLines)
                 EXPECT_FALSE(HelpLines(text).isEmpty());
             }
             // Event names beyond the loader's own phrases are captions alone: no help the editor would hide.
-            if (n > 155) {
+            if (n > 155 && n <= LastEventName) {
                 EXPECT_EQ(HelpCaption(text), text);
                 EXPECT_TRUE(HelpLines(text).isEmpty());
                 EXPECT_LE(text.size(), 50);

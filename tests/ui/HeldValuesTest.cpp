@@ -1,6 +1,7 @@
 // Every control bound to a module value, with the module holding a value at, just inside and beyond each
 // end of what the control offers: the page shows the module's value (marked when the control does not offer
 // it), the summary says the same, and a send after an edit elsewhere writes the same bytes back.
+#include "ConfigModel.h"
 #include "HeldValue.h"
 #include "LanguageContext.h"
 #include "MessageDialog.h"
@@ -9,7 +10,10 @@
 #include "SummaryPage.h"
 #include "WindowRig.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -250,6 +254,62 @@ private slots:
     void panels() { pageSummaryAndSendAgree(); }
     void edits_data() { addRows(Kind::Edit); }
     void edits() { pageSummaryAndSendAgree(); }
+
+    // The value is kept until the user changes the control; then the control's own range applies again.
+    void theUsersEditEndsTheMark()
+    {
+        WindowRig rig({}, "Language=English\r\n", [](emu::ModuleEmulator& module) {
+            reportingChannel(module);
+            holdValue(module, {0x8A, 0, 0, 4, 8, 16}, QVariant::fromValue(quint64(0)));
+        });
+        QVERIFY(rig.waitReadOuts(1));
+        rig.openPage(ui::ReportingPageIndex);
+        auto* spin = rig.find<QSpinBox>("SpinEdit3");
+        QVERIFY(ui::HeldValue::isHeld(spin));
+        const QString hint = lang::GetWidePhrase(lang::phrase::HeldValueHint);
+        QVERIFY(ui::HeldValue::hint(spin).startsWith(hint));
+        QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), spin->mapToGlobal(QPoint(2, 2)));
+        QVERIFY2(QApplication::sendEvent(spin, &help), "the held hint answers the tool-tip request");
+        QToolTip::hideText();
+
+        // A step from 0 gives 1, still beyond the field; when the edit ends the field's least applies.
+        spin->setFocus();
+        QTest::keyClick(spin, Qt::Key_Up);
+        QCOMPARE(rig.model().number(config::ConfigItem::HeartbeatPeriod), 1);
+        QVERIFY(ui::HeldValue::isHeld(spin));
+        QTest::keyClick(spin, Qt::Key_Return);
+        QCOMPARE(spin->value(), 10);
+        QCOMPARE(rig.model().number(config::ConfigItem::HeartbeatPeriod), 10);
+        QVERIFY(!ui::HeldValue::isHeld(spin));
+        QVERIFY(!ui::HeldValue::hint(spin).startsWith(hint));
+        QCOMPARE(spin->minimum(), 10);
+
+        // A list's entry for the held value goes once another entry is chosen.
+        rig.model().setNumber(config::ConfigItem::Channel2Mode, 5);
+        auto* mode = rig.find<QComboBox>("ComboBox2");
+        QCOMPARE(mode->currentText(), heldEntry(QStringLiteral("5")));
+        const int offered = mode->count() - 1;
+        mode->setFocus();
+        QTest::keyClick(mode, Qt::Key_Home);
+        QCOMPARE(mode->count(), offered);
+        QCOMPARE(rig.model().number(config::ConfigItem::Channel2Mode), 0);
+        QVERIFY(!ui::HeldValue::isHeld(mode));
+
+        // A text longer than its field may only shrink, and is the field's own once it fits.
+        auto* apn = rig.find<QLineEdit>("Edit2");
+        rig.model().setText(config::ConfigItem::Apn, QByteArray(52, 'a'));
+        QCOMPARE(apn->text().size(), 52);
+        QVERIFY(ui::HeldValue::isHeld(apn));
+        apn->setFocus();
+        apn->end(false);
+        QTest::keyClick(apn, Qt::Key_Backspace);
+        QTest::keyClicks(apn, QStringLiteral("b"));
+        QCOMPARE(rig.model().text(config::ConfigItem::Apn), QByteArray(51, 'a'));
+        QTest::keyClick(apn, Qt::Key_Backspace);
+        QCOMPARE(rig.model().text(config::ConfigItem::Apn), QByteArray(50, 'a'));
+        QVERIFY(!ui::HeldValue::isHeld(apn));
+        QCOMPARE(apn->maxLength(), 50);
+    }
 
 private:
     static void addRows(Kind kind)
