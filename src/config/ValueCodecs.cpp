@@ -66,12 +66,16 @@ AddressAndPort splitTemplateConnectionString(const QByteArray& text)
 
 Encoded<quint32> encodeAccessPin(const QByteArray& pin)
 {
-    if (!allDigits(pin) || pin.size() > AccessPinDigits)
+    // The field takes digits; a read-out also shows the nibbles 10 to 14 as "A" to "E", and they go back
+    // as they came. "F" ends the PIN.
+    const auto nibble = [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'E') ? hexValue(c) : -1; };
+    const bool valid = std::all_of(pin.begin(), pin.end(), [&](char c) { return nibble(c) >= 0; });
+    if (!valid || pin.size() > AccessPinDigits)
         return {std::nullopt, {QStringLiteral("'%1' is not a valid access PIN").arg(QString::fromLatin1(pin))}};
     quint32 word = 0xFFFFFFFFu;
     for (qsizetype i = 0; i < pin.size(); ++i) {
         const int shift = 28 - int(i) * 4;
-        word = (word & ~(quint32(0xF) << shift)) | (quint32(pin.at(i) - '0') << shift);
+        word = (word & ~(quint32(0xF) << shift)) | (quint32(nibble(pin.at(i))) << shift);
     }
     return {word, {}};
 }

@@ -102,5 +102,7 @@ inline constexpr int InputWithoutEvent = 367;
 inline constexpr int VoicePhraseMenuName = 366; // the voice phrase list as assistive technology announces it
 
 // Values a control cannot show.
+inline constexpr int HeldValueHint = 368;
+inline constexpr int HeldValueEntry = 369;
 
 } // namespace qel::lang::phrase

@@ -166,12 +166,14 @@ QByteArray ModuleRequests::SetAccessPIN(const QByteArray& digits, QString* error
     quint32 value = 0xFFFFFFFFu;
     for (int k = 0; k < digits.size(); ++k) {
         const char c = digits[k];
-        if (c < '0' || c > '9')
+        // "A" to "E" are the nibbles 10 to 14 as a read-out shows them; they go back as they came.
+        const bool digit = c >= '0' && c <= '9';
+        if (!digit && (c < 'A' || c > 'E'))
             return reject(error, QStringLiteral("access PIN: '%1' at position %2 is not a decimal digit")
                                      .arg(QString::fromLatin1(&c, 1))
                                      .arg(k + 1));
         const int shift = 28 - 4 * k;
-        value = (value & ~(0xFu << shift)) | (quint32(c - '0') << shift);
+        value = (value & ~(0xFu << shift)) | (quint32(digit ? c - '0' : c - 'A' + 10) << shift);
     }
     return Body(Cmd::SetAccessPIN).be32(value).done();
 }

@@ -1,5 +1,7 @@
 #include "FieldColours.h"
 
+#include "HeldValue.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPalette>
@@ -12,6 +14,8 @@ void paintField(QLineEdit* edit, bool required)
     QColor base = standard.color(QPalette::Active, QPalette::Base);
     if (!edit->isEnabled())
         base = standard.color(QPalette::Active, QPalette::Window);
+    else if (HeldValue::isHeld(edit))
+        base = HeldValueColour;
     else if (required && edit->text().isEmpty())
         base = RequiredEmptyColour;
     QPalette palette = edit->palette();

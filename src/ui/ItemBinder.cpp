@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "ConfigModel.h"
+#include "HeldValue.h"
 #include "LanguageContext.h"
 
 #include <QCheckBox>
@@ -32,8 +33,6 @@ ItemBinder::ItemBinder(config::ConfigModel* model, QObject* parent) : QObject(pa
 void ItemBinder::bind(QLineEdit* edit, ConfigItem item)
 {
     m_controls.insert(int(item), edit);
-    if (const int limit = config::ConfigItems::info(item).maxLength; limit > 0)
-        edit->setMaxLength(limit);
     // Every change counts, not only the user's: a text set by code (an APN chosen by the search) is stored
     // too. The binder's own writes are blocked and do not come back.
     connect(edit, &QLineEdit::textChanged, this, [this, edit, item] { commitText(edit, item); });
@@ -64,8 +63,8 @@ void ItemBinder::bind(QDoubleSpinBox* spin, ConfigItem item)
 void ItemBinder::bind(QComboBox* combo, ConfigItem item)
 {
     m_controls.insert(int(item), combo);
-    connect(combo, &QComboBox::currentIndexChanged, this, [this, item](int index) {
-        if (index >= 0)
+    connect(combo, &QComboBox::currentIndexChanged, this, [this, combo, item](int index) {
+        if (index >= 0 && !HeldValue::isHeldEntry(combo, index))
             m_model->setNumber(item, index);
     });
     show(item);
@@ -111,21 +110,18 @@ void ItemBinder::show(ConfigItem item)
     QWidget* control = m_controls.value(int(item));
     if (!control)
         return;
-    const QSignalBlocker blocker(control);
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        const QString text = lang::ConvertToUnicode(m_model->text(item), codePage());
-        // Writing the same text again would move the cursor of the edit being typed in.
-        if (edit->text() != text)
-            edit->setText(text);
+        HeldValue::show(edit, lang::ConvertToUnicode(m_model->text(item), codePage()),
+                        config::ConfigItems::info(item).maxLength);
     } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
+        const QSignalBlocker blocker(box);
         box->setChecked(m_model->flag(item));
     } else if (auto* spin = qobject_cast<QSpinBox*>(control)) {
-        spin->setValue(m_model->number(item));
+        HeldValue::show(spin, m_model->number(item));
     } else if (auto* real = qobject_cast<QDoubleSpinBox*>(control)) {
-        real->setValue(m_model->real(item));
+        HeldValue::show(real, m_model->real(item));
     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
-        const int index = m_model->number(item);
-        combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : 0);
+        HeldValue::show(combo, m_model->number(item));
     }
 }
 

@@ -3,6 +3,7 @@
 // goes into the model, a model change (read-out, template, rule) into the control. While it writes a
 // control its signals are blocked, so page rules follow the model's change signals, never the control's.
 // Texts are held by the model in the current language's code page and converted here, at the boundary.
+// A value the control does not offer is shown as it is and kept until the user changes it (HeldValue).
 
 #include "ConfigItem.h"
 

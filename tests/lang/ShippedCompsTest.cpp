@@ -18,7 +18,7 @@ const QString ShippedFile = QStringLiteral(QEL_DATA_SOURCE_DIR "/comps.txt");
 // The loader's own phrases 1 to 155, then the caption-only names of the Contact ID events (156 to 343), then
 // the phrases added after them.
 constexpr int LastEventPhrase = 343;
-constexpr int ShippedPhraseCount = 367;
+constexpr int ShippedPhraseCount = 369;
 
 TEST(LangShippedComps, LoadsInBothVariantsWithThreeLanguagesOfTheSamePhrases)
 {

@@ -67,6 +67,7 @@ TEST(ModuleRequests, BodiesMatchTheirFixedLayout)
         {"SetAccessPIN 8 digits, no 0xF nibble", ModuleRequests::SetAccessPIN("12345678"), body("14 12345678")},
         {"SetAccessPIN odd count", ModuleRequests::SetAccessPIN("90210"), body("14 90210fff")},
         {"SetAccessPIN empty: every nibble 0xF", ModuleRequests::SetAccessPIN(""), body("14 ffffffff")},
+        {"SetAccessPIN nibbles A to E as read", ModuleRequests::SetAccessPIN("1A2E"), body("14 1a2effff")},
         {"SetSMSBackupPhoneNumber", ModuleRequests::SetSMSBackupPhoneNumber(0, "9"), withText("15 00", "9", 15)},
         {"SetAdditionalSMSText", ModuleRequests::SetAdditionalSMSText(1, "s"), withText("16 01", "s", 50)},
         {"SetSIMpin", ModuleRequests::SetSIMpin("0000"), withText("18", "0000", 8)},

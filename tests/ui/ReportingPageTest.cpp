@@ -398,6 +398,9 @@ private slots:
         auto* period = rig.find<QSpinBox>("SpinEdit3");
         auto* event = rig.find<QCheckBox>("TntCheckBox33");
         auto* id = rig.find<QLineEdit>("TntEdit4");
+        // The emulated module holds period 0, which the spin shows as it is; with a period the spin offers,
+        // its range is its own.
+        rig.model().setNumber(ConfigItem::HeartbeatPeriod, 600);
         QCOMPARE(period->minimum(), 10);
         QCOMPARE(period->maximum(), 65000);
         QVERIFY(!period->isEnabled());

@@ -4,6 +4,7 @@
 #include "ConfigModel.h"
 #include "LanguageContext.h"
 #include "MessageDialog.h"
+#include "ModuleSnapshot.h"
 #include "TextGrid.h"
 #include "TextListModel.h"
 #include "VoicePhraseMenu.h"
@@ -14,7 +15,6 @@
 #include "pages/OutputControlGrid.h"
 #include "pages/OutputControlPage.h"
 #include "pages/VoiceIndexPage.h"
-#include "protocol/ItemTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,33 +32,6 @@
 using namespace qel;
 
 namespace {
-
-using ItemKey = std::tuple<int, int, int>; // read code, first index, second index
-using ModuleItems = QMap<ItemKey, QByteArray>;
-
-// Every item the module holds, over the indexes its read-out walk reads.
-ModuleItems moduleItems(const emu::ModuleEmulator& module)
-{
-    ModuleItems items;
-    for (const protocol::ReadItem& item : protocol::ItemTable) {
-        for (int first = item.walk.firstFrom; first <= item.walk.lastFirst; ++first) {
-            for (int second = 0; second <= item.walk.lastSecond; ++second) {
-                const QByteArray payload = module.payload(item.code, quint8(first), quint8(second));
-                if (!payload.isEmpty())
-                    items.insert({item.code, first, second}, payload);
-            }
-        }
-    }
-    return items;
-}
-
-QString describe(const ItemKey& key)
-{
-    return QStringLiteral("item 0x%1 [%2, %3]")
-        .arg(std::get<0>(key), 2, 16, QLatin1Char('0'))
-        .arg(std::get<1>(key))
-        .arg(std::get<2>(key));
-}
 
 void typeText(QWidget* widget, const QString& text)
 {

@@ -4,6 +4,7 @@
 #include "InputEditing.h"
 #include "OutputCaptions.h"
 #include "OutputEditing.h"
+#include "PhraseNumbers.h"
 #include "SmsPreview.h"
 #include "SummaryPhrases.h"
 
@@ -97,6 +98,13 @@ private:
     QString phrase(int n) const { return c.phrase(n); }
     QString yesNo(bool value) const { return phrase(value ? P::Yes : P::No); }
     QString onOff(bool value) const { return phrase(value ? P::On : P::Off); }
+    // A function code that no phrase names is a value the module holds; it is named as its page names it.
+    QString functionName(int firstPhrase, int count, int function) const
+    {
+        if (function >= 0 && function < count)
+            return phrase(firstPhrase + function);
+        return phrase(lang::phrase::HeldValueEntry) + QLatin1Char(' ') + QString::number(function);
+    }
     QString text(const QByteArray& eightBit) const { return lang::ConvertToUnicode(eightBit, o.codePage); }
     QString secret(const QByteArray& value) const
     {
@@ -235,7 +243,7 @@ private:
             if (function == 0)
                 continue;
             const QByteArray group = "input" + QByteArray::number(i + 1) + "Group";
-            add(caption(group.constData()), QStringLiteral(" - ") + phrase(P::FirstInputFunction + function),
+            add(caption(group.constData()), QStringLiteral(" - ") + functionName(P::FirstInputFunction, P::InputFunctionCount, function),
                 Emphasis::Title);
             if (function == 1)
                 cidInput(i, state, events);
@@ -286,7 +294,9 @@ private:
                 continue;
             const OutputState& state = m.outputState(i);
             add(OutputCaption(i, module.qel3Family, [&](int n) { return c.phrase(n); }),
-                QStringLiteral(" - ") + phrase(P::FirstOutputFunction + state.flags.mode), Emphasis::Title);
+                QStringLiteral(" - ") +
+                    functionName(P::FirstOutputFunction, P::OutputFunctionCount, state.flags.mode),
+                Emphasis::Title);
             if (mode == AlarmSystem)
                 add(caption("output1NameLabel"), text(OutputEditing::outputName(m, i)));
             if (state.flags.pulse) {

@@ -20,7 +20,9 @@ inline constexpr int Minutes = 84;
 inline constexpr int Seconds = 85;
 inline constexpr int CustomEvent = 86;
 inline constexpr int FirstInputFunction = 93;  // "Not Used", then "Send CID", "Send SMS", the fourth function
+inline constexpr int InputFunctionCount = 4;
 inline constexpr int FirstOutputFunction = 97; // "Manual", then the function codes 1 to 5 in order
+inline constexpr int OutputFunctionCount = 6;
 inline constexpr int On = 153;
 inline constexpr int Off = 154;
 

@@ -3,6 +3,7 @@
 #include "CidBlock.h"
 #include "CodePageValidator.h"
 #include "ElementPicker.h"
+#include "HeldValue.h"
 #include "InputEditing.h"
 #include "LanguageContext.h"
 #include "MessageDialog.h"
@@ -312,7 +313,7 @@ void InputPanel::applyLanguage()
 
 void InputPanel::onFunctionChosen(int index)
 {
-    if (index < 0)
+    if (index < 0 || HeldValue::isHeldEntry(m_function, index))
         return;
     const int function = m_function->itemData(index).toInt();
     changeState([function](config::InputState& s) { s.flags.function = function; });
@@ -345,13 +346,17 @@ void InputPanel::refresh()
     const config::InputRecord& r = m_model->inputRecord(m_input);
     const config::InputState& s = m_model->inputState(m_input);
 
-    showValue(m_function, &QComboBox::setCurrentIndex, m_function->findData(s.flags.function));
+    // A function this input does not offer is named as the summary names it.
+    const bool named = s.flags.function >= 0 && s.flags.function < int(std::size(FunctionItems));
+    HeldValue::show(m_function, m_function->findData(s.flags.function),
+                    named ? lang::GetWidePhrase(FunctionItems[s.flags.function].phrase)
+                          : QString::number(s.flags.function));
     const QString smsText = lang::ShowTypedText(r.SMSText);
     if (m_smsText->text() != smsText)
         m_smsText->setText(smsText);
     showValue(m_contactType, &QComboBox::setCurrentIndex, s.flags.normallyClosed ? 1 : 0);
-    showValue(m_sensitivity, &QSpinBox::setValue, s.sensitivityMs);
-    showValue(m_noReaction, &QTimeEdit::setTime, TimePicker::fromSeconds(s.noReactionSeconds));
+    HeldValue::show(m_sensitivity, s.sensitivityMs);
+    HeldValue::show(m_noReaction, TimePicker::fromSeconds(s.noReactionSeconds));
     showValue(m_restore, &QCheckBox::setChecked, s.flags.restore);
     showValue(m_is24Hour, &QCheckBox::setChecked, s.flags.is24Hour);
 
@@ -389,8 +394,8 @@ void InputPanel::showChosenEvent()
         showValue(m_qualifier, &QComboBox::setCurrentIndex, s.customRestore ? 1 : 0);
         if (m_eventCode->text().toLatin1() != s.customEventCode)
             m_eventCode->setText(QString::fromLatin1(s.customEventCode));
-        showValue(m_group, &QSpinBox::setValue, s.customGroup);
-        showValue(m_zone, &QSpinBox::setValue, s.customZone);
+        HeldValue::show(m_group, s.customGroup);
+        HeldValue::show(m_zone, s.customZone);
     }
 
     QByteArray help;

@@ -1,6 +1,7 @@
 #include "OutputPanel.h"
 
 #include "CodePageValidator.h"
+#include "HeldValue.h"
 #include "LanguageContext.h"
 #include "LoaderController.h"
 #include "NamedWidgets.h"
@@ -99,7 +100,7 @@ void OutputPanel::changeFlags(const std::function<void(config::OutputFlags&)>& c
 void OutputPanel::connectEdits()
 {
     connect(m_function, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (!m_model || index < 0)
+        if (!m_model || index < 0 || HeldValue::isHeldEntry(m_function, index))
             return;
         const int mode = m_function->itemData(index).toInt();
         if (m_controller) {
@@ -151,7 +152,7 @@ void OutputPanel::refresh()
     if (!m_model)
         return;
     const config::OutputState& s = m_model->outputState(m_output);
-    showValue(m_function, &QComboBox::setCurrentIndex, m_function->findData(s.flags.mode));
+    HeldValue::show(m_function, m_function->findData(s.flags.mode), QString::number(s.flags.mode));
     {
         const QSignalBlocker pulse(m_pulse);
         const QSignalBlocker biswitch(m_biswitch);
@@ -161,11 +162,8 @@ void OutputPanel::refresh()
     m_siren->setVisible(s.flags.mode == config::OutputEditing::SirenMode);
     showValue(m_siren, &QCheckBox::setChecked, s.flags.sirenConfirmation);
     showValue(m_inversion, &QCheckBox::setChecked, s.flags.inversion);
-    {
-        const QSignalBlocker blocker(m_duration);
-        m_duration->setMaximumTime(TimePicker::fromSeconds(config::OutputEditing::maxDuration(*m_model, m_output)));
-        m_duration->setTime(TimePicker::fromSeconds(s.durationSeconds));
-    }
+    HeldValue::show(m_duration, TimePicker::fromSeconds(s.durationSeconds),
+                    TimePicker::fromSeconds(config::OutputEditing::maxDuration(*m_model, m_output)));
     for (QWidget* w : std::initializer_list<QWidget*>{m_durationLabel, m_duration, m_unitLabel})
         w->setVisible(s.flags.pulse);
 
