@@ -4,6 +4,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QVariant>
+
+#include <algorithm>
 
 namespace qel::ui {
 
@@ -129,14 +132,26 @@ void filterText(QLineEdit* edit, bool (*kept)(QChar))
     edit->setCursorPosition(cursor);
 }
 
+constexpr char FilterProperty[] = "qelCharacterFilter";
+
 } // namespace
 
 void installCharacterFilter(QLineEdit* edit, CharacterFilter filter)
 {
     const FilterRule r = rule(filter);
+    edit->setProperty(FilterProperty, int(filter));
     edit->installEventFilter(new KeyFilter(edit, r));
     if (r.textKept)
         QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, kept = r.textKept] { filterText(edit, kept); });
+}
+
+bool characterFilterKeeps(const QLineEdit* edit, const QString& text)
+{
+    const QVariant filter = edit->property(FilterProperty);
+    if (!filter.isValid())
+        return true;
+    const auto kept = rule(CharacterFilter(filter.toInt())).textKept;
+    return !kept || std::all_of(text.begin(), text.end(), kept);
 }
 
 } // namespace qel::ui

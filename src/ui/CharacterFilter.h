@@ -19,4 +19,7 @@ enum class CharacterFilter {
 // Installs the filter on the edit (owned by the edit).
 void installCharacterFilter(QLineEdit* edit, CharacterFilter filter);
 
+// Whether the edit's filter would keep every character of the text; true for an edit without a filter.
+bool characterFilterKeeps(const QLineEdit* edit, const QString& text);
+
 } // namespace qel::ui

@@ -1,5 +1,6 @@
 #include "HeldValue.h"
 
+#include "CharacterFilter.h"
 #include "FieldColours.h"
 #include "LanguageContext.h"
 #include "PhraseNumbers.h"
@@ -186,6 +187,8 @@ void removeHeldEntry(QComboBox* combo)
 
 bool refused(const QLineEdit* edit, const QString& text)
 {
+    if (!characterFilterKeeps(edit, text))
+        return true;
     const QValidator* validator = edit->validator();
     if (!validator)
         return false;
@@ -285,9 +288,11 @@ void show(QLineEdit* edit, const QString& text, int maxLength)
         edit->setProperty(WatchedProperty, true);
         // A held text may only shrink back into the field's limit; once it fits and the field accepts it,
         // the field is as usual again.
-        QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& now) {
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [edit] {
             if (!isHeld(edit))
                 return;
+            // The text as it stands: a character filter may already have changed what was typed.
+            const QString now = edit->text();
             const int limit = edit->property(OfferedMaxLength).toInt();
             edit->setMaxLength(std::max(limit, int(now.size())));
             if (now.size() <= limit && !refused(edit, now))

@@ -1,6 +1,7 @@
 // Every control bound to a module value, with the module holding a value at, just inside and beyond each
 // end of what the control offers: the page shows the module's value (marked when the control does not offer
 // it), the summary says the same, and a send after an edit elsewhere writes the same bytes back.
+#include "CidBlock.h"
 #include "ConfigModel.h"
 #include "HeldValue.h"
 #include "LanguageContext.h"
@@ -142,6 +143,14 @@ void input2SendsSms(emu::ModuleEmulator& module)
     module.setPayload(0x8F, 1, 0, withNumber(module.payload(0x8F, 1, 0), {0x8F, 1, 1, 1, 0, 3}, 2));
 }
 
+// Input 2 carries a burglary event, so that "Send CID" has something to send.
+void input2HasEvent(emu::ModuleEmulator& module)
+{
+    QByteArray record = module.payload(0x8F, 1, 0);
+    record.replace(6, config::CidBlock::Size, config::CidBlock::encodeCustom(false, "130", 1, 2));
+    module.setPayload(0x8F, 1, 0, record);
+}
+
 // Output 1 pulses, so that its duration is shown and summarised.
 void output1Pulses(emu::ModuleEmulator& module)
 {
@@ -190,12 +199,13 @@ const ControlRow ControlRows[] = {
      [](const QVariant& v) { return n(v) <= 2 ? inputFunctionName(v) : heldEntry(inputFunctionName(v)); },
      [](const QVariant& v) {
          return n(v) == 0 ? QString() : QStringLiteral("Input 2 - ") + (n(v) <= 3 ? inputFunctionName(v) : heldEntry(inputFunctionName(v)));
-     }},
+     },
+     input2HasEvent},
     // The input's sensitivity keeps the spin's 400 to 2500 ms when a record is shown.
     {Kind::Panel, "input 2 sensitivity", "input2SensitivitySpin", 2, {0x8F, 1, 3, 1, 0, 8}, numbers({3, 4, 5, 24, 25, 26}),
      [](const QVariant&) { return true; },
      [](const QVariant& v) { return QString::number(std::clamp(int(n(v)), 4, 25) * 100); },
-     [](const QVariant& v) { return QStringLiteral("Sensivity\t%1 ms").arg(std::clamp(int(n(v)), 4, 25) * 100); },
+     [](const QVariant& v) { return QStringLiteral("Sensitivity\t%1 ms").arg(std::clamp(int(n(v)), 4, 25) * 100); },
      input2SendsSms},
     {Kind::Panel, "input 2 no reaction", "input2NoReactionTime", 2, {0x8F, 1, 4, 2, 0, 16}, numbers({0, 65535}),
      [](const QVariant&) { return true; },
