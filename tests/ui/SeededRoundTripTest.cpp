@@ -1,11 +1,18 @@
 // An unedited round trip changes nothing: a module filled from a seed (values anywhere within what each
-// item's bytes carry, over every firmware band, module class and work mode) is read into the window, every
+// item's bytes carry, in combinations a click could have left, over every firmware band, module class and
+// work mode) is read into the window, every
 // page is opened, the configuration is sent, and the module then holds what it held before, apart from what
 // a write always sets.
+#include "CidBlock.h"
+#include "ConfigModel.h"
 #include "LanguageContext.h"
 #include "MessageDialog.h"
+#include "ModuleClassRules.h"
 #include "ModuleSnapshot.h"
+#include "RecordCodecs.h"
+#include "UserFlagPanel.h"
 #include "WindowRig.h"
+#include "WorkModeRules.h"
 #include "protocol/FirmwareFeatures.h"
 #include "protocol/ItemTable.h"
 
@@ -119,11 +126,10 @@ QByteArray seededData(Seeded& s, quint8 code, int index, int size, Mode mode, in
     case 0x98:
         return s.digits(size);
     case 0x8B:
-        // The first user is the one the users page shows, and its flags pass the page's rules when the
-        // page stores them; the other users' flags are kept as they came.
-        return (index == 0 ? QByteArray(1, '\0') : s.bytes(1)) + s.digits(size - 1);
+        // Any flags; settleUserFlags then leaves them as a click could.
+        return s.bytes(1) + s.digits(size - 1);
     case 0x9A:
-        return index == 0 ? QByteArray(1, '\0') : s.bytes(1);
+        return s.bytes(1);
     case 0x91:
         return s.bytes(1) + s.digits(size - 1);
     case 0x95:
@@ -136,15 +142,21 @@ QByteArray seededData(Seeded& s, quint8 code, int index, int size, Mode mode, in
     case 0x8F: {
         // Function "Not used", "Send CID" or "Send SMS", NO/NC, 24H, Restore; the sensitivity within the
         // spin's 400 to 2500 ms (a value beyond is the held-values table's).
-        // The Contact ID block stays as the factory made it: a block that names a described event is
-        // rewritten from the event's slots.
-        const quint8 cr = quint8(s.number(3) | (s.number(256) & 0x68));
-        return QByteArray(1, char(cr)) + s.bytes(1) + char(4 + s.number(22)) + s.bytes(2) + QByteArray(5, '\0');
+        // The Contact ID block holds an event no description names (codes 900 to 999), which the page offers
+        // as the custom event and sends as it came; a block that names a described event is rewritten from
+        // the event's slots, and "Send CID" without an event is refused.
+        // The Advanced communicator mode keeps inputs 5 and 6 at "Not used".
+        const quint32 function = mode == Mode::Advanced && index >= 4 ? 0 : s.number(3);
+        const quint8 cr = quint8(function | (s.number(256) & 0x68));
+        const QByteArray event = QByteArray::number(900 + s.number(100));
+        const QByteArray block = config::CidBlock::encodeCustom(s.number(2), event, int(s.number(100)), int(s.number(1000)));
+        return QByteArray(1, char(cr)) + s.bytes(1) + char(4 + s.number(22)) + s.bytes(2) + block;
     }
     case 0x92: {
         // The communicator functions, "Pulse" and "Inversion"; a duration of at least a second. The
         // functions other than "Manual" only pulse.
-        const quint32 function = s.number(4);
+        // The Advanced communicator mode keeps "OC 2" at "Manual".
+        const quint32 function = mode == Mode::Advanced && index == 1 ? 0 : s.number(4);
         const quint8 cr = quint8(function | (function == 0 ? bit(3) : 1u << 3) | bit(5));
         return QByteArray(1, char(cr)) + s.word(1 + s.number(65535), 2);
     }
@@ -180,6 +192,32 @@ void fillFromSeed(emu::ModuleEmulator& module, quint32 seed, Mode mode, int firm
         const QByteArray data = seededData(s, quint8(code), first, it.value().size() - indexBytes, mode, firmware);
         if (!data.isEmpty())
             module.setPayload(quint8(code), quint8(first), quint8(second), it.value().left(indexBytes) + data);
+    }
+}
+
+// Every user number's flags as a click can leave them on this module: the users page's rules for the
+// module class and the work mode decide which combinations those are.
+void settleUserFlags(emu::ModuleEmulator& module, const QString& product, int firmware, Mode mode)
+{
+    config::ConfigModel model;
+    static const QMap<Mode, int> WorkModes{{Mode::Communicator, config::Communicator},
+                                           {Mode::Advanced, config::AdvancedCommunicator},
+                                           {Mode::Magellan, config::Magellan}};
+    model.setNumber(config::ConfigItem::WorkMode, WorkModes.value(mode));
+    config::UserFlagPanel panel(&model);
+    config::ModuleClassRules::apply(config::ModuleClass::fromProduct(product.toLatin1(), firmware), panel);
+    config::WorkModeRules::settle(model, panel);
+    for (int user = 0; user < config::ConfigModel::UserNumberCount; ++user) {
+        QByteArray entry = module.payload(0x8B, quint8(user), 0);
+        QByteArray extra = module.payload(0x9A, quint8(user), 0);
+        if (entry.size() < 2 || extra.size() < 2)
+            continue;
+        const auto flags = config::RecordCodecs::decodeUserFlags(quint8(entry.at(1)), quint8(extra.at(1)));
+        const auto cr = config::RecordCodecs::encodeUserFlags(panel.settled(flags));
+        entry[1] = char(cr.cr);
+        extra[1] = char(cr.addCr);
+        module.setPayload(0x8B, quint8(user), 0, entry);
+        module.setPayload(0x9A, quint8(user), 0, extra);
     }
 }
 
@@ -247,7 +285,10 @@ private:
         for (int question = 0; question < ConnectQuestions; ++question)
             ui::MessageDialog::setNextAnswer(ui::MessageDialog::ResultNo);
         WindowRig rig(options, "Language=English\r\n",
-                      [&](emu::ModuleEmulator& module) { fillFromSeed(module, seed, Mode(mode), firmware); });
+                      [&](emu::ModuleEmulator& module) {
+                          fillFromSeed(module, seed, Mode(mode), firmware);
+                          settleUserFlags(module, product, firmware, Mode(mode));
+                      });
         QVERIFY(rig.waitReadOuts(1));
         const ModuleItems before = afterAWrite(moduleItems(rig.emulator), firmware);
         ui::MessageDialog::resetHistory();
