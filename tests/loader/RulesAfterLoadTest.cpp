@@ -239,6 +239,12 @@ std::string caseName(const ::testing::TestParamInfo<RuleAtEntry>& info)
     return std::string(info.param.rule->name) + (info.param.entry == EntryPoint::ReadOut ? "_ReadOut" : "_Template");
 }
 
+// The case's name in test listings rather than its bytes.
+void PrintTo(const RuleAtEntry& c, std::ostream* out)
+{
+    *out << c.rule->name << (c.entry == EntryPoint::ReadOut ? " after a read-out" : " after a template load");
+}
+
 std::vector<RuleAtEntry> allCases()
 {
     std::vector<RuleAtEntry> cases;

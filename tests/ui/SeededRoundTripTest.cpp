@@ -1,8 +1,7 @@
 // An unedited round trip changes nothing: a module filled from a seed (values anywhere within what each
 // item's bytes carry, in combinations a click could have left, over every firmware band, module class and
-// work mode) is read into the window, every
-// page is opened, the configuration is sent, and the module then holds what it held before, apart from what
-// a write always sets.
+// work mode) is read into the window, every page is opened, the configuration is sent, and the module then
+// holds what it held before, apart from what a write always sets.
 #include "CidBlock.h"
 #include "ConfigModel.h"
 #include "LanguageContext.h"
