@@ -7,6 +7,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QMap>
 #include <QSocketNotifier>
 #include <QTextStream>
 
@@ -69,6 +70,8 @@ int main(int argc, char* argv[])
          QStringLiteral("TEXT")},
         {QStringLiteral("password"), QStringLiteral("Demand this USB password on connect."), QStringLiteral("P")},
         {QStringLiteral("lock"), QStringLiteral("Lock the GPRS settings with this password."), QStringLiteral("P")},
+        {QStringLiteral("work-mode"),
+         QStringLiteral("Work mode to start in: communicator (default), advanced or magellan."), QStringLiteral("MODE")},
         {QStringLiteral("turnaround"), QStringLiteral("Busy time per report in ms (default 1)."), QStringLiteral("MS")},
         {QStringLiteral("monitoring"), QStringLiteral("Monitoring block period in ms, 0 for none (default 1000)."),
          QStringLiteral("MS")},
@@ -88,6 +91,19 @@ int main(int argc, char* argv[])
         options.serial = parser.value(QStringLiteral("serial"));
     options.usbPassword = parser.value(QStringLiteral("password")).toUtf8();
     options.lockPassword = parser.value(QStringLiteral("lock")).toUtf8();
+    static const QMap<QString, qel::emu::EmulatedWorkMode> WorkModes{
+        {QStringLiteral("communicator"), qel::emu::EmulatedWorkMode::Communicator},
+        {QStringLiteral("advanced"), qel::emu::EmulatedWorkMode::AdvancedCommunicator},
+        {QStringLiteral("magellan"), qel::emu::EmulatedWorkMode::Magellan},
+    };
+    if (parser.isSet(QStringLiteral("work-mode"))) {
+        const auto mode = WorkModes.constFind(parser.value(QStringLiteral("work-mode")));
+        if (mode == WorkModes.cend()) {
+            err << "qel-emulator: --work-mode takes communicator, advanced or magellan\n";
+            return 1;
+        }
+        options.workMode = *mode;
+    }
     if (!readMs(parser, QStringLiteral("turnaround"), options.turnaroundMs) ||
         !readMs(parser, QStringLiteral("monitoring"), options.monitoringPeriodMs)) {
         err << "qel-emulator: --turnaround and --monitoring take a number of milliseconds (0 or more)\n";

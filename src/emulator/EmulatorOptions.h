@@ -6,6 +6,9 @@
 
 namespace qel::emu {
 
+// The work mode the module is switched on in, as its control word (QEL2CR) holds it.
+enum class EmulatedWorkMode { Communicator, AdvancedCommunicator, Magellan };
+
 struct EmulatorOptions
 {
     QString product = QStringLiteral("QEL4M v.4005");
@@ -14,6 +17,7 @@ struct EmulatorOptions
     QByteArray usbPassword;
     // Non-empty: the GPRS settings are locked until command 0x42 brings this password.
     QByteArray lockPassword;
+    EmulatedWorkMode workMode = EmulatedWorkMode::Communicator;
     // Time the module stays Busy after taking an output report.
     int turnaroundMs = 1;
     // Period of the monitoring blocks; 0 sends none.

@@ -19,6 +19,8 @@ constexpr quint8 USBPasswordItem = 0x87;
 constexpr quint8 QEL2CRItem = 0x8A;
 constexpr quint32 QEL2CRUsbPasswordOn = 1u << 0;
 constexpr quint32 QEL2CRProtectGprs = 1u << 25;
+constexpr quint32 QEL2CRAdvancedCommunicator = 1u << 26;
+constexpr quint32 QEL2CRMagellan = 1u << 27;
 
 // Set commands that change the GPRS channel settings; refused while the settings are locked.
 constexpr std::array<quint8, 6> LockedSetCommands{{
@@ -68,6 +70,11 @@ ModuleFirmware::ModuleFirmware(const EmulatorOptions& options)
         qel2cr |= QEL2CRUsbPasswordOn;
     if (!m_lockPassword.isEmpty())
         qel2cr |= QEL2CRProtectGprs;
+    qel2cr &= ~(QEL2CRAdvancedCommunicator | QEL2CRMagellan);
+    if (options.workMode == EmulatedWorkMode::AdvancedCommunicator)
+        qel2cr |= QEL2CRAdvancedCommunicator;
+    else if (options.workMode == EmulatedWorkMode::Magellan)
+        qel2cr |= QEL2CRMagellan;
     m_store.setPayload(QEL2CRItem, 0, 0, bigEndianBytes(qel2cr));
     const QByteArray shown = !m_usbPassword.isEmpty() ? m_usbPassword : m_lockPassword;
     if (!shown.isEmpty())

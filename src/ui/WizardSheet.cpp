@@ -31,13 +31,13 @@ namespace {
 
 // The step list: light grey, underlined, small; the current step white, bold and one size larger.
 constexpr char StepListStyle[] = "background-color: rgb(0, 61, 122);";
-constexpr char StepStyle[] = "color: rgb(226, 226, 226); text-decoration: underline; font-size: 9pt;";
-constexpr char HoveredStepStyle[] = "color: white; text-decoration: underline; font-size: 9pt;";
-constexpr char CurrentStepStyle[] = "color: white; text-decoration: underline; font-weight: bold; font-size: 10pt;";
-constexpr char StepTitleStyle[] = "color: white; font-weight: bold; font-size: 11pt;";
+constexpr char StepStyle[] = "color: rgb(226, 226, 226); text-decoration: underline; font-size: 8pt;";
+constexpr char HoveredStepStyle[] = "color: white; text-decoration: underline; font-size: 8pt;";
+constexpr char CurrentStepStyle[] = "color: white; text-decoration: underline; font-weight: bold; font-size: 9pt;";
+constexpr char StepTitleStyle[] = "color: white; font-weight: bold; font-size: 10pt;";
 constexpr int StepGap = 4;
-constexpr int CurrentStepPointSize = 10;
-constexpr int StepTitlePointSize = 11;
+constexpr int CurrentStepPointSize = 9;
+constexpr int StepTitlePointSize = 10;
 // Alt+1 to Alt+9 and Alt+0 open the first ten offered steps.
 constexpr Qt::Key StepDigits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,
                                   Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9, Qt::Key_0};

@@ -231,6 +231,12 @@ void TestEmulatorProcess::badArgumentsAreUsageErrors()
     QVERIFY(process.waitForFinished(5000));
     QCOMPARE(process.exitCode(), 1);
 
+    process.start(QStringLiteral(QEL_EMULATOR_BINARY), {QStringLiteral("--listen"), m_dir.filePath(QStringLiteral("s")),
+                                                        QStringLiteral("--work-mode"), QStringLiteral("alarm")});
+    QVERIFY(process.waitForFinished(5000));
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY(process.readAllStandardError().contains("--work-mode"));
+
     process.start(QStringLiteral(QEL_EMULATOR_BINARY),
                   {QStringLiteral("--listen"), QStringLiteral("/nonexistent-dir/x/module.sock")});
     QVERIFY(process.waitForFinished(5000));

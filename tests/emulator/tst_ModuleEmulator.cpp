@@ -64,6 +64,8 @@ private slots:
     void usbPasswordDemandedAgainAfterReplug();
     void newConnectionStartsWithAnEmptyQueue();
     void settingsLockFlow();
+    void startsInItsWorkMode_data();
+    void startsInItsWorkMode();
     void faultMute();
     void faultSilentItem();
     void faultBusyStuck();
@@ -411,6 +413,32 @@ void TestModuleEmulator::newConnectionStartsWithAnEmptyQueue()
     const auto answer = next.read(0x8B, 5);
     QVERIFY(answer);
     QCOMPARE(quint8(answer->at(ResponsePayloadOffset)), quint8(5));
+}
+
+void TestModuleEmulator::startsInItsWorkMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<quint32>("modeBits");
+    QTest::newRow("communicator") << int(EmulatedWorkMode::Communicator) << 0u;
+    QTest::newRow("advanced communicator") << int(EmulatedWorkMode::AdvancedCommunicator) << (1u << 26);
+    QTest::newRow("magellan") << int(EmulatedWorkMode::Magellan) << (1u << 27);
+}
+
+// The mode is the control word's bits 26 and 27; the lock's bit beside them stays.
+void TestModuleEmulator::startsInItsWorkMode()
+{
+    QFETCH(int, mode);
+    QFETCH(quint32, modeBits);
+    EmulatorOptions o = options();
+    o.lockPassword = "lockpw";
+    o.workMode = EmulatedWorkMode(mode);
+    ModuleEmulator emulator(o);
+    const QByteArray word = emulator.payload(0x8A);
+    QCOMPARE(word.size(), 4);
+    const quint32 qel2cr = quint32(quint8(word[0])) << 24 | quint32(quint8(word[1])) << 16 |
+                           quint32(quint8(word[2])) << 8 | quint8(word[3]);
+    QCOMPARE(qel2cr & (3u << 26), modeBits);
+    QVERIFY(qel2cr & (1u << 25));
 }
 
 void TestModuleEmulator::settingsLockFlow()

@@ -383,7 +383,8 @@ private slots:
     }
 
     // No page is wider than its place at the window's normal size, in any language and work mode: nothing
-    // is cut at the right edge and no page needs a horizontal scroll bar.
+    // is cut at the right edge, no page needs a horizontal scroll bar, and the buttons below the pages (four
+    // on the summary) show their whole captions.
     void everyPageFitsTheWindowsWidth_data()
     {
         QTest::addColumn<QString>("language");
@@ -414,6 +415,17 @@ private slots:
                                                                            .arg(scroll->viewport()->width())));
             QVERIFY2(!scroll->horizontalScrollBar()->isVisible(), info.page);
             QVERIFY2(!rig.window->windowScrollArea()->horizontalScrollBar()->isVisible(), info.page);
+            ui::WizardSheet* wizard = rig.window->wizard();
+            for (QPushButton* button : {wizard->saveTemplateButton(), wizard->printButton(),
+                                        wizard->exportPdfButton(), wizard->sendButton()}) {
+                if (!button->isVisible())
+                    continue;
+                QVERIFY2(button->width() >= button->sizeHint().width(),
+                         qPrintable(QStringLiteral("%1 on %2: %3 of %4")
+                                        .arg(button->text(), QLatin1String(info.page))
+                                        .arg(button->width())
+                                        .arg(button->sizeHint().width())));
+            }
         }
     }
 
