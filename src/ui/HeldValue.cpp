@@ -40,10 +40,13 @@ constexpr int MaxShownDecimals = 6;
 
 // Shows the hint of a held value before the control's own hint; the language file's hints are set on the
 // controls by name at any time, so the held hint is not stored in their tool tip.
+// Found by its name: the class has no meta-object of its own to be looked up by.
+constexpr char HintFilterName[] = "heldValueHintFilter";
+
 class HintFilter : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit HintFilter(QObject* parent) : QObject(parent) { setObjectName(QLatin1String(HintFilterName)); }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* control = qobject_cast<QWidget*>(watched);
@@ -59,7 +62,7 @@ void mark(QWidget* control, bool held)
     if (held == isHeld(control))
         return;
     if (held) {
-        if (!control->findChild<HintFilter*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!control->findChild<QObject*>(QLatin1String(HintFilterName), Qt::FindDirectChildrenOnly))
             control->installEventFilter(new HintFilter(control));
         control->setProperty(PlainPalette, control->palette());
         QPalette palette = control->palette();

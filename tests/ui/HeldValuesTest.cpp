@@ -280,6 +280,7 @@ private slots:
         QVERIFY(ui::HeldValue::hint(spin).startsWith(hint));
         QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), spin->mapToGlobal(QPoint(2, 2)));
         QVERIFY2(QApplication::sendEvent(spin, &help), "the held hint answers the tool-tip request");
+        QTRY_COMPARE(QToolTip::text(), ui::HeldValue::hint(spin));
         QToolTip::hideText();
 
         // A step from 0 gives 1, still beyond the field; when the edit ends the field's least applies.
