@@ -2,6 +2,7 @@
 // Items of a simulated module set to values that differ from the factory, and the comparison of every item
 // the module holds with what a configuration model says.
 
+#include "BigEndianWords.h"
 #include "CompositeValues.h"
 #include "ConfigModel.h"
 #include "FlagWordMapping.h"
@@ -29,22 +30,6 @@ inline QByteArray trimmed(QByteArray t)
     while (!t.isEmpty() && t.back() == ' ')
         t.chop(1);
     return t;
-}
-
-inline QByteArray be32(quint32 v)
-{
-    QByteArray b(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        b[i] = char(v >> (24 - 8 * i));
-    return b;
-}
-
-inline quint32 word32(const QByteArray& b)
-{
-    quint32 v = 0;
-    for (int i = 0; i < 4; ++i)
-        v = v << 8 | quint8(b.at(i));
-    return v;
 }
 
 // A module whose items all differ from the factory values.

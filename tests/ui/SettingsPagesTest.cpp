@@ -3,6 +3,7 @@
 // copied from the monitoring blocks, and the alarm-server options by work mode.
 #include "WindowRig.h"
 
+#include "BigEndianWords.h"
 #include "CodePage.h"
 #include "LanguageContext.h"
 #include "Led.h"
@@ -21,18 +22,6 @@
 
 using namespace qel;
 using config::ConfigItem;
-
-namespace {
-
-QByteArray be32(quint32 v)
-{
-    QByteArray b(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        b[i] = char(v >> (24 - 8 * i));
-    return b;
-}
-
-} // namespace
 
 class SettingsPagesTest : public QObject
 {

@@ -1,5 +1,6 @@
 // The Main Screen's work modes, the access PIN and the template name, driven as a user would on the real link
 // and the in-process emulated module: no click loses work or leaves the installer without a way on.
+#include "BigEndianWords.h"
 #include "ConfigModel.h"
 #include "LanguageContext.h"
 #include "MainScreen.h"
@@ -31,22 +32,6 @@ constexpr quint8 Qel2cr = 0x8A;
 constexpr quint8 AccessPin = 0x94;
 constexpr quint32 AdvancedModeBit = 1u << 26;
 constexpr quint32 MagellanModeBit = 1u << 27;
-
-QByteArray be32(quint32 v)
-{
-    QByteArray b(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        b[i] = char(v >> (24 - 8 * i));
-    return b;
-}
-
-quint32 word32(const QByteArray& b)
-{
-    quint32 v = 0;
-    for (int i = 0; i < 4; ++i)
-        v = v << 8 | quint8(b.at(i));
-    return v;
-}
 
 std::function<void(emu::ModuleEmulator&)> holdingQel2cr(quint32 word)
 {
