@@ -290,7 +290,7 @@ void MainWindow::onFactoryDefault()
 void MainWindow::applyOffered()
 {
     const OfferContext context{m_controller->moduleClass(), m_model.number(config::ConfigItem::WorkMode),
-                               m_model.context().firmwareVersion()};
+                               m_model.context().firmwareVersion(), m_modesSeen};
     applyOfferedControls(this, context);
     for (const WizardPageInfo& info : WizardPages)
         m_wizard->setPageOffered(info.index, pageOffered(info.index, context));
@@ -527,6 +527,7 @@ void MainWindow::applyLockState(bool locked, bool wrongPassword)
 void MainWindow::applyWorkMode()
 {
     const int mode = m_model.number(config::ConfigItem::WorkMode);
+    m_modesSeen |= 1 << mode;
     m_mainScreen->showWorkMode(mode);
     if (QRadioButton* button = m_mainScreen->modeButton(mode))
         m_wizard->setStepTitle(button->text());
@@ -544,6 +545,7 @@ void MainWindow::applyModuleClass()
 
 void MainWindow::moduleRemoved()
 {
+    m_modesSeen = 0;
     m_mainScreen->loadTemplateButton()->hide();
     m_mainScreen->factoryDefaultButton()->hide();
     m_connectPrompt->show();

@@ -124,6 +124,7 @@ private:
     int m_blinking = 0;
     int m_blinkTicks = 0;
     bool m_modeChangeConfirmed = false;
+    int m_modesSeen = 0; // the work modes shown since the module was plugged in (OfferContext)
     bool m_escapePressed = false;
     bool m_locked = false;
 };

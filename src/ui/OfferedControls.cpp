@@ -33,8 +33,8 @@ struct OfferRule
 // Pages are listed by index below; these are the other controls.
 constexpr OfferRule ControlRules[] = {
     {"TntRadioButton11", Condition::NotAdvancedCapable, Hide},
-    // The two modes nobody picks here are shown while the module is in one of them, so that it shows its
-    // mode and a change away from it is a choice.
+    // The two modes nobody picks here are shown once the module has been in one of them, so that it shows
+    // its mode, a change away from it is a choice, and the choice can be taken back.
     {"TntRadioButton9", Condition::NotAlarmSystemMode, Hide},
     {"TntRadioButton12", Condition::NotMagellanMode, Hide},
     {"accessPinPanel", Condition::NotCommunicatorMode, Hide}, // the users page's access PIN
@@ -88,9 +88,9 @@ bool holds(Condition condition, const OfferContext& c)
     case Condition::NoAlarmServerMode:
         return c.workMode != config::AdvancedCommunicator && c.workMode != config::Magellan;
     case Condition::NotAlarmSystemMode:
-        return c.workMode != config::AlarmSystem;
+        return c.workMode != config::AlarmSystem && !(c.modesSeen & (1 << config::AlarmSystem));
     case Condition::NotMagellanMode:
-        return c.workMode != config::Magellan;
+        return c.workMode != config::Magellan && !(c.modesSeen & (1 << config::Magellan));
     case Condition::NoSimPin:
         return !protocol::hasFeature(c.firmwareVersion, protocol::Feature::SimPin);
     }

@@ -14,6 +14,8 @@ struct OfferContext
     config::ModuleClass moduleClass;
     int workMode = 0;
     int firmwareVersion = 0;
+    // Bit n set: the configuration has been in work mode n since the module was plugged in.
+    int modesSeen = 0;
 };
 
 // Applies the table to every named control under root.

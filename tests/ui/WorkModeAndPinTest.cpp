@@ -85,7 +85,7 @@ private slots:
     }
 
     // A module in the Magellan mode shows that mode, selected, with its own description; leaving it is a
-    // change like any other (phrase 80), and No keeps it.
+    // change like any other (phrase 80), No keeps it, and after Yes the mode can still be chosen again.
     void aModuleInMagellanModeShowsItsMode()
     {
         WindowRig rig({}, "Language=English\r\n", holdingQel2cr(MagellanModeBit));
@@ -109,8 +109,14 @@ private slots:
         screen->modeButton(config::Communicator)->click();
         QCOMPARE(rig.model().number(ConfigItem::WorkMode), int(config::Communicator));
         QVERIFY(screen->modeButton(config::Communicator)->isChecked());
-        QVERIFY2(!magellan->isVisible(), "nobody picks the Magellan mode here");
         QCOMPARE(rig.find<QPlainTextEdit>("TntMemo2")->toPlainText(), description(54));
+        QVERIFY2(magellan->isVisible(), "the module's own mode can be taken back");
+        QVERIFY(!magellan->isChecked());
+
+        magellan->click();
+        QCOMPARE(rig.model().number(ConfigItem::WorkMode), int(config::Magellan));
+        QVERIFY(magellan->isChecked());
+        QCOMPARE(rig.find<QPlainTextEdit>("TntMemo2")->toPlainText(), description(lang::phrase::MagellanDescription));
     }
 
     // Where the PIN panel is hidden the module's own PIN, however short, is written back as it is; in the
