@@ -49,7 +49,7 @@ struct ElementSlot
 struct InputState
 {
     InputFlags flags;
-    int sensitivityMs = 400; // 400 to 2500 in steps of 100
+    int sensitivityMs = 400; // 400 to 2500 in steps of 100 as edited; a module's own value may lie beyond
     int violations = 0;
     int noReactionSeconds = 0;
     // Index into the Contact ID description table; the table's size selects the custom event (Alarm System

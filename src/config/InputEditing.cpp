@@ -139,7 +139,8 @@ void ShowInput(ConfigModel& m, int input)
     const InputRecord& r = m.inputRecord(input);
     InputState s = m.inputState(input);
     s.flags = RecordCodecs::decodeInputCr(r.CR);
-    s.sensitivityMs = std::clamp(r.Sensivity * SensitivityStepMs, MinSensitivityMs, MaxSensitivityMs);
+    // As the module holds it, also beyond what the spin offers: the page marks such a value and keeps it.
+    s.sensitivityMs = r.Sensivity * SensitivityStepMs;
     s.violations = r.Violations;
     s.noReactionSeconds = r.NoSenseInterval;
     if (const auto e = CidBlock::decode(r.CID)) {

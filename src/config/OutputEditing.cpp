@@ -51,8 +51,9 @@ void ShowOutput(ConfigModel& m, int output)
     s.flags.pulse = f.pulse;
     s.flags.sirenConfirmation = f.sirenConfirmation;
     s.flags.inversion = f.inversion;
-    // The duration picker keeps 1 second to the mode's maximum.
-    s.durationSeconds = std::clamp(int(r.ImpLength), 1, durationLimit(s.flags.mode));
+    // The mode's maximum is a rule of the mode; a duration below the picker's least (0) is the module's own
+    // value, shown as it is and kept until the user changes it.
+    s.durationSeconds = std::min(int(r.ImpLength), durationLimit(s.flags.mode));
     m.setOutputState(output, s);
 }
 
@@ -130,7 +131,7 @@ void applyFunctionRule(ConfigModel& m, int output, bool readOutRunning, const Re
     }
     if (pulseOnly(s.flags.mode))
         s.flags.pulse = true;
-    s.durationSeconds = std::clamp(s.durationSeconds, 1, durationLimit(s.flags.mode));
+    s.durationSeconds = std::min(s.durationSeconds, durationLimit(s.flags.mode));
     m.setOutputState(output, s);
 }
 

@@ -219,12 +219,13 @@ TEST(ConfigModel, ShowInputFindsTheEventAndItsNumbers)
     m.setCidDescriptions(descriptions());
     InputRecord r = m.inputRecord(1);
     r.CR = 0x61;
-    r.Sensivity = 30;                          // beyond the spin edit: 2500 ms
+    r.Sensivity = 30;                          // beyond the spin edit, kept as the module holds it
     r.CID = QByteArray::fromHex("0740100005"); // qualifier 7: code 3401, zone 5
     m.setInputRecord(1, r);
     InputEditing::ShowInput(m, 1);
     EXPECT_EQ(m.inputState(1).eventIndex, 4) << "3401 is no description: the custom item after the last one";
-    EXPECT_EQ(m.inputState(1).sensitivityMs, 2500);
+    EXPECT_EQ(m.inputState(1).sensitivityMs, 3000);
+    EXPECT_EQ(InputEditing::EncodeInput(m, 1).Sensivity, 30);
     EXPECT_TRUE(m.inputState(1).customRestore);
     EXPECT_EQ(m.inputState(1).customEventCode, QByteArray("401"));
     EXPECT_EQ(InputEditing::EncodeInput(m, 1).CID, r.CID) << "the custom event keeps the stored block";
@@ -381,7 +382,8 @@ TEST(ConfigModel, OutputsInModuleFormAndShown)
     m.setOutputState(1, before);
     OutputEditing::ShowOutput(m, 1);
     EXPECT_EQ(m.outputState(1).flags.mode, 2) << "Siren is not offered outside Alarm System: mode unchanged";
-    EXPECT_EQ(m.outputState(1).durationSeconds, 1) << "a zero duration becomes one second";
+    EXPECT_EQ(m.outputState(1).durationSeconds, 0) << "a zero duration is the module's own, kept";
+    EXPECT_EQ(OutputEditing::EncodeOutput(m, 1).ImpLength, 0);
 }
 
 TEST(ConfigModel, DefaultNamesAndPhrases)

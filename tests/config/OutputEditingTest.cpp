@@ -50,7 +50,7 @@ TEST(OutputEditing, FunctionRuleForcesPulseAndCapsArmStatus)
     ConfigModel m;
     setOutput(m, 0, 0, true, 0);
     OutputEditing::applyFunctionRule(m, 0, false);
-    EXPECT_EQ(m.outputState(0).durationSeconds, 1) << "a zero duration becomes one second";
+    EXPECT_EQ(m.outputState(0).durationSeconds, 0) << "the rule leaves a zero duration as the module held it";
 }
 
 TEST(OutputEditing, NonManualOutputAsksWhetherItsNumbersKeepIt)

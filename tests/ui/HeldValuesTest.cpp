@@ -201,22 +201,17 @@ const ControlRow ControlRows[] = {
          return n(v) == 0 ? QString() : QStringLiteral("Input 2 - ") + (n(v) <= 3 ? inputFunctionName(v) : heldEntry(inputFunctionName(v)));
      },
      input2HasEvent},
-    // The input's sensitivity keeps the spin's 400 to 2500 ms when a record is shown.
-    {Kind::Panel, "input 2 sensitivity", "input2SensitivitySpin", 2, {0x8F, 1, 3, 1, 0, 8}, numbers({3, 4, 5, 24, 25, 26}),
-     [](const QVariant&) { return true; },
-     [](const QVariant& v) { return QString::number(std::clamp(int(n(v)), 4, 25) * 100); },
-     [](const QVariant& v) { return QStringLiteral("Sensitivity\t%1 ms").arg(std::clamp(int(n(v)), 4, 25) * 100); },
-     input2SendsSms},
+    {Kind::Panel, "input 2 sensitivity", "input2SensitivitySpin", 2, {0x8F, 1, 3, 1, 0, 8},
+     numbers({0, 3, 4, 5, 24, 25, 26, 255}), [](const QVariant& v) { return n(v) >= 4 && n(v) <= 25; },
+     [](const QVariant& v) { return QString::number(n(v) * 100); },
+     [](const QVariant& v) { return QStringLiteral("Sensitivity\t%1 ms").arg(n(v) * 100); }, input2SendsSms},
     {Kind::Panel, "input 2 no reaction", "input2NoReactionTime", 2, {0x8F, 1, 4, 2, 0, 16}, numbers({0, 65535}),
      [](const QVariant&) { return true; },
      [](const QVariant& v) { return QTime(0, 0).addSecs(int(n(v))).toString(QStringLiteral("HH:mm:ss")); }, {},
      input2SendsSms},
-    // A duration of 0 is shown as the picker's least, one second.
     {Kind::Panel, "output 1 duration", "DaTiDuration1", 3, {0x92, 0, 2, 2, 0, 16}, numbers({0, 1, 65535}),
-     [](const QVariant&) { return true; },
-     [](const QVariant& v) {
-         return QTime(0, 0).addSecs(std::max(1, int(n(v)))).toString(QStringLiteral("HH:mm:ss"));
-     },
+     [](const QVariant& v) { return n(v) >= 1; },
+     [](const QVariant& v) { return QTime(0, 0).addSecs(int(n(v))).toString(QStringLiteral("HH:mm:ss")); },
      {}, output1Pulses},
     {Kind::Edit, "channel 1 address", "Edit1", 1, {0x80, 0, 0, 50},
      {QByteArray("a.example:1"), QByteArray(43, 'h') + ":1", QByteArray(44, 'h') + ":1", QByteArray(45, 'h') + ":1",

@@ -139,8 +139,7 @@ QByteArray seededData(Seeded& s, quint8 code, int index, int size, Mode mode, in
     case 0x9E:
         return s.word(s.number(0x10000), 2);
     case 0x8F: {
-        // Function "Not used", "Send CID" or "Send SMS", NO/NC, 24H, Restore; the sensitivity within the
-        // spin's 400 to 2500 ms (a value beyond is the held-values table's).
+        // Function "Not used", "Send CID" or "Send SMS", NO/NC, 24H, Restore; any sensitivity.
         // The Contact ID block holds an event no description names (codes 900 to 999), which the page offers
         // as the custom event and sends as it came; a block that names a described event is rewritten from
         // the event's slots, and "Send CID" without an event is refused.
@@ -149,7 +148,7 @@ QByteArray seededData(Seeded& s, quint8 code, int index, int size, Mode mode, in
         const quint8 cr = quint8(function | (s.number(256) & 0x68));
         const QByteArray event = QByteArray::number(900 + s.number(100));
         const QByteArray block = config::CidBlock::encodeCustom(s.number(2), event, int(s.number(100)), int(s.number(1000)));
-        return QByteArray(1, char(cr)) + s.bytes(1) + char(4 + s.number(22)) + s.bytes(2) + block;
+        return QByteArray(1, char(cr)) + s.bytes(1) + s.bytes(1) + s.bytes(2) + block;
     }
     case 0x92: {
         // The communicator functions, "Pulse" and "Inversion"; a duration of at least a second. The
