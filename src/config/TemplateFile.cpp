@@ -146,9 +146,9 @@ std::optional<QByteArray> parseHexPairs(const QByteArray& text)
 void applyAll(Applier& a, ConfigModel& m, UserFlagPanel& panel)
 {
     CompositeValues::applyConnectionString(m, Channel::First,
-                                           ValueCodecs::splitTemplateConnectionString(a.text("ConnectionString1")));
+                                           ValueCodecs::splitConnectionString(a.text("ConnectionString1")));
     CompositeValues::applyConnectionString(m, Channel::Second,
-                                           ValueCodecs::splitTemplateConnectionString(a.text("ConnectionString2")));
+                                           ValueCodecs::splitConnectionString(a.text("ConnectionString2")));
 
     m.setText(I::Apn, a.text("APN"));
     m.setText(I::ApnUserName, a.text("UserName"));

@@ -7,18 +7,8 @@ namespace qel::config::ValueCodecs {
 
 namespace {
 
-constexpr int MaxPortLength = 5;
 constexpr int AccessPinDigits = 8;
 constexpr int KeyTextLength = 32;
-
-bool allDigits(const QByteArray& text)
-{
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-    }
-    return true;
-}
 
 int hexValue(char c)
 {
@@ -36,14 +26,6 @@ char hexDigit(int nibble)
     return "0123456789ABCDEF"[nibble & 0xF];
 }
 
-AddressAndPort splitAtColon(const QByteArray& text)
-{
-    const qsizetype colon = text.indexOf(':');
-    if (colon < 0)
-        return {text, {}};
-    return {text.left(colon), text.mid(colon + 1)};
-}
-
 } // namespace
 
 QByteArray joinConnectionString(const QByteArray& address, const QByteArray& port)
@@ -51,17 +33,12 @@ QByteArray joinConnectionString(const QByteArray& address, const QByteArray& por
     return port.isEmpty() ? address : address + ':' + port;
 }
 
-AddressAndPort splitReceivedConnectionString(const QByteArray& text)
+AddressAndPort splitConnectionString(const QByteArray& text)
 {
-    AddressAndPort parts = splitAtColon(text);
-    if (parts.port.isEmpty() || parts.port.size() > MaxPortLength || !allDigits(parts.port))
-        parts.port.clear();
-    return parts;
-}
-
-AddressAndPort splitTemplateConnectionString(const QByteArray& text)
-{
-    return splitAtColon(text);
+    const qsizetype colon = text.indexOf(':');
+    if (colon < 0)
+        return {text, {}};
+    return {text.left(colon), text.mid(colon + 1)};
 }
 
 Encoded<quint32> encodeAccessPin(const QByteArray& pin)

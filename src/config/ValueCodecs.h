@@ -47,10 +47,9 @@ namespace ValueCodecs {
 
 // Address, then ":" and the port when the port is not empty.
 QByteArray joinConnectionString(const QByteArray& address, const QByteArray& port);
-// As received from the module: split at the first ":"; the port is kept only when it is 1 to 5 digits.
-AddressAndPort splitReceivedConnectionString(const QByteArray& text);
-// As read from a template: split at the first ":", no check of the port.
-AddressAndPort splitTemplateConnectionString(const QByteArray& text);
+// Split at the first ":", the port kept as it stands (a port the field does not offer is shown as held and
+// goes back unchanged), so that joining the parts gives the text again.
+AddressAndPort splitConnectionString(const QByteArray& text);
 
 // The PIN's digits as nibbles from the top, the nibbles after the last digit 15. A non-digit fails.
 Encoded<quint32> encodeAccessPin(const QByteArray& pin);

@@ -105,7 +105,7 @@ void ReadBackHandlers::bind(TQEL2* link)
 void ReadBackHandlers::connectionString(Channel channel, const QByteArray& text)
 {
     config::CompositeValues::applyConnectionString(*m_model, channel,
-                                                   config::ValueCodecs::splitReceivedConnectionString(text));
+                                                   config::ValueCodecs::splitConnectionString(text));
 }
 
 void ReadBackHandlers::plainText(ConfigItem item, const QByteArray& text)

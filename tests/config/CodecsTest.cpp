@@ -131,15 +131,17 @@ TEST(ConnectionString, JoinAndSplit)
         AddressAndPort parts;
     } cases[] = {
         {"10.0.0.1:5000", {"10.0.0.1", "5000"}},
-        {"10.0.0.1:50a0", {"10.0.0.1", ""}},
-        {"10.0.0.1:123456", {"10.0.0.1", ""}},
+        {"10.0.0.1:50a0", {"10.0.0.1", "50a0"}},
+        {"10.0.0.1:123456", {"10.0.0.1", "123456"}},
         {"receiver.example", {"receiver.example", ""}},
-        {"a:1:2", {"a", ""}},
+        {"a:1:2", {"a", "1:2"}},
         {":7", {"", "7"}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(splitReceivedConnectionString(c.received), c.parts) << c.received.constData();
-    EXPECT_EQ(splitTemplateConnectionString("a:1:2"), (AddressAndPort{"a", "1:2"}));
+    // A port the field does not offer is kept, so that the module gets back what it held.
+    for (const Case& c : cases) {
+        EXPECT_EQ(splitConnectionString(c.received), c.parts) << c.received.constData();
+        EXPECT_EQ(joinConnectionString(c.parts.address, c.parts.port), c.received) << c.received.constData();
+    }
 }
 
 TEST(AccessPin, EncodeDecodeTable)

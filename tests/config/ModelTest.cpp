@@ -479,8 +479,8 @@ TEST(ConfigModel, WordsAndCompositeValuesThroughTheModel)
     EXPECT_EQ(CompositeValues::encodeEncryptionKey(m, Channel::First).error.message, QStringLiteral("Ne HEX XY"));
     CompositeValues::applyKissOff(m, 1600);
     EXPECT_DOUBLE_EQ(m.real(I::KissOff), 0.8);
-    CompositeValues::applyConnectionString(m, Channel::First, ValueCodecs::splitReceivedConnectionString("host:12a"));
-    EXPECT_EQ(CompositeValues::connectionString(m, Channel::First), QByteArray("host"));
+    CompositeValues::applyConnectionString(m, Channel::First, ValueCodecs::splitConnectionString("host:12a"));
+    EXPECT_EQ(CompositeValues::connectionString(m, Channel::First), QByteArray("host:12a"));
 }
 
 TEST(ConfigModel, HelpTextPieces)

@@ -39,7 +39,7 @@ TEST(LoaderReadBack, ConnectionStringSplitsIntoAddressAndPort)
     };
     const Case cases[] = {
         {"host.example:5001", "host.example", "5001"},
-        {"10.0.0.1:50a1", "10.0.0.1", ""},
+        {"10.0.0.1:50a1", "10.0.0.1", "50a1"}, // kept as the module holds it; the field marks it
         {"no-colon", "no-colon", ""},
     };
     for (const Case& c : cases) {

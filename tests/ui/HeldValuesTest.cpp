@@ -176,8 +176,7 @@ QString portShown(const QVariant& v)
 {
     const QByteArray text = v.toByteArray();
     const qsizetype colon = text.indexOf(':');
-    const QByteArray port = colon < 0 ? QByteArray() : text.mid(colon + 1);
-    return port.size() <= 5 ? QString::fromLatin1(port) : QString();
+    return colon < 0 ? QString() : QString::fromLatin1(text.mid(colon + 1));
 }
 
 const ControlRow ControlRows[] = {
@@ -221,8 +220,13 @@ const ControlRow ControlRows[] = {
      [](const QVariant& v) { return QStringLiteral("Address:\t\t") + QString::fromLatin1(v.toByteArray()); },
      reportingChannel},
     {Kind::Edit, "channel 1 port", "TntEdit2", 1, {0x80, 0, 0, 50},
-     {QByteArray("a.example:1234"), QByteArray("a.example:12345")},
-     [](const QVariant&) { return true; }, portShown,
+     {QByteArray("a.example:1234"), QByteArray("a.example:12345"), QByteArray("a.example:123456"),
+      QByteArray("a.example:12a")},
+     [](const QVariant& v) {
+         const QString port = portShown(v);
+         return port.size() <= 5 && std::all_of(port.begin(), port.end(), [](QChar c) { return c.isDigit(); });
+     },
+     portShown,
      [](const QVariant& v) {
          return QStringLiteral("Address:\t\ta.example") + (portShown(v).isEmpty() ? QString() : QLatin1Char(':') + portShown(v));
      },
