@@ -226,8 +226,8 @@ void LoaderController::onApplyTick()
         config::InputEditing::ShowInput(*m_model, i);
     for (int o = 0; o < config::ConfigModel::OutputCount; ++o)
         config::OutputEditing::ShowOutput(*m_model, o);
+    // The rules include each output's function rule.
     config::ConfigRules::settle(*m_model, m_panel);
-    runOutputFunctionRules();
     endReadOutUpdate();
     recordHistory();
     m_ui->applyWorkMode();
@@ -257,8 +257,8 @@ bool LoaderController::askOutputControlRemoval(int output, const QList<int>& ent
     return m_ui->askYesNo(lang::phrase::OutputControlQuestion, text);
 }
 
-// After a read-out and a template load: what the module or the template holds is shown as it is; the
-// question belongs to the user's own choice of a function (changeOutputFunction).
+// When the outputs arrive in a read-out and after a template load, before the panels are shown again: the
+// question belongs to the user's own choice of a function (changeOutputFunction), so none is asked here.
 void LoaderController::runOutputFunctionRules()
 {
     for (int o = 0; o < config::ConfigModel::OutputCount; ++o)

@@ -38,11 +38,11 @@ constexpr char PlainPalette[] = "heldPlainPalette";
 constexpr int HeldEntryRole = Qt::UserRole + 100;
 constexpr int MaxShownDecimals = 6;
 
-// Shows the hint of a held value before the control's own hint; the language file's hints are set on the
-// controls by name at any time, so the held hint is not stored in their tool tip.
-// Found by its name: the class has no meta-object of its own to be looked up by.
+// Found by its name: the filter has no meta-object of its own to be looked up by.
 constexpr char HintFilterName[] = "heldValueHintFilter";
 
+// Shows the hint of a held value before the control's own hint; the language file's hints are set on the
+// controls by name at any time, so the held hint is not stored in their tool tip.
 class HintFilter : public QObject
 {
 public:

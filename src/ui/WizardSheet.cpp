@@ -1,7 +1,7 @@
 #include "WizardSheet.h"
 
-#include "CodePage.h"
 #include "LanguageContext.h"
+#include "LanguageFileCaptions.h"
 #include "TabOrder.h"
 #include "pages/AdvancedPage.h"
 #include "pages/InputsPage.h"
@@ -57,17 +57,6 @@ void reserveHighlightedSize(QLabel* step)
     step->setMinimumSize(metrics.horizontalAdvance(step->text()) + 2, metrics.height());
 }
 
-// The caption of the component of that name in a language, or nothing.
-QByteArray componentCaption(const lang::tkalba& language, const QByteArray& name)
-{
-    for (const lang::tforma& form : language.Forms) {
-        for (const lang::tkomponentas& component : form.Components) {
-            if (component.Name.compare(name, Qt::CaseInsensitive) == 0)
-                return component.Caption;
-        }
-    }
-    return {};
-}
 constexpr char IndexProperty[] = "stepIndex";
 
 ConfigPage* makePage(int index)
@@ -246,12 +235,11 @@ int WizardSheet::stepListWidth() const
     for (const WizardPageInfo& info : WizardPages)
         steps << QString::fromLatin1(info.title);
     for (const lang::tkalba& language : lang::LanguageContext::instance().table()) {
-        for (const WizardPageInfo& info : WizardPages) {
-            if (info.titlePhrase >= 1 && info.titlePhrase <= language.Phrases.size())
-                steps << lang::ConvertToUnicode(language.Phrases[info.titlePhrase - 1].Text, language.CodePage);
-        }
+        const config::LanguageFileCaptions captions(&language, language.CodePage);
+        for (const WizardPageInfo& info : WizardPages)
+            steps << captions.phrase(info.titlePhrase);
         for (const QByteArray& name : m_stepTitleSources)
-            titles << lang::ConvertToUnicode(componentCaption(language, name), language.CodePage);
+            titles << captions.caption(QString::fromLatin1(name));
     }
     const QFontMetrics stepMetrics(boldFont(m_steps[0]->font(), CurrentStepPointSize));
     const QFontMetrics titleMetrics(boldFont(m_stepTitle->font(), StepTitlePointSize));
