@@ -26,7 +26,7 @@
 #include "TextPrompt.h"
 #include "WizardSheet.h"
 #include "pages/ConfigPage.h"
-#include "pages/SummaryPage.h"
+#include "pages/summary/SummaryPage.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

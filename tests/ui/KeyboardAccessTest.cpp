@@ -11,8 +11,8 @@
 #include "VoicePhraseMenu.h"
 #include "WindowRig.h"
 #include "WizardSheet.h"
-#include "pages/SummaryPage.h"
-#include "pages/VoiceIndexPage.h"
+#include "pages/summary/SummaryPage.h"
+#include "pages/voiceindex/VoiceIndexPage.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

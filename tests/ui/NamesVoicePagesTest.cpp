@@ -11,8 +11,8 @@
 #include "WindowRig.h"
 #include "ZoneVoiceTree.h"
 #include "ZoneVoiceTreeModel.h"
-#include "pages/NamesPage.h"
-#include "pages/VoiceIndexPage.h"
+#include "pages/names/NamesPage.h"
+#include "pages/voiceindex/VoiceIndexPage.h"
 
 #include <QComboBox>
 #include <QLabel>
