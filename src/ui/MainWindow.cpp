@@ -178,7 +178,6 @@ MainWindow::MainWindow(HidBus* bus, MainWindowOptions options, QWidget* parent)
     for (int mode : {config::Communicator, config::AlarmSystem, config::AdvancedCommunicator, config::Magellan})
         modeButtons << m_mainScreen->modeButton(mode)->objectName().toLatin1();
     m_wizard->setStepTitleSources(modeButtons);
-    connect(m_wizard, &WizardSheet::stepClicked, this, &MainWindow::onStepClicked);
     connect(m_wizard, &WizardSheet::cancelClicked, this, &MainWindow::onCancel);
     connect(m_wizard->sendButton(), &QPushButton::clicked, this, [this] { m_controller->sendToModule(); });
     connect(m_wizard->printButton(), &QPushButton::clicked, this, &MainWindow::printSummary);
@@ -242,12 +241,6 @@ void MainWindow::openConfiguration()
     m_wizard->open();
     m_pages->setCurrentIndex(WizardSheetIndex);
     m_wizard->focusCurrentPage();
-}
-
-void MainWindow::onStepClicked(int fromPage, int)
-{
-    if (fromPage == UsersPageIndex)
-        m_controller->userPanel().storeSelected();
 }
 
 void MainWindow::onCancel()

@@ -93,7 +93,6 @@ protected:
 private:
     void onConnected();
     void onWorkModePressed(int mode);
-    void onStepClicked(int fromPage, int toPage);
     void onCancel();
     void onFactoryDefault();
     void printSummary();
