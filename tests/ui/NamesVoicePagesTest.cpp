@@ -3,6 +3,7 @@
 #include "ConfigModel.h"
 #include "ElementPicker.h"
 #include "LanguageContext.h"
+#include "LanguageSwitch.h"
 #include "MainScreen.h"
 #include "MessageDialog.h"
 #include "TextGrid.h"
@@ -63,7 +64,7 @@ void switchLanguage(WindowRig& rig, const QString& language)
 {
     QComboBox* languages = rig.window->mainScreen()->languageList();
     languages->setCurrentIndex(languages->findText(language));
-    rig.window->switchLanguage(true);
+    rig.window->languageSwitch().run(true);
 }
 
 ui::NamesPage* namesPage(WindowRig& rig)
