@@ -14,6 +14,7 @@
 #include "PhraseNumbers.h"
 #include "ProgressDialog.h"
 #include "QtTranslation.h"
+#include "TemplateActions.h"
 #include "TemplateFile.h"
 #include "TypedText.h"
 #include "VirtualHidBus.h"
@@ -584,7 +585,7 @@ void WindowTextsTest::templateErrorsAreToldInTheLanguage()
     blocker.close();
     const QString nowhere = dir_.filePath(QStringLiteral("blocker/t.tpl"));
     MessageDialog::setNextAnswer(MessageDialog::ResultOk);
-    QVERIFY(!window_->saveTemplate(nowhere));
+    QVERIFY(!window_->templateActions().save(nowhere));
     QCOMPARE(MessageDialog::shownCount(), 1);
     QVERIFY2(MessageDialog::lastText().startsWith(lang::GetWidePhrase(lang::phrase::TemplateNotSaved) +
                                                    QLatin1Char(' ') + QDir::toNativeSeparators(nowhere)),
@@ -594,7 +595,7 @@ void WindowTextsTest::templateErrorsAreToldInTheLanguage()
     QVERIFY(config::TemplateFile::save(klingon, config::ConfigModel(), "Klingon",
                                        ui::MainWindowOptions().templatePassPhrase));
     MessageDialog::setNextAnswer(MessageDialog::ResultOk);
-    window_->loadTemplate(klingon);
+    window_->templateActions().load(klingon);
     QCOMPARE(MessageDialog::shownCount(), 2);
     QCOMPARE(MessageDialog::lastText(),
              lang::GetWidePhrase(lang::phrase::TemplateLanguageMissing).arg(QStringLiteral("Klingon")));

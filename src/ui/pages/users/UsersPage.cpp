@@ -346,6 +346,12 @@ void UsersPage::attach(const PageContext& context)
     showAccessPin();
 }
 
+void UsersPage::pageLeft()
+{
+    if (context().controller)
+        panel().storeSelected();
+}
+
 void UsersPage::applyLanguage()
 {
     auto& languages = lang::LanguageContext::instance();
