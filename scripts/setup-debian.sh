@@ -11,6 +11,7 @@ packages=(
     clang libclang-rt-14-dev
     xvfb xauth fonts-dejavu-core
     poppler-utils
+    python3
     lintian desktop-file-utils appstream dpkg-dev fakeroot file bash-completion
 )
 

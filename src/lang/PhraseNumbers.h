@@ -62,7 +62,7 @@ inline constexpr int TemplateLoaded = 105;
 inline constexpr int TemplateBadValue = 106;
 inline constexpr int TemplateFileError = 107;
 
-// Phrases added after the event names (src/lang/tools/phrases_*.py), by area.
+// Phrases added after the event names (tools/data/phrases_*.py), by area.
 
 // The window's own texts and dialogs.
 inline constexpr int NoTemplate = 344;    // the template name before any template was loaded

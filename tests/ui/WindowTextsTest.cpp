@@ -14,6 +14,7 @@
 #include "PhraseNumbers.h"
 #include "ProgressDialog.h"
 #include "QtTranslation.h"
+#include "SummaryCaptions.h"
 #include "TemplateActions.h"
 #include "TemplateFile.h"
 #include "TypedText.h"
@@ -249,6 +250,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void everyDesignTextHasItsLineInEveryLanguage();
+    void everyDesignTextIsItsEnglishLine();
+    void theSummarysDefaultsWithoutALineAreTheWindowsOwnTexts();
     void switchingTheLanguageReachesEveryLine_data();
     void switchingTheLanguageReachesEveryLine();
     void theShippedFileChecksDone_data();
@@ -341,6 +344,65 @@ void WindowTextsTest::everyDesignTextHasItsLineInEveryLanguage()
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
     QCOMPARE(tooLong, QStringList());
+}
+
+// A design text is what a control shows before the language file reaches it: the same words as its English
+// line, so that the English of the window is written in one place (the language file's tables in tools/data)
+// and a caption mended there cannot leave the old words in the page code.
+void WindowTextsTest::everyDesignTextIsItsEnglishLine()
+{
+    // The Log page of service mode keeps the original's own design texts: the two testing buttons its
+    // Lithuanian service texts, the save button "SaveLog" (the name the manual gives it).
+    const QStringList serviceTexts{QStringLiteral("addTestNumberButton"), QStringLiteral("TntButton25"),
+                                   QStringLiteral("saveLogButton")};
+    const lang::tkalba& english = lang::LanguageContext::instance().table().first();
+    QCOMPARE(english.Name, QByteArray("English"));
+    QStringList differing;
+    int compared = 0;
+    for (const NamedText& control : designTexts_) {
+        const lang::tforma* form = findForm(english, control.form);
+        const lang::tkomponentas* line = form ? findComponent(*form, control.name) : nullptr;
+        if (!line || serviceTexts.contains(control.name))
+            continue;
+        ++compared;
+        if (control.text != wide(english, line->Caption))
+            differing << control.form + QLatin1Char('.') + control.name + QStringLiteral(": \"") + control.text +
+                             QStringLiteral("\" in the code, \"") + wide(english, line->Caption) +
+                             QStringLiteral("\" in the language file");
+    }
+    QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1Char('\n'))));
+    QVERIFY(compared > 100);
+}
+
+// The summary's English defaults of the controls the window fills itself (they have no line in the language
+// file) are the window's own English: the design texts of the output check boxes, and the receivers'
+// protocols as the window lists them for a module that knows "Fibro" (the emulated 4005, read out).
+void WindowTextsTest::theSummarysDefaultsWithoutALineAreTheWindowsOwnTexts()
+{
+    const lang::tforma* form = findForm(lang::LanguageContext::instance().table().first(), QStringLiteral("TForm1"));
+    QVERIFY(form);
+    QStringList differing;
+    int compared = 0;
+    for (const config::SummaryCaptionDefault& row : config::summaryCaptionDefaults()) {
+        const QString name = QString::fromLatin1(row.objectName);
+        if (findComponent(*form, name))
+            continue;
+        QWidget* control = findNamed(window_.get(), row.objectName);
+        QVERIFY2(control, row.objectName);
+        QString own = shownText(control);
+        if (!qobject_cast<QComboBox*>(control)) {
+            const auto design = std::find_if(designTexts_.cbegin(), designTexts_.cend(),
+                                             [&name](const NamedText& text) { return text.name == name; });
+            QVERIFY2(design != designTexts_.cend(), row.objectName);
+            own = design->text;
+        }
+        ++compared;
+        if (own != QString::fromUtf8(row.english))
+            differing << name + QStringLiteral(": \"") + own + QStringLiteral("\" in the window, \"") +
+                             QString::fromUtf8(row.english) + QStringLiteral("\" in the summary's defaults");
+    }
+    QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1Char('\n'))));
+    QVERIFY(compared > 0);
 }
 
 void WindowTextsTest::switchingTheLanguageReachesEveryLine_data()

@@ -7,17 +7,15 @@ line per control that shows a text, named by the control's objectName), then its
 Phrase n is the n-th entry of a language's list. Phrases 1-155 are the loader's own. The Contact ID events
 of data/CID_Descriptions.txt name their phrases: 110-139 hold a caption and backslash-separated help lines,
 156 up a caption alone. The events, their codes, phrase numbers and names in every language come from
-src/config/tools/contact_id_events.py, which also writes CID_Descriptions.txt, so the two files always agree;
+contact_id_events.py, from which make_data_files.py writes CID_Descriptions.txt, so the two files agree;
 the help lines of 110-139 are kept here. Phrases added later follow the event names (phrases_*.py), so the
 numbers of existing phrases never move.
 """
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "config", "tools"))
-from contact_id_events import EVENTS, HELP_PHRASES, last_phrase  # noqa: E402
-
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from contact_id_events import EVENTS, HELP_PHRASES, last_phrase  # noqa: E402
 from comp_helpers import leds  # noqa: E402
 # The configuration pages' components, one module per group of pages (their captions in the three languages).
 from pages_users import COMPONENTS as USERS_PAGES  # noqa: E402

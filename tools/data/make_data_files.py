@@ -9,14 +9,14 @@
 - data/APN.txt: locations with their Windows nation identifiers (GEOID) and operators with APN names,
   UTF-8 with a byte-order mark.
 
-Run from anywhere: python3 src/config/tools/make_data_files.py
+Usage: make_data_files.py [FOLDER]   (FOLDER defaults to data/ of the checkout)
 """
 import os
+import sys
 
 from contact_id_events import EVENTS
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
-DATA = os.path.join(ROOT, "data")
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
 # (English, Lithuanian, Russian), numbered from 701 in this order.
 VOICE_PHRASES = [
@@ -118,6 +118,7 @@ CID_HEADER = [
     "// Fields (TAB-separated): name, code (qualifier 1 and three event digits), group category,",
     "// zone or user category (null, partition, user, zone, module), restore offered (-1/0),",
     "// 24H set when chosen (-1/0), phrase of the translated name (110-139 with help text).",
+    # The generator's folder of before: the shipped file keeps its bytes.
     "// Written by src/config/tools/make_data_files.py; edit contact_id_events.py, not this file.",
 ]
 
@@ -126,17 +127,17 @@ def flag(value):
     return "-1" if value else "0"
 
 
-def write_cid_descriptions():
+def write_cid_descriptions(data):
     lines = list(CID_HEADER)
     for code, group, item, restore, h24, phrase, english, _lithuanian, _russian in EVENTS:
         lines.append("\t".join([english, code, group, item, flag(restore), flag(h24), str(phrase)]))
     # The file is 8-bit text in the system code page; English names in ASCII read the same in every one.
-    with open(os.path.join(DATA, "CID_Descriptions.txt"), "wb") as f:
+    with open(os.path.join(data, "CID_Descriptions.txt"), "wb") as f:
         f.write(("\r\n".join(lines) + "\r\n").encode("ascii"))
 
 
-def write_voice_phrases():
-    folder = os.path.join(DATA, "voice phrases")
+def write_voice_phrases(data):
+    folder = os.path.join(data, "voice phrases")
     os.makedirs(folder, exist_ok=True)
     for language, column, codepage in VOICE_LANGUAGES:
         lines = []
@@ -146,17 +147,25 @@ def write_voice_phrases():
             f.write(("\r\n".join(lines) + "\r\n").encode(codepage))
 
 
-def write_apn_list():
+def write_apn_list(data):
     lines = []
     for location, geoid, operators in APNS:
         lines.append("&%s\t%d" % (location, geoid))
         for name, apns in operators:
             lines.append("\t".join([name] + apns))
-    with open(os.path.join(DATA, "APN.txt"), "wb") as f:
+    with open(os.path.join(data, "APN.txt"), "wb") as f:
         f.write(b"\xef\xbb\xbf" + ("\r\n".join(lines) + "\r\n").encode("utf-8"))
 
 
+def main():
+    if len(sys.argv) > 2:
+        raise SystemExit(__doc__)
+    data = sys.argv[1] if len(sys.argv) == 2 else os.path.join(ROOT, "data")
+    os.makedirs(data, exist_ok=True)
+    write_cid_descriptions(data)
+    write_voice_phrases(data)
+    write_apn_list(data)
+
+
 if __name__ == "__main__":
-    write_cid_descriptions()
-    write_voice_phrases()
-    write_apn_list()
+    main()

@@ -1,7 +1,7 @@
 """The Contact ID events that the inputs offer, one table for both generators:
 
 - make_data_files.py writes data/CID_Descriptions.txt from it (code, English name, categories, flags, phrase);
-- src/lang/tools/make_comps.py writes each event's name into the phrase of every shipped language.
+- make_comps.py writes each event's name into the phrase of every shipped language.
 
 Codes are the event codes of the Contact ID standard (SIA DC-05), qualifier "1" and three event digits.
 Order: the 35 events that the list held before come first, in their old order, so that an installer finds
