@@ -98,7 +98,7 @@ int main(int argc, char* argv[])
     std::vector<double> reads;
     for (int i = 0; i < 7; ++i) {
         reads.push_back(millisecondsOf([&] {
-            qel::lang::TKalbos table;
+            qel::lang::LanguageList table;
             const auto result = qel::lang::LoadLanguageFile(path, table, qel::lang::ReaderVariant::Editor);
             if (!result.ok || table.size() != LanguageCount)
                 std::fprintf(stderr, "read failed: %s\n", qPrintable(result.error));

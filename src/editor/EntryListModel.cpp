@@ -14,7 +14,7 @@ const QString EmptyPhraseText =
     QStringLiteral("A phrase cannot be left empty: the loader does not accept a language file with an empty phrase.");
 } // namespace
 
-EntryListModel::EntryListModel(lang::TKalbos* table, QObject* parent) : QAbstractTableModel(parent), table_(table) {}
+EntryListModel::EntryListModel(lang::LanguageList* table, QObject* parent) : QAbstractTableModel(parent), table_(table) {}
 
 void EntryListModel::setRows(QList<EntryRow> rows)
 {
@@ -48,14 +48,14 @@ void EntryListModel::refresh()
         emit dataChanged(index(0, 0), index(int(rows_.size()) - 1, ColumnCount - 1));
 }
 
-const lang::tkalba* EntryListModel::currentLanguage() const
+const lang::Language* EntryListModel::currentLanguage() const
 {
     return language_ >= 0 && language_ < table_->size() ? &table_->at(language_) : nullptr;
 }
 
 int EntryListModel::missingRows() const
 {
-    const lang::tkalba* language = currentLanguage();
+    const lang::Language* language = currentLanguage();
     if (!language)
         return 0;
     int missing = 0;
@@ -71,7 +71,7 @@ const QStringList& EntryListModel::searchTexts() const
         return searchCache_;
     searchCache_.clear();
     searchCache_.reserve(rows_.size());
-    const lang::tkalba* language = currentLanguage();
+    const lang::Language* language = currentLanguage();
     for (const EntryRow& row : rows_) {
         const auto text = language ? EntryText(*language, row) : std::nullopt;
         // Composed, so that a letter stored as letter and marks is found by the letter typed, and back.
@@ -110,7 +110,7 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= rows_.size())
         return {};
     const EntryRow& row = rows_[index.row()];
-    const lang::tkalba* language = currentLanguage();
+    const lang::Language* language = currentLanguage();
     switch (index.column()) {
     case NameColumn:
         return role == Qt::DisplayRole ? QVariant(index.row()) : QVariant();
@@ -163,7 +163,7 @@ Qt::ItemFlags EntryListModel::flags(const QModelIndex& index) const
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
     if (!editable_ || index.column() != TextColumn || index.row() >= rows_.size())
         return flags;
-    const lang::tkalba* language = currentLanguage();
+    const lang::Language* language = currentLanguage();
     if (language && EntryText(*language, rows_[index.row()]))
         flags |= Qt::ItemIsEditable;
     return flags;
@@ -174,7 +174,7 @@ bool EntryListModel::setData(const QModelIndex& index, const QVariant& value, in
     if (!editable_ || role != Qt::EditRole || index.column() != TextColumn || index.row() >= rows_.size() ||
         !currentLanguage())
         return false;
-    lang::tkalba& language = (*table_)[language_];
+    lang::Language& language = (*table_)[language_];
     const EncodedText encoded = EncodeForLanguage(FlattenLine(value.toString()), language);
     if (!encoded.bytes) {
         emit editRefused(encoded.error);

@@ -15,7 +15,7 @@ class EntryListModel : public QAbstractTableModel
 public:
     enum Column { NameColumn, StepColumn, TextColumn, ColumnCount };
 
-    explicit EntryListModel(lang::TKalbos* table, QObject* parent = nullptr);
+    explicit EntryListModel(lang::LanguageList* table, QObject* parent = nullptr);
 
     // The rows stay as built; choosing another language shows its texts in the same rows.
     void setRows(QList<EntryRow> rows);
@@ -49,10 +49,10 @@ signals:
     void editRefused(const QString& message);
 
 private:
-    const lang::tkalba* currentLanguage() const;
+    const lang::Language* currentLanguage() const;
     const QStringList& searchTexts() const;
 
-    lang::TKalbos* table_;
+    lang::LanguageList* table_;
     int language_ = -1;
     QList<EntryRow> rows_;
     lang::FileMark mark_ = lang::FileMark::Qel2;

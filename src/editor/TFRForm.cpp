@@ -396,7 +396,7 @@ void TFRForm::editHelp(int row)
     helpDialog_->setSaveHandler([this, destination, entry](const QString& text) {
         if (destination >= table_.size())
             return true;
-        lang::tkalba& language = table_[destination];
+        lang::Language& language = table_[destination];
         const EncodedText encoded = EncodeForLanguage(FlattenHelpText(text, language, entry), language);
         if (!encoded.bytes) {
             MessageBox::critical(helpDialog_, encoded.error);

@@ -37,7 +37,7 @@ public:
 
     bool isChanged() const { return changed_; }
     lang::FileMark fileMark() const { return fileMark_; }
-    const lang::TKalbos& table() const { return table_; }
+    const lang::LanguageList& table() const { return table_; }
     QString filePath() const { return filePath_; }
 
     TNLForm* newLanguageDialog() const { return newLanguageDialog_; }
@@ -65,7 +65,7 @@ private:
     void markChanged() { changed_ = true; }
     QString languageName(int language) const;
 
-    lang::TKalbos table_;
+    lang::LanguageList table_;
     lang::FileMark fileMark_ = lang::FileMark::Qel2;
     bool changed_ = false;
     bool saveAllowed_ = true;

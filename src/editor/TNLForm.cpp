@@ -15,7 +15,7 @@
 
 namespace qel::editor {
 
-TNLForm::TNLForm(lang::TKalbos* table, std::function<int()> sourceLanguage, QWidget* parent)
+TNLForm::TNLForm(lang::LanguageList* table, std::function<int()> sourceLanguage, QWidget* parent)
     : QDialog(parent), table_(table), sourceLanguage_(std::move(sourceLanguage))
 {
     setObjectName(QStringLiteral("TNLForm"));
@@ -86,12 +86,12 @@ void TNLForm::tryAdd()
     // a language has is that language's name, whatever charset is chosen.
     const QString composedName = name.normalized(QString::NormalizationForm_C);
     std::optional<QByteArray> encodedName;
-    for (const lang::tkalba& language : *table_)
+    for (const lang::Language& language : *table_)
         if (lang::ConvertToUnicode(language.Name, language.CodePage).normalized(QString::NormalizationForm_C) ==
             composedName.left(lang::MaxNameLength))
             encodedName = language.Name;
     if (!encodedName) {
-        lang::tkalba target;
+        lang::Language target;
         target.CodePage = codePage;
         encodedName = EncodeForLanguage(name, target).bytes;
     }

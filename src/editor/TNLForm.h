@@ -17,7 +17,7 @@ class TNLForm : public QDialog
     Q_OBJECT
 public:
     // sourceLanguage tells which language the new one copies (the main window's source choice).
-    TNLForm(lang::TKalbos* table, std::function<int()> sourceLanguage, QWidget* parent = nullptr);
+    TNLForm(lang::LanguageList* table, std::function<int()> sourceLanguage, QWidget* parent = nullptr);
 
 signals:
     void languageAdded();
@@ -28,7 +28,7 @@ protected:
 private:
     void tryAdd();
 
-    lang::TKalbos* table_;
+    lang::LanguageList* table_;
     std::function<int()> sourceLanguage_;
     QLineEdit* nameEdit_;
     QComboBox* codePageCombo_;

@@ -16,7 +16,7 @@ LanguageLoadResult LanguageContext::load(const QString& path)
     return LoadLanguageFile(path, table_, ReaderVariant::Loader);
 }
 
-const tkalba* LanguageContext::selectLanguage(const QByteArray& name)
+const Language* LanguageContext::selectLanguage(const QByteArray& name)
 {
     for (qsizetype i = 0; i < table_.size(); ++i)
         if (table_[i].Name == name)
@@ -24,7 +24,7 @@ const tkalba* LanguageContext::selectLanguage(const QByteArray& name)
     return nullptr;
 }
 
-const tkalba* LanguageContext::selectLanguage(const QString& name)
+const Language* LanguageContext::selectLanguage(const QString& name)
 {
     // By index: an earlier language may hold the same bytes under another code page.
     for (qsizetype i = 0; i < table_.size(); ++i)
@@ -33,7 +33,7 @@ const tkalba* LanguageContext::selectLanguage(const QString& name)
     return nullptr;
 }
 
-const tkalba* LanguageContext::makeCurrent(qsizetype index)
+const Language* LanguageContext::makeCurrent(qsizetype index)
 {
     currentLanguage_ = int(index);
     currentCharset_ = table_[index].Charset;
@@ -41,7 +41,7 @@ const tkalba* LanguageContext::makeCurrent(qsizetype index)
     return &table_[index];
 }
 
-const tkalba* LanguageContext::current() const
+const Language* LanguageContext::current() const
 {
     if (currentLanguage_ < 0 || currentLanguage_ >= table_.size())
         return nullptr;
@@ -50,13 +50,13 @@ const tkalba* LanguageContext::current() const
 
 int LanguageContext::moduleCodePage() const
 {
-    const tkalba* language = current();
+    const Language* language = current();
     return language ? language->ModuleCodePage : 0;
 }
 
 QByteArray LanguageContext::phrase(int n) const
 {
-    const tkalba* language = current();
+    const Language* language = current();
     if (!language || n < 1 || n > language->Phrases.size())
         return {};
     return language->Phrases[n - 1].Text;

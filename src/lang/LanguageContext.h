@@ -26,20 +26,20 @@ public:
     // Appends the file's languages to the table (loader variant).
     LanguageLoadResult load(const QString& path);
 
-    TKalbos& table() { return table_; }
-    const TKalbos& table() const { return table_; }
+    LanguageList& table() { return table_; }
+    const LanguageList& table() const { return table_; }
 
     // Makes the first language whose name equals name (letter case counts) current: index, charset and
     // code page. Returns the language, or nullptr (and nothing changes) when no language has that name.
-    const tkalba* selectLanguage(const QByteArray& name);
+    const Language* selectLanguage(const QByteArray& name);
     // The same for a name shown in a Unicode control: each language's name read in its own code page.
-    const tkalba* selectLanguage(const QString& name);
+    const Language* selectLanguage(const QString& name);
 
     int currentLanguage() const { return currentLanguage_; }
     int currentCharset() const { return currentCharset_; }
     int currentCodePage() const { return currentCodePage_; }
     // The current language, or nullptr when the table has no language at the current index.
-    const tkalba* current() const;
+    const Language* current() const;
     // The module code page of the current language; 0 (no mapping) without one.
     int moduleCodePage() const;
 
@@ -52,9 +52,9 @@ public:
     void reset();
 
 private:
-    const tkalba* makeCurrent(qsizetype index);
+    const Language* makeCurrent(qsizetype index);
 
-    TKalbos table_;
+    LanguageList table_;
     int currentLanguage_ = 0;
     int currentCharset_ = 0;
     int currentCodePage_ = DefaultCodePage;

@@ -37,7 +37,7 @@ std::optional<qint32> parseNumber(const QByteArray& field)
 class Reader
 {
 public:
-    Reader(TKalbos& table, ReaderVariant variant) : table_(table), variant_(variant) {}
+    Reader(LanguageList& table, ReaderVariant variant) : table_(table), variant_(variant) {}
 
     FileMark fileMark = FileMark::Qel2;
 
@@ -76,7 +76,7 @@ private:
 
     bool readLanguage(QByteArray rest)
     {
-        tkalba language;
+        Language language;
         language.Name = CutField(rest).left(MaxNameLength);
         const auto charset = parseNumber(CutField(rest));
         const auto moduleCodePage = parseNumber(CutField(rest));
@@ -96,7 +96,7 @@ private:
     {
         if (table_.isEmpty())
             return false;
-        tforma form;
+        Form form;
         form.Name = CutField(rest).left(MaxNameLength);
         form.Caption = CutField(rest);
         if (variant_ == ReaderVariant::Loader)
@@ -111,7 +111,7 @@ private:
     {
         if (table_.isEmpty() || table_.last().Forms.isEmpty())
             return false;
-        tkomponentas component;
+        Component component;
         component.Name = CutField(rest).left(MaxNameLength);
         component.ClassName = CutField(rest).left(MaxNameLength);
         if (IsComboBoxClass(component.ClassName)) {
@@ -133,20 +133,20 @@ private:
     {
         if (table_.isEmpty())
             return false;
-        tsoobshenije phrase{CutField(rest)};
+        Phrase phrase{CutField(rest)};
         if (phrase.Text.isEmpty() && variant_ == ReaderVariant::Loader)
             return false;
         table_.last().Phrases.append(phrase);
         return true;
     }
 
-    TKalbos& table_;
+    LanguageList& table_;
     ReaderVariant variant_;
 };
 
 } // namespace
 
-LanguageLoadResult LoadLanguageFile(const QString& path, TKalbos& table, ReaderVariant variant)
+LanguageLoadResult LoadLanguageFile(const QString& path, LanguageList& table, ReaderVariant variant)
 {
     LanguageLoadResult result;
     const QString fileName = QFileInfo(path).fileName();
@@ -162,7 +162,7 @@ LanguageLoadResult LoadLanguageFile(const QString& path, TKalbos& table, ReaderV
     return ParseLanguageFile(read.data, fileName, table, variant);
 }
 
-LanguageLoadResult ParseLanguageFile(const QByteArray& data, const QString& fileName, TKalbos& table,
+LanguageLoadResult ParseLanguageFile(const QByteArray& data, const QString& fileName, LanguageList& table,
                                      ReaderVariant variant)
 {
     LanguageLoadResult result;

@@ -361,7 +361,7 @@ void MainWindow::loadTemplate(const QString& path)
 {
     auto& languages = lang::LanguageContext::instance();
     config::TemplateLanguages names;
-    for (const lang::tkalba& language : languages.table())
+    for (const lang::Language& language : languages.table())
         names.names << language.Name;
     names.switchTo = [this](int index) {
         m_mainScreen->languageList()->setCurrentIndex(index);
@@ -394,7 +394,7 @@ bool MainWindow::saveTemplate(const QString& path)
                             MessageDialog::Confirmation,
                             MessageDialog::Yes | MessageDialog::No) != MessageDialog::ResultYes)
         return false;
-    const lang::tkalba* language = lang::LanguageContext::instance().current();
+    const lang::Language* language = lang::LanguageContext::instance().current();
     QString why;
     if (!config::SaveTemplate(path, m_model, language ? language->Name : QByteArray(), m_options.templatePassPhrase,
                               &why)) {
@@ -593,7 +593,7 @@ bool MainWindow::startLanguage()
     list->clear();
     if (!m_controller->link() || !m_controller->link()->Connected())
         m_moduleLabel->setText(lang::GetWidePhrase(lang::phrase::NoModule));
-    for (const lang::tkalba& language : languages.table())
+    for (const lang::Language& language : languages.table())
         list->addItem(lang::ConvertToUnicode(language.Name, lang::CharsetToCodePage(language.Charset)));
     const config::LoaderSettings settings{config::SettingsFile(m_options.loader.settingsFile)};
     const QString wanted = !m_options.language.isEmpty()
@@ -608,7 +608,7 @@ void MainWindow::switchLanguage(bool byUser)
 {
     auto& languages = lang::LanguageContext::instance();
     QComboBox* list = m_mainScreen->languageList();
-    const lang::tkalba* current = languages.current();
+    const lang::Language* current = languages.current();
     const QString currentName =
         current ? lang::ConvertToUnicode(current->Name, lang::CharsetToCodePage(current->Charset)) : QString();
     if (byUser && list->currentText() == currentName)

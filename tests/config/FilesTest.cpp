@@ -306,11 +306,11 @@ TEST(ShippedData, ContactIdDescriptionsLoadAndMatchTheLanguageFile)
     EXPECT_EQ(phrases, expected) << "every event names its own phrase";
 
     // The English caption of each event's phrase is the event's own name.
-    qel::lang::TKalbos table;
+    qel::lang::LanguageList table;
     const auto loaded = qel::lang::LoadLanguageFile(shipped("comps.txt"), table);
     if (!loaded.ok || table.isEmpty())
         GTEST_SKIP() << "comps.txt not readable here: " << loaded.error.toStdString();
-    const qel::lang::tkalba& english = table.first();
+    const qel::lang::Language& english = table.first();
     ASSERT_EQ(english.Name, QByteArray("English"));
     for (const CidDescription& d : cid.descriptions) {
         if (d.PhraseNr < 0)

@@ -46,9 +46,9 @@ void writeAll(const QString& path, const QByteArray& bytes)
 
 // One language of the shipped file: about 12 KB, less than Qt's write buffer, the size at which a failed
 // write used to go unnoticed and leave a truncated file.
-qel::lang::TKalbos shippedLanguage()
+qel::lang::LanguageList shippedLanguage()
 {
-    qel::lang::TKalbos table;
+    qel::lang::LanguageList table;
     const auto read = qel::lang::LoadLanguageFile(QStringLiteral(QEL_DATA_SOURCE_DIR "/comps.txt"), table,
                                                   qel::lang::ReaderVariant::Editor);
     EXPECT_TRUE(read.ok) << read.error.toStdString();
@@ -65,7 +65,7 @@ struct Writer
 
 QList<Writer> writers()
 {
-    static const qel::lang::TKalbos languages = shippedLanguage();
+    static const qel::lang::LanguageList languages = shippedLanguage();
     return {
         {"language file", "comps.txt",
          [](const QString& path, QString* error) {
@@ -207,14 +207,14 @@ QList<Reader> readers()
          }},
         {"language file, loader", qel::lang::LanguageFileSizeLimit,
          [](const QString& path, QString* message) {
-             qel::lang::TKalbos table;
+             qel::lang::LanguageList table;
              const auto r = qel::lang::LoadLanguageFile(path, table, qel::lang::ReaderVariant::Loader);
              *message = r.error;
              return r.ok;
          }},
         {"language file, editor", qel::lang::LanguageFileSizeLimit,
          [](const QString& path, QString* message) {
-             qel::lang::TKalbos table;
+             qel::lang::LanguageList table;
              const auto r = qel::lang::LoadLanguageFile(path, table, qel::lang::ReaderVariant::Editor);
              *message = r.error;
              return r.ok;

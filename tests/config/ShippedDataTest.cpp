@@ -199,12 +199,12 @@ TEST(ShippedContactIdList, EveryEventHasItsOwnNameInEveryShippedLanguage)
 {
     const QList<CidDescription> events = shippedEvents();
     ASSERT_EQ(events.size(), ShippedEventCount);
-    qel::lang::TKalbos table;
+    qel::lang::LanguageList table;
     const auto loaded = qel::lang::LoadLanguageFile(shipped("comps.txt"), table);
     ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
     ASSERT_EQ(table.size(), 3);
 
-    for (const qel::lang::tkalba& language : table) {
+    for (const qel::lang::Language& language : table) {
         SCOPED_TRACE(language.Name.toStdString());
         const PhraseSource phrases = [&language](int n) {
             return n >= 1 && n <= language.Phrases.size() ? language.Phrases.at(n - 1).Text : QByteArray();
@@ -316,10 +316,10 @@ TEST(ShippedContactIdList, TemplatesKeepTheEventByItsCodeWhateverTheListOrder)
 // phrase list of each language.
 TEST(ShippedTranslations, AlarmTamperAndBatteryUseOneWordPerLanguage)
 {
-    qel::lang::TKalbos table;
+    qel::lang::LanguageList table;
     ASSERT_TRUE(qel::lang::LoadLanguageFile(shipped("comps.txt"), table).ok);
     auto phrase = [&](const QByteArray& language, int n) {
-        for (const qel::lang::tkalba& l : table) {
+        for (const qel::lang::Language& l : table) {
             if (l.Name == language)
                 return qel::lang::HelpCaption(l.Phrases.value(n - 1).Text);
         }

@@ -19,17 +19,17 @@
 
 using namespace qel::editor;
 using qel::lang::FileMark;
-using qel::lang::tkalba;
-using qel::lang::TKalbos;
+using qel::lang::Language;
+using qel::lang::LanguageList;
 
 namespace {
 
-tkalba sampleLanguage()
+Language sampleLanguage()
 {
-    tkalba language;
+    Language language;
     language.Name = "English";
     language.CodePage = 1250;
-    qel::lang::tforma form{"TFRForm", "Main window", {}};
+    qel::lang::Form form{"TFRForm", "Main window", {}};
     form.Components = {
         {"Label1", "TTntLabel", "Name", "Your name"},
         {"Combo1", "ttntcombobox", "Red\t\tBlue", ""},
@@ -37,7 +37,7 @@ tkalba sampleLanguage()
         {"Empty1", "TLabel", "", "hint only"},
         {"Radio1", "TTntRadioGroup", "Mode", "One\tTwo"},
     };
-    language.Forms = {form, qel::lang::tforma{"TEmpty", "", {{"Button1", "TButton", "OK", ""}}}};
+    language.Forms = {form, qel::lang::Form{"TEmpty", "", {{"Button1", "TButton", "OK", ""}}}};
     for (int n = 1; n <= 112; ++n)
         language.Phrases.append({QByteArray("Phrase ") + QByteArray::number(n)});
     language.Phrases[1].Text.clear();
@@ -80,7 +80,7 @@ TEST(EditorEntryList, RowsInFileOrderSkippingEmptyTexts)
 
 TEST(EditorEntryList, ShownTextAndHelpMarks)
 {
-    tkalba language = sampleLanguage();
+    Language language = sampleLanguage();
     const EntryRow help{EntryKind::Phrase, -1, 109, -1, true};
     const EntryRow emptyHelp{EntryKind::Phrase, -1, 110, -1, true};
     const EntryRow plain{EntryKind::Phrase, -1, 5, -1, false};
@@ -119,7 +119,7 @@ TEST(EditorEntryList, ShownTextAndHelpMarks)
 
 TEST(EditorEntryList, StoringAnEditKeepsHelpAndMissingEntriesChangeNothing)
 {
-    tkalba language = sampleLanguage();
+    Language language = sampleLanguage();
     ASSERT_TRUE(StoreShownText(language, {EntryKind::Phrase, -1, 109, -1, true}, "Blaze"));
     EXPECT_EQ(language.Phrases[109].Text, "Blaze\\Detector\\Event");
     ASSERT_TRUE(StoreShownText(language, {EntryKind::Phrase, -1, 5, -1, false}, "Six\\x"));
@@ -127,7 +127,7 @@ TEST(EditorEntryList, StoringAnEditKeepsHelpAndMissingEntriesChangeNothing)
     ASSERT_TRUE(StoreShownText(language, {EntryKind::ListItem, 0, 1, 1, false}, "Green"));
     EXPECT_EQ(language.Forms[0].Components[1].Caption, "Red\tGreen\tBlue");
 
-    const tkalba before = language;
+    const Language before = language;
     EXPECT_FALSE(StoreShownText(language, {EntryKind::Phrase, -1, 500, -1, false}, "x"));
     EXPECT_FALSE(StoreShownText(language, {EntryKind::ComponentCaption, 3, 0, -1, true}, "x"));
     EXPECT_FALSE(StoreShownText(language, {EntryKind::ListItem, 0, 9, 0, false}, "x"));
@@ -159,18 +159,18 @@ TEST(EditorListItems, ReplaceListItem)
 
 TEST(EditorCompletion, CopiesMissingFormsComponentsAndPhrasesFromTheFirstLanguage)
 {
-    const tkalba first = sampleLanguage();
-    tkalba second;
+    const Language first = sampleLanguage();
+    Language second;
     second.Name = "Lietuviu";
     second.Forms = {first.Forms[0]};
     second.Forms[0].Caption = "Pagrindinis";
     second.Forms[0].Components.resize(2);
     second.Phrases = first.Phrases.mid(0, 107);
     second.Phrases[0].Text = "Aliarmas";
-    tkalba third = first; // complete, with an extra phrase of its own
+    Language third = first; // complete, with an extra phrase of its own
     third.Phrases.append({"Extra"});
 
-    TKalbos table{first, second, third};
+    LanguageList table{first, second, third};
     EXPECT_TRUE(CompleteLanguages(table));
     EXPECT_EQ(table[1].Forms.size(), 2);
     EXPECT_EQ(table[1].Forms[0].Caption, "Pagrindinis"); // own texts stay
@@ -182,7 +182,7 @@ TEST(EditorCompletion, CopiesMissingFormsComponentsAndPhrasesFromTheFirstLanguag
     EXPECT_EQ(table[2], third);
 
     EXPECT_FALSE(CompleteLanguages(table)); // nothing left to copy
-    TKalbos empty;
+    LanguageList empty;
     EXPECT_FALSE(CompleteLanguages(empty));
 }
 
@@ -206,7 +206,7 @@ TEST(EditorNewLanguage, ChecksInOrderAndTheirTexts)
         {"Latvian", 5, 8, "Select CharSet"},
     };
     for (const Case& c : cases) {
-        TKalbos table{sampleLanguage()};
+        LanguageList table{sampleLanguage()};
         const AddLanguageResult result = AddLanguage(table, 0, c.name, c.codePage, c.charset);
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(result.error, c.error) << c.name.constData();
@@ -215,7 +215,7 @@ TEST(EditorNewLanguage, ChecksInOrderAndTheirTexts)
 
     // Names are kept cut to 30 characters: a longer name whose first 30 are taken would be a second
     // language of the same name, which no language choice by name could ever reach.
-    TKalbos table{sampleLanguage()};
+    LanguageList table{sampleLanguage()};
     table[0].Name = "A language name of thirty char";
     ASSERT_EQ(table[0].Name.size(), 30);
     EXPECT_EQ(AddLanguage(table, 0, table[0].Name + "s", 0, 2).error, QStringLiteral("Language already exsists"));
@@ -233,13 +233,13 @@ TEST(EditorNewLanguage, CopiesTheSourceLanguageWithTheChosenCharset)
     const Case cases[] = {{0, 255, 1250}, {1, 238, 1250}, {2, 186, 1257}, {3, 204, 1251},
                           {4, 0, 1250},   {5, 161, 1253}, {6, 162, 1254}, {7, 163, 1258}};
     for (const Case& c : cases) {
-        TKalbos table{sampleLanguage(), sampleLanguage()};
+        LanguageList table{sampleLanguage(), sampleLanguage()};
         table[1].Name = "Second";
         table[1].Phrases[0].Text = "Second's phrase";
         const AddLanguageResult result = AddLanguage(table, 1, "english-with-a-name-longer-than-thirty", 6, c.choice);
         ASSERT_TRUE(result.ok) << result.error.toStdString();
         ASSERT_EQ(table.size(), 3);
-        const tkalba& added = table[2];
+        const Language& added = table[2];
         EXPECT_EQ(added.Name, "english-with-a-name-longer-tha"); // cut to 30, case counts for the check
         EXPECT_EQ(added.Charset, c.charset);
         EXPECT_EQ(added.CodePage, c.codePage);
@@ -252,7 +252,7 @@ TEST(EditorNewLanguage, CopiesTheSourceLanguageWithTheChosenCharset)
 
 TEST(EditorHelpText, ReadAndStorePhraseHelpAndHints)
 {
-    tkalba language = sampleLanguage();
+    Language language = sampleLanguage();
     const EntryRow help{EntryKind::Phrase, -1, 109, -1, true};
     const EntryRow noBackslash{EntryKind::Phrase, -1, 111, -1, true};
     const EntryRow label{EntryKind::ComponentCaption, 0, 0, -1, true};
@@ -274,7 +274,7 @@ TEST(EditorHelpText, ReadAndStorePhraseHelpAndHints)
 
 TEST(EditorHelpText, LineBreaksNeverReachTheFile)
 {
-    const tkalba language = sampleLanguage();
+    const Language language = sampleLanguage();
     const EntryRow phrase{EntryKind::Phrase, -1, 109, -1, true};
     const EntryRow label{EntryKind::ComponentCaption, 0, 0, -1, true};
     const EntryRow radio{EntryKind::ComponentCaption, 0, 4, -1, true};
@@ -298,7 +298,7 @@ TEST(EditorHelpText, LineBreaksNeverReachTheFile)
 
 TEST(EditorEditedText, RefusesCharactersTheCodePageCannotHold)
 {
-    tkalba lithuanian;
+    Language lithuanian;
     lithuanian.Name = cp1257(QStringLiteral("Lietuvių"));
     lithuanian.CodePage = 1257;
     const EncodedText ok = EncodeForLanguage(QStringLiteral("Žalia ąžuolas"), lithuanian);
@@ -314,12 +314,12 @@ TEST(EditorEditedText, RefusesCharactersTheCodePageCannotHold)
 
     // Windows-1258 holds most Vietnamese letters only as a letter and combining marks, and text pasted in
     // decomposed form has to find the code page's own letters.
-    tkalba vietnamese;
+    Language vietnamese;
     vietnamese.Name = "Tieng Viet";
     vietnamese.CodePage = 1258;
     struct Case
     {
-        const tkalba* language;
+        const Language* language;
         QString typed;
         QByteArray expected;
     };
@@ -345,7 +345,7 @@ TEST(EditorEditedText, RefusesCharactersTheCodePageCannotHold)
 
 TEST(EditorEntryListModel, FilterSearchesEntryTextsInUnicodeLetterCaseIgnored)
 {
-    TKalbos table{sampleLanguage()};
+    LanguageList table{sampleLanguage()};
     table[0].CodePage = 1257;
     table[0].Forms[0].Components[1].Caption = cp1257(QStringLiteral("Raudona\tŽalia\tMėlyna"));
     EntryListModel model(&table);
@@ -380,7 +380,7 @@ TEST(EditorEntryListModel, FilterSearchesEntryTextsInUnicodeLetterCaseIgnored)
     EXPECT_EQ(table[0].Forms[0].Components[1].Caption, cp1257(QStringLiteral("Raudona\tŽa lia x\tMėlyna")));
 
     // Stored as letter and marks (Windows-1258), found by the composed letter typed.
-    TKalbos vietnamese{sampleLanguage()};
+    LanguageList vietnamese{sampleLanguage()};
     vietnamese[0].CodePage = 1258;
     vietnamese[0].Phrases[0].Text = "Ti\xEA\xECng Vi\xEA\xF2t";
     EntryListModel vietnameseModel(&vietnamese);
@@ -399,7 +399,7 @@ TEST(EditorEntryListModel, FilterSearchesEntryTextsInUnicodeLetterCaseIgnored)
 // phrase whose caption is cleared keeps its help and is accepted.
 TEST(EditorEntryListModel, AnEditNeverLeavesAnEmptyPhrase)
 {
-    TKalbos table{sampleLanguage()};
+    LanguageList table{sampleLanguage()};
     const QList<EntryRow> rows = BuildEntryList(table[0]);
     EntryListModel model(&table);
     model.setRows(rows);

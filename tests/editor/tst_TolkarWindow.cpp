@@ -541,7 +541,7 @@ void TolkarWindowTest::newLanguageDialogReportsEachCheck()
     if (error.isEmpty()) {
         QTRY_VERIFY(!dialog->isVisible());
         QCOMPARE(window_->table().size(), 3);
-        const qel::lang::tkalba& added = window_->table().last();
+        const qel::lang::Language& added = window_->table().last();
         QCOMPARE(qel::lang::ConvertToUnicode(added.Name, added.CodePage).normalized(QString::NormalizationForm_C),
                  name);
         QVERIFY(window_->isChanged());
@@ -746,7 +746,7 @@ void TolkarWindowTest::showsAndEditsTheEventNamesBeyondTheLoadersPhrases()
     auto* destinationCombo = child<QComboBox>("ComboBox3");
     QCOMPARE(destinationCombo->currentText(), QStringLiteral("Russian"));
     // Phrases 1 to 343 end with the last event name; phrases added after the event names follow it.
-    qel::lang::TKalbos shipped;
+    qel::lang::LanguageList shipped;
     QVERIFY(qel::lang::LoadLanguageFile(path, shipped).ok);
     const qsizetype phraseCount = shipped[2].Phrases.size();
     QVERIFY(phraseCount >= 343);
@@ -783,7 +783,7 @@ void TolkarWindowTest::showsAndEditsTheEventNamesBeyondTheLoadersPhrases()
     QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
     QVERIFY(!window_->isChanged());
     // The loader reads the edited name back as the whole caption of phrase 161; nothing else moved.
-    qel::lang::TKalbos table;
+    qel::lang::LanguageList table;
     const auto loaded = qel::lang::LoadLanguageFile(path, table);
     QVERIFY2(loaded.ok, qPrintable(loaded.error));
     QCOMPARE(table.size(), 3);

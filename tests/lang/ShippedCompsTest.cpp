@@ -23,7 +23,7 @@ constexpr int ShippedPhraseCount = 369;
 TEST(LangShippedComps, LoadsInBothVariantsWithThreeLanguagesOfTheSamePhrases)
 {
     for (const ReaderVariant variant : {ReaderVariant::Loader, ReaderVariant::Editor}) {
-        TKalbos table;
+        LanguageList table;
         const LanguageLoadResult result = LoadLanguageFile(ShippedFile, table, variant);
         ASSERT_TRUE(result.ok) << result.error.toStdString();
         ASSERT_EQ(table.size(), 3);
@@ -48,7 +48,7 @@ TEST(LangShippedComps, LoadsInBothVariantsWithThreeLanguagesOfTheSamePhrases)
 
 TEST(LangShippedComps, TextsAreInEachLanguagesCodePage)
 {
-    TKalbos table;
+    LanguageList table;
     ASSERT_TRUE(LoadLanguageFile(ShippedFile, table).ok);
     ASSERT_EQ(table.size(), 3);
     auto wide = [&](int language, int n) {
@@ -65,10 +65,10 @@ TEST(LangShippedComps, TextsAreInEachLanguagesCodePage)
 // two letters: the module would send the first of them), and the English texts stay plain ASCII.
 TEST(LangShippedComps, SmsDefaultsUseOnlyLettersTheModuleCarries)
 {
-    TKalbos table;
+    LanguageList table;
     ASSERT_TRUE(LoadLanguageFile(ShippedFile, table).ok);
     ASSERT_EQ(table.size(), 3);
-    for (const tkalba& language : table) {
+    for (const Language& language : table) {
         for (int n = 1; n <= language.Phrases.size(); ++n) {
             if (!(n <= 15 || (n >= 143 && n <= 146)))
                 continue;
@@ -89,10 +89,10 @@ TEST(LangShippedComps, SmsDefaultsUseOnlyLettersTheModuleCarries)
 // Units are written with a space ("230 V"), in every phrase of every language.
 TEST(LangShippedComps, VoltsAreWrittenWithASpace)
 {
-    TKalbos table;
+    LanguageList table;
     ASSERT_TRUE(LoadLanguageFile(ShippedFile, table).ok);
     const QRegularExpression glued(QStringLiteral("[0-9][VВ](?!\\w)"), QRegularExpression::UseUnicodePropertiesOption);
-    for (const tkalba& language : table) {
+    for (const Language& language : table) {
         for (int n = 1; n <= language.Phrases.size(); ++n) {
             const QString text = ConvertToUnicode(language.Phrases[n - 1].Text, CharsetToCodePage(language.Charset));
             EXPECT_FALSE(glued.match(text).hasMatch())
@@ -103,9 +103,9 @@ TEST(LangShippedComps, VoltsAreWrittenWithASpace)
 
 TEST(LangShippedComps, EventPhrasesCarryACaptionAndHelpLines)
 {
-    TKalbos table;
+    LanguageList table;
     ASSERT_TRUE(LoadLanguageFile(ShippedFile, table).ok);
-    for (const tkalba& language : table) {
+    for (const Language& language : table) {
         for (int n = 1; n <= language.Phrases.size(); ++n) {
             const QByteArray& text = language.Phrases[n - 1].Text;
             const bool event = n >= 110 && n <= 139;

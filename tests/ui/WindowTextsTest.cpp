@@ -88,25 +88,25 @@ QWidget* findNamed(QWidget* form, const QByteArray& name)
     return nullptr;
 }
 
-const lang::tforma* findForm(const lang::tkalba& language, const QString& name)
+const lang::Form* findForm(const lang::Language& language, const QString& name)
 {
-    for (const lang::tforma& form : language.Forms) {
+    for (const lang::Form& form : language.Forms) {
         if (QString::fromLatin1(form.Name).compare(name, Qt::CaseInsensitive) == 0)
             return &form;
     }
     return nullptr;
 }
 
-const lang::tkomponentas* findComponent(const lang::tforma& form, const QString& name)
+const lang::Component* findComponent(const lang::Form& form, const QString& name)
 {
-    for (const lang::tkomponentas& component : form.Components) {
+    for (const lang::Component& component : form.Components) {
         if (QString::fromLatin1(component.Name).compare(name, Qt::CaseInsensitive) == 0)
             return &component;
     }
     return nullptr;
 }
 
-QString wide(const lang::tkalba& language, const QByteArray& text)
+QString wide(const lang::Language& language, const QByteArray& text)
 {
     return lang::ConvertToUnicode(text, lang::CharsetToCodePage(language.Charset));
 }
@@ -331,8 +331,8 @@ void WindowTextsTest::everyDesignTextHasItsLineInEveryLanguage()
             tooLong << control.name;
             continue;
         }
-        for (const lang::tkalba& language : lang::LanguageContext::instance().table()) {
-            const lang::tforma* form = findForm(language, control.form);
+        for (const lang::Language& language : lang::LanguageContext::instance().table()) {
+            const lang::Form* form = findForm(language, control.form);
             if (!form || !findComponent(*form, control.name))
                 missing << QString::fromLatin1(language.Name) + QLatin1Char(' ') + control.form + QLatin1Char('.') +
                                control.name + QStringLiteral(" \"") + control.text + QLatin1Char('"');
@@ -360,20 +360,20 @@ void WindowTextsTest::switchingTheLanguageReachesEveryLine()
     switchTo(before);
     switchTo(language);
 
-    const lang::TKalbos& table = lang::LanguageContext::instance().table();
-    const lang::tkalba* chosen = nullptr;
-    for (const lang::tkalba& l : table) {
+    const lang::LanguageList& table = lang::LanguageContext::instance().table();
+    const lang::Language* chosen = nullptr;
+    for (const lang::Language& l : table) {
         if (l.Name == language.toLatin1())
             chosen = &l;
     }
     QVERIFY(chosen);
     QVERIFY(chosen != &table.first() || language == QLatin1String("English"));
-    const lang::tkalba& english = table.first();
+    const lang::Language& english = table.first();
     QCOMPARE(english.Name, QByteArray("English"));
     QCOMPARE(chosen->Forms.size(), english.Forms.size());
 
     QStringList wrong;
-    for (const lang::tforma& form : chosen->Forms) {
+    for (const lang::Form& form : chosen->Forms) {
         QWidget* window = nullptr;
         for (QWidget* candidate : forms()) {
             if (candidate->objectName().compare(QString::fromLatin1(form.Name), Qt::CaseInsensitive) == 0)
@@ -381,9 +381,9 @@ void WindowTextsTest::switchingTheLanguageReachesEveryLine()
         }
         QVERIFY2(window, form.Name.constData());
         QVERIFY2(window->windowTitle().startsWith(wide(*chosen, form.Caption)), qPrintable(window->windowTitle()));
-        const lang::tforma* englishForm = findForm(english, QString::fromLatin1(form.Name));
+        const lang::Form* englishForm = findForm(english, QString::fromLatin1(form.Name));
         QVERIFY(englishForm);
-        for (const lang::tkomponentas& component : form.Components) {
+        for (const lang::Component& component : form.Components) {
             const QString name = QString::fromLatin1(component.Name);
             QWidget* control = findNamed(window, component.Name);
             if (!control) {
@@ -393,7 +393,7 @@ void WindowTextsTest::switchingTheLanguageReachesEveryLine()
             const QString shown = shownText(control);
             if (shown != wide(*chosen, component.Caption))
                 wrong << name + QStringLiteral(" shows \"") + shown + QLatin1Char('"');
-            const lang::tkomponentas* englishLine = findComponent(*englishForm, name);
+            const lang::Component* englishLine = findComponent(*englishForm, name);
             if (!englishLine)
                 wrong << name + QStringLiteral(": no English line");
             else if (chosen != &english && !SameInEveryLanguage.contains(name) && hasLetters(shown) &&
@@ -416,7 +416,7 @@ void WindowTextsTest::theShippedFileChecksDone_data()
 void WindowTextsTest::theShippedFileChecksDone()
 {
     QFETCH(int, variant);
-    lang::TKalbos table;
+    lang::LanguageList table;
     const lang::LanguageLoadResult loaded =
         lang::LoadLanguageFile(ShippedFile, table, static_cast<lang::ReaderVariant>(variant));
     QVERIFY2(loaded.ok, qPrintable(loaded.error));
@@ -642,10 +642,10 @@ void WindowTextsTest::qtsOwnTextsFollowTheLanguageWhereQtHasThem()
 // Outputs page gives it, in every language.
 void WindowTextsTest::theExamplesNameOutputsByTheOutputsPagesTerm()
 {
-    for (const lang::tkalba& language : lang::LanguageContext::instance().table()) {
-        const lang::tforma* form = findForm(language, QStringLiteral("TForm1"));
+    for (const lang::Language& language : lang::LanguageContext::instance().table()) {
+        const lang::Form* form = findForm(language, QStringLiteral("TForm1"));
         QVERIFY(form);
-        const lang::tkomponentas* biswitch = findComponent(*form, QStringLiteral("output1BiswitchButton"));
+        const lang::Component* biswitch = findComponent(*form, QStringLiteral("output1BiswitchButton"));
         QVERIFY(biswitch);
         const QString term = wide(language, biswitch->Caption);
         QString examples;

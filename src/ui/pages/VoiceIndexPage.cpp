@@ -47,7 +47,7 @@ void VoiceIndexPage::attach(const PageContext& context)
 void VoiceIndexPage::applyLanguage()
 {
     const config::PhraseSource phrases = [](int n) { return lang::GetPhrase(n); };
-    const lang::tkalba* language = lang::LanguageContext::instance().current();
+    const lang::Language* language = lang::LanguageContext::instance().current();
     QList<config::VoicePhrase> items = m_menu->items();
     const std::optional<QList<config::VoicePhrase>> loaded =
         language && context().options

@@ -377,8 +377,8 @@ TEST(SummarySecrets, AreMaskedUnlessAskedFor)
 TEST(SummaryCaptionsTest, ComeFromTheLanguageFileWithEnglishDefaultsForControlsItDoesNotName)
 {
     auto& languages = qel::lang::LanguageContext::instance();
-    const qel::lang::tkalba* russian = nullptr;
-    for (const qel::lang::tkalba& language : languages.table()) {
+    const qel::lang::Language* russian = nullptr;
+    for (const qel::lang::Language& language : languages.table()) {
         if (language.Name == "Russian")
             russian = &language;
     }
@@ -406,7 +406,7 @@ TEST(SummaryCaptionsTest, ComeFromTheLanguageFileWithEnglishDefaultsForControlsI
 // mended in one place ("Sensitivity") is not printed with the old words from the other.
 TEST(SummaryCaptionsTest, TheDefaultsAreTheLanguageFilesEnglishLines)
 {
-    const qel::lang::TKalbos& table = qel::lang::LanguageContext::instance().table();
+    const qel::lang::LanguageList& table = qel::lang::LanguageContext::instance().table();
     ASSERT_FALSE(table.isEmpty());
     ASSERT_EQ(table.first().Name, QByteArray("English"));
     const LanguageFileCaptions english(&table.first(), qel::lang::CharsetToCodePage(table.first().Charset));
