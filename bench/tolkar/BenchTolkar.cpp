@@ -3,7 +3,7 @@
 // filter pass (one key typed into the filter) are printed as ratios to reading the file alone.
 
 #include "LanguageFileReader.h"
-#include "TFRForm.h"
+#include "EditorWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -109,7 +109,7 @@ int main(int argc, char* argv[])
     // Opening: reading, completing, building both lists, showing and painting the window once.
     std::vector<double> opens;
     for (int i = 0; i < 5; ++i) {
-        qel::editor::TFRForm window;
+        qel::editor::EditorWindow window;
         opens.push_back(millisecondsOf([&] {
             window.openFile(path);
             window.show();
@@ -121,7 +121,7 @@ int main(int argc, char* argv[])
     const double open = median(opens);
 
     // Filtering: one key typed into the filter, until the lists are laid out and painted again.
-    qel::editor::TFRForm window;
+    qel::editor::EditorWindow window;
     window.openFile(path);
     window.show();
     QCoreApplication::processEvents();

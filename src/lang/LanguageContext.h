@@ -26,8 +26,8 @@ public:
     // Appends the file's languages to the table (loader variant).
     LanguageLoadResult load(const QString& path);
 
-    LanguageList& table() { return table_; }
-    const LanguageList& table() const { return table_; }
+    LanguageList& table() { return m_table; }
+    const LanguageList& table() const { return m_table; }
 
     // Makes the first language whose name equals name (letter case counts) current: index, charset and
     // code page. Returns the language, or nullptr (and nothing changes) when no language has that name.
@@ -35,9 +35,9 @@ public:
     // The same for a name shown in a Unicode control: each language's name read in its own code page.
     const Language* selectLanguage(const QString& name);
 
-    int currentLanguage() const { return currentLanguage_; }
-    int currentCharset() const { return currentCharset_; }
-    int currentCodePage() const { return currentCodePage_; }
+    int currentLanguage() const { return m_currentLanguage; }
+    int currentCharset() const { return m_currentCharset; }
+    int currentCodePage() const { return m_currentCodePage; }
     // The current language, or nullptr when the table has no language at the current index.
     const Language* current() const;
     // The module code page of the current language; 0 (no mapping) without one.
@@ -54,10 +54,10 @@ public:
 private:
     const Language* makeCurrent(qsizetype index);
 
-    LanguageList table_;
-    int currentLanguage_ = 0;
-    int currentCharset_ = 0;
-    int currentCodePage_ = DefaultCodePage;
+    LanguageList m_table;
+    int m_currentLanguage = 0;
+    int m_currentCharset = 0;
+    int m_currentCodePage = DefaultCodePage;
 };
 
 // Shorthands on LanguageContext::instance().

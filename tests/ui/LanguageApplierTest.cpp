@@ -23,11 +23,11 @@ class TestLed : public QWidget
     Q_PROPERTY(QString text READ text WRITE setText)
 public:
     using QWidget::QWidget;
-    QString text() const { return text_; }
-    void setText(const QString& text) { text_ = text; }
+    QString text() const { return m_text; }
+    void setText(const QString& text) { m_text = text; }
 
 private:
-    QString text_;
+    QString m_text;
 };
 
 // The small test form: one widget of each kind, named as the language file addresses them.

@@ -265,52 +265,52 @@ private slots:
 
 private:
     void switchTo(const QString& language);
-    QList<QWidget*> forms() const { return {window_.get(), window_->progress()}; }
+    QList<QWidget*> forms() const { return {m_window.get(), m_window->progress()}; }
 
-    QTemporaryDir dir_;
-    std::unique_ptr<emu::ModuleEmulator> emulator_;
-    std::unique_ptr<ui::MainWindow> window_;
-    QList<NamedText> designTexts_; // as built, before any language was applied
+    QTemporaryDir m_dir;
+    std::unique_ptr<emu::ModuleEmulator> m_emulator;
+    std::unique_ptr<ui::MainWindow> m_window;
+    QList<NamedText> m_designTexts; // as built, before any language was applied
 };
 
 void WindowTextsTest::initTestCase()
 {
-    QVERIFY(dir_.isValid());
-    emulator_ = std::make_unique<emu::ModuleEmulator>(emu::EmulatorOptions{});
+    QVERIFY(m_dir.isValid());
+    m_emulator = std::make_unique<emu::ModuleEmulator>(emu::EmulatorOptions{});
     ui::MainWindowOptions options;
-    options.loader.writableDir = dir_.path();
-    options.loader.settingsFile = dir_.filePath(QStringLiteral("Settings.ini"));
+    options.loader.writableDir = m_dir.path();
+    options.loader.settingsFile = m_dir.filePath(QStringLiteral("Settings.ini"));
     options.languageFile = ShippedFile;
     options.cidFile = QStringLiteral(QEL_DATA_SOURCE_DIR "/CID_Descriptions.txt");
-    options.manualsDir = dir_.filePath(QStringLiteral("Manuals"));
+    options.manualsDir = m_dir.filePath(QStringLiteral("Manuals"));
     options.language = QStringLiteral("English");
-    options.programDir = dir_.path();
-    window_ = std::make_unique<ui::MainWindow>(new VirtualHidBus(emulator_.get()), options);
+    options.programDir = m_dir.path();
+    m_window = std::make_unique<ui::MainWindow>(new VirtualHidBus(m_emulator.get()), options);
 
     for (QWidget* form : forms()) {
         for (QWidget* w : form->findChildren<QWidget*>()) {
             const QString text = shownText(w);
             if (!w->objectName().isEmpty() && !text.isEmpty())
-                designTexts_.append({form->objectName(), w->objectName(), text});
+                m_designTexts.append({form->objectName(), w->objectName(), text});
         }
     }
-    QVERIFY(designTexts_.size() > 50);
+    QVERIFY(m_designTexts.size() > 50);
 
-    QSignalSpy readOut(&window_->controller(), &loader::LoaderController::readOutCompleted);
-    window_->show();
+    QSignalSpy readOut(&m_window->controller(), &loader::LoaderController::readOutCompleted);
+    m_window->show();
     QVERIFY(readOut.wait(ReadOutTimeoutMs));
     QVERIFY(!lang::LanguageContext::instance().table().isEmpty());
 }
 
 void WindowTextsTest::cleanupTestCase()
 {
-    window_.reset();
-    emulator_.reset();
+    m_window.reset();
+    m_emulator.reset();
 }
 
 void WindowTextsTest::switchTo(const QString& language)
 {
-    QComboBox* list = window_->mainScreen()->languageList();
+    QComboBox* list = m_window->mainScreen()->languageList();
     const int index = list->findText(language);
     QVERIFY2(index >= 0, qPrintable(language));
     list->setCurrentIndex(index);
@@ -322,7 +322,7 @@ void WindowTextsTest::everyDesignTextHasItsLineInEveryLanguage()
     const QStringList runTime = runTimeTexts();
     QStringList missing;
     QStringList tooLong;
-    for (const NamedText& control : designTexts_) {
+    for (const NamedText& control : m_designTexts) {
         // Digits and marks ("1", "3", "!") have nothing to translate.
         if (runTime.contains(control.name) || !hasLetters(control.text))
             continue;
@@ -403,7 +403,7 @@ void WindowTextsTest::switchingTheLanguageReachesEveryLine()
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     // The main window's caption carries the version after the translated title.
-    QVERIFY(window_->windowTitle().endsWith(QLatin1String(ui::MainWindow::Version)));
+    QVERIFY(m_window->windowTitle().endsWith(QLatin1String(ui::MainWindow::Version)));
 }
 
 void WindowTextsTest::theShippedFileChecksDone_data()
@@ -429,9 +429,9 @@ void WindowTextsTest::theShippedFileChecksDone()
 // in the Russian window (a literal the language file does not reach).
 void WindowTextsTest::noTextOfTheWindowStaysEnglishInRussian()
 {
-    window_->openConfiguration();
+    m_window->openConfiguration();
     for (const ui::WizardPageInfo& info : ui::WizardPages)
-        window_->wizard()->selectPage(info.index);
+        m_window->wizard()->selectPage(info.index);
     switchTo(QStringLiteral("English"));
     QHash<QWidget*, QStringList> english;
     for (QWidget* form : forms())
@@ -465,7 +465,7 @@ void WindowTextsTest::thePasswordBoxSpeaksTheLanguage()
             shown << b->text();
         box->reject();
     });
-    QVERIFY(!window_->askPassword());
+    QVERIFY(!m_window->askPassword());
     using namespace lang::phrase;
     const QStringList wanted{lang::GetWidePhrase(PasswordTitle), lang::GetWidePhrase(PasswordPrompt),
                              lang::GetWidePhrase(OkButton), lang::GetWidePhrase(CancelButton)};
@@ -507,8 +507,8 @@ void WindowTextsTest::theFileBoxesSpeakTheLanguage()
     QFETCH(int, acceptPhrase);
     const auto box = [&] {
         // In the window, as the loader opens it: a switch's news reach the window's children.
-        auto made = std::make_unique<ui::FileBox>(window_.get(), ui::FileBox::Kind(kind), QFileDialog::AcceptMode(mode),
-                                                  dir_.path());
+        auto made = std::make_unique<ui::FileBox>(m_window.get(), ui::FileBox::Kind(kind), QFileDialog::AcceptMode(mode),
+                                                  m_dir.path());
         made->setOption(QFileDialog::DontUseNativeDialog);
         return made;
     };
@@ -563,7 +563,7 @@ void WindowTextsTest::aMessageBoxRightAfterASwitchKeepsItsButtonsWords()
         box->button(QMessageBox::Ok)->click();
     });
     ui::MessageDialog::resetHistory();
-    QCOMPARE(ui::MessageDialog::show(window_.get(), QStringLiteral("?"), ui::MessageDialog::Confirmation,
+    QCOMPARE(ui::MessageDialog::show(m_window.get(), QStringLiteral("?"), ui::MessageDialog::Confirmation,
                                      ui::MessageDialog::Yes | ui::MessageDialog::No | ui::MessageDialog::Ok),
              int(ui::MessageDialog::ResultOk));
     using namespace lang::phrase;
@@ -579,28 +579,28 @@ void WindowTextsTest::templateErrorsAreToldInTheLanguage()
     using ui::MessageDialog;
     MessageDialog::resetHistory();
     // A file where the folder should be.
-    QFile blocker(dir_.filePath(QStringLiteral("blocker")));
+    QFile blocker(m_dir.filePath(QStringLiteral("blocker")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const QString nowhere = dir_.filePath(QStringLiteral("blocker/t.tpl"));
+    const QString nowhere = m_dir.filePath(QStringLiteral("blocker/t.tpl"));
     MessageDialog::setNextAnswer(MessageDialog::ResultOk);
-    QVERIFY(!window_->saveTemplate(nowhere));
+    QVERIFY(!m_window->saveTemplate(nowhere));
     QCOMPARE(MessageDialog::shownCount(), 1);
     QVERIFY2(MessageDialog::lastText().startsWith(lang::GetWidePhrase(lang::phrase::TemplateNotSaved) +
                                                    QLatin1Char(' ') + QDir::toNativeSeparators(nowhere)),
              qPrintable(MessageDialog::lastText()));
 
-    const QString klingon = dir_.filePath(QStringLiteral("klingon.tpl"));
+    const QString klingon = m_dir.filePath(QStringLiteral("klingon.tpl"));
     QVERIFY(config::TemplateFile::save(klingon, config::ConfigModel(), "Klingon",
                                        ui::MainWindowOptions().templatePassPhrase));
     MessageDialog::setNextAnswer(MessageDialog::ResultOk);
-    window_->loadTemplate(klingon);
+    m_window->loadTemplate(klingon);
     QCOMPARE(MessageDialog::shownCount(), 2);
     QCOMPARE(MessageDialog::lastText(),
              lang::GetWidePhrase(lang::phrase::TemplateLanguageMissing).arg(QStringLiteral("Klingon")));
     QVERIFY(!MessageDialog::lastText().contains(QStringLiteral("Couldn't find")));
     // The Main Screen names the file it tried; the other tests expect no template named.
-    window_->mainScreen()->showTemplateName({});
+    m_window->mainScreen()->showTemplateName({});
 }
 
 // A character the Russian code page cannot hold is refused with the reason in Russian.
@@ -624,7 +624,7 @@ void WindowTextsTest::qtsOwnTextsFollowTheLanguageWhereQtHasThem()
     QCOMPARE(ui::QtLocaleOf("Klingon"), QString());
 
     // A folder without Qt's translations: English, no error.
-    QVERIFY(!ui::InstallQtTranslation("Russian", dir_.path()));
+    QVERIFY(!ui::InstallQtTranslation("Russian", m_dir.path()));
     QCOMPARE(qtCancel(), QStringLiteral("Cancel"));
 
     switchTo(QStringLiteral("Russian"));
