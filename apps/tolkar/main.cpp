@@ -1,10 +1,10 @@
 // Tolkar, the translators' editor of the language file comps.txt.
 
+#include "EditorWindow.h"
 #include "EntryListView.h"
 #include "LanguageFileLocation.h"
 #include "MessageBox.h"
 #include "QelVersion.h"
-#include "EditorWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

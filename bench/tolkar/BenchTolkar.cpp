@@ -2,8 +2,8 @@
 // 2,000 entries each is generated in a temporary folder; the times to open it in the window and of one
 // filter pass (one key typed into the filter) are printed as ratios to reading the file alone.
 
-#include "LanguageFileReader.h"
 #include "EditorWindow.h"
+#include "LanguageFileReader.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,13 +4,13 @@
 #include "EditedText.h"
 #include "EntryListModel.h"
 #include "EntryListView.h"
+#include "HelpEditor.h"
 #include "HelpText.h"
 #include "LanguageCompletion.h"
 #include "LanguageFileWriter.h"
 #include "MessageBox.h"
-#include "RowVisibilityProxy.h"
-#include "HelpEditor.h"
 #include "NewLanguageDialog.h"
+#include "RowVisibilityProxy.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>

@@ -1,6 +1,7 @@
 #include "EntryRow.h"
 
 #include "ListItems.h"
+#include "PhraseNumbers.h"
 #include "PhraseText.h"
 
 #include <array>
@@ -26,9 +27,11 @@ const Component* componentOf(const Language& language, const EntryRow& row)
     return &form.Components[row.index];
 }
 
+// index: the phrase's position in Language::Phrases, its number minus one.
 bool isHelpPhrase(int index)
 {
-    return index >= FirstHelpPhraseIndex && index <= LastHelpPhraseIndex;
+    const int number = index + 1;
+    return number >= lang::phrase::FirstHelpPhrase && number <= lang::phrase::LastHelpPhrase;
 }
 
 } // namespace

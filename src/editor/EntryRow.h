@@ -23,10 +23,6 @@ struct EntryRow
     bool operator==(const EntryRow&) const = default;
 };
 
-// Phrases 110 to 139 carry help ("caption\help line\help line").
-inline constexpr int FirstHelpPhraseIndex = 109;
-inline constexpr int LastHelpPhraseIndex = 138;
-
 // The rows of a language in list order: per form its caption (when not empty), then per component one row
 // per non-empty item (combo-box classes) or its caption (others, when not empty); then every non-empty
 // phrase.

@@ -5,7 +5,7 @@
 //     auto& languages = qel::lang::LanguageContext::instance();
 //     languages.load(path);                   // LoadLanguageFile, loader variant
 //     languages.selectLanguage(QByteArray("Lithuanian"));   // the widget side also translates the forms (ui/)
-//     QString text = qel::lang::GetWidePhrase(39);
+//     QString text = qel::lang::GetWidePhrase(qel::lang::phrase::ReadOutFailed);
 
 #include "CodePage.h"
 #include "LanguageFileReader.h"

@@ -581,8 +581,8 @@ bool MainWindow::startLanguage()
     if (!cid.ok()) {
         // Without the event table the inputs cannot be shown: the program ends after the message.
         MessageDialog::show(this,
-                            lang::GetWidePhrase(cid.fileMissing ? config::CidLoadResult::MissingFilePhrase
-                                                                : config::CidLoadResult::FaultyLinePhrase),
+                            lang::GetWidePhrase(cid.fileMissing ? lang::phrase::CidFileMissing
+                                                                : lang::phrase::CidFileFaultyLine),
                             MessageDialog::Error, MessageDialog::Ok);
         QTimer::singleShot(0, this, &QWidget::close);
         return false;

@@ -13,6 +13,7 @@
 #include "LanguageFileReader.h"
 #include "LanguageFileWriter.h"
 #include "ModuleLog.h"
+#include "PhraseNumbers.h"
 #include "SettingsFile.h"
 #include "TemplateFile.h"
 #include "VoicePhraseList.h"
@@ -311,13 +312,13 @@ TEST(TemplateRead, AWrongPassPhraseOrAFileThatIsNoTemplateCannotBeDecrypted)
         EXPECT_FALSE(read.ok);
         EXPECT_TRUE(read.error.contains(QStringLiteral("cannot decrypt ") + c.path)) << read.error.toStdString();
 
-        // The loader shows phrase 107 with the file name and changes nothing.
+        // The loader shows TemplateFileError with the file name and changes nothing.
         ConfigModel loaded;
         loaded.context().setFirmwareVersion(4005);
         const QByteArray before = loaded.text(ConfigItem::Apn);
         const TemplateLoadResult result = TemplateFile::load(c.path, loaded, c.passPhrase, {{"English"}, {}});
         EXPECT_EQ(result.status, TemplateLoadResult::Status::FileError);
-        EXPECT_EQ(result.phrase(), 107);
+        EXPECT_EQ(result.phrase(), qel::lang::phrase::TemplateFileError);
         EXPECT_EQ(loaded.text(ConfigItem::Apn), before);
     }
 }

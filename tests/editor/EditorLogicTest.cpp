@@ -11,6 +11,7 @@
 #include "NewLanguage.h"
 
 #include "CodePage.h"
+#include "PhraseNumbers.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,10 @@ using qel::lang::Language;
 using qel::lang::LanguageList;
 
 namespace {
+
+// Positions in Language::Phrases (the phrase's number minus one) of the first and last phrase with help.
+constexpr int FirstHelpIndex = qel::lang::phrase::FirstHelpPhrase - 1;
+constexpr int LastHelpIndex = qel::lang::phrase::LastHelpPhrase - 1;
 
 Language sampleLanguage()
 {
@@ -41,8 +46,8 @@ Language sampleLanguage()
     for (int n = 1; n <= 112; ++n)
         language.Phrases.append({QByteArray("Phrase ") + QByteArray::number(n)});
     language.Phrases[1].Text.clear();
-    language.Phrases[109].Text = "Fire\\Detector\\Event";
-    language.Phrases[110].Text = "Smoke\\";
+    language.Phrases[FirstHelpIndex].Text = "Fire\\Detector\\Event";
+    language.Phrases[FirstHelpIndex + 1].Text = "Smoke\\";
     return language;
 }
 
@@ -70,10 +75,10 @@ TEST(EditorEntryList, RowsInFileOrderSkippingEmptyTexts)
     };
     ASSERT_EQ(rows.size(), head.size() - 2 + 111);
     EXPECT_EQ(rows.mid(0, head.size()), head);
-    // Phrases 110 to 139 carry the help mark, 109 and 111+ outside that range only by number.
+    // The phrases of the help range carry the help mark, by number alone.
     for (const EntryRow& row : rows) {
         if (row.kind == EntryKind::Phrase) {
-            EXPECT_EQ(row.hasHelpMark, row.index >= 109 && row.index <= 138) << row.index;
+            EXPECT_EQ(row.hasHelpMark, row.index >= FirstHelpIndex && row.index <= LastHelpIndex) << row.index;
         }
     }
 }
@@ -81,13 +86,13 @@ TEST(EditorEntryList, RowsInFileOrderSkippingEmptyTexts)
 TEST(EditorEntryList, ShownTextAndHelpMarks)
 {
     Language language = sampleLanguage();
-    const EntryRow help{EntryKind::Phrase, -1, 109, -1, true};
-    const EntryRow emptyHelp{EntryKind::Phrase, -1, 110, -1, true};
+    const EntryRow help{EntryKind::Phrase, -1, FirstHelpIndex, -1, true};
+    const EntryRow emptyHelp{EntryKind::Phrase, -1, FirstHelpIndex + 1, -1, true};
     const EntryRow plain{EntryKind::Phrase, -1, 5, -1, false};
     const EntryRow label{EntryKind::ComponentCaption, 0, 0, -1, true};
     const EntryRow tab{EntryKind::ComponentCaption, 0, 2, -1, false};
     const EntryRow item{EntryKind::ListItem, 0, 1, 2, false};
-    // Help outside the marked rows: a phrase before 110 with a backslash, a tab sheet with a hint.
+    // Help outside the marked rows: a phrase before the help range with a backslash, a tab sheet with a hint.
     language.Phrases[5].Text = "Six\\help";
     language.Forms[0].Components[2].Hint = "Tab hint";
 
@@ -120,8 +125,8 @@ TEST(EditorEntryList, ShownTextAndHelpMarks)
 TEST(EditorEntryList, StoringAnEditKeepsHelpAndMissingEntriesChangeNothing)
 {
     Language language = sampleLanguage();
-    ASSERT_TRUE(StoreShownText(language, {EntryKind::Phrase, -1, 109, -1, true}, "Blaze"));
-    EXPECT_EQ(language.Phrases[109].Text, "Blaze\\Detector\\Event");
+    ASSERT_TRUE(StoreShownText(language, {EntryKind::Phrase, -1, FirstHelpIndex, -1, true}, "Blaze"));
+    EXPECT_EQ(language.Phrases[FirstHelpIndex].Text, "Blaze\\Detector\\Event");
     ASSERT_TRUE(StoreShownText(language, {EntryKind::Phrase, -1, 5, -1, false}, "Six\\x"));
     EXPECT_EQ(language.Phrases[5].Text, "Six\\x");
     ASSERT_TRUE(StoreShownText(language, {EntryKind::ListItem, 0, 1, 1, false}, "Green"));
@@ -253,8 +258,8 @@ TEST(EditorNewLanguage, CopiesTheSourceLanguageWithTheChosenCharset)
 TEST(EditorHelpText, ReadAndStorePhraseHelpAndHints)
 {
     Language language = sampleLanguage();
-    const EntryRow help{EntryKind::Phrase, -1, 109, -1, true};
-    const EntryRow noBackslash{EntryKind::Phrase, -1, 111, -1, true};
+    const EntryRow help{EntryKind::Phrase, -1, FirstHelpIndex, -1, true};
+    const EntryRow noBackslash{EntryKind::Phrase, -1, FirstHelpIndex + 2, -1, true};
     const EntryRow label{EntryKind::ComponentCaption, 0, 0, -1, true};
 
     EXPECT_EQ(*HelpText(language, help), "Detector\\Event");
@@ -262,11 +267,11 @@ TEST(EditorHelpText, ReadAndStorePhraseHelpAndHints)
     EXPECT_EQ(*HelpText(language, label), "Your name");
 
     ASSERT_TRUE(StoreHelpText(language, help, "New\\lines"));
-    EXPECT_EQ(language.Phrases[109].Text, "Fire\\New\\lines");
+    EXPECT_EQ(language.Phrases[FirstHelpIndex].Text, "Fire\\New\\lines");
     ASSERT_TRUE(StoreHelpText(language, noBackslash, "Help"));
-    EXPECT_EQ(language.Phrases[111].Text, "Phrase 112\\Help");
+    EXPECT_EQ(language.Phrases[FirstHelpIndex + 2].Text, "Phrase 112\\Help");
     ASSERT_TRUE(StoreHelpText(language, help, ""));
-    EXPECT_EQ(language.Phrases[109].Text, "Fire\\");
+    EXPECT_EQ(language.Phrases[FirstHelpIndex].Text, "Fire\\");
     ASSERT_TRUE(StoreHelpText(language, label, "Full name"));
     EXPECT_EQ(language.Forms[0].Components[0].Hint, "Full name");
     EXPECT_FALSE(StoreHelpText(language, {EntryKind::Phrase, -1, 900, -1, true}, "x"));
@@ -275,7 +280,7 @@ TEST(EditorHelpText, ReadAndStorePhraseHelpAndHints)
 TEST(EditorHelpText, LineBreaksNeverReachTheFile)
 {
     const Language language = sampleLanguage();
-    const EntryRow phrase{EntryKind::Phrase, -1, 109, -1, true};
+    const EntryRow phrase{EntryKind::Phrase, -1, FirstHelpIndex, -1, true};
     const EntryRow label{EntryKind::ComponentCaption, 0, 0, -1, true};
     const EntryRow radio{EntryKind::ComponentCaption, 0, 4, -1, true};
     struct Case
@@ -365,7 +370,7 @@ TEST(EditorEntryListModel, FilterSearchesEntryTextsInUnicodeLetterCaseIgnored)
     EXPECT_EQ(visibleRows(QStringLiteral("žALIA")), (QList<int>{2, 3, 4}));
     // A letter typed or pasted as letter and mark finds the composed letter, and the other way round.
     EXPECT_EQ(visibleRows(QString::fromUtf16(u"z\u030CALIA")), (QList<int>{2, 3, 4}));
-    EXPECT_EQ(visibleRows(QStringLiteral("detector")), (QList<int>{7 + 109})); // help text is searched too
+    EXPECT_EQ(visibleRows(QStringLiteral("detector")), (QList<int>{7 + FirstHelpIndex})); // help text is searched too
     EXPECT_EQ(visibleRows(QString()).size(), model.rowCount());
     EXPECT_TRUE(visibleRows(QStringLiteral("no such text")).isEmpty());
 
@@ -423,8 +428,8 @@ TEST(EditorEntryListModel, AnEditNeverLeavesAnEmptyPhrase)
     } cases[] = {
         {0, QString(), false, "Phrase 1"},
         {0, QStringLiteral("\r\n"), true, " "}, // a pasted break becomes a blank: not empty
-        {109, QString(), true, "\\Detector\\Event"},
-        {110, QString(), true, "\\"},
+        {FirstHelpIndex, QString(), true, "\\Detector\\Event"},
+        {FirstHelpIndex + 1, QString(), true, "\\"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.phrase);

@@ -3,16 +3,16 @@
 
 #include "../config/FileSizeLimit.h"
 #include "CodePage.h"
+#include "EditorWindow.h"
 #include "EntryListModel.h"
 #include "EntryListView.h"
+#include "HelpEditor.h"
 #include "LanguageFileCheck.h"
 #include "LanguageFileReader.h"
 #include "MessageBox.h"
+#include "NewLanguageDialog.h"
 #include "PhraseNumbers.h"
 #include "PhraseText.h"
-#include "EditorWindow.h"
-#include "HelpEditor.h"
-#include "NewLanguageDialog.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -29,6 +29,8 @@
 #include <QtTest>
 
 using namespace qel::editor;
+using qel::lang::phrase::FirstHelpPhrase;
+using qel::lang::phrase::LastEventName;
 
 namespace {
 
@@ -198,9 +200,10 @@ void TolkarWindowTest::editsFilterNewLanguageAndSaveGiveTheExpectedFile()
     QCOMPARE(child<QComboBox>("ComboBox3")->currentText(), QStringLiteral("Lietuvių"));
     QCOMPARE(child<QLineEdit>("Edit2")->text(), QStringLiteral("186"));
     QCOMPARE(child<QLineEdit>("Edit4")->text(), QStringLiteral("Lithuanian"));
-    QCOMPARE(shownText(destination, phraseRow(110)), QStringLiteral("Gaisras")); // help part not shown
-    QCOMPARE(indexAt(destination, phraseRow(110), EntryListModel::StepColumn).data().toString(), QStringLiteral("?"));
-    QCOMPARE(indexAt(destination, phraseRow(110), EntryListModel::StepColumn).data(Qt::ForegroundRole).value<QBrush>(),
+    const int firstHelpRow = phraseRow(FirstHelpPhrase);
+    QCOMPARE(shownText(destination, firstHelpRow), QStringLiteral("Gaisras")); // help part not shown
+    QCOMPARE(indexAt(destination, firstHelpRow, EntryListModel::StepColumn).data().toString(), QStringLiteral("?"));
+    QCOMPARE(indexAt(destination, firstHelpRow, EntryListModel::StepColumn).data(Qt::ForegroundRole).value<QBrush>(),
              QBrush(Qt::red));
 
     // A phrase, by double click; then a list item, by Enter.
@@ -217,9 +220,9 @@ void TolkarWindowTest::editsFilterNewLanguageAndSaveGiveTheExpectedFile()
     QTRY_VERIFY(MessageBox::lastText().contains(QStringLiteral("cannot be written in code page windows-1257")));
     QCOMPARE(shownText(destination, phraseRow(1)), QStringLiteral("Aliarmas"));
 
-    // The help of phrase 110, from a click on its Step cell; a pasted line break becomes a help line.
+    // The help of the first help phrase, from a click on its Step cell; a pasted line break becomes a help line.
     HelpEditor* help = m_window->helpDialog();
-    const QModelIndex step = indexAt(destination, phraseRow(110), EntryListModel::StepColumn);
+    const QModelIndex step = indexAt(destination, phraseRow(FirstHelpPhrase), EntryListModel::StepColumn);
     destination->scrollTo(step);
     QTest::mouseClick(destination->viewport(), Qt::LeftButton, {}, destination->visualRect(step).center());
     QTRY_VERIFY(help->isVisible());
@@ -235,7 +238,7 @@ void TolkarWindowTest::editsFilterNewLanguageAndSaveGiveTheExpectedFile()
     QCOMPARE(memo->toPlainText(), QStringLiteral("Gaisro detektorius\nĮvykis 110"));
     QTest::keyClick(memo, Qt::Key_Return); // Enter saves
     QTRY_VERIFY(!help->isVisible());
-    QCOMPARE(shownText(destination, phraseRow(110)), QStringLiteral("Gaisras"));
+    QCOMPARE(shownText(destination, phraseRow(FirstHelpPhrase)), QStringLiteral("Gaisras"));
 
     // The hint of Label1, from F1; a pasted line break in a hint becomes a space.
     destination->setFocus();
@@ -305,7 +308,7 @@ void TolkarWindowTest::compsForChoosesTheMarksAndTheHeader()
     QCOMPARE(m_window->fileMark(), qel::lang::FileMark::Qel3);
     QVERIFY(child<QRadioButton>("RadioGroup3Item1")->isChecked());
     EntryListView* destination = view("VST1");
-    const QModelIndex helpPhrase = indexAt(destination, phraseRow(110), EntryListModel::StepColumn);
+    const QModelIndex helpPhrase = indexAt(destination, phraseRow(FirstHelpPhrase), EntryListModel::StepColumn);
     const QModelIndex label = indexAt(destination, 1, EntryListModel::StepColumn);
     QCOMPARE(helpPhrase.data().toString(), QStringLiteral("?"));
 
@@ -431,9 +434,9 @@ void TolkarWindowTest::completesLanguagesThatLackEntries()
     QCOMPARE(shownText(destination, 6), QStringLiteral("Mode"));
     QCOMPARE(shownText(destination, 7), QStringLiteral("New language section"));
     QCOMPARE(shownText(destination, 8 + 107), QStringLiteral("Frazė 107"));
-    QCOMPARE(shownText(destination, 8 + 110), QStringLiteral("Fire")); // copied
+    QCOMPARE(shownText(destination, 8 + FirstHelpPhrase), QStringLiteral("Fire")); // copied
     QCOMPARE(shownText(destination, 8 + 112), QStringLiteral("Water"));
-    QCOMPARE(indexAt(destination, 8 + 110, EntryListModel::StepColumn).data().toString(), QString());
+    QCOMPARE(indexAt(destination, 8 + FirstHelpPhrase, EntryListModel::StepColumn).data().toString(), QString());
 
     // Nothing was written yet, so closing asks.
     MessageBox::setNextAnswer(QMessageBox::No);
@@ -612,9 +615,9 @@ void TolkarWindowTest::helpEditorShowsSourceOnlyWithTextAndCancelKeepsTheTable()
     HelpEditor* help = m_window->helpDialog();
     const auto before = m_window->table();
 
-    // Phrase 111 has no help in either language: no source part. Esc cancels.
+    // The second help phrase has no help in either language: no source part. Esc cancels.
     destination->setFocus();
-    destination->setCurrentSourceRow(phraseRow(111));
+    destination->setCurrentSourceRow(phraseRow(FirstHelpPhrase + 1));
     QTest::keyClick(destination, Qt::Key_F1);
     QTRY_VERIFY(help->isVisible());
     QVERIFY(!help->sourceShown());
@@ -636,7 +639,7 @@ void TolkarWindowTest::helpEditorShowsSourceOnlyWithTextAndCancelKeepsTheTable()
     }
 
     // A help text the code page cannot hold is refused and the editor stays open.
-    destination->setCurrentSourceRow(phraseRow(110));
+    destination->setCurrentSourceRow(phraseRow(FirstHelpPhrase));
     QTest::keyClick(destination, Qt::Key_F1);
     QTRY_VERIFY(help->isVisible());
     QVERIFY(help->sourceShown());
@@ -659,7 +662,7 @@ void TolkarWindowTest::helpEditorShowsSourceOnlyWithTextAndCancelKeepsTheTable()
     QTest::keyClick(cancel, Qt::Key_Return);
     QTRY_VERIFY(!help->isVisible());
     QVERIFY(m_window->isChanged());
-    QVERIFY(m_window->table()[1].Phrases[109].Text.endsWith("\\Naujas"));
+    QVERIFY(m_window->table()[1].Phrases[FirstHelpPhrase - 1].Text.endsWith("\\Naujas"));
 }
 
 void TolkarWindowTest::unreadableFileOpensEmptyAndIsNotOverwritten()
@@ -745,24 +748,25 @@ void TolkarWindowTest::showsAndEditsTheEventNamesBeyondTheLoadersPhrases()
     EntryListView* destination = view("VST1");
     auto* destinationCombo = child<QComboBox>("ComboBox3");
     QCOMPARE(destinationCombo->currentText(), QStringLiteral("Russian"));
-    // Phrases 1 to 343 end with the last event name; phrases added after the event names follow it.
+    // The phrases up to LastEventName end with the last event name; phrases added after the event names follow it.
     qel::lang::LanguageList shipped;
     QVERIFY(qel::lang::LoadLanguageFile(path, shipped).ok);
     const qsizetype phraseCount = shipped[2].Phrases.size();
-    QVERIFY(phraseCount >= 343);
+    QVERIFY(phraseCount >= LastEventName);
     const int lastRow = destination->model()->rowCount() - 1;
     const int firstPhraseRow = lastRow - int(phraseCount - 1);
-    const int lastEventRow = firstPhraseRow + 342;
+    const int lastEventRow = firstPhraseRow + LastEventName - 1;
     QVERIFY(firstPhraseRow > 0);
     QCOMPARE(source->model()->rowCount(), destination->model()->rowCount());
 
-    // A caption-only phrase is shown whole and carries no help mark; a help phrase (110) shows its caption.
+    // A caption-only phrase is shown whole and carries no help mark; a help phrase shows its caption.
     const int eventName = firstPhraseRow + 160;
     QCOMPARE(shownText(source, eventName), QStringLiteral("Fail to report in"));
     QCOMPARE(shownText(destination, eventName), QStringLiteral("Нет отметки в срок"));
     QCOMPARE(indexAt(destination, eventName, EntryListModel::StepColumn).data().toString(), QString());
-    QCOMPARE(shownText(destination, firstPhraseRow + 109), QStringLiteral("Пожарная тревога"));
-    QCOMPARE(indexAt(destination, firstPhraseRow + 109, EntryListModel::StepColumn).data().toString(),
+    const int firstHelpRow = firstPhraseRow + FirstHelpPhrase - 1;
+    QCOMPARE(shownText(destination, firstHelpRow), QStringLiteral("Пожарная тревога"));
+    QCOMPARE(indexAt(destination, firstHelpRow, EntryListModel::StepColumn).data().toString(),
              QStringLiteral("?"));
     QCOMPARE(shownText(destination, lastEventRow), QStringLiteral("Изменено расписание доступа"));
 

@@ -116,10 +116,10 @@ QString wide(const lang::Language& language, const QByteArray& text)
 QStringList runTimeTexts()
 {
     QStringList names{
-        QStringLiteral("TntLabel1"),          // module label: "No Module", phrase 25 or the module's name
+        QStringLiteral("TntLabel1"),          // module label: "No Module", phrase NoModule or the module's name
         QStringLiteral("TntLabel59"),         // step list title: the caption of the work-mode button
         QStringLiteral("TntLabel4"),          // name of the loaded template
-        QStringLiteral("TntBitBtn3"),         // manual button: phrase 140 and the manual's file name
+        QStringLiteral("TntBitBtn3"),         // manual button: phrase OpenManual and the manual's file name
         QStringLiteral("bufferedCountValue"), // module counters
         QStringLiteral("sentCountValue"),
         QStringLiteral("gprsBufferedCountValue"), // their copies on the GSM modem page
@@ -131,13 +131,13 @@ QStringList runTimeTexts()
         QStringLiteral("TntComboBox4"),
     };
     for (int n = 1; n <= 4; ++n)
-        names << QStringLiteral("output%1Group").arg(n); // phrases 87, 88 by module class
+        names << QStringLiteral("output%1Group").arg(n); // OpenCollectorOutput, RelayOutput by module class
     names << QStringLiteral("TntCheckBox2") << QStringLiteral("TntCheckBox4") << QStringLiteral("TntCheckBox11")
           << QStringLiteral("TntCheckBox14");
     for (const ui::WizardPageInfo& info : ui::WizardPages) {
         names << QString::fromLatin1(info.step);                            // step: its page's title phrase
         names << QString::fromLatin1(info.page) + QStringLiteral("Title");  // page title phrase
-        names << QString::fromLatin1(info.page) + QStringLiteral("Cancel"); // phrase 73
+        names << QString::fromLatin1(info.page) + QStringLiteral("Cancel"); // phrase PageCancel
     }
     return names;
 }

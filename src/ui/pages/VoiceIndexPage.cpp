@@ -4,6 +4,7 @@
 #include "LanguageContext.h"
 #include "MainWindowOptions.h"
 #include "NamedWidgets.h"
+#include "PhraseNumbers.h"
 #include "TypedText.h"
 #include "VoicePhraseList.h"
 #include "VoicePhraseMenu.h"
@@ -56,7 +57,7 @@ void VoiceIndexPage::applyLanguage()
     if (loaded)
         items = *loaded;
     else if (!items.isEmpty())
-        items.first().caption = phrases(config::VoicePhraseList::NoneCaptionPhrase); // the rest stays as it was
+        items.first().caption = phrases(lang::phrase::ClearVoiceSlot); // the rest stays as it was
     m_menu->setItems(items);
     if (ZoneVoiceTreeModel* model = m_tree->voiceModel())
         model->refreshAll();
