@@ -156,8 +156,8 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent)
 EditorWindow::~EditorWindow() = default;
 
 QWidget* EditorWindow::buildLanguageBar(const QString& prefix, QComboBox*& combo, QLineEdit*& charsetEdit,
-                                   QLineEdit*& codePageEdit, const QString& comboName, const QString& charsetName,
-                                   const QString& codePageName)
+                                        QLineEdit*& codePageEdit, const QString& comboName, const QString& charsetName,
+                                        const QString& codePageName)
 {
     auto* bar = new QWidget;
     combo = new QComboBox(bar);
@@ -391,8 +391,8 @@ void EditorWindow::editHelp(int row)
 
     const int destinationCodePage = m_table[destination].CodePage;
     m_helpDialog->setTexts(languageName(destination), lang::ConvertToUnicode(*destinationHelp, destinationCodePage),
-                          languageName(source),
-                          sourceHelp ? lang::ConvertToUnicode(*sourceHelp, m_table[source].CodePage) : QString());
+                           languageName(source),
+                           sourceHelp ? lang::ConvertToUnicode(*sourceHelp, m_table[source].CodePage) : QString());
     m_helpDialog->setSaveHandler([this, destination, entry](const QString& text) {
         if (destination >= m_table.size())
             return true;

@@ -14,7 +14,9 @@ const QString EmptyPhraseText =
     QStringLiteral("A phrase cannot be left empty: the loader does not accept a language file with an empty phrase.");
 } // namespace
 
-EntryListModel::EntryListModel(lang::LanguageList* table, QObject* parent) : QAbstractTableModel(parent), m_table(table) {}
+EntryListModel::EntryListModel(lang::LanguageList* table, QObject* parent) : QAbstractTableModel(parent), m_table(table)
+{
+}
 
 void EntryListModel::setRows(QList<EntryRow> rows)
 {

@@ -8,9 +8,9 @@
 
 namespace qel::editor {
 
+using lang::Component;
 using lang::Form;
 using lang::Language;
-using lang::Component;
 
 namespace {
 

@@ -69,7 +69,7 @@ HelpEditor::HelpEditor(QWidget* parent) : QDialog(parent)
 }
 
 void HelpEditor::setTexts(const QString& destinationName, const QString& destinationText, const QString& sourceName,
-                      const QString& sourceText)
+                          const QString& sourceText)
 {
     m_destinationHeader->setText(QStringLiteral("Destination: ") + destinationName);
     m_sourceHeader->setText(QStringLiteral("Source: ") + sourceName);

@@ -580,10 +580,9 @@ bool MainWindow::startLanguage()
     const config::CidLoadResult cid = config::CidDescriptionFile::load(m_options.cidFile);
     if (!cid.ok()) {
         // Without the event table the inputs cannot be shown: the program ends after the message.
-        MessageDialog::show(this,
-                            lang::GetWidePhrase(cid.fileMissing ? lang::phrase::CidFileMissing
-                                                                : lang::phrase::CidFileFaultyLine),
-                            MessageDialog::Error, MessageDialog::Ok);
+        MessageDialog::show(
+            this, lang::GetWidePhrase(cid.fileMissing ? lang::phrase::CidFileMissing : lang::phrase::CidFileFaultyLine),
+            MessageDialog::Error, MessageDialog::Ok);
         QTimer::singleShot(0, this, &QWidget::close);
         return false;
     }

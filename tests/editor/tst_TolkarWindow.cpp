@@ -297,7 +297,7 @@ void TolkarWindowTest::editsFilterNewLanguageAndSaveGiveTheExpectedFile()
     QVERIFY(!m_window->isChanged());
     QCOMPARE(readFile(path), readFile(QStringLiteral(QEL_TEST_DATA_DIR "/small_expected.txt")));
     QCOMPARE(MessageBox::shownCount(), 1); // only the refused character
-    QVERIFY(m_window->close());             // nothing left to ask
+    QVERIFY(m_window->close());            // nothing left to ask
     QCOMPARE(MessageBox::shownCount(), 1);
 }
 
@@ -378,7 +378,7 @@ void TolkarWindowTest::aFailedSaveKeepsTheWindowTheEditsAndTheOldFile()
     QVERIFY(m_window->isVisible());
     QVERIFY(m_window->isChanged());
     QVERIFY(QFileInfo(path + QStringLiteral("/kept")).isDir());
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());        // no stray temporary file
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());       // no stray temporary file
     QCOMPARE(shownText(view("VST1"), phraseRow(5)), QStringLiteral("Penkta")); // the edit is still there
 
     // Once the way is clear, the same window saves.
@@ -766,8 +766,7 @@ void TolkarWindowTest::showsAndEditsTheEventNamesBeyondTheLoadersPhrases()
     QCOMPARE(indexAt(destination, eventName, EntryListModel::StepColumn).data().toString(), QString());
     const int firstHelpRow = firstPhraseRow + FirstHelpPhrase - 1;
     QCOMPARE(shownText(destination, firstHelpRow), QStringLiteral("Пожарная тревога"));
-    QCOMPARE(indexAt(destination, firstHelpRow, EntryListModel::StepColumn).data().toString(),
-             QStringLiteral("?"));
+    QCOMPARE(indexAt(destination, firstHelpRow, EntryListModel::StepColumn).data().toString(), QStringLiteral("?"));
     QCOMPARE(shownText(destination, lastEventRow), QStringLiteral("Изменено расписание доступа"));
 
     // F1 on a caption-only phrase opens no help editor: there is no help to edit.

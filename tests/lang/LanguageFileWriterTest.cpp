@@ -12,12 +12,12 @@ namespace {
 LanguageList smallTable()
 {
     Language english{"English", 0, 0, {}, {{"Yes"}, {"Fire\\help one\\help two"}}, 1250, "English"};
-    english.Forms = {Form{"Form1",
-                            "Main",
-                            {Component{"Label1", "TTntLabel", "Zone:", "zone hint"},
-                             Component{"Combo1", "TTntComboBox", "a\t\tc", ""},
-                             Component{"Group1", "TRadioGroup", "Mode", "one\ttwo"}}},
-                     Form{"Form2", "", {}}};
+    english.Forms = {
+        Form{"Form1",
+             "Main",
+             {Component{"Label1", "TTntLabel", "Zone:", "zone hint"}, Component{"Combo1", "TTntComboBox", "a\t\tc", ""},
+              Component{"Group1", "TRadioGroup", "Mode", "one\ttwo"}}},
+        Form{"Form2", "", {}}};
     Language lithuanian{"Lithuanian", 186, 2, {}, {{"Taip"}, {"Gaisras\\\xE0"}}, 1257, "Lithuanian"};
     lithuanian.Forms = english.Forms;
     lithuanian.Forms[0].Caption = "Pagrindinis \xE8";

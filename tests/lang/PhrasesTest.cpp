@@ -102,7 +102,8 @@ TEST_F(LangContext, SelectingALanguageSetsItsCharsetCodePageAndPhrases)
 TEST_F(LangContext, UnicodeNameSelectsTheLanguageWhoseOwnCodePageGivesIt)
 {
     // The same byte names a Baltic and a Cyrillic language: "ą" under 1257, "а" under 1251.
-    context.table() = {Language{"\xE0", 186, 2, {}, {{"lt"}}, 1257, {}}, Language{"\xE0", 204, 1, {}, {{"ru"}}, 1251, {}}};
+    context.table() = {Language{"\xE0", 186, 2, {}, {{"lt"}}, 1257, {}},
+                       Language{"\xE0", 204, 1, {}, {{"ru"}}, 1251, {}}};
     ASSERT_NE(context.selectLanguage(QStringLiteral("а")), nullptr);
     EXPECT_EQ(context.currentLanguage(), 1);
     EXPECT_EQ(context.currentCharset(), 204);

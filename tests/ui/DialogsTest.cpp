@@ -65,8 +65,8 @@ private slots:
             MessageDialog::show(nullptr, QStringLiteral("question"), MessageDialog::Confirmation,
                                 MessageDialog::Yes | MessageDialog::No | MessageDialog::Cancel | MessageDialog::Ok);
         QCOMPARE(result, int(MessageDialog::ResultNo));
-        for (int phrase : {lang::phrase::YesButton, lang::phrase::NoButton, lang::phrase::CancelButton,
-                           lang::phrase::OkButton})
+        for (int phrase :
+             {lang::phrase::YesButton, lang::phrase::NoButton, lang::phrase::CancelButton, lang::phrase::OkButton})
             QVERIFY2(texts.contains(lang::GetWidePhrase(phrase)), qPrintable(texts.join(QLatin1Char('|'))));
         QCOMPARE(texts.size(), 4);
         QCOMPARE(MessageDialog::shownCount(), 1);

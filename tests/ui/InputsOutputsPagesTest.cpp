@@ -510,10 +510,10 @@ private slots:
         MessageDialog::setNextAnswer(yes ? MessageDialog::ResultYes : MessageDialog::ResultNo);
         choose(rig.find<QComboBox>(QStringLiteral("ComboBox25")), 1); // "Arm"
         QCOMPARE(MessageDialog::shownCount(), 1);
-        QCOMPARE(MessageDialog::lastText(),
-                 lang::GetWidePhrase(lang::phrase::OutputControlQuestion) + QStringLiteral("\n\n") +
-                     lang::GetWidePhrase(lang::phrase::OpenCollectorOutput) +
-                     QStringLiteral(" 2: 37060000001; 37060000002; 37060000003"));
+        QCOMPARE(MessageDialog::lastText(), lang::GetWidePhrase(lang::phrase::OutputControlQuestion) +
+                                                QStringLiteral("\n\n") +
+                                                lang::GetWidePhrase(lang::phrase::OpenCollectorOutput) +
+                                                QStringLiteral(" 2: 37060000001; 37060000002; 37060000003"));
         QCOMPARE(m.outputState(1).flags.mode, 1);
         QVERIFY2(m.outputState(1).flags.pulse, "Arm only pulses");
         QVERIFY(rig.find<QRadioButton>(QStringLiteral("output2PulseButton"))->isChecked());

@@ -340,9 +340,8 @@ private slots:
         QVERIFY(!menu->isVisible());
         QCOMPARE(rig.window->model().zoneVoiceIndexes(3)[4], slotNumber);
         const QModelIndex slot = tree->voiceModel()->slotIndex(3, 4);
-        QCOMPARE(slot.data().toString(),
-                 slotNumber == 0 ? lang::GetWidePhrase(lang::phrase::EmptyVoiceSlot)
-                                 : menu->caption(slotNumber).value_or(QString()));
+        QCOMPARE(slot.data().toString(), slotNumber == 0 ? lang::GetWidePhrase(lang::phrase::EmptyVoiceSlot)
+                                                         : menu->caption(slotNumber).value_or(QString()));
     }
 
     void theFocusedSlotOpensTheMenu_data()

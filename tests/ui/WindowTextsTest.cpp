@@ -507,8 +507,8 @@ void WindowTextsTest::theFileBoxesSpeakTheLanguage()
     QFETCH(int, acceptPhrase);
     const auto box = [&] {
         // In the window, as the loader opens it: a switch's news reach the window's children.
-        auto made = std::make_unique<ui::FileBox>(m_window.get(), ui::FileBox::Kind(kind), QFileDialog::AcceptMode(mode),
-                                                  m_dir.path());
+        auto made = std::make_unique<ui::FileBox>(m_window.get(), ui::FileBox::Kind(kind),
+                                                  QFileDialog::AcceptMode(mode), m_dir.path());
         made->setOption(QFileDialog::DontUseNativeDialog);
         return made;
     };

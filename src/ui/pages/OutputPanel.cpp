@@ -3,12 +3,12 @@
 #include "CodePageValidator.h"
 #include "HeldValue.h"
 #include "LanguageContext.h"
-#include "PhraseNumbers.h"
 #include "LoaderController.h"
 #include "NamedWidgets.h"
 #include "OutputCaptions.h"
 #include "OutputEditing.h"
 #include "PanelRows.h"
+#include "PhraseNumbers.h"
 #include "TimePicker.h"
 #include "TypedText.h"
 
