@@ -6,7 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    qel::lang::TKalbos table;
+    qel::lang::LanguageList table;
     const auto result = qel::lang::ParseLanguageFile(fuzzBytes(data, size), QStringLiteral("comps.txt"), table,
                                                      qel::lang::ReaderVariant::Editor);
     (void)qel::lang::LanguageFileCheck(table);

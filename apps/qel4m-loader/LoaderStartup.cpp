@@ -34,7 +34,7 @@ std::optional<Startup> prepare(const StartupOptions& options, QString* error)
     // The history of writes and resets is kept as templates, with the templates' pass phrase.
     l.templatePassPhrase = settings.value(config::Setting::TemplatePassPhrase);
     l.languageName = [] {
-        const lang::tkalba* language = lang::LanguageContext::instance().current();
+        const lang::Language* language = lang::LanguageContext::instance().current();
         return language ? language->Name : QByteArray();
     };
     s.window.showPagesBeforeConnect = modes.showPagesBeforeConnect;

@@ -70,7 +70,7 @@ bool ConfigCommandContext::loadLanguages(QString* error)
         return false;
     }
     const QByteArray wanted = settings().value(qel::config::Setting::Language).toLower();
-    for (const qel::lang::tkalba& language : m_languages.table()) {
+    for (const qel::lang::Language& language : m_languages.table()) {
         if (language.Name.toLower() == wanted) {
             m_languages.selectLanguage(language.Name);
             return true;
@@ -89,7 +89,7 @@ QString ConfigCommandContext::toUnicode(const QByteArray& text, const QByteArray
 {
     int codePage = m_languages.currentCodePage();
     if (!languageName.isEmpty()) {
-        for (const qel::lang::tkalba& language : m_languages.table()) {
+        for (const qel::lang::Language& language : m_languages.table()) {
             if (language.Name.toLower().contains(languageName.toLower())) {
                 codePage = language.CodePage;
                 break;

@@ -72,7 +72,7 @@ int ReadCommand::run(const QCommandLineParser& options, const QStringList& argum
         return exitCode;
 
     if (templatePath) {
-        const qel::lang::tkalba* language = job->context.languages().current();
+        const qel::lang::Language* language = job->context.languages().current();
         QString error;
         job->loader->controller().userPanel().storeSelected();
         if (!qel::config::TemplateFile::save(*templatePath, job->model, language ? language->Name : QByteArray(),

@@ -83,7 +83,7 @@ std::unique_ptr<ReadingCommand::Job> ReadingCommand::prepare(const QCommandLineP
     options.writableDir = writableDir(parsed);
     options.templatePassPhrase = job->context.passPhrase(qel::config::Setting::TemplatePassPhrase);
     options.languageName = [context = &job->context] {
-        const qel::lang::tkalba* language = context->languages().current();
+        const qel::lang::Language* language = context->languages().current();
         return language ? language->Name : QByteArray();
     };
     options.settingsFile = settings.file().path();
@@ -131,7 +131,7 @@ QList<QByteArray> ReadingCommand::configurationLines(Job& job)
 {
     // As the window's "Save New Template": the flag panel is stored into the user it shows first.
     job.loader->controller().userPanel().storeSelected();
-    const qel::lang::tkalba* language = job.context.languages().current();
+    const qel::lang::Language* language = job.context.languages().current();
     return qel::config::TemplateFile::buildLines(job.model, language ? language->Name : QByteArray());
 }
 
@@ -151,7 +151,7 @@ std::optional<QList<QByteArray>> ReadingCommand::readTemplate(const QCommandLine
 bool ReadingCommand::applyTemplate(Job& job, const QList<QByteArray>& lines, QTextStream& err) const
 {
     qel::config::TemplateLanguages languages;
-    for (const qel::lang::tkalba& language : job.context.languages().table())
+    for (const qel::lang::Language& language : job.context.languages().table())
         languages.names << language.Name;
     languages.switchTo = [&job](int i) {
         job.context.languages().selectLanguage(job.context.languages().table().at(i).Name);

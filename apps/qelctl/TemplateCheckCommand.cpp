@@ -70,7 +70,7 @@ int TemplateCheckCommand::run(const QCommandLineParser& options, const QStringLi
     model.resetToStartupDefaults(context.phrases());
 
     TemplateLanguages languages;
-    for (const qel::lang::tkalba& language : context.languages().table())
+    for (const qel::lang::Language& language : context.languages().table())
         languages.names << language.Name;
     languages.switchTo = [&context](int index) {
         context.languages().selectLanguage(context.languages().table().at(index).Name);

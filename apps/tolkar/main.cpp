@@ -1,10 +1,10 @@
 // Tolkar, the translators' editor of the language file comps.txt.
 
+#include "EditorWindow.h"
 #include "EntryListView.h"
 #include "LanguageFileLocation.h"
 #include "MessageBox.h"
 #include "QelVersion.h"
-#include "TFRForm.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -39,7 +39,7 @@ int main(int argc, char* argv[])
     parser.process(app);
 
     QString path = parser.value(fileOption);
-    qel::editor::TFRForm window;
+    qel::editor::EditorWindow window;
     if (path.isEmpty()) {
         QString copyError;
         path = qel::editor::LanguageFileLocation::forApplication().languageFile(&copyError);

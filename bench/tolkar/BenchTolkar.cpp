@@ -2,8 +2,8 @@
 // 2,000 entries each is generated in a temporary folder; the times to open it in the window and of one
 // filter pass (one key typed into the filter) are printed as ratios to reading the file alone.
 
+#include "EditorWindow.h"
 #include "LanguageFileReader.h"
-#include "TFRForm.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -98,7 +98,7 @@ int main(int argc, char* argv[])
     std::vector<double> reads;
     for (int i = 0; i < 7; ++i) {
         reads.push_back(millisecondsOf([&] {
-            qel::lang::TKalbos table;
+            qel::lang::LanguageList table;
             const auto result = qel::lang::LoadLanguageFile(path, table, qel::lang::ReaderVariant::Editor);
             if (!result.ok || table.size() != LanguageCount)
                 std::fprintf(stderr, "read failed: %s\n", qPrintable(result.error));
@@ -109,7 +109,7 @@ int main(int argc, char* argv[])
     // Opening: reading, completing, building both lists, showing and painting the window once.
     std::vector<double> opens;
     for (int i = 0; i < 5; ++i) {
-        qel::editor::TFRForm window;
+        qel::editor::EditorWindow window;
         opens.push_back(millisecondsOf([&] {
             window.openFile(path);
             window.show();
@@ -121,7 +121,7 @@ int main(int argc, char* argv[])
     const double open = median(opens);
 
     // Filtering: one key typed into the filter, until the lists are laid out and painted again.
-    qel::editor::TFRForm window;
+    qel::editor::EditorWindow window;
     window.openFile(path);
     window.show();
     QCoreApplication::processEvents();

@@ -4,7 +4,6 @@
 // are skipped. Texts are 8-bit and kept as they are.
 
 #include "CidDescription.h"
-#include "PhraseNumbers.h"
 #include "PhraseSource.h"
 
 #include <QList>
@@ -15,13 +14,11 @@ namespace qel::config {
 struct CidLoadResult
 {
     QList<CidDescription> descriptions;
-    bool fileMissing = false; // phrase 34: the program cannot run without the table
-    QList<int> faultyLines;   // 1-based line numbers; each shows phrase 33 and the program ends after loading
+    bool fileMissing = false; // phrase CidFileMissing: the program cannot run without the table
+    QList<int> faultyLines;   // 1-based line numbers; each shows CidFileFaultyLine and the program ends after loading
     QString error;            // readable context for logs and qelctl
 
     bool ok() const { return !fileMissing && faultyLines.isEmpty(); }
-    static constexpr int MissingFilePhrase = lang::phrase::CidFileMissing;
-    static constexpr int FaultyLinePhrase = lang::phrase::CidFileFaultyLine;
 };
 
 class CidDescriptionFile

@@ -24,8 +24,9 @@ bool validList(NameList list)
     return protocol::nameList(int(list)) != nullptr;
 }
 
-// The SMS phrases with defaults from the first range of phrases; the rest come from the later range.
-constexpr int FirstRangeSmsPhrases = 15;
+// Every SMS phrase has its default in one of the two ranges of phrases.
+static_assert(lang::phrase::SmsPhraseDefaultCount + lang::phrase::LaterSmsPhraseDefaultCount ==
+              ConfigModel::SmsPhraseCount);
 
 } // namespace
 
@@ -267,9 +268,9 @@ void ConfigModel::SetDefaultPhrases(const PhraseSource& phrases)
 {
     const auto phrase = [&](int n) { return phrases ? phrases(n) : QByteArray(); };
     for (int n = 0; n < SmsPhraseCount; ++n) {
-        setSmsPhrase(n, phrase(n < FirstRangeSmsPhrases
+        setSmsPhrase(n, phrase(n < lang::phrase::SmsPhraseDefaultCount
                                    ? lang::phrase::SmsPhraseDefaults + n
-                                   : lang::phrase::LaterSmsPhraseDefaults + n - FirstRangeSmsPhrases));
+                                   : lang::phrase::LaterSmsPhraseDefaults + n - lang::phrase::SmsPhraseDefaultCount));
     }
     setText(I::AdditionalSms0, phrase(lang::phrase::AdditionalSmsText0));
     setText(I::AdditionalSms1, phrase(lang::phrase::AdditionalSmsText1));

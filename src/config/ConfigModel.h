@@ -109,7 +109,7 @@ public:
     // --- SMS phrases and texts ---
     QByteArray smsPhrase(int index) const;
     void setSmsPhrase(int index, const QByteArray& value);
-    // 19 SMS phrases (phrases 1-15, 143-146) and the two additional texts (phrases 16, 17).
+    // 19 SMS phrases and the two additional texts; their defaults are phrases (PhraseNumbers.h).
     void SetDefaultPhrases(const PhraseSource& phrases);
 
     // --- Help text (at most 140 characters, sent and received in three pieces) ---

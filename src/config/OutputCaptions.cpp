@@ -2,13 +2,12 @@
 
 #include "ConfigItem.h"
 #include "ConfigModel.h"
+#include "PhraseNumbers.h"
 
 namespace qel::config {
 
 namespace {
 
-constexpr int OpenCollectorPhrase = 87;
-constexpr int RelayPhrase = 88;
 constexpr int FirstRelay = 2;
 constexpr int FirstOutput = 0;
 
@@ -18,7 +17,8 @@ QString OutputCaption(int output, bool qel3Family, const WidePhraseSource& phras
 {
     const bool relayWords = qel3Family && output >= FirstRelay;
     const int number = relayWords ? output - FirstRelay + 1 : output + 1;
-    return phrase(relayWords ? RelayPhrase : OpenCollectorPhrase) + QLatin1Char(' ') + QString::number(number);
+    const int word = relayWords ? lang::phrase::RelayOutput : lang::phrase::OpenCollectorOutput;
+    return phrase(word) + QLatin1Char(' ') + QString::number(number);
 }
 
 QString OutputCheckCaption(int output, bool qel3Family, const WidePhraseSource& phrase)

@@ -1,8 +1,8 @@
 #pragma once
 // The four outputs as a module offers and names them. The captions are built from phrases by module class:
-// outputs 1 and 2 are phrase 87 with " 1" and " 2"; outputs 3 and 4 are phrase 88 with " 1" and " 2" on a
-// QEL3-family module, phrase 87 with " 3" and " 4" otherwise. Where an output is chosen for a phone number,
-// " (1)" to " (4)" follows.
+// outputs 1 and 2 are OpenCollectorOutput with " 1" and " 2"; outputs 3 and 4 are RelayOutput with " 1" and
+// " 2" on a QEL3-family module, OpenCollectorOutput with " 3" and " 4" otherwise. Where an output is chosen
+// for a phone number, " (1)" to " (4)" follows.
 
 #include "ModuleClass.h"
 

@@ -1,5 +1,7 @@
 #include "OutputControlList.h"
 
+#include "PhraseNumbers.h"
+
 namespace qel::config::OutputControlList {
 
 namespace {
@@ -20,9 +22,9 @@ int phraseOf(SaveResult result)
 {
     switch (result) {
     case SaveResult::NoOutputChosen:
-        return NoOutputPhrase;
+        return lang::phrase::NoOutputChosen;
     case SaveResult::DuplicateNumber:
-        return DuplicatePhrase;
+        return lang::phrase::NumberNotAccepted;
     case SaveResult::Saved:
         break;
     }

@@ -8,13 +8,11 @@ namespace qel::config::OutputControlList {
 
 enum class SaveResult {
     Saved,
-    NoOutputChosen,  // a number without any output (phrase 108)
-    DuplicateNumber, // the number already stands under another entry (phrase 81)
+    NoOutputChosen,  // a number without any output
+    DuplicateNumber, // the number already stands under another entry
 };
 
-// Error phrases of the refused saves.
-inline constexpr int NoOutputPhrase = 108;
-inline constexpr int DuplicatePhrase = 81;
+// The error phrase of a refused save; 0 for Saved.
 int phraseOf(SaveResult result);
 
 // The digits of a typed or pasted number, at most 15.

@@ -9,6 +9,7 @@
 #include "InputEditing.h"
 #include "ModuleSettings.h"
 #include "OutputEditing.h"
+#include "PhraseNumbers.h"
 #include "TemplateLines.h"
 #include "TextValues.h"
 #include "ValueCodecs.h"
@@ -271,11 +272,11 @@ int TemplateLoadResult::phrase() const
 {
     switch (status) {
     case Status::Loaded:
-        return TemplateFile::LoadedPhrase;
+        return lang::phrase::TemplateLoaded;
     case Status::FileError:
-        return TemplateFile::FileErrorPhrase;
+        return lang::phrase::TemplateFileError;
     case Status::BadValue:
-        return TemplateFile::BadValuePhrase;
+        return lang::phrase::TemplateBadValue;
     case Status::LanguageMissing:
         break;
     }

@@ -5,7 +5,6 @@
 
 #include "ConfigModel.h"
 #include "EncryptedLineFile.h"
-#include "PhraseNumbers.h"
 #include "PhraseSource.h"
 #include "UserFlagPanel.h"
 
@@ -34,7 +33,7 @@ struct TemplateLoadResult
     QString detail;      // readable context (system error, offending value)
 
     bool ok() const { return status == Status::Loaded; }
-    // The phrase of the message: 105 information, 107 unreadable file, 106 bad value; 0 for a missing language.
+    // The phrase of the message (TemplateLoaded, TemplateFileError, TemplateBadValue); 0 for a missing language.
     int phrase() const;
     // The message the loader shows: phrase, a blank and the file name, or "Couldn't find X language on loader".
     QByteArray message(const PhraseSource& phrases) const;
@@ -44,10 +43,6 @@ class TemplateFile
 {
 public:
     static constexpr char LoaderVersion[] = " v.3.10";
-    static constexpr int LoadedPhrase = lang::phrase::TemplateLoaded;
-    static constexpr int BadValuePhrase = lang::phrase::TemplateBadValue;
-    static constexpr int FileErrorPhrase = lang::phrase::TemplateFileError;
-    static constexpr int SavedPhrase = lang::phrase::TemplateSaved;
     // A template is a few KB; anything beyond this is not one.
     static constexpr qint64 SizeLimit = 1024 * 1024;
 

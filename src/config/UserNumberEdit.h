@@ -1,6 +1,6 @@
 #pragma once
 // A user number typed into the user list: only its digits are kept, at most 15 of them, and a number that
-// another of the ten users already has is refused (the caller shows phrase 81). An empty result empties
+// another of the ten users already has is refused (the caller shows phrase NumberNotAccepted). An empty result empties
 // the entry; its flags go when the loader leaves that user.
 
 #include "ConfigModel.h"

@@ -1,6 +1,7 @@
 #include "VoicePhraseList.h"
 
 #include "BoundedRead.h"
+#include "PhraseNumbers.h"
 
 #include <QDebug>
 #include <QDir>
@@ -77,7 +78,7 @@ std::optional<QList<VoicePhrase>> VoicePhraseList::load(const QString& path)
 QList<VoicePhrase> VoicePhraseList::menu(const QList<VoicePhrase>& phrases, const PhraseSource& phraseSource)
 {
     QList<VoicePhrase> items;
-    items << VoicePhrase{0, phraseSource ? phraseSource(NoneCaptionPhrase) : QByteArray()};
+    items << VoicePhrase{0, phraseSource ? phraseSource(lang::phrase::ClearVoiceSlot) : QByteArray()};
     for (const VoicePhrase& p : phrases) {
         if (p.number >= FirstNumber && p.number <= LastNumber)
             items << p;

@@ -27,7 +27,6 @@ public:
     // Lowest and highest number that the module's one-byte voice index can carry.
     static constexpr int FirstNumber = ZoneVoiceBlock::FirstNumber;
     static constexpr int LastNumber = ZoneVoiceBlock::LastNumber;
-    static constexpr int NoneCaptionPhrase = 152;
 
     static QString fileFor(const QString& voicePhrasesDir, const QString& languageName);
     // A list holds at most 254 short lines.
@@ -38,7 +37,7 @@ public:
     static std::optional<QList<VoicePhrase>> load(const QString& path);
     static QList<VoicePhrase> parse(const QByteArray& content);
     static std::optional<VoicePhrase> parseLine(const QByteArray& line);
-    // The voice index menu: number 0 captioned with phrase 152 first, then the entries 701 to 954.
+    // The voice index menu: number 0 captioned with phrase ClearVoiceSlot first, then the entries 701 to 954.
     static QList<VoicePhrase> menu(const QList<VoicePhrase>& phrases, const PhraseSource& phraseSource);
 };
 

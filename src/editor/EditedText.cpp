@@ -62,7 +62,7 @@ QString spelledForCodePage(const QString& text, int codePage)
 
 } // namespace
 
-EncodedText EncodeForLanguage(const QString& typed, const lang::tkalba& language)
+EncodedText EncodeForLanguage(const QString& typed, const lang::Language& language)
 {
     EncodedText result;
     const QString text = spelledForCodePage(typed, language.CodePage);

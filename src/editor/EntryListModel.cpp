@@ -14,52 +14,54 @@ const QString EmptyPhraseText =
     QStringLiteral("A phrase cannot be left empty: the loader does not accept a language file with an empty phrase.");
 } // namespace
 
-EntryListModel::EntryListModel(lang::TKalbos* table, QObject* parent) : QAbstractTableModel(parent), table_(table) {}
+EntryListModel::EntryListModel(lang::LanguageList* table, QObject* parent) : QAbstractTableModel(parent), m_table(table)
+{
+}
 
 void EntryListModel::setRows(QList<EntryRow> rows)
 {
     beginResetModel();
-    rows_ = std::move(rows);
-    searchCacheValid_ = false;
+    m_rows = std::move(rows);
+    m_searchCacheValid = false;
     endResetModel();
 }
 
 void EntryListModel::setLanguage(int language)
 {
-    language_ = language;
+    m_language = language;
     refresh();
 }
 
 void EntryListModel::setFileMark(lang::FileMark mark)
 {
-    mark_ = mark;
+    m_mark = mark;
     refresh();
 }
 
 void EntryListModel::setEditable(bool editable)
 {
-    editable_ = editable;
+    m_editable = editable;
 }
 
 void EntryListModel::refresh()
 {
-    searchCacheValid_ = false;
-    if (!rows_.isEmpty())
-        emit dataChanged(index(0, 0), index(int(rows_.size()) - 1, ColumnCount - 1));
+    m_searchCacheValid = false;
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, ColumnCount - 1));
 }
 
-const lang::tkalba* EntryListModel::currentLanguage() const
+const lang::Language* EntryListModel::currentLanguage() const
 {
-    return language_ >= 0 && language_ < table_->size() ? &table_->at(language_) : nullptr;
+    return m_language >= 0 && m_language < m_table->size() ? &m_table->at(m_language) : nullptr;
 }
 
 int EntryListModel::missingRows() const
 {
-    const lang::tkalba* language = currentLanguage();
+    const lang::Language* language = currentLanguage();
     if (!language)
         return 0;
     int missing = 0;
-    for (const EntryRow& row : rows_)
+    for (const EntryRow& row : m_rows)
         if (!EntryText(*language, row))
             ++missing;
     return missing;
@@ -67,29 +69,29 @@ int EntryListModel::missingRows() const
 
 const QStringList& EntryListModel::searchTexts() const
 {
-    if (searchCacheValid_)
-        return searchCache_;
-    searchCache_.clear();
-    searchCache_.reserve(rows_.size());
-    const lang::tkalba* language = currentLanguage();
-    for (const EntryRow& row : rows_) {
+    if (m_searchCacheValid)
+        return m_searchCache;
+    m_searchCache.clear();
+    m_searchCache.reserve(m_rows.size());
+    const lang::Language* language = currentLanguage();
+    for (const EntryRow& row : m_rows) {
         const auto text = language ? EntryText(*language, row) : std::nullopt;
         // Composed, so that a letter stored as letter and marks is found by the letter typed, and back.
-        searchCache_.append(
+        m_searchCache.append(
             text ? lang::ConvertToUnicode(*text, language->CodePage).normalized(QString::NormalizationForm_C)
                  : QString());
     }
-    searchCacheValid_ = true;
-    return searchCache_;
+    m_searchCacheValid = true;
+    return m_searchCache;
 }
 
 QList<bool> EntryListModel::matchRows(const QString& filter) const
 {
     if (filter.isEmpty())
-        return QList<bool>(rows_.size(), true);
+        return QList<bool>(m_rows.size(), true);
     const QStringList& texts = searchTexts();
     const QString wanted = filter.normalized(QString::NormalizationForm_C);
-    QList<bool> visible(rows_.size(), false);
+    QList<bool> visible(m_rows.size(), false);
     for (qsizetype i = 0; i < texts.size(); ++i)
         visible[i] = texts[i].contains(wanted, Qt::CaseInsensitive);
     return visible;
@@ -97,7 +99,7 @@ QList<bool> EntryListModel::matchRows(const QString& filter) const
 
 int EntryListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(rows_.size());
+    return parent.isValid() ? 0 : int(m_rows.size());
 }
 
 int EntryListModel::columnCount(const QModelIndex& parent) const
@@ -107,17 +109,17 @@ int EntryListModel::columnCount(const QModelIndex& parent) const
 
 QVariant EntryListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= rows_.size())
+    if (!index.isValid() || index.row() >= m_rows.size())
         return {};
-    const EntryRow& row = rows_[index.row()];
-    const lang::tkalba* language = currentLanguage();
+    const EntryRow& row = m_rows[index.row()];
+    const lang::Language* language = currentLanguage();
     switch (index.column()) {
     case NameColumn:
         return role == Qt::DisplayRole ? QVariant(index.row()) : QVariant();
     case StepColumn: {
-        const bool hasHelp = language && RowHasHelp(*language, row, mark_);
+        const bool hasHelp = language && RowHasHelp(*language, row, m_mark);
         if (role == Qt::DisplayRole)
-            return hasHelp || ShowsHelpMark(row, mark_) ? QStringLiteral("?") : QString();
+            return hasHelp || ShowsHelpMark(row, m_mark) ? QStringLiteral("?") : QString();
         if (role == Qt::TextAlignmentRole)
             return Qt::AlignCenter;
         if (hasHelp && role == Qt::ForegroundRole)
@@ -161,34 +163,34 @@ QVariant EntryListModel::headerData(int section, Qt::Orientation orientation, in
 Qt::ItemFlags EntryListModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-    if (!editable_ || index.column() != TextColumn || index.row() >= rows_.size())
+    if (!m_editable || index.column() != TextColumn || index.row() >= m_rows.size())
         return flags;
-    const lang::tkalba* language = currentLanguage();
-    if (language && EntryText(*language, rows_[index.row()]))
+    const lang::Language* language = currentLanguage();
+    if (language && EntryText(*language, m_rows[index.row()]))
         flags |= Qt::ItemIsEditable;
     return flags;
 }
 
 bool EntryListModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!editable_ || role != Qt::EditRole || index.column() != TextColumn || index.row() >= rows_.size() ||
+    if (!m_editable || role != Qt::EditRole || index.column() != TextColumn || index.row() >= m_rows.size() ||
         !currentLanguage())
         return false;
-    lang::tkalba& language = (*table_)[language_];
+    lang::Language& language = (*m_table)[m_language];
     const EncodedText encoded = EncodeForLanguage(FlattenLine(value.toString()), language);
     if (!encoded.bytes) {
         emit editRefused(encoded.error);
         return false;
     }
-    if (LeavesPhraseEmpty(language, rows_[index.row()], *encoded.bytes)) {
+    if (LeavesPhraseEmpty(language, m_rows[index.row()], *encoded.bytes)) {
         emit editRefused(EmptyPhraseText);
         return false;
     }
-    if (!StoreShownText(language, rows_[index.row()], *encoded.bytes)) {
+    if (!StoreShownText(language, m_rows[index.row()], *encoded.bytes)) {
         emit editRefused(StoreFailedText);
         return false;
     }
-    searchCacheValid_ = false;
+    m_searchCacheValid = false;
     // Rows of the same component (its list items) show parts of the same text.
     emit dataChanged(this->index(index.row(), 0), this->index(index.row(), ColumnCount - 1));
     emit textStored(index.row());

@@ -15,7 +15,7 @@ class EntryListModel : public QAbstractTableModel
 public:
     enum Column { NameColumn, StepColumn, TextColumn, ColumnCount };
 
-    explicit EntryListModel(lang::TKalbos* table, QObject* parent = nullptr);
+    explicit EntryListModel(lang::LanguageList* table, QObject* parent = nullptr);
 
     // The rows stay as built; choosing another language shows its texts in the same rows.
     void setRows(QList<EntryRow> rows);
@@ -25,9 +25,9 @@ public:
     // Call after the table changed outside this model (the other list, help edits, a new language).
     void refresh();
 
-    int language() const { return language_; }
-    const QList<EntryRow>& rows() const { return rows_; }
-    const EntryRow& row(int position) const { return rows_.at(position); }
+    int language() const { return m_language; }
+    const QList<EntryRow>& rows() const { return m_rows; }
+    const EntryRow& row(int position) const { return m_rows.at(position); }
     // Rows whose entry the chosen language does not have.
     int missingRows() const;
 
@@ -49,16 +49,16 @@ signals:
     void editRefused(const QString& message);
 
 private:
-    const lang::tkalba* currentLanguage() const;
+    const lang::Language* currentLanguage() const;
     const QStringList& searchTexts() const;
 
-    lang::TKalbos* table_;
-    int language_ = -1;
-    QList<EntryRow> rows_;
-    lang::FileMark mark_ = lang::FileMark::Qel2;
-    bool editable_ = false;
-    mutable QStringList searchCache_; // entry texts in Unicode, built on the first filter pass
-    mutable bool searchCacheValid_ = false;
+    lang::LanguageList* m_table;
+    int m_language = -1;
+    QList<EntryRow> m_rows;
+    lang::FileMark m_mark = lang::FileMark::Qel2;
+    bool m_editable = false;
+    mutable QStringList m_searchCache; // entry texts in Unicode, built on the first filter pass
+    mutable bool m_searchCacheValid = false;
 };
 
 } // namespace qel::editor

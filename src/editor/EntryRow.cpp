@@ -1,34 +1,37 @@
 #include "EntryRow.h"
 
 #include "ListItems.h"
+#include "PhraseNumbers.h"
 #include "PhraseText.h"
 
 #include <array>
 
 namespace qel::editor {
 
-using lang::tforma;
-using lang::tkalba;
-using lang::tkomponentas;
+using lang::Component;
+using lang::Form;
+using lang::Language;
 
 namespace {
 
 // Component classes whose caption rows carry no help mark (tab sheets and the combo-box classes).
 constexpr std::array<const char*, 4> ClassesWithoutHelp{"TTntTabSheet", "TTabSheet", "TComboBox", "TTntComboBox"};
 
-const tkomponentas* componentOf(const tkalba& language, const EntryRow& row)
+const Component* componentOf(const Language& language, const EntryRow& row)
 {
     if (row.form < 0 || row.form >= language.Forms.size())
         return nullptr;
-    const tforma& form = language.Forms[row.form];
+    const Form& form = language.Forms[row.form];
     if (row.index < 0 || row.index >= form.Components.size())
         return nullptr;
     return &form.Components[row.index];
 }
 
+// index: the phrase's position in Language::Phrases, its number minus one.
 bool isHelpPhrase(int index)
 {
-    return index >= FirstHelpPhraseIndex && index <= LastHelpPhraseIndex;
+    const int number = index + 1;
+    return number >= lang::phrase::FirstHelpPhrase && number <= lang::phrase::LastHelpPhrase;
 }
 
 } // namespace
@@ -41,15 +44,15 @@ bool ComponentHasHelpMark(const QByteArray& className)
     return true;
 }
 
-QList<EntryRow> BuildEntryList(const tkalba& language)
+QList<EntryRow> BuildEntryList(const Language& language)
 {
     QList<EntryRow> rows;
     for (int f = 0; f < language.Forms.size(); ++f) {
-        const tforma& form = language.Forms[f];
+        const Form& form = language.Forms[f];
         if (!form.Caption.isEmpty())
             rows.append({EntryKind::FormCaption, f, -1, -1, false});
         for (int c = 0; c < form.Components.size(); ++c) {
-            const tkomponentas& component = form.Components[c];
+            const Component& component = form.Components[c];
             if (lang::IsComboBoxClass(component.ClassName)) {
                 const QList<QByteArray> items = component.Caption.split('\t');
                 for (int p = 0; p < items.size(); ++p)
@@ -66,7 +69,7 @@ QList<EntryRow> BuildEntryList(const tkalba& language)
     return rows;
 }
 
-std::optional<QByteArray> EntryText(const tkalba& language, const EntryRow& row)
+std::optional<QByteArray> EntryText(const Language& language, const EntryRow& row)
 {
     switch (row.kind) {
     case EntryKind::FormCaption:
@@ -75,7 +78,7 @@ std::optional<QByteArray> EntryText(const tkalba& language, const EntryRow& row)
         return language.Forms[row.form].Caption;
     case EntryKind::ComponentCaption:
     case EntryKind::ListItem:
-        if (const tkomponentas* component = componentOf(language, row))
+        if (const Component* component = componentOf(language, row))
             return component->Caption;
         return std::nullopt;
     case EntryKind::Phrase:
@@ -86,7 +89,7 @@ std::optional<QByteArray> EntryText(const tkalba& language, const EntryRow& row)
     return std::nullopt;
 }
 
-std::optional<QByteArray> ShownText(const tkalba& language, const EntryRow& row)
+std::optional<QByteArray> ShownText(const Language& language, const EntryRow& row)
 {
     auto text = EntryText(language, row);
     if (!text)
@@ -98,7 +101,7 @@ std::optional<QByteArray> ShownText(const tkalba& language, const EntryRow& row)
     return text;
 }
 
-bool StoreShownText(tkalba& language, const EntryRow& row, const QByteArray& text)
+bool StoreShownText(Language& language, const EntryRow& row, const QByteArray& text)
 {
     if (!EntryText(language, row))
         return false;
@@ -125,7 +128,7 @@ bool StoreShownText(tkalba& language, const EntryRow& row, const QByteArray& tex
     return false;
 }
 
-bool LeavesPhraseEmpty(const tkalba& language, const EntryRow& row, const QByteArray& text)
+bool LeavesPhraseEmpty(const Language& language, const EntryRow& row, const QByteArray& text)
 {
     if (row.kind != EntryKind::Phrase || !text.isEmpty() || !EntryText(language, row))
         return false;
@@ -140,7 +143,7 @@ bool ShowsHelpMark(const EntryRow& row, lang::FileMark mark)
     return row.kind != EntryKind::Phrase || mark == lang::FileMark::Qel3;
 }
 
-bool RowHasHelp(const tkalba& language, const EntryRow& row, lang::FileMark mark)
+bool RowHasHelp(const Language& language, const EntryRow& row, lang::FileMark mark)
 {
     // The shown "?" is what turns bold red: a row that shows none gets none.
     if (!ShowsHelpMark(row, mark))
@@ -153,7 +156,7 @@ bool RowHasHelp(const tkalba& language, const EntryRow& row, lang::FileMark mark
         return at >= 0 && at + 1 < text->size();
     }
     if (row.kind == EntryKind::ComponentCaption) {
-        const tkomponentas* component = componentOf(language, row);
+        const Component* component = componentOf(language, row);
         return component && !component->Hint.isEmpty();
     }
     return false;

@@ -8,7 +8,7 @@ namespace qel::editor {
 
 namespace {
 
-const lang::tkomponentas* componentOf(const lang::tkalba& language, const EntryRow& row)
+const lang::Component* componentOf(const lang::Language& language, const EntryRow& row)
 {
     if (row.form < 0 || row.form >= language.Forms.size())
         return nullptr;
@@ -23,7 +23,7 @@ bool IsHelpRow(const EntryRow& row)
     return row.kind == EntryKind::Phrase || row.kind == EntryKind::ComponentCaption;
 }
 
-std::optional<QByteArray> HelpText(const lang::tkalba& language, const EntryRow& row)
+std::optional<QByteArray> HelpText(const lang::Language& language, const EntryRow& row)
 {
     if (row.kind == EntryKind::Phrase) {
         if (row.index < 0 || row.index >= language.Phrases.size())
@@ -33,13 +33,13 @@ std::optional<QByteArray> HelpText(const lang::tkalba& language, const EntryRow&
         return at < 0 ? QByteArray() : phrase.mid(at + 1);
     }
     if (row.kind == EntryKind::ComponentCaption) {
-        if (const lang::tkomponentas* component = componentOf(language, row))
+        if (const lang::Component* component = componentOf(language, row))
             return component->Hint;
     }
     return std::nullopt;
 }
 
-bool StoreHelpText(lang::tkalba& language, const EntryRow& row, const QByteArray& help)
+bool StoreHelpText(lang::Language& language, const EntryRow& row, const QByteArray& help)
 {
     if (!HelpText(language, row))
         return false;
@@ -53,7 +53,7 @@ bool StoreHelpText(lang::tkalba& language, const EntryRow& row, const QByteArray
     return true;
 }
 
-QString FlattenHelpText(const QString& text, const lang::tkalba& language, const EntryRow& row)
+QString FlattenHelpText(const QString& text, const lang::Language& language, const EntryRow& row)
 {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n|\u2028|\u2029"));
     QString flat = text;
@@ -62,7 +62,7 @@ QString FlattenHelpText(const QString& text, const lang::tkalba& language, const
         flat.replace(lineBreak, QStringLiteral("\\"));
         return flat;
     }
-    const lang::tkomponentas* component = componentOf(language, row);
+    const lang::Component* component = componentOf(language, row);
     if (component && lang::IsRadioGroupClass(component->ClassName)) {
         flat.replace(lineBreak, QStringLiteral("\t"));
         return flat;

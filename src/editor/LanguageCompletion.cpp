@@ -2,14 +2,14 @@
 
 namespace qel::editor {
 
-bool CompleteLanguages(lang::TKalbos& table)
+bool CompleteLanguages(lang::LanguageList& table)
 {
     if (table.isEmpty())
         return false;
     bool changed = false;
-    const lang::tkalba first = table.first(); // a copy: table[l] may detach the list
+    const lang::Language first = table.first(); // a copy: table[l] may detach the list
     for (qsizetype l = 1; l < table.size(); ++l) {
-        lang::tkalba& language = table[l];
+        lang::Language& language = table[l];
         if (language.Forms.size() < first.Forms.size()) {
             language.Forms.append(first.Forms.mid(language.Forms.size()));
             changed = true;

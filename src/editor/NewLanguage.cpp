@@ -36,7 +36,7 @@ std::span<const char* const> ModuleCodePageChoices()
     return ModuleCodePages;
 }
 
-AddLanguageResult AddLanguage(lang::TKalbos& table, int sourceLanguage, const QByteArray& name, int moduleCodePage,
+AddLanguageResult AddLanguage(lang::LanguageList& table, int sourceLanguage, const QByteArray& name, int moduleCodePage,
                               int charsetChoice)
 {
     AddLanguageResult result;
@@ -50,7 +50,7 @@ AddLanguageResult AddLanguage(lang::TKalbos& table, int sourceLanguage, const QB
     }
     // Compared as it will be stored: a longer name whose first characters are taken would be a duplicate.
     const QByteArray storedName = name.left(lang::MaxNameLength);
-    for (const lang::tkalba& language : table) {
+    for (const lang::Language& language : table) {
         if (language.Name == storedName) {
             result.error = QStringLiteral("Language already exsists");
             return result;
@@ -60,7 +60,7 @@ AddLanguageResult AddLanguage(lang::TKalbos& table, int sourceLanguage, const QB
         result.error = QStringLiteral("Select CharSet");
         return result;
     }
-    lang::tkalba language;
+    lang::Language language;
     if (sourceLanguage >= 0 && sourceLanguage < table.size()) {
         language.Forms = table[sourceLanguage].Forms;
         language.Phrases = table[sourceLanguage].Phrases;

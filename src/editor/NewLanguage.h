@@ -29,7 +29,7 @@ struct AddLanguageResult
 // charset of CharsetChoices()[charsetChoice], whose forms, components and phrases are copies of those of
 // table[sourceLanguage]. moduleCodePage and charsetChoice are -1 when nothing is chosen. The name is 8-bit
 // in the new language's code page.
-AddLanguageResult AddLanguage(lang::TKalbos& table, int sourceLanguage, const QByteArray& name, int moduleCodePage,
+AddLanguageResult AddLanguage(lang::LanguageList& table, int sourceLanguage, const QByteArray& name, int moduleCodePage,
                               int charsetChoice);
 
 } // namespace qel::editor

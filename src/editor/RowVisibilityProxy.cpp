@@ -4,16 +4,16 @@ namespace qel::editor {
 
 void RowVisibilityProxy::setVisibleRows(QList<bool> visible, bool restVisible)
 {
-    if (visible == visible_ && restVisible == restVisible_)
+    if (visible == m_visible && restVisible == m_restVisible)
         return; // typing that keeps the same rows costs no relayout
-    visible_ = std::move(visible);
-    restVisible_ = restVisible;
+    m_visible = std::move(visible);
+    m_restVisible = restVisible;
     invalidateRowsFilter();
 }
 
 bool RowVisibilityProxy::filterAcceptsRow(int sourceRow, const QModelIndex&) const
 {
-    return sourceRow < visible_.size() ? visible_[sourceRow] : restVisible_;
+    return sourceRow < m_visible.size() ? m_visible[sourceRow] : m_restVisible;
 }
 
 } // namespace qel::editor

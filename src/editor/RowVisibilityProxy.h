@@ -18,8 +18,8 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 
 private:
-    QList<bool> visible_;
-    bool restVisible_ = true;
+    QList<bool> m_visible;
+    bool m_restVisible = true;
 };
 
 } // namespace qel::editor

@@ -13,50 +13,50 @@ LanguageContext& LanguageContext::instance()
 
 LanguageLoadResult LanguageContext::load(const QString& path)
 {
-    return LoadLanguageFile(path, table_, ReaderVariant::Loader);
+    return LoadLanguageFile(path, m_table, ReaderVariant::Loader);
 }
 
-const tkalba* LanguageContext::selectLanguage(const QByteArray& name)
+const Language* LanguageContext::selectLanguage(const QByteArray& name)
 {
-    for (qsizetype i = 0; i < table_.size(); ++i)
-        if (table_[i].Name == name)
+    for (qsizetype i = 0; i < m_table.size(); ++i)
+        if (m_table[i].Name == name)
             return makeCurrent(i);
     return nullptr;
 }
 
-const tkalba* LanguageContext::selectLanguage(const QString& name)
+const Language* LanguageContext::selectLanguage(const QString& name)
 {
     // By index: an earlier language may hold the same bytes under another code page.
-    for (qsizetype i = 0; i < table_.size(); ++i)
-        if (ConvertToUnicode(table_[i].Name, CharsetToCodePage(table_[i].Charset)) == name)
+    for (qsizetype i = 0; i < m_table.size(); ++i)
+        if (ConvertToUnicode(m_table[i].Name, CharsetToCodePage(m_table[i].Charset)) == name)
             return makeCurrent(i);
     return nullptr;
 }
 
-const tkalba* LanguageContext::makeCurrent(qsizetype index)
+const Language* LanguageContext::makeCurrent(qsizetype index)
 {
-    currentLanguage_ = int(index);
-    currentCharset_ = table_[index].Charset;
-    currentCodePage_ = CharsetToCodePage(currentCharset_);
-    return &table_[index];
+    m_currentLanguage = int(index);
+    m_currentCharset = m_table[index].Charset;
+    m_currentCodePage = CharsetToCodePage(m_currentCharset);
+    return &m_table[index];
 }
 
-const tkalba* LanguageContext::current() const
+const Language* LanguageContext::current() const
 {
-    if (currentLanguage_ < 0 || currentLanguage_ >= table_.size())
+    if (m_currentLanguage < 0 || m_currentLanguage >= m_table.size())
         return nullptr;
-    return &table_[currentLanguage_];
+    return &m_table[m_currentLanguage];
 }
 
 int LanguageContext::moduleCodePage() const
 {
-    const tkalba* language = current();
+    const Language* language = current();
     return language ? language->ModuleCodePage : 0;
 }
 
 QByteArray LanguageContext::phrase(int n) const
 {
-    const tkalba* language = current();
+    const Language* language = current();
     if (!language || n < 1 || n > language->Phrases.size())
         return {};
     return language->Phrases[n - 1].Text;
@@ -64,15 +64,15 @@ QByteArray LanguageContext::phrase(int n) const
 
 QString LanguageContext::widePhrase(int n) const
 {
-    return ConvertToUnicode(phrase(n), currentCodePage_);
+    return ConvertToUnicode(phrase(n), m_currentCodePage);
 }
 
 void LanguageContext::reset()
 {
-    table_.clear();
-    currentLanguage_ = 0;
-    currentCharset_ = 0;
-    currentCodePage_ = DefaultCodePage;
+    m_table.clear();
+    m_currentLanguage = 0;
+    m_currentCharset = 0;
+    m_currentCodePage = DefaultCodePage;
 }
 
 QByteArray GetPhrase(int n)

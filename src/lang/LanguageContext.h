@@ -5,7 +5,7 @@
 //     auto& languages = qel::lang::LanguageContext::instance();
 //     languages.load(path);                   // LoadLanguageFile, loader variant
 //     languages.selectLanguage(QByteArray("Lithuanian"));   // the widget side also translates the forms (ui/)
-//     QString text = qel::lang::GetWidePhrase(39);
+//     QString text = qel::lang::GetWidePhrase(qel::lang::phrase::ReadOutFailed);
 
 #include "CodePage.h"
 #include "LanguageFileReader.h"
@@ -26,20 +26,20 @@ public:
     // Appends the file's languages to the table (loader variant).
     LanguageLoadResult load(const QString& path);
 
-    TKalbos& table() { return table_; }
-    const TKalbos& table() const { return table_; }
+    LanguageList& table() { return m_table; }
+    const LanguageList& table() const { return m_table; }
 
     // Makes the first language whose name equals name (letter case counts) current: index, charset and
     // code page. Returns the language, or nullptr (and nothing changes) when no language has that name.
-    const tkalba* selectLanguage(const QByteArray& name);
+    const Language* selectLanguage(const QByteArray& name);
     // The same for a name shown in a Unicode control: each language's name read in its own code page.
-    const tkalba* selectLanguage(const QString& name);
+    const Language* selectLanguage(const QString& name);
 
-    int currentLanguage() const { return currentLanguage_; }
-    int currentCharset() const { return currentCharset_; }
-    int currentCodePage() const { return currentCodePage_; }
+    int currentLanguage() const { return m_currentLanguage; }
+    int currentCharset() const { return m_currentCharset; }
+    int currentCodePage() const { return m_currentCodePage; }
     // The current language, or nullptr when the table has no language at the current index.
-    const tkalba* current() const;
+    const Language* current() const;
     // The module code page of the current language; 0 (no mapping) without one.
     int moduleCodePage() const;
 
@@ -52,12 +52,12 @@ public:
     void reset();
 
 private:
-    const tkalba* makeCurrent(qsizetype index);
+    const Language* makeCurrent(qsizetype index);
 
-    TKalbos table_;
-    int currentLanguage_ = 0;
-    int currentCharset_ = 0;
-    int currentCodePage_ = DefaultCodePage;
+    LanguageList m_table;
+    int m_currentLanguage = 0;
+    int m_currentCharset = 0;
+    int m_currentCodePage = DefaultCodePage;
 };
 
 // Shorthands on LanguageContext::instance().

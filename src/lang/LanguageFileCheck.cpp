@@ -7,14 +7,14 @@
 
 namespace qel::lang {
 
-QStringList LanguageFileCheck(const TKalbos& table)
+QStringList LanguageFileCheck(const LanguageList& table)
 {
     QStringList messages;
     std::optional<qsizetype> formReference;
     std::optional<qsizetype> phraseReference;
     QHash<qsizetype, qsizetype> componentReference; // form position -> component count
 
-    for (const tkalba& language : table) {
+    for (const Language& language : table) {
         const int codePage = CharsetToCodePage(language.Charset);
         const QString name = ConvertToUnicode(language.Name, codePage);
 
@@ -25,7 +25,7 @@ QStringList LanguageFileCheck(const TKalbos& table)
             formReference = forms;
 
         for (qsizetype f = 0; f < forms; ++f) {
-            const tforma& form = language.Forms[f];
+            const Form& form = language.Forms[f];
             const auto reference = componentReference.constFind(f);
             if (reference != componentReference.cend()) {
                 if (*reference != form.Components.size())

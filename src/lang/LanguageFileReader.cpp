@@ -37,7 +37,7 @@ std::optional<qint32> parseNumber(const QByteArray& field)
 class Reader
 {
 public:
-    Reader(TKalbos& table, ReaderVariant variant) : table_(table), variant_(variant) {}
+    Reader(LanguageList& table, ReaderVariant variant) : m_table(table), m_variant(variant) {}
 
     FileMark fileMark = FileMark::Qel2;
 
@@ -47,7 +47,7 @@ public:
         QByteArray rest = line.mid(1);
         switch (line.at(0)) {
         case '@':
-            return variant_ == ReaderVariant::Loader || readHeader(rest);
+            return m_variant == ReaderVariant::Loader || readHeader(rest);
         case '%':
             return readLanguage(rest);
         case '=':
@@ -76,42 +76,42 @@ private:
 
     bool readLanguage(QByteArray rest)
     {
-        tkalba language;
+        Language language;
         language.Name = CutField(rest).left(MaxNameLength);
         const auto charset = parseNumber(CutField(rest));
         const auto moduleCodePage = parseNumber(CutField(rest));
         if (!charset || !moduleCodePage) {
-            table_.clear();
+            m_table.clear();
             return false;
         }
         language.Charset = *charset;
         language.ModuleCodePage = *moduleCodePage;
         language.CodePage = CharsetToCodePage(language.Charset);
         language.CodePageName = ModuleCodePageName(language.ModuleCodePage);
-        table_.append(language);
+        m_table.append(language);
         return true;
     }
 
     bool readForm(QByteArray rest)
     {
-        if (table_.isEmpty())
+        if (m_table.isEmpty())
             return false;
-        tforma form;
+        Form form;
         form.Name = CutField(rest).left(MaxNameLength);
         form.Caption = CutField(rest);
-        if (variant_ == ReaderVariant::Loader)
+        if (m_variant == ReaderVariant::Loader)
             form.Caption.truncate(MaxLoaderCaptionLength);
         if (form.Name.isEmpty())
             return false;
-        table_.last().Forms.append(form);
+        m_table.last().Forms.append(form);
         return true;
     }
 
     bool readComponent(QByteArray rest)
     {
-        if (table_.isEmpty() || table_.last().Forms.isEmpty())
+        if (m_table.isEmpty() || m_table.last().Forms.isEmpty())
             return false;
-        tkomponentas component;
+        Component component;
         component.Name = CutField(rest).left(MaxNameLength);
         component.ClassName = CutField(rest).left(MaxNameLength);
         if (IsComboBoxClass(component.ClassName)) {
@@ -125,28 +125,28 @@ private:
         }
         if (component.Name.isEmpty() || component.ClassName.isEmpty())
             return false;
-        table_.last().Forms.last().Components.append(component);
+        m_table.last().Forms.last().Components.append(component);
         return true;
     }
 
     bool readPhrase(QByteArray rest)
     {
-        if (table_.isEmpty())
+        if (m_table.isEmpty())
             return false;
-        tsoobshenije phrase{CutField(rest)};
-        if (phrase.Text.isEmpty() && variant_ == ReaderVariant::Loader)
+        Phrase phrase{CutField(rest)};
+        if (phrase.Text.isEmpty() && m_variant == ReaderVariant::Loader)
             return false;
-        table_.last().Phrases.append(phrase);
+        m_table.last().Phrases.append(phrase);
         return true;
     }
 
-    TKalbos& table_;
-    ReaderVariant variant_;
+    LanguageList& m_table;
+    ReaderVariant m_variant;
 };
 
 } // namespace
 
-LanguageLoadResult LoadLanguageFile(const QString& path, TKalbos& table, ReaderVariant variant)
+LanguageLoadResult LoadLanguageFile(const QString& path, LanguageList& table, ReaderVariant variant)
 {
     LanguageLoadResult result;
     const QString fileName = QFileInfo(path).fileName();
@@ -162,7 +162,7 @@ LanguageLoadResult LoadLanguageFile(const QString& path, TKalbos& table, ReaderV
     return ParseLanguageFile(read.data, fileName, table, variant);
 }
 
-LanguageLoadResult ParseLanguageFile(const QByteArray& data, const QString& fileName, TKalbos& table,
+LanguageLoadResult ParseLanguageFile(const QByteArray& data, const QString& fileName, LanguageList& table,
                                      ReaderVariant variant)
 {
     LanguageLoadResult result;

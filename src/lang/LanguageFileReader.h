@@ -31,9 +31,10 @@ constexpr qint64 LanguageFileSizeLimit = 16 * 1024 * 1024;
 // was read before it, except that a language line with a charset or module code page that is not a
 // number empties the whole table. A form, component or phrase line with no language (or, for a
 // component, no form of the current language) to belong to is a bad line.
-LanguageLoadResult LoadLanguageFile(const QString& path, TKalbos& table, ReaderVariant variant = ReaderVariant::Loader);
+LanguageLoadResult LoadLanguageFile(const QString& path, LanguageList& table,
+                                    ReaderVariant variant = ReaderVariant::Loader);
 // The same on the file's bytes; fileName (without folder) names the file in messages.
-LanguageLoadResult ParseLanguageFile(const QByteArray& data, const QString& fileName, TKalbos& table,
+LanguageLoadResult ParseLanguageFile(const QByteArray& data, const QString& fileName, LanguageList& table,
                                      ReaderVariant variant = ReaderVariant::Loader);
 
 } // namespace qel::lang

@@ -27,14 +27,14 @@ public:
     QByteArray out;
     QString error;
 
-    bool writeLanguage(const tkalba& language)
+    bool writeLanguage(const Language& language)
     {
         const QString where = QStringLiteral("language %1").arg(QString::fromLatin1(language.Name));
         if (!isPlainField(language.Name))
             return fail(where + QStringLiteral(": the name holds a tab or a line break"));
         out += '%' + language.Name + '\t' + QByteArray::number(language.Charset) + '\t' +
                QByteArray::number(language.ModuleCodePage) + LineEnd;
-        for (const tforma& form : language.Forms)
+        for (const Form& form : language.Forms)
             if (!writeForm(where, form))
                 return false;
         for (qsizetype n = 0; n < language.Phrases.size(); ++n) {
@@ -52,19 +52,19 @@ private:
         return false;
     }
 
-    bool writeForm(const QString& where, const tforma& form)
+    bool writeForm(const QString& where, const Form& form)
     {
         const QString formWhere = where + QStringLiteral(", form %1").arg(QString::fromLatin1(form.Name));
         if (form.Name.isEmpty() || !isPlainField(form.Name) || !isPlainField(form.Caption))
             return fail(formWhere + QStringLiteral(": empty name, or a tab or line break in name or caption"));
         out += '=' + form.Name + '\t' + form.Caption + LineEnd;
-        for (const tkomponentas& component : form.Components)
+        for (const Component& component : form.Components)
             if (!writeComponent(formWhere, component))
                 return false;
         return true;
     }
 
-    bool writeComponent(const QString& where, const tkomponentas& component)
+    bool writeComponent(const QString& where, const Component& component)
     {
         const QString componentWhere =
             where + QStringLiteral(", component %1").arg(QString::fromLatin1(component.Name));
@@ -90,11 +90,11 @@ private:
 
 } // namespace
 
-std::optional<QByteArray> LanguageFileBytes(const TKalbos& table, FileMark mark, QString* error)
+std::optional<QByteArray> LanguageFileBytes(const LanguageList& table, FileMark mark, QString* error)
 {
     Writer writer;
     writer.out = QByteArray("@FileVersion\t") + (mark == FileMark::Qel3 ? "3.00" : "2.00") + LineEnd;
-    for (const tkalba& language : table) {
+    for (const Language& language : table) {
         if (!writer.writeLanguage(language)) {
             if (error)
                 *error = writer.error;
@@ -104,7 +104,7 @@ std::optional<QByteArray> LanguageFileBytes(const TKalbos& table, FileMark mark,
     return writer.out;
 }
 
-LanguageSaveResult SaveLanguageFile(const QString& path, const TKalbos& table, FileMark mark)
+LanguageSaveResult SaveLanguageFile(const QString& path, const LanguageList& table, FileMark mark)
 {
     LanguageSaveResult result;
     const QString fileName = QFileInfo(path).fileName();

@@ -14,44 +14,44 @@ inline constexpr qsizetype MaxCodePageNameLength = 12;
 
 // One component of a form. For the combo-box classes Caption holds the tab-separated list items and Hint
 // stays empty; for the radio-group classes Caption is the title and Hint the tab-separated items.
-struct tkomponentas
+struct Component
 {
     QByteArray Name;
     QByteArray ClassName; // as written in the file
     QByteArray Caption;
     QByteArray Hint;
-    bool operator==(const tkomponentas&) const = default;
+    bool operator==(const Component&) const = default;
 };
 
-struct tforma
+struct Form
 {
     QByteArray Name;
     QByteArray Caption; // the loader keeps 100 characters, the editor all
-    QList<tkomponentas> Components;
-    bool operator==(const tforma&) const = default;
+    QList<Component> Components;
+    bool operator==(const Form&) const = default;
 };
 
-// One phrase; its number is its position in tkalba::Phrases plus one. Never contains a tab.
-struct tsoobshenije
+// One phrase; its number is its position in Language::Phrases plus one. Never contains a tab.
+struct Phrase
 {
     QByteArray Text;
-    bool operator==(const tsoobshenije&) const = default;
+    bool operator==(const Phrase&) const = default;
 };
 
-struct tkalba
+struct Language
 {
     QByteArray Name;
     qint32 Charset = 0;        // Windows font charset number, e.g. 186 Baltic
     qint32 ModuleCodePage = 0; // the module's SMS code page 0..11 (ModuleCharMap.h)
-    QList<tforma> Forms;
-    QList<tsoobshenije> Phrases;
+    QList<Form> Forms;
+    QList<Phrase> Phrases;
     // Derived, not stored in the file: CharsetToCodePage(Charset) and ModuleCodePageName(ModuleCodePage).
     int CodePage = 1250;
     QByteArray CodePageName;
-    bool operator==(const tkalba&) const = default;
+    bool operator==(const Language&) const = default;
 };
 
-using TKalbos = QList<tkalba>;
+using LanguageList = QList<Language>;
 
 // The names of the module code pages as the editor shows them ("English" for 0 ... "Turkish" for 11);
 // empty for a number outside 0..11.

@@ -1,13 +1,17 @@
 #pragma once
-// Numbers of the language file's phrases that the program uses by number: messages, questions and the
-// default texts it writes to a module. The language file gives each its words in every language.
-// (The default names of the five name lists are described with the lists, protocol/NameLists.h.)
+// Numbers of the language file's phrases that the program uses by number: messages, questions, captions and
+// the default texts it writes to a module. The language file gives each its words in every language. Every
+// layer and every test names a phrase through this file; a number is written here once.
+// (The default names of the five name lists are described with the lists, protocol/NameLists.h: the link
+// layer, which holds that table, may not include this one.)
 
 namespace qel::lang::phrase {
 
 // Default texts written to a module.
 inline constexpr int SmsPhraseDefaults = 1;        // SMS phrases 0 to 14: phrases 1 to 15
+inline constexpr int SmsPhraseDefaultCount = 15;   // SMS phrases whose defaults start at SmsPhraseDefaults
 inline constexpr int LaterSmsPhraseDefaults = 143; // SMS phrases 15 to 18: phrases 143 to 146
+inline constexpr int LaterSmsPhraseDefaultCount = 4;
 inline constexpr int AdditionalSmsText0 = 16;      // default of additional SMS text 0
 inline constexpr int AdditionalSmsText1 = 17;      // default of additional SMS text 1
 inline constexpr int Input = 23;                   // "Input", followed by the input's number, in input SMS texts
@@ -17,11 +21,15 @@ inline constexpr int ErrorCaption = 26;
 inline constexpr int InformationCaption = 27;
 inline constexpr int ConfirmationCaption = 28;
 inline constexpr int WarningCaption = 29;
+// The words Yes and No: the buttons, and the summary's values of a switch.
 inline constexpr int YesButton = 30;
 inline constexpr int NoButton = 31;
 inline constexpr int CancelButton = 32;
 // The configuration pages' Cancel.
 inline constexpr int PageCancel = 73;
+// The words On and Off: the summary's values of a switch.
+inline constexpr int On = 153;
+inline constexpr int Off = 154;
 // The manual button: the phrase, a blank and the manual's file name.
 inline constexpr int OpenManual = 140;
 
@@ -47,20 +55,89 @@ inline constexpr int AccessPinTooShort = 92;
 inline constexpr int ChannelIncomplete = 82;
 inline constexpr int AlarmSystemOnCompactModule = 141;
 
-// The users page: a typed number another user has; the hint of the user list; the nine lines of the examples
-// of output control (phrases 44 to 52); the list's column headers, the same as the output-control list's.
+// A phone number that is empty or already in the list: a user's typed number, an output-control entry.
 inline constexpr int NumberNotAccepted = 81;
+// The users page: the hint of the user list; the nine lines of the examples of output control (phrases 44 to
+// 52); the list's column headers, the same as the output-control list's.
 inline constexpr int UserListHint = 103;
 inline constexpr int OutputControlExamples = 44;
 inline constexpr int OutputControlExampleLines = 9;
 inline constexpr int NumberColumnHeader = 40;
 inline constexpr int PhoneColumnHeader = 41;
+inline constexpr int OutputsColumnHeader = 42; // the output-control list's third column
 
 // Template files: the phrase, a blank and the file's name.
 inline constexpr int TemplateSaved = 104;
 inline constexpr int TemplateLoaded = 105;
 inline constexpr int TemplateBadValue = 106;
 inline constexpr int TemplateFileError = 107;
+
+// The Main Screen's descriptions of the work modes ("caption\line\line..."); Magellan's is further below.
+inline constexpr int AlarmSystemDescription = 53;
+inline constexpr int CommunicatorDescription = 54;
+inline constexpr int AdvancedCommunicatorDescription = 142;
+
+// Titles and subtitles of the configuration pages: the page's header and its step in the step list.
+inline constexpr int UsersPageTitle = 55;
+inline constexpr int UsersPageSubtitle = 56;
+inline constexpr int ReportingPageTitle = 57;
+inline constexpr int ReportingPageSubtitle = 58;
+inline constexpr int InputsPageTitle = 59;
+inline constexpr int InputsPageSubtitle = 60;
+inline constexpr int OutputsPageTitle = 61;
+inline constexpr int OutputsPageSubtitle = 62;
+inline constexpr int OutputControlPageTitle = 63;
+inline constexpr int OutputControlPageSubtitle = 64;
+inline constexpr int SecurityPageTitle = 65;
+inline constexpr int SecurityPageSubtitle = 66;
+inline constexpr int ModemPageTitle = 67;
+inline constexpr int ModemPageSubtitle = 68;
+inline constexpr int SummaryPageTitle = 69;
+inline constexpr int SummaryPageSubtitle = 70;
+inline constexpr int PhrasesPageTitle = 90;
+inline constexpr int PhrasesPageSubtitle = 91;
+inline constexpr int AdvancedPageTitle = 147;
+inline constexpr int AdvancedPageSubtitle = 148;
+inline constexpr int ZoneVoicePageTitle = 149;
+inline constexpr int ZoneVoicePageSubtitle = 150;
+
+// The summary's own headings and labels; its other sections are headed by the page titles above.
+inline constexpr int UserListHeading = 75;
+inline constexpr int AddressLabel = 76;
+inline constexpr int WithRestore = 77; // after an input's event that also reports its restore
+inline constexpr int ParametersLabel = 78;
+inline constexpr int OutputControlListHeading = 79;
+
+// Inputs and outputs.
+// The unit words of a duration ("hour", "min", "sec"): the time picker's format and the summary.
+inline constexpr int Hours = 83;
+inline constexpr int Minutes = 84;
+inline constexpr int Seconds = 85;
+inline constexpr int CustomEvent = 86; // the event list's item for an event typed as a code
+// An output's caption: the word, a blank and its number ("OC 1", "Relay 2").
+inline constexpr int OpenCollectorOutput = 87;
+inline constexpr int RelayOutput = 88;
+// An input's functions: "Not Used", "Send CID", "Send SMS" and the fourth (input 6, Alarm System only).
+inline constexpr int FirstInputFunction = 93;
+inline constexpr int InputFunctionCount = 4;
+// An output's functions: "Manual", then the function codes 1 to 5 in order.
+inline constexpr int FirstOutputFunction = 97;
+inline constexpr int OutputFunctionCount = 6;
+// An output-control entry saved without any output.
+inline constexpr int NoOutputChosen = 108;
+
+// Phrases that carry help ("caption\help line\help line..."): the editor marks them and edits their help.
+inline constexpr int FirstHelpPhrase = 110;
+inline constexpr int LastHelpPhrase = 139;
+
+// The zone voice indexes: a slot without a voice phrase, and the menu's first item that clears a slot.
+inline constexpr int EmptyVoiceSlot = 151;
+inline constexpr int ClearVoiceSlot = 152;
+
+// The caption-only names of the Contact ID events follow the loader's own phrases; the phrases below follow
+// them.
+inline constexpr int FirstEventName = 156;
+inline constexpr int LastEventName = 343;
 
 // Phrases added after the event names (tools/data/phrases_*.py), by area.
 
@@ -92,7 +169,7 @@ inline constexpr int TemplateNotSaved = 364;        // followed by the file's na
 inline constexpr int MagellanDescription = 365;
 
 // Inputs, outputs and output control.
-// "Send data to Module": an input set to "Send CID" without an event (followed by the input's name, phrase 23
+// "Send data to Module": an input set to "Send CID" without an event (followed by the input's name, Input
 // and its number); checked after the checks above.
 inline constexpr int InputWithoutEvent = 367;
 

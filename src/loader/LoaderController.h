@@ -88,8 +88,8 @@ public:
     // Applies a work mode the user chose (the window asked first where it must): the rules below the
     // widgets, then the window's layout.
     void applyWorkMode(int mode);
-    // The user chose an output's function: its rule runs, asking phrase 109 whether the numbers that switch a
-    // non-manual output lose it. The rules run by a read-out or a template never ask.
+    // The user chose an output's function: its rule runs, asking phrase OutputControlQuestion whether the
+    // numbers that switch a non-manual output lose it. The rules run by a read-out or a template never ask.
     void changeOutputFunction(int output, int mode);
     // "Put Registers into LOG".
     void setPutRegistersIntoLog(bool on) { m_putRegisters = on; }
@@ -99,11 +99,11 @@ public:
     void readSettings();
     // "Send data to Module": false when a check failed (its message shown) or nothing could start.
     bool sendToModule();
-    // The factory reset (the caller asked phrase 24 first).
+    // The factory reset (the caller asked phrase FactoryResetQuestion first).
     bool factoryReset(bool withNamesAndPhrases = true);
     // "Programuoti testavimui"; comboText: the test-number combo's text.
     bool testProgramming(const QByteArray& comboText);
-    // "Save new PIN": a PIN of fewer than 4 digits is refused with phrase 92, as sending everything is.
+    // "Save new PIN": a PIN of fewer than 4 digits is refused with phrase AccessPinTooShort, as sending everything is.
     bool saveNewPin();
     // "Clear selected number".
     bool clearSelectedNumber(int entry);
@@ -149,7 +149,8 @@ private:
     void applyLockState();
     void onOutputPanelsTick();
     void runOutputFunctionRules();
-    // Phrase 109, then the output's caption with the numbers of the entries: true when they are to lose it.
+    // Phrase OutputControlQuestion, then the output's caption with the numbers of the entries: true when they
+    // are to lose it.
     bool askOutputControlRemoval(int output, const QList<int>& entries);
     void showPhrase(MessageKind kind, int phrase);
     void closeProgress();

@@ -50,7 +50,7 @@ FileBox::FileBox(QWidget* parent, Kind kind, AcceptMode mode, const QString& sta
     setLabelText(LookIn, words(phrase::FileBoxLookIn, "Look in:"));
     setLabelText(FileName, words(phrase::FileBoxFileName, "File name:"));
     setLabelText(FileType, words(phrase::FileBoxFileType, "Files of type:"));
-    // Phrase 140 is the word "Open" (the manual button's too).
+    // OpenManual is the word "Open" (the manual button's too).
     setLabelText(Accept, mode == AcceptSave ? words(phrase::SaveButton, "Save") : words(phrase::OpenManual, "Open"));
     setLabelText(Reject, words(phrase::CancelButton, "Cancel"));
 }

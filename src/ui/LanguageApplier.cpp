@@ -232,9 +232,9 @@ bool ApplyComponentText(QObject* component, const QByteArray& className, const Q
     return false;
 }
 
-void ApplyLanguage(const lang::tkalba& language, int codePage, const QList<QWidget*>& forms)
+void ApplyLanguage(const lang::Language& language, int codePage, const QList<QWidget*>& forms)
 {
-    for (const lang::tforma& formEntry : language.Forms) {
+    for (const lang::Form& formEntry : language.Forms) {
         const QString formName = QString::fromLatin1(formEntry.Name);
         QWidget* form = nullptr;
         for (QWidget* candidate : forms) {
@@ -254,7 +254,7 @@ void ApplyLanguage(const lang::tkalba& language, int codePage, const QList<QWidg
             if (!key.isEmpty() && !byName.contains(key))
                 byName.insert(key, object);
         }
-        for (const lang::tkomponentas& entry : formEntry.Components) {
+        for (const lang::Component& entry : formEntry.Components) {
             QObject* component = byName.value(QString::fromLatin1(entry.Name).toLower());
             if (component)
                 ApplyComponentText(component, entry.ClassName, entry.Caption, entry.Hint, codePage);
@@ -264,7 +264,7 @@ void ApplyLanguage(const lang::tkalba& language, int codePage, const QList<QWidg
 
 bool SelectLanguage(lang::LanguageContext& context, const QString& name, const QList<QWidget*>& forms)
 {
-    const lang::tkalba* language = context.selectLanguage(name);
+    const lang::Language* language = context.selectLanguage(name);
     if (!language)
         return false;
     ApplyLanguage(*language, context.currentCodePage(), forms);

@@ -36,7 +36,7 @@ bool ApplyComponentText(QObject* component, const QByteArray& className, const Q
 
 // Applies every form entry of language to the form among forms of that objectName, then each component
 // entry to the first object of that name inside it. Forms and components not found are skipped.
-void ApplyLanguage(const lang::tkalba& language, int codePage, const QList<QWidget*>& forms);
+void ApplyLanguage(const lang::Language& language, int codePage, const QList<QWidget*>& forms);
 
 // Makes the language of that name current in context, translates forms and puts Qt's own texts in that
 // language where Qt has a translation of it. Returns false (nothing changes) when no language has that name.

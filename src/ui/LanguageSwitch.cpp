@@ -61,8 +61,7 @@ bool LanguageSwitch::start()
     if (!cid.ok()) {
         // Without the event table the inputs cannot be shown: the program ends after the message.
         MessageDialog::show(&m_window,
-                            lang::GetWidePhrase(cid.fileMissing ? config::CidLoadResult::MissingFilePhrase
-                                                                : config::CidLoadResult::FaultyLinePhrase),
+                            lang::GetWidePhrase(cid.fileMissing ? lang::phrase::CidFileMissing : lang::phrase::CidFileFaultyLine),
                             MessageDialog::Error, MessageDialog::Ok);
         QTimer::singleShot(0, &m_window, &QWidget::close);
         return false;
@@ -74,7 +73,7 @@ bool LanguageSwitch::start()
     const TQEL2* link = m_window.controller().link();
     if (!link || !link->Connected())
         m_window.showModuleLabel();
-    for (const lang::tkalba& language : languages.table())
+    for (const lang::Language& language : languages.table())
         list->addItem(lang::ConvertToUnicode(language.Name, lang::CharsetToCodePage(language.Charset)));
     const config::LoaderSettings settings{config::SettingsFile(options.loader.settingsFile)};
     const QString wanted = !options.language.isEmpty()
@@ -89,7 +88,7 @@ void LanguageSwitch::run(bool byUser)
 {
     auto& languages = lang::LanguageContext::instance();
     QComboBox* list = m_window.mainScreen()->languageList();
-    const lang::tkalba* current = languages.current();
+    const lang::Language* current = languages.current();
     const QString currentName =
         current ? lang::ConvertToUnicode(current->Name, lang::CharsetToCodePage(current->Charset)) : QString();
     if (byUser && list->currentText() == currentName)

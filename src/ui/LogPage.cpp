@@ -204,7 +204,7 @@ QList<QByteArray> LogPage::testNumberEntries() const
 
 void LogPage::checkLanguageFile()
 {
-    lang::TKalbos table;
+    lang::LanguageList table;
     const lang::LanguageLoadResult loaded = lang::LoadLanguageFile(m_languageFile, table);
     const QStringList problems = loaded.ok ? lang::LanguageFileCheck(table) : QStringList{loaded.error};
     MessageDialog::show(this, problems.join(QLatin1Char('\n')), MessageDialog::Information, MessageDialog::Ok);

@@ -27,9 +27,9 @@ struct ModeButton
 
 // In the order shown; "Alarm System" and "Magellan" are shown only while the module is in that mode.
 constexpr ModeButton ModeButtons[] = {
-    {0, "TntRadioButton10", "Communicator", 54},
-    {2, "TntRadioButton11", "Advanced communicator", 142},
-    {1, "TntRadioButton9", "Alarm System", 53},
+    {0, "TntRadioButton10", "Communicator", lang::phrase::CommunicatorDescription},
+    {2, "TntRadioButton11", "Advanced communicator", lang::phrase::AdvancedCommunicatorDescription},
+    {1, "TntRadioButton9", "Alarm System", lang::phrase::AlarmSystemDescription},
     {3, "TntRadioButton12", "Magellan", lang::phrase::MagellanDescription},
 };
 

@@ -38,7 +38,7 @@ void TemplateActions::load(const QString& path)
 {
     auto& languages = lang::LanguageContext::instance();
     config::TemplateLanguages names;
-    for (const lang::tkalba& language : languages.table())
+    for (const lang::Language& language : languages.table())
         names.names << language.Name;
     names.switchTo = [this](int index) {
         m_window.mainScreen()->languageList()->setCurrentIndex(index);
@@ -72,7 +72,7 @@ bool TemplateActions::save(const QString& path)
                             MessageDialog::Confirmation,
                             MessageDialog::Yes | MessageDialog::No) != MessageDialog::ResultYes)
         return false;
-    const lang::tkalba* language = lang::LanguageContext::instance().current();
+    const lang::Language* language = lang::LanguageContext::instance().current();
     QString why;
     if (!config::SaveTemplate(path, m_window.model(), language ? language->Name : QByteArray(),
                               m_window.options().templatePassPhrase, &why)) {

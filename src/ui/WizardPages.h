@@ -3,6 +3,8 @@
 // names, the phrases of title and subtitle, and the English title the window shows before a language is
 // applied. The step list shows them in this order; a step opens the page of its own index.
 
+#include "PhraseNumbers.h"
+
 #include <array>
 
 namespace qel::ui {
@@ -18,17 +20,19 @@ struct WizardPageInfo
 };
 
 inline constexpr std::array<WizardPageInfo, 11> WizardPages{{
-    {0, "WPage1", "Step0", 55, 56, "Users"},
-    {1, "WPage2", "Step1", 57, 58, "GPRS Reporting"},
-    {2, "WPage3", "Step2", 59, 60, "Inputs"},
-    {3, "WPage4", "Step3", 61, 62, "Outputs"},
-    {4, "WPage5", "Step4", 63, 64, "Outputs control from distance"},
-    {5, "WPage6", "Step5", 65, 66, "Security settings"},
-    {6, "WPage7", "Step6", 67, 68, "GSM Modem Settings"},
-    {7, "WPage11", "Step10", 147, 148, "Advanced settings"},
-    {8, "WPage8", "Step7", 90, 91, "Phrases"},
-    {9, "WPage10", "Step9", 149, 150, "Zone voice indexes"},
-    {10, "WPage9", "Step8", 69, 70, "Summary"},
+    {0, "WPage1", "Step0", lang::phrase::UsersPageTitle, lang::phrase::UsersPageSubtitle, "Users"},
+    {1, "WPage2", "Step1", lang::phrase::ReportingPageTitle, lang::phrase::ReportingPageSubtitle, "GPRS Reporting"},
+    {2, "WPage3", "Step2", lang::phrase::InputsPageTitle, lang::phrase::InputsPageSubtitle, "Inputs"},
+    {3, "WPage4", "Step3", lang::phrase::OutputsPageTitle, lang::phrase::OutputsPageSubtitle, "Outputs"},
+    {4, "WPage5", "Step4", lang::phrase::OutputControlPageTitle, lang::phrase::OutputControlPageSubtitle,
+     "Outputs control from distance"},
+    {5, "WPage6", "Step5", lang::phrase::SecurityPageTitle, lang::phrase::SecurityPageSubtitle, "Security settings"},
+    {6, "WPage7", "Step6", lang::phrase::ModemPageTitle, lang::phrase::ModemPageSubtitle, "GSM Modem Settings"},
+    {7, "WPage11", "Step10", lang::phrase::AdvancedPageTitle, lang::phrase::AdvancedPageSubtitle, "Advanced settings"},
+    {8, "WPage8", "Step7", lang::phrase::PhrasesPageTitle, lang::phrase::PhrasesPageSubtitle, "Phrases"},
+    {9, "WPage10", "Step9", lang::phrase::ZoneVoicePageTitle, lang::phrase::ZoneVoicePageSubtitle,
+     "Zone voice indexes"},
+    {10, "WPage9", "Step8", lang::phrase::SummaryPageTitle, lang::phrase::SummaryPageSubtitle, "Summary"},
 }};
 
 // Page indexes the loader's rules name.

@@ -234,7 +234,7 @@ int WizardSheet::stepListWidth() const
     QStringList titles{m_stepTitle->text()};
     for (const WizardPageInfo& info : WizardPages)
         steps << QString::fromLatin1(info.title);
-    for (const lang::tkalba& language : lang::LanguageContext::instance().table()) {
+    for (const lang::Language& language : lang::LanguageContext::instance().table()) {
         const config::LanguageFileCaptions captions(&language, language.CodePage);
         for (const WizardPageInfo& info : WizardPages)
             steps << captions.phrase(info.titlePhrase);

@@ -3,6 +3,7 @@
 #include "CommandRun.h"
 #include "ConfigModel.h"
 #include "EncryptedLineFile.h"
+#include "PhraseNumbers.h"
 #include "TemplateFile.h"
 
 #include <QDir>
@@ -142,14 +143,16 @@ TEST_F(ConfigCommands, TemplateCheckReportsTheFirstErrorAsTheLoaderDoes)
     ASSERT_TRUE(EncryptedLineFile::write(file, lines, "Mubor5Fendix"));
     const CommandRun bad = runQelctl({"template", "check", file, settingsOption(), dataOption()});
     EXPECT_EQ(bad.code, 2);
-    EXPECT_TRUE(bad.err.contains(QStringLiteral("(phrase 106)"))) << bad.err.toStdString();
+    const QString badValue = QStringLiteral("(phrase %1)").arg(qel::lang::phrase::TemplateBadValue);
+    EXPECT_TRUE(bad.err.contains(badValue)) << bad.err.toStdString();
     EXPECT_TRUE(bad.err.contains(QStringLiteral("PnCR4"))) << bad.err.toStdString();
     EXPECT_TRUE(bad.err.contains(file));
 
     const CommandRun wrongPhrase =
         runQelctl({"template", "check", file, settingsOption(), dataOption(), "--pass-phrase=Tarn7Vups"});
     EXPECT_EQ(wrongPhrase.code, 2);
-    EXPECT_TRUE(wrongPhrase.err.contains(QStringLiteral("(phrase 107)"))) << wrongPhrase.err.toStdString();
+    const QString fileError = QStringLiteral("(phrase %1)").arg(qel::lang::phrase::TemplateFileError);
+    EXPECT_TRUE(wrongPhrase.err.contains(fileError)) << wrongPhrase.err.toStdString();
     EXPECT_TRUE(wrongPhrase.err.contains(QStringLiteral("cannot decrypt"))) << wrongPhrase.err.toStdString();
 
     const CommandRun noCr =

@@ -213,7 +213,7 @@ TEST(LoaderQelctl, WriteChecksFailWithExitOneAndTheirMessage)
     const QString tpl = f.makeTemplate([](config::ConfigModel& m) { m.setText(ConfigItem::Channel1Port, ""); });
     const CommandRun r = runQelctl({"write", tpl, "--emulate", "QEL4M v.4005", DataOption, f.settings()});
     EXPECT_EQ(r.code, 1);
-    // Phrase 82 of the English language.
+    // ChannelIncomplete in English.
     EXPECT_FALSE(r.err.trimmed().endsWith("write:")) << r.err.toStdString();
     EXPECT_TRUE(r.err.startsWith("qelctl write: ")) << r.err.toStdString();
 }

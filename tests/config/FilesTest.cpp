@@ -11,6 +11,7 @@
 #include "VoicePhraseList.h"
 
 #include "LanguageFileReader.h"
+#include "PhraseNumbers.h"
 #include "PhraseText.h"
 
 #include <QDir>
@@ -182,7 +183,7 @@ TEST(CidDescriptionFile, LinesAndChecks)
 
     const CidLoadResult missing = CidDescriptionFile::load(QStringLiteral("/nonexistent/CID_Descriptions.txt"));
     EXPECT_TRUE(missing.fileMissing);
-    EXPECT_EQ(CidLoadResult::MissingFilePhrase, 34);
+    EXPECT_EQ(qel::lang::phrase::CidFileMissing, 34);
 }
 
 TEST(CidDescriptionFile, TranslatedNames)
@@ -297,20 +298,20 @@ TEST(ShippedData, ContactIdDescriptionsLoadAndMatchTheLanguageFile)
             phrases << d.PhraseNr;
     }
     std::sort(phrases.begin(), phrases.end());
-    // Phrases 110 to 139 (caption and help) and the caption-only phrases from 156 up, each naming one event.
+    // The help phrases (caption and help) and the caption-only event names, each naming one event.
     QList<int> expected;
-    for (int n = 110; n <= 139; ++n)
+    for (int n = qel::lang::phrase::FirstHelpPhrase; n <= qel::lang::phrase::LastHelpPhrase; ++n)
         expected << n;
-    for (int n = 156; expected.size() < cid.descriptions.size(); ++n)
+    for (int n = qel::lang::phrase::FirstEventName; expected.size() < cid.descriptions.size(); ++n)
         expected << n;
     EXPECT_EQ(phrases, expected) << "every event names its own phrase";
 
     // The English caption of each event's phrase is the event's own name.
-    qel::lang::TKalbos table;
+    qel::lang::LanguageList table;
     const auto loaded = qel::lang::LoadLanguageFile(shipped("comps.txt"), table);
     if (!loaded.ok || table.isEmpty())
         GTEST_SKIP() << "comps.txt not readable here: " << loaded.error.toStdString();
-    const qel::lang::tkalba& english = table.first();
+    const qel::lang::Language& english = table.first();
     ASSERT_EQ(english.Name, QByteArray("English"));
     for (const CidDescription& d : cid.descriptions) {
         if (d.PhraseNr < 0)

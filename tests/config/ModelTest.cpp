@@ -9,7 +9,9 @@
 #include "FlagWordMapping.h"
 #include "InputEditing.h"
 #include "OutputEditing.h"
+#include "PhraseNumbers.h"
 #include "UserFlagPanel.h"
+#include "protocol/NameLists.h"
 
 #include <QSignalSpy>
 
@@ -22,22 +24,33 @@ using I = ConfigItem;
 
 namespace {
 
+constexpr int namePhrase(NameList list)
+{
+    return qel::protocol::nameList(int(list))->defaultNamePhrase;
+}
+
+// The default name phrases give their words; every other phrase is "P" and its number.
 QByteArray testPhrase(int n)
 {
     switch (n) {
-    case 19:
+    case namePhrase(NameList::Zones):
         return "Zone";
-    case 20:
+    case namePhrase(NameList::Users):
         return "User";
-    case 21:
+    case namePhrase(NameList::Modules):
         return "Module";
-    case 22:
+    case namePhrase(NameList::Partitions):
         return "Partition";
-    case 155:
+    case namePhrase(NameList::Pgms):
         return "PGM";
     default:
         return "P" + QByteArray::number(n);
     }
+}
+
+QByteArray phraseNumber(int n)
+{
+    return "P" + QByteArray::number(n);
 }
 
 QList<CidDescription> descriptions()
@@ -399,12 +412,13 @@ TEST(ConfigModel, DefaultNamesAndPhrases)
     EXPECT_EQ(OutputEditing::outputName(m, 0), QByteArray("Partition5"));
 
     m.SetDefaultPhrases(testPhrase);
-    EXPECT_EQ(m.smsPhrase(0), QByteArray("P1"));
-    EXPECT_EQ(m.smsPhrase(14), QByteArray("P15"));
-    EXPECT_EQ(m.smsPhrase(15), QByteArray("P143"));
-    EXPECT_EQ(m.smsPhrase(18), QByteArray("P146"));
-    EXPECT_EQ(m.text(I::AdditionalSms0), QByteArray("P16"));
-    EXPECT_EQ(m.text(I::AdditionalSms1), QByteArray("P17"));
+    namespace P = qel::lang::phrase;
+    EXPECT_EQ(m.smsPhrase(0), phraseNumber(P::SmsPhraseDefaults));
+    EXPECT_EQ(m.smsPhrase(14), phraseNumber(P::SmsPhraseDefaults + 14));
+    EXPECT_EQ(m.smsPhrase(15), phraseNumber(P::LaterSmsPhraseDefaults));
+    EXPECT_EQ(m.smsPhrase(18), phraseNumber(P::LaterSmsPhraseDefaults + 3));
+    EXPECT_EQ(m.text(I::AdditionalSms0), phraseNumber(P::AdditionalSmsText0));
+    EXPECT_EQ(m.text(I::AdditionalSms1), phraseNumber(P::AdditionalSmsText1));
 }
 
 TEST(ConfigModel, ZoneVoiceIndexes)

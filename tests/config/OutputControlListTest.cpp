@@ -3,6 +3,7 @@
 #include "OutputControlList.h"
 #include "InputEditing.h"
 #include "OutputEditing.h"
+#include "PhraseNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -66,8 +67,8 @@ TEST(OutputControlList, SaveRules)
             EXPECT_EQ(control(m, 0), (PhoneEntry{"37060000001", 0x40, 0})) << c.what;
         }
     }
-    EXPECT_EQ(List::phraseOf(List::SaveResult::NoOutputChosen), 108);
-    EXPECT_EQ(List::phraseOf(List::SaveResult::DuplicateNumber), 81);
+    EXPECT_EQ(List::phraseOf(List::SaveResult::NoOutputChosen), qel::lang::phrase::NoOutputChosen);
+    EXPECT_EQ(List::phraseOf(List::SaveResult::DuplicateNumber), qel::lang::phrase::NumberNotAccepted);
     EXPECT_EQ(List::phraseOf(List::SaveResult::Saved), 0);
 }
 

@@ -13,6 +13,7 @@
 #include "LanguageFileReader.h"
 #include "LanguageFileWriter.h"
 #include "ModuleLog.h"
+#include "PhraseNumbers.h"
 #include "SettingsFile.h"
 #include "TemplateFile.h"
 #include "VoicePhraseList.h"
@@ -46,9 +47,9 @@ void writeAll(const QString& path, const QByteArray& bytes)
 
 // One language of the shipped file: about 12 KB, less than Qt's write buffer, the size at which a failed
 // write used to go unnoticed and leave a truncated file.
-qel::lang::TKalbos shippedLanguage()
+qel::lang::LanguageList shippedLanguage()
 {
-    qel::lang::TKalbos table;
+    qel::lang::LanguageList table;
     const auto read = qel::lang::LoadLanguageFile(QStringLiteral(QEL_DATA_SOURCE_DIR "/comps.txt"), table,
                                                   qel::lang::ReaderVariant::Editor);
     EXPECT_TRUE(read.ok) << read.error.toStdString();
@@ -65,7 +66,7 @@ struct Writer
 
 QList<Writer> writers()
 {
-    static const qel::lang::TKalbos languages = shippedLanguage();
+    static const qel::lang::LanguageList languages = shippedLanguage();
     return {
         {"language file", "comps.txt",
          [](const QString& path, QString* error) {
@@ -207,14 +208,14 @@ QList<Reader> readers()
          }},
         {"language file, loader", qel::lang::LanguageFileSizeLimit,
          [](const QString& path, QString* message) {
-             qel::lang::TKalbos table;
+             qel::lang::LanguageList table;
              const auto r = qel::lang::LoadLanguageFile(path, table, qel::lang::ReaderVariant::Loader);
              *message = r.error;
              return r.ok;
          }},
         {"language file, editor", qel::lang::LanguageFileSizeLimit,
          [](const QString& path, QString* message) {
-             qel::lang::TKalbos table;
+             qel::lang::LanguageList table;
              const auto r = qel::lang::LoadLanguageFile(path, table, qel::lang::ReaderVariant::Editor);
              *message = r.error;
              return r.ok;
@@ -311,13 +312,13 @@ TEST(TemplateRead, AWrongPassPhraseOrAFileThatIsNoTemplateCannotBeDecrypted)
         EXPECT_FALSE(read.ok);
         EXPECT_TRUE(read.error.contains(QStringLiteral("cannot decrypt ") + c.path)) << read.error.toStdString();
 
-        // The loader shows phrase 107 with the file name and changes nothing.
+        // The loader shows TemplateFileError with the file name and changes nothing.
         ConfigModel loaded;
         loaded.context().setFirmwareVersion(4005);
         const QByteArray before = loaded.text(ConfigItem::Apn);
         const TemplateLoadResult result = TemplateFile::load(c.path, loaded, c.passPhrase, {{"English"}, {}});
         EXPECT_EQ(result.status, TemplateLoadResult::Status::FileError);
-        EXPECT_EQ(result.phrase(), 107);
+        EXPECT_EQ(result.phrase(), qel::lang::phrase::TemplateFileError);
         EXPECT_EQ(loaded.text(ConfigItem::Apn), before);
     }
 }

@@ -6,6 +6,7 @@
 #include "CidDescriptionFile.h"
 #include "ConfigModel.h"
 #include "InputEditing.h"
+#include "PhraseNumbers.h"
 #include "TemplateFile.h"
 #include "VoicePhraseList.h"
 
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 using namespace qel::config;
+namespace P = qel::lang::phrase;
 
 namespace {
 
@@ -115,7 +117,8 @@ TEST(ShippedContactIdList, EveryLineIsWellFormed)
 
         EXPECT_FALSE(d.OriginalName.isEmpty());
         EXPECT_LE(fields.at(0).size(), 50) << "the loader would cut the name";
-        EXPECT_TRUE((d.PhraseNr >= 110 && d.PhraseNr <= 139) || d.PhraseNr >= 156) << d.PhraseNr;
+        const bool helpPhrase = d.PhraseNr >= P::FirstHelpPhrase && d.PhraseNr <= P::LastHelpPhrase;
+        EXPECT_TRUE(helpPhrase || d.PhraseNr >= P::FirstEventName) << d.PhraseNr;
         EXPECT_FALSE(phrases.contains(d.PhraseNr)) << "two events share phrase " << d.PhraseNr;
         phrases.insert(d.PhraseNr);
     }
@@ -199,12 +202,12 @@ TEST(ShippedContactIdList, EveryEventHasItsOwnNameInEveryShippedLanguage)
 {
     const QList<CidDescription> events = shippedEvents();
     ASSERT_EQ(events.size(), ShippedEventCount);
-    qel::lang::TKalbos table;
+    qel::lang::LanguageList table;
     const auto loaded = qel::lang::LoadLanguageFile(shipped("comps.txt"), table);
     ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
     ASSERT_EQ(table.size(), 3);
 
-    for (const qel::lang::tkalba& language : table) {
+    for (const qel::lang::Language& language : table) {
         SCOPED_TRACE(language.Name.toStdString());
         const PhraseSource phrases = [&language](int n) {
             return n >= 1 && n <= language.Phrases.size() ? language.Phrases.at(n - 1).Text : QByteArray();
@@ -214,11 +217,11 @@ TEST(ShippedContactIdList, EveryEventHasItsOwnNameInEveryShippedLanguage)
         QSet<QByteArray> names;
         for (const CidDescription& d : translated) {
             SCOPED_TRACE(d.Code.toStdString());
-            // The phrase exists in this language and holds the name (for 156 up: nothing but the name).
+            // The phrase exists in this language and holds the name (for event names: nothing but the name).
             const QByteArray phrase = phrases(d.PhraseNr);
             ASSERT_FALSE(phrase.isEmpty());
             EXPECT_EQ(d.Name, qel::lang::HelpCaption(phrase));
-            if (d.PhraseNr >= 156) {
+            if (d.PhraseNr >= P::FirstEventName) {
                 EXPECT_EQ(d.Name, phrase);
             }
             EXPECT_LE(d.Name.size(), 50);
@@ -316,10 +319,10 @@ TEST(ShippedContactIdList, TemplatesKeepTheEventByItsCodeWhateverTheListOrder)
 // phrase list of each language.
 TEST(ShippedTranslations, AlarmTamperAndBatteryUseOneWordPerLanguage)
 {
-    qel::lang::TKalbos table;
+    qel::lang::LanguageList table;
     ASSERT_TRUE(qel::lang::LoadLanguageFile(shipped("comps.txt"), table).ok);
     auto phrase = [&](const QByteArray& language, int n) {
-        for (const qel::lang::tkalba& l : table) {
+        for (const qel::lang::Language& l : table) {
             if (l.Name == language)
                 return qel::lang::HelpCaption(l.Phrases.value(n - 1).Text);
         }
@@ -353,7 +356,7 @@ TEST(ShippedTranslations, AlarmTamperAndBatteryUseOneWordPerLanguage)
         QByteArray expected = voice(c.language, c.voice);
         // SMS texts spell the one letter the module's Lithuanian page cannot keep apart from its capital
         // ("ž", windows-1257 0xFE) plain.
-        if (c.language == "Lithuanian" && c.phrase <= 15)
+        if (c.language == "Lithuanian" && c.phrase < P::SmsPhraseDefaults + P::SmsPhraseDefaultCount)
             expected.replace('\xFE', 'z');
         EXPECT_EQ(phrase(c.language, c.phrase), expected)
             << c.language.constData() << " phrase " << c.phrase << ", voice " << c.voice;

@@ -5,6 +5,7 @@
 #include "CidDescriptionFile.h"
 #include "EncryptedLineFile.h"
 #include "InputEditing.h"
+#include "PhraseNumbers.h"
 #include "TemplateFile.h"
 #include "UserFlagPanel.h"
 
@@ -161,7 +162,7 @@ TEST(Template, SavedAndLoadedReproducesEveryCarriedItem)
     QList<int> switched;
     const TemplateLoadResult result = TemplateFile::load(path, target, PassPhrase, languages(&switched));
     ASSERT_TRUE(result.ok()) << result.detail.toStdString();
-    EXPECT_EQ(result.phrase(), 105);
+    EXPECT_EQ(result.phrase(), qel::lang::phrase::TemplateLoaded);
     EXPECT_EQ(switched, QList<int>{1});
 
     // Every carried item is in the lines; equal lines mean every item came back.
@@ -369,7 +370,7 @@ TEST(Template, BadNumberStopsTheLoadKeepingWhatCameBefore)
     const auto result = TemplateFile::apply(replaced(TemplateFile::buildLines(source, "English"), "PnAddCR3", "x1"),
                                             target, languages());
     EXPECT_EQ(result.status, TemplateLoadResult::Status::BadValue);
-    EXPECT_EQ(result.phrase(), 106);
+    EXPECT_EQ(result.phrase(), qel::lang::phrase::TemplateBadValue);
     EXPECT_EQ(result.key, QByteArray("PnAddCR3"));
     EXPECT_EQ(target.text(I::Apn), QByteArray("omnitel")) << "applied before the bad value";
     EXPECT_EQ(target.phoneEntry(2), source.phoneEntry(2));
@@ -478,7 +479,7 @@ TEST(Template, UnreadableOrForeignFiles)
     m.setText(I::Apn, "kept");
     const auto missing = TemplateFile::load(QStringLiteral("/nonexistent/t.tpl"), m, PassPhrase, languages());
     EXPECT_EQ(missing.status, TemplateLoadResult::Status::FileError);
-    EXPECT_EQ(missing.phrase(), 107);
+    EXPECT_EQ(missing.phrase(), qel::lang::phrase::TemplateFileError);
     EXPECT_EQ(missing.message([](int) { return QByteArray("Cannot open"); }),
               QByteArray("Cannot open /nonexistent/t.tpl"));
 
@@ -488,7 +489,7 @@ TEST(Template, UnreadableOrForeignFiles)
     // The cipher has no check: a wrong pass phrase is told by the Language line missing from the result.
     const auto wrongPhrase = TemplateFile::load(path, m, "another phrase", languages());
     EXPECT_EQ(wrongPhrase.status, TemplateLoadResult::Status::FileError);
-    EXPECT_EQ(wrongPhrase.phrase(), 107);
+    EXPECT_EQ(wrongPhrase.phrase(), qel::lang::phrase::TemplateFileError);
     EXPECT_TRUE(wrongPhrase.detail.contains(QStringLiteral("cannot decrypt"))) << wrongPhrase.detail.toStdString();
     EXPECT_EQ(m.text(I::Apn), QByteArray("kept"));
 }

@@ -11,6 +11,7 @@
 #include "NewLanguage.h"
 
 #include "CodePage.h"
+#include "PhraseNumbers.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,17 +20,21 @@
 
 using namespace qel::editor;
 using qel::lang::FileMark;
-using qel::lang::tkalba;
-using qel::lang::TKalbos;
+using qel::lang::Language;
+using qel::lang::LanguageList;
 
 namespace {
 
-tkalba sampleLanguage()
+// Positions in Language::Phrases (the phrase's number minus one) of the first and last phrase with help.
+constexpr int FirstHelpIndex = qel::lang::phrase::FirstHelpPhrase - 1;
+constexpr int LastHelpIndex = qel::lang::phrase::LastHelpPhrase - 1;
+
+Language sampleLanguage()
 {
-    tkalba language;
+    Language language;
     language.Name = "English";
     language.CodePage = 1250;
-    qel::lang::tforma form{"TFRForm", "Main window", {}};
+    qel::lang::Form form{"TFRForm", "Main window", {}};
     form.Components = {
         {"Label1", "TTntLabel", "Name", "Your name"},
         {"Combo1", "ttntcombobox", "Red\t\tBlue", ""},
@@ -37,12 +42,12 @@ tkalba sampleLanguage()
         {"Empty1", "TLabel", "", "hint only"},
         {"Radio1", "TTntRadioGroup", "Mode", "One\tTwo"},
     };
-    language.Forms = {form, qel::lang::tforma{"TEmpty", "", {{"Button1", "TButton", "OK", ""}}}};
+    language.Forms = {form, qel::lang::Form{"TEmpty", "", {{"Button1", "TButton", "OK", ""}}}};
     for (int n = 1; n <= 112; ++n)
         language.Phrases.append({QByteArray("Phrase ") + QByteArray::number(n)});
     language.Phrases[1].Text.clear();
-    language.Phrases[109].Text = "Fire\\Detector\\Event";
-    language.Phrases[110].Text = "Smoke\\";
+    language.Phrases[FirstHelpIndex].Text = "Fire\\Detector\\Event";
+    language.Phrases[FirstHelpIndex + 1].Text = "Smoke\\";
     return language;
 }
 
@@ -70,24 +75,24 @@ TEST(EditorEntryList, RowsInFileOrderSkippingEmptyTexts)
     };
     ASSERT_EQ(rows.size(), head.size() - 2 + 111);
     EXPECT_EQ(rows.mid(0, head.size()), head);
-    // Phrases 110 to 139 carry the help mark, 109 and 111+ outside that range only by number.
+    // The phrases of the help range carry the help mark, by number alone.
     for (const EntryRow& row : rows) {
         if (row.kind == EntryKind::Phrase) {
-            EXPECT_EQ(row.hasHelpMark, row.index >= 109 && row.index <= 138) << row.index;
+            EXPECT_EQ(row.hasHelpMark, row.index >= FirstHelpIndex && row.index <= LastHelpIndex) << row.index;
         }
     }
 }
 
 TEST(EditorEntryList, ShownTextAndHelpMarks)
 {
-    tkalba language = sampleLanguage();
-    const EntryRow help{EntryKind::Phrase, -1, 109, -1, true};
-    const EntryRow emptyHelp{EntryKind::Phrase, -1, 110, -1, true};
+    Language language = sampleLanguage();
+    const EntryRow help{EntryKind::Phrase, -1, FirstHelpIndex, -1, true};
+    const EntryRow emptyHelp{EntryKind::Phrase, -1, FirstHelpIndex + 1, -1, true};
     const EntryRow plain{EntryKind::Phrase, -1, 5, -1, false};
     const EntryRow label{EntryKind::ComponentCaption, 0, 0, -1, true};
     const EntryRow tab{EntryKind::ComponentCaption, 0, 2, -1, false};
     const EntryRow item{EntryKind::ListItem, 0, 1, 2, false};
-    // Help outside the marked rows: a phrase before 110 with a backslash, a tab sheet with a hint.
+    // Help outside the marked rows: a phrase before the help range with a backslash, a tab sheet with a hint.
     language.Phrases[5].Text = "Six\\help";
     language.Forms[0].Components[2].Hint = "Tab hint";
 
@@ -119,15 +124,15 @@ TEST(EditorEntryList, ShownTextAndHelpMarks)
 
 TEST(EditorEntryList, StoringAnEditKeepsHelpAndMissingEntriesChangeNothing)
 {
-    tkalba language = sampleLanguage();
-    ASSERT_TRUE(StoreShownText(language, {EntryKind::Phrase, -1, 109, -1, true}, "Blaze"));
-    EXPECT_EQ(language.Phrases[109].Text, "Blaze\\Detector\\Event");
+    Language language = sampleLanguage();
+    ASSERT_TRUE(StoreShownText(language, {EntryKind::Phrase, -1, FirstHelpIndex, -1, true}, "Blaze"));
+    EXPECT_EQ(language.Phrases[FirstHelpIndex].Text, "Blaze\\Detector\\Event");
     ASSERT_TRUE(StoreShownText(language, {EntryKind::Phrase, -1, 5, -1, false}, "Six\\x"));
     EXPECT_EQ(language.Phrases[5].Text, "Six\\x");
     ASSERT_TRUE(StoreShownText(language, {EntryKind::ListItem, 0, 1, 1, false}, "Green"));
     EXPECT_EQ(language.Forms[0].Components[1].Caption, "Red\tGreen\tBlue");
 
-    const tkalba before = language;
+    const Language before = language;
     EXPECT_FALSE(StoreShownText(language, {EntryKind::Phrase, -1, 500, -1, false}, "x"));
     EXPECT_FALSE(StoreShownText(language, {EntryKind::ComponentCaption, 3, 0, -1, true}, "x"));
     EXPECT_FALSE(StoreShownText(language, {EntryKind::ListItem, 0, 9, 0, false}, "x"));
@@ -159,18 +164,18 @@ TEST(EditorListItems, ReplaceListItem)
 
 TEST(EditorCompletion, CopiesMissingFormsComponentsAndPhrasesFromTheFirstLanguage)
 {
-    const tkalba first = sampleLanguage();
-    tkalba second;
+    const Language first = sampleLanguage();
+    Language second;
     second.Name = "Lietuviu";
     second.Forms = {first.Forms[0]};
     second.Forms[0].Caption = "Pagrindinis";
     second.Forms[0].Components.resize(2);
     second.Phrases = first.Phrases.mid(0, 107);
     second.Phrases[0].Text = "Aliarmas";
-    tkalba third = first; // complete, with an extra phrase of its own
+    Language third = first; // complete, with an extra phrase of its own
     third.Phrases.append({"Extra"});
 
-    TKalbos table{first, second, third};
+    LanguageList table{first, second, third};
     EXPECT_TRUE(CompleteLanguages(table));
     EXPECT_EQ(table[1].Forms.size(), 2);
     EXPECT_EQ(table[1].Forms[0].Caption, "Pagrindinis"); // own texts stay
@@ -182,7 +187,7 @@ TEST(EditorCompletion, CopiesMissingFormsComponentsAndPhrasesFromTheFirstLanguag
     EXPECT_EQ(table[2], third);
 
     EXPECT_FALSE(CompleteLanguages(table)); // nothing left to copy
-    TKalbos empty;
+    LanguageList empty;
     EXPECT_FALSE(CompleteLanguages(empty));
 }
 
@@ -206,7 +211,7 @@ TEST(EditorNewLanguage, ChecksInOrderAndTheirTexts)
         {"Latvian", 5, 8, "Select CharSet"},
     };
     for (const Case& c : cases) {
-        TKalbos table{sampleLanguage()};
+        LanguageList table{sampleLanguage()};
         const AddLanguageResult result = AddLanguage(table, 0, c.name, c.codePage, c.charset);
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(result.error, c.error) << c.name.constData();
@@ -215,7 +220,7 @@ TEST(EditorNewLanguage, ChecksInOrderAndTheirTexts)
 
     // Names are kept cut to 30 characters: a longer name whose first 30 are taken would be a second
     // language of the same name, which no language choice by name could ever reach.
-    TKalbos table{sampleLanguage()};
+    LanguageList table{sampleLanguage()};
     table[0].Name = "A language name of thirty char";
     ASSERT_EQ(table[0].Name.size(), 30);
     EXPECT_EQ(AddLanguage(table, 0, table[0].Name + "s", 0, 2).error, QStringLiteral("Language already exsists"));
@@ -233,13 +238,13 @@ TEST(EditorNewLanguage, CopiesTheSourceLanguageWithTheChosenCharset)
     const Case cases[] = {{0, 255, 1250}, {1, 238, 1250}, {2, 186, 1257}, {3, 204, 1251},
                           {4, 0, 1250},   {5, 161, 1253}, {6, 162, 1254}, {7, 163, 1258}};
     for (const Case& c : cases) {
-        TKalbos table{sampleLanguage(), sampleLanguage()};
+        LanguageList table{sampleLanguage(), sampleLanguage()};
         table[1].Name = "Second";
         table[1].Phrases[0].Text = "Second's phrase";
         const AddLanguageResult result = AddLanguage(table, 1, "english-with-a-name-longer-than-thirty", 6, c.choice);
         ASSERT_TRUE(result.ok) << result.error.toStdString();
         ASSERT_EQ(table.size(), 3);
-        const tkalba& added = table[2];
+        const Language& added = table[2];
         EXPECT_EQ(added.Name, "english-with-a-name-longer-tha"); // cut to 30, case counts for the check
         EXPECT_EQ(added.Charset, c.charset);
         EXPECT_EQ(added.CodePage, c.codePage);
@@ -252,9 +257,9 @@ TEST(EditorNewLanguage, CopiesTheSourceLanguageWithTheChosenCharset)
 
 TEST(EditorHelpText, ReadAndStorePhraseHelpAndHints)
 {
-    tkalba language = sampleLanguage();
-    const EntryRow help{EntryKind::Phrase, -1, 109, -1, true};
-    const EntryRow noBackslash{EntryKind::Phrase, -1, 111, -1, true};
+    Language language = sampleLanguage();
+    const EntryRow help{EntryKind::Phrase, -1, FirstHelpIndex, -1, true};
+    const EntryRow noBackslash{EntryKind::Phrase, -1, FirstHelpIndex + 2, -1, true};
     const EntryRow label{EntryKind::ComponentCaption, 0, 0, -1, true};
 
     EXPECT_EQ(*HelpText(language, help), "Detector\\Event");
@@ -262,11 +267,11 @@ TEST(EditorHelpText, ReadAndStorePhraseHelpAndHints)
     EXPECT_EQ(*HelpText(language, label), "Your name");
 
     ASSERT_TRUE(StoreHelpText(language, help, "New\\lines"));
-    EXPECT_EQ(language.Phrases[109].Text, "Fire\\New\\lines");
+    EXPECT_EQ(language.Phrases[FirstHelpIndex].Text, "Fire\\New\\lines");
     ASSERT_TRUE(StoreHelpText(language, noBackslash, "Help"));
-    EXPECT_EQ(language.Phrases[111].Text, "Phrase 112\\Help");
+    EXPECT_EQ(language.Phrases[FirstHelpIndex + 2].Text, "Phrase 112\\Help");
     ASSERT_TRUE(StoreHelpText(language, help, ""));
-    EXPECT_EQ(language.Phrases[109].Text, "Fire\\");
+    EXPECT_EQ(language.Phrases[FirstHelpIndex].Text, "Fire\\");
     ASSERT_TRUE(StoreHelpText(language, label, "Full name"));
     EXPECT_EQ(language.Forms[0].Components[0].Hint, "Full name");
     EXPECT_FALSE(StoreHelpText(language, {EntryKind::Phrase, -1, 900, -1, true}, "x"));
@@ -274,8 +279,8 @@ TEST(EditorHelpText, ReadAndStorePhraseHelpAndHints)
 
 TEST(EditorHelpText, LineBreaksNeverReachTheFile)
 {
-    const tkalba language = sampleLanguage();
-    const EntryRow phrase{EntryKind::Phrase, -1, 109, -1, true};
+    const Language language = sampleLanguage();
+    const EntryRow phrase{EntryKind::Phrase, -1, FirstHelpIndex, -1, true};
     const EntryRow label{EntryKind::ComponentCaption, 0, 0, -1, true};
     const EntryRow radio{EntryKind::ComponentCaption, 0, 4, -1, true};
     struct Case
@@ -298,7 +303,7 @@ TEST(EditorHelpText, LineBreaksNeverReachTheFile)
 
 TEST(EditorEditedText, RefusesCharactersTheCodePageCannotHold)
 {
-    tkalba lithuanian;
+    Language lithuanian;
     lithuanian.Name = cp1257(QStringLiteral("Lietuvių"));
     lithuanian.CodePage = 1257;
     const EncodedText ok = EncodeForLanguage(QStringLiteral("Žalia ąžuolas"), lithuanian);
@@ -314,12 +319,12 @@ TEST(EditorEditedText, RefusesCharactersTheCodePageCannotHold)
 
     // Windows-1258 holds most Vietnamese letters only as a letter and combining marks, and text pasted in
     // decomposed form has to find the code page's own letters.
-    tkalba vietnamese;
+    Language vietnamese;
     vietnamese.Name = "Tieng Viet";
     vietnamese.CodePage = 1258;
     struct Case
     {
-        const tkalba* language;
+        const Language* language;
         QString typed;
         QByteArray expected;
     };
@@ -345,7 +350,7 @@ TEST(EditorEditedText, RefusesCharactersTheCodePageCannotHold)
 
 TEST(EditorEntryListModel, FilterSearchesEntryTextsInUnicodeLetterCaseIgnored)
 {
-    TKalbos table{sampleLanguage()};
+    LanguageList table{sampleLanguage()};
     table[0].CodePage = 1257;
     table[0].Forms[0].Components[1].Caption = cp1257(QStringLiteral("Raudona\tŽalia\tMėlyna"));
     EntryListModel model(&table);
@@ -365,7 +370,7 @@ TEST(EditorEntryListModel, FilterSearchesEntryTextsInUnicodeLetterCaseIgnored)
     EXPECT_EQ(visibleRows(QStringLiteral("žALIA")), (QList<int>{2, 3, 4}));
     // A letter typed or pasted as letter and mark finds the composed letter, and the other way round.
     EXPECT_EQ(visibleRows(QString::fromUtf16(u"z\u030CALIA")), (QList<int>{2, 3, 4}));
-    EXPECT_EQ(visibleRows(QStringLiteral("detector")), (QList<int>{7 + 109})); // help text is searched too
+    EXPECT_EQ(visibleRows(QStringLiteral("detector")), (QList<int>{7 + FirstHelpIndex})); // help text is searched too
     EXPECT_EQ(visibleRows(QString()).size(), model.rowCount());
     EXPECT_TRUE(visibleRows(QStringLiteral("no such text")).isEmpty());
 
@@ -380,7 +385,7 @@ TEST(EditorEntryListModel, FilterSearchesEntryTextsInUnicodeLetterCaseIgnored)
     EXPECT_EQ(table[0].Forms[0].Components[1].Caption, cp1257(QStringLiteral("Raudona\tŽa lia x\tMėlyna")));
 
     // Stored as letter and marks (Windows-1258), found by the composed letter typed.
-    TKalbos vietnamese{sampleLanguage()};
+    LanguageList vietnamese{sampleLanguage()};
     vietnamese[0].CodePage = 1258;
     vietnamese[0].Phrases[0].Text = "Ti\xEA\xECng Vi\xEA\xF2t";
     EntryListModel vietnameseModel(&vietnamese);
@@ -399,7 +404,7 @@ TEST(EditorEntryListModel, FilterSearchesEntryTextsInUnicodeLetterCaseIgnored)
 // phrase whose caption is cleared keeps its help and is accepted.
 TEST(EditorEntryListModel, AnEditNeverLeavesAnEmptyPhrase)
 {
-    TKalbos table{sampleLanguage()};
+    LanguageList table{sampleLanguage()};
     const QList<EntryRow> rows = BuildEntryList(table[0]);
     EntryListModel model(&table);
     model.setRows(rows);
@@ -423,8 +428,8 @@ TEST(EditorEntryListModel, AnEditNeverLeavesAnEmptyPhrase)
     } cases[] = {
         {0, QString(), false, "Phrase 1"},
         {0, QStringLiteral("\r\n"), true, " "}, // a pasted break becomes a blank: not empty
-        {109, QString(), true, "\\Detector\\Event"},
-        {110, QString(), true, "\\"},
+        {FirstHelpIndex, QString(), true, "\\Detector\\Event"},
+        {FirstHelpIndex + 1, QString(), true, "\\"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.phrase);

@@ -3,16 +3,16 @@
 
 #include "../config/FileSizeLimit.h"
 #include "CodePage.h"
+#include "EditorWindow.h"
 #include "EntryListModel.h"
 #include "EntryListView.h"
+#include "HelpEditor.h"
 #include "LanguageFileCheck.h"
 #include "LanguageFileReader.h"
 #include "MessageBox.h"
+#include "NewLanguageDialog.h"
 #include "PhraseNumbers.h"
 #include "PhraseText.h"
-#include "TFRForm.h"
-#include "TFormH.h"
-#include "TNLForm.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -29,6 +29,8 @@
 #include <QtTest>
 
 using namespace qel::editor;
+using qel::lang::phrase::FirstHelpPhrase;
+using qel::lang::phrase::LastEventName;
 
 namespace {
 
@@ -99,31 +101,31 @@ private:
     QString shownText(EntryListView* view, int sourceRow) const;
     template <typename T> T* child(const char* name) const
     {
-        T* widget = window_->centralWidget()->findChild<T*>(QString::fromLatin1(name));
+        T* widget = m_window->centralWidget()->findChild<T*>(QString::fromLatin1(name));
         Q_ASSERT(widget);
         return widget;
     }
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<TFRForm> window_;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<EditorWindow> m_window;
 };
 
 void TolkarWindowTest::init()
 {
     MessageBox::resetHistory();
-    dir_ = std::make_unique<QTemporaryDir>();
-    window_ = std::make_unique<TFRForm>();
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_window = std::make_unique<EditorWindow>();
 }
 
 void TolkarWindowTest::cleanup()
 {
-    window_.reset();
-    dir_.reset();
+    m_window.reset();
+    m_dir.reset();
 }
 
 QString TolkarWindowTest::copyFixture(const QString& name)
 {
-    const QString path = dir_->filePath(QStringLiteral("comps.txt"));
+    const QString path = m_dir->filePath(QStringLiteral("comps.txt"));
     QFile::remove(path);
     if (!QFile::copy(QStringLiteral(QEL_TEST_DATA_DIR "/") + name, path))
         return {};
@@ -133,9 +135,9 @@ QString TolkarWindowTest::copyFixture(const QString& name)
 
 void TolkarWindowTest::open(const QString& path)
 {
-    window_->openFile(path);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    m_window->openFile(path);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 
 EntryListView* TolkarWindowTest::view(const char* name) const
@@ -192,21 +194,22 @@ void TolkarWindowTest::editsFilterNewLanguageAndSaveGiveTheExpectedFile()
     const QString path = copyFixture(QStringLiteral("small.txt"));
     open(path);
     QCOMPARE(MessageBox::shownCount(), 0);
-    QVERIFY(!window_->isChanged());
+    QVERIFY(!m_window->isChanged());
     EntryListView* source = view("VST2");
     EntryListView* destination = view("VST1");
     QCOMPARE(child<QComboBox>("ComboBox3")->currentText(), QStringLiteral("Lietuvių"));
     QCOMPARE(child<QLineEdit>("Edit2")->text(), QStringLiteral("186"));
     QCOMPARE(child<QLineEdit>("Edit4")->text(), QStringLiteral("Lithuanian"));
-    QCOMPARE(shownText(destination, phraseRow(110)), QStringLiteral("Gaisras")); // help part not shown
-    QCOMPARE(indexAt(destination, phraseRow(110), EntryListModel::StepColumn).data().toString(), QStringLiteral("?"));
-    QCOMPARE(indexAt(destination, phraseRow(110), EntryListModel::StepColumn).data(Qt::ForegroundRole).value<QBrush>(),
+    const int firstHelpRow = phraseRow(FirstHelpPhrase);
+    QCOMPARE(shownText(destination, firstHelpRow), QStringLiteral("Gaisras")); // help part not shown
+    QCOMPARE(indexAt(destination, firstHelpRow, EntryListModel::StepColumn).data().toString(), QStringLiteral("?"));
+    QCOMPARE(indexAt(destination, firstHelpRow, EntryListModel::StepColumn).data(Qt::ForegroundRole).value<QBrush>(),
              QBrush(Qt::red));
 
     // A phrase, by double click; then a list item, by Enter.
     typeIntoEditor(openEditorByDoubleClick(destination, phraseRow(2)), QStringLiteral("Įjungta sargyba"));
     QTRY_COMPARE(shownText(destination, phraseRow(2)), QStringLiteral("Įjungta sargyba"));
-    QVERIFY(window_->isChanged());
+    QVERIFY(m_window->isChanged());
     typeIntoEditor(openEditorByEnter(destination, 3), QStringLiteral("Žalsva"));
     QTRY_COMPARE(shownText(destination, 3), QStringLiteral("Žalsva"));
     QCOMPARE(shownText(destination, 4), QStringLiteral("Mėlyna"));
@@ -217,9 +220,9 @@ void TolkarWindowTest::editsFilterNewLanguageAndSaveGiveTheExpectedFile()
     QTRY_VERIFY(MessageBox::lastText().contains(QStringLiteral("cannot be written in code page windows-1257")));
     QCOMPARE(shownText(destination, phraseRow(1)), QStringLiteral("Aliarmas"));
 
-    // The help of phrase 110, from a click on its Step cell; a pasted line break becomes a help line.
-    TFormH* help = window_->helpDialog();
-    const QModelIndex step = indexAt(destination, phraseRow(110), EntryListModel::StepColumn);
+    // The help of the first help phrase, from a click on its Step cell; a pasted line break becomes a help line.
+    HelpEditor* help = m_window->helpDialog();
+    const QModelIndex step = indexAt(destination, phraseRow(FirstHelpPhrase), EntryListModel::StepColumn);
     destination->scrollTo(step);
     QTest::mouseClick(destination->viewport(), Qt::LeftButton, {}, destination->visualRect(step).center());
     QTRY_VERIFY(help->isVisible());
@@ -235,7 +238,7 @@ void TolkarWindowTest::editsFilterNewLanguageAndSaveGiveTheExpectedFile()
     QCOMPARE(memo->toPlainText(), QStringLiteral("Gaisro detektorius\nĮvykis 110"));
     QTest::keyClick(memo, Qt::Key_Return); // Enter saves
     QTRY_VERIFY(!help->isVisible());
-    QCOMPARE(shownText(destination, phraseRow(110)), QStringLiteral("Gaisras"));
+    QCOMPARE(shownText(destination, phraseRow(FirstHelpPhrase)), QStringLiteral("Gaisras"));
 
     // The hint of Label1, from F1; a pasted line break in a hint becomes a space.
     destination->setFocus();
@@ -253,7 +256,7 @@ void TolkarWindowTest::editsFilterNewLanguageAndSaveGiveTheExpectedFile()
 
     // Filter the destination: only phrase 20 stays, in both lists; "<" shows everything again.
     const int allRows = destination->model()->rowCount();
-    QTest::mouseClick(window_->centralWidget()->findChild<QRadioButton*>(QStringLiteral("RadioGroup1Item1")),
+    QTest::mouseClick(m_window->centralWidget()->findChild<QRadioButton*>(QStringLiteral("RadioGroup1Item1")),
                       Qt::LeftButton);
     typeText(child<QLineEdit>("Edit5"), QStringLiteral("zONA"));
     QTRY_COMPARE(destination->model()->rowCount(), 1);
@@ -271,15 +274,15 @@ void TolkarWindowTest::editsFilterNewLanguageAndSaveGiveTheExpectedFile()
 
     // A new language, a copy of the source (English), becomes the destination.
     QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
-    TNLForm* dialog = window_->newLanguageDialog();
+    NewLanguageDialog* dialog = m_window->newLanguageDialog();
     QTRY_VERIFY(dialog->isVisible());
-    QVERIFY(!window_->centralWidget()->isEnabled());
+    QVERIFY(!m_window->centralWidget()->isEnabled());
     typeText(dialog->findChild<QLineEdit*>(QStringLiteral("Edit1")), QStringLiteral("Русский"));
     typeText(dialog->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->lineEdit(), QStringLiteral("Russian"));
     dialog->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(3); // (204) Cyrilic
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
     QTRY_VERIFY(!dialog->isVisible());
-    QVERIFY(window_->centralWidget()->isEnabled());
+    QVERIFY(m_window->centralWidget()->isEnabled());
     QCOMPARE(child<QComboBox>("ComboBox3")->count(), 3);
     QCOMPARE(child<QComboBox>("ComboBox3")->currentText(), QStringLiteral("Русский"));
     QCOMPARE(child<QComboBox>("ComboBox1")->currentText(), QStringLiteral("English"));
@@ -291,10 +294,10 @@ void TolkarWindowTest::editsFilterNewLanguageAndSaveGiveTheExpectedFile()
 
     // Save writes exactly the expected bytes.
     QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
-    QVERIFY(!window_->isChanged());
+    QVERIFY(!m_window->isChanged());
     QCOMPARE(readFile(path), readFile(QStringLiteral(QEL_TEST_DATA_DIR "/small_expected.txt")));
     QCOMPARE(MessageBox::shownCount(), 1); // only the refused character
-    QVERIFY(window_->close());             // nothing left to ask
+    QVERIFY(m_window->close());            // nothing left to ask
     QCOMPARE(MessageBox::shownCount(), 1);
 }
 
@@ -302,16 +305,16 @@ void TolkarWindowTest::compsForChoosesTheMarksAndTheHeader()
 {
     const QString path = copyFixture(QStringLiteral("small.txt"));
     open(path);
-    QCOMPARE(window_->fileMark(), qel::lang::FileMark::Qel3);
+    QCOMPARE(m_window->fileMark(), qel::lang::FileMark::Qel3);
     QVERIFY(child<QRadioButton>("RadioGroup3Item1")->isChecked());
     EntryListView* destination = view("VST1");
-    const QModelIndex helpPhrase = indexAt(destination, phraseRow(110), EntryListModel::StepColumn);
+    const QModelIndex helpPhrase = indexAt(destination, phraseRow(FirstHelpPhrase), EntryListModel::StepColumn);
     const QModelIndex label = indexAt(destination, 1, EntryListModel::StepColumn);
     QCOMPARE(helpPhrase.data().toString(), QStringLiteral("?"));
 
     // For QEL2 phrases carry no mark; a component's hint still shows.
     QTest::mouseClick(child<QRadioButton>("RadioGroup3Item0"), Qt::LeftButton);
-    QCOMPARE(window_->fileMark(), qel::lang::FileMark::Qel2);
+    QCOMPARE(m_window->fileMark(), qel::lang::FileMark::Qel2);
     QCOMPARE(helpPhrase.data().toString(), QString());
     QCOMPARE(label.data().toString(), QStringLiteral("?"));
     QCOMPARE(label.data(Qt::ForegroundRole).value<QBrush>(), QBrush(Qt::red));
@@ -343,13 +346,13 @@ void TolkarWindowTest::closeQuestion()
     const QByteArray original = readFile(path);
     open(path);
     typeIntoEditor(openEditorByEnter(view("VST1"), phraseRow(5)), QStringLiteral("Penkta"));
-    QTRY_VERIFY(window_->isChanged());
+    QTRY_VERIFY(m_window->isChanged());
 
     MessageBox::setNextAnswer(QMessageBox::StandardButton(answer));
-    QCOMPARE(window_->close(), closes);
+    QCOMPARE(m_window->close(), closes);
     QCOMPARE(MessageBox::lastText(), QStringLiteral("Language file has been changed. Do you wish to save changes?"));
-    QCOMPARE(window_->isVisible(), !closes);
-    QCOMPARE(window_->isChanged(), !saved);
+    QCOMPARE(m_window->isVisible(), !closes);
+    QCOMPARE(m_window->isChanged(), !saved);
     const QByteArray now = readFile(path);
     QCOMPARE(now != original, saved);
     if (saved)
@@ -362,26 +365,26 @@ void TolkarWindowTest::aFailedSaveKeepsTheWindowTheEditsAndTheOldFile()
     const QString path = copyFixture(QStringLiteral("small.txt"));
     open(path);
     typeIntoEditor(openEditorByEnter(view("VST1"), phraseRow(5)), QStringLiteral("Penkta"));
-    QTRY_VERIFY(window_->isChanged());
+    QTRY_VERIFY(m_window->isChanged());
     QVERIFY(QFile::remove(path));
     QVERIFY(QDir().mkpath(path + QStringLiteral("/kept")));
 
     MessageBox::setNextAnswer(QMessageBox::Yes); // the close question
     MessageBox::setNextAnswer(QMessageBox::Ok);  // the failure
-    QVERIFY(!window_->close());
+    QVERIFY(!m_window->close());
     QVERIFY(MessageBox::lastText().contains(QStringLiteral("The previous file was kept unchanged.")));
     QVERIFY(MessageBox::lastText().contains(QStringLiteral("Cannot save")));
     QCOMPARE(MessageBox::shownCount(), 2);
-    QVERIFY(window_->isVisible());
-    QVERIFY(window_->isChanged());
+    QVERIFY(m_window->isVisible());
+    QVERIFY(m_window->isChanged());
     QVERIFY(QFileInfo(path + QStringLiteral("/kept")).isDir());
-    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList());        // no stray temporary file
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());       // no stray temporary file
     QCOMPARE(shownText(view("VST1"), phraseRow(5)), QStringLiteral("Penkta")); // the edit is still there
 
     // Once the way is clear, the same window saves.
     QVERIFY(QDir(path).removeRecursively());
     QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
-    QVERIFY(!window_->isChanged());
+    QVERIFY(!m_window->isChanged());
     QVERIFY(readFile(path).contains("\r\n$Penkta\r\n"));
 }
 
@@ -392,7 +395,7 @@ void TolkarWindowTest::aSaveBeyondTheFileSizeLimitNamesTheCauseAndKeepsTheOldFil
     const QByteArray original = readFile(path);
     open(path);
     typeIntoEditor(openEditorByEnter(view("VST1"), phraseRow(5)), QStringLiteral("Penkta, a longer phrase"));
-    QTRY_VERIFY(window_->isChanged());
+    QTRY_VERIFY(m_window->isChanged());
 
     MessageBox::setNextAnswer(QMessageBox::Ok); // the failure
     {
@@ -402,9 +405,9 @@ void TolkarWindowTest::aSaveBeyondTheFileSizeLimitNamesTheCauseAndKeepsTheOldFil
     QVERIFY2(MessageBox::lastText().contains(QStringLiteral("the file would be too large")),
              qPrintable(MessageBox::lastText()));
     QVERIFY(MessageBox::lastText().contains(QStringLiteral("The previous file was kept unchanged.")));
-    QVERIFY(window_->isChanged());
+    QVERIFY(m_window->isChanged());
     QCOMPARE(readFile(path), original);
-    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
 }
 
 void TolkarWindowTest::completesLanguagesThatLackEntries()
@@ -412,7 +415,7 @@ void TolkarWindowTest::completesLanguagesThatLackEntries()
     const QString path = copyFixture(QStringLiteral("incomplete.txt"));
     open(path);
     QCOMPARE(MessageBox::shownCount(), 0);
-    const auto& table = window_->table();
+    const auto& table = m_window->table();
     QCOMPARE(table.size(), 2);
     QCOMPARE(table[1].Phrases.size(), 112);
     QCOMPARE(table[1].Phrases.mid(107), table[0].Phrases.mid(107));
@@ -421,8 +424,8 @@ void TolkarWindowTest::completesLanguagesThatLackEntries()
     QCOMPARE(table[1].Forms[0].Components.size(), 4);
     QCOMPARE(table[1].Forms[0].Components[3], table[0].Forms[0].Components[3]);
     QCOMPARE(table[1].Forms[1], table[0].Forms[1]);
-    QVERIFY(window_->isChanged());
-    QCOMPARE(window_->fileMark(), qel::lang::FileMark::Qel2);
+    QVERIFY(m_window->isChanged());
+    QCOMPARE(m_window->fileMark(), qel::lang::FileMark::Qel2);
 
     // The destination list shows the copied entries; phrases carry no mark for a QEL2 file.
     EntryListView* destination = view("VST1");
@@ -431,13 +434,13 @@ void TolkarWindowTest::completesLanguagesThatLackEntries()
     QCOMPARE(shownText(destination, 6), QStringLiteral("Mode"));
     QCOMPARE(shownText(destination, 7), QStringLiteral("New language section"));
     QCOMPARE(shownText(destination, 8 + 107), QStringLiteral("Frazė 107"));
-    QCOMPARE(shownText(destination, 8 + 110), QStringLiteral("Fire")); // copied
+    QCOMPARE(shownText(destination, 8 + FirstHelpPhrase), QStringLiteral("Fire")); // copied
     QCOMPARE(shownText(destination, 8 + 112), QStringLiteral("Water"));
-    QCOMPARE(indexAt(destination, 8 + 110, EntryListModel::StepColumn).data().toString(), QString());
+    QCOMPARE(indexAt(destination, 8 + FirstHelpPhrase, EntryListModel::StepColumn).data().toString(), QString());
 
     // Nothing was written yet, so closing asks.
     MessageBox::setNextAnswer(QMessageBox::No);
-    QVERIFY(window_->close());
+    QVERIFY(m_window->close());
     QCOMPARE(MessageBox::lastText(), QStringLiteral("Language file has been changed. Do you wish to save changes?"));
 }
 
@@ -450,22 +453,22 @@ void TolkarWindowTest::rowsALanguageLacksAreShownEmptyAndTheProgramGoesOn()
     const int extraRow = 7; // caption of the extra form, then its label; phrase n is row 8 + n
     QCOMPARE(shownText(destination, extraRow), QStringLiteral("Papildoma forma"));
     typeIntoEditor(openEditorByEnter(destination, 8 + 1), QStringLiteral("Aliarmas!"));
-    QTRY_VERIFY(window_->isChanged());
+    QTRY_VERIFY(m_window->isChanged());
 
     MessageBox::setNextAnswer(QMessageBox::Ok);
     child<QComboBox>("ComboBox3")->setCurrentIndex(0);
     QVERIFY(MessageBox::lastText().startsWith(QStringLiteral("comps.txt file is corrupt")));
     QVERIFY(MessageBox::lastText().contains(QStringLiteral("lacks 2 entries")));
-    QVERIFY(window_->isVisible());
+    QVERIFY(m_window->isVisible());
     QCOMPARE(shownText(destination, extraRow), QString());
     QVERIFY(!(indexAt(destination, extraRow, EntryListModel::TextColumn).flags() & Qt::ItemIsEditable));
     // F1 on such a row does nothing; the other rows still edit.
     destination->setCurrentSourceRow(extraRow + 1);
     QTest::keyClick(destination, Qt::Key_F1);
-    QVERIFY(!window_->helpDialog()->isVisible());
+    QVERIFY(!m_window->helpDialog()->isVisible());
     typeIntoEditor(openEditorByEnter(destination, 8 + 3), QStringLiteral("Third"));
-    QTRY_COMPARE(window_->table()[0].Phrases[2].Text, QByteArray("Third"));
-    QCOMPARE(window_->table()[1].Phrases[0].Text, QByteArray("Aliarmas!")); // the earlier edit is kept
+    QTRY_COMPARE(m_window->table()[0].Phrases[2].Text, QByteArray("Third"));
+    QCOMPARE(m_window->table()[1].Phrases[0].Text, QByteArray("Aliarmas!")); // the earlier edit is kept
 }
 
 void TolkarWindowTest::theLongerListScrollsToItsEnd()
@@ -525,7 +528,7 @@ void TolkarWindowTest::newLanguageDialogReportsEachCheck()
     QFETCH(QString, error);
     open(copyFixture(QStringLiteral("small.txt")));
     QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
-    TNLForm* dialog = window_->newLanguageDialog();
+    NewLanguageDialog* dialog = m_window->newLanguageDialog();
     QTRY_VERIFY(dialog->isVisible());
     auto* charsetCombo = dialog->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
     QCOMPARE(charsetCombo->currentIndex(), -1);
@@ -540,23 +543,23 @@ void TolkarWindowTest::newLanguageDialogReportsEachCheck()
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
     if (error.isEmpty()) {
         QTRY_VERIFY(!dialog->isVisible());
-        QCOMPARE(window_->table().size(), 3);
-        const qel::lang::tkalba& added = window_->table().last();
+        QCOMPARE(m_window->table().size(), 3);
+        const qel::lang::Language& added = m_window->table().last();
         QCOMPARE(qel::lang::ConvertToUnicode(added.Name, added.CodePage).normalized(QString::NormalizationForm_C),
                  name);
-        QVERIFY(window_->isChanged());
+        QVERIFY(m_window->isChanged());
         QCOMPARE(MessageBox::shownCount(), 0);
         return;
     }
     QCOMPARE(MessageBox::lastText(), error);
     QVERIFY(dialog->isVisible());
-    QCOMPARE(window_->table().size(), 2);
-    QVERIFY(!window_->isChanged());
-    QVERIFY(!window_->centralWidget()->isEnabled());
+    QCOMPARE(m_window->table().size(), 2);
+    QVERIFY(!m_window->isChanged());
+    QVERIFY(!m_window->centralWidget()->isEnabled());
     // Cancel gives the window back, and showing again starts empty.
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cancelButton")), Qt::LeftButton);
     QTRY_VERIFY(!dialog->isVisible());
-    QVERIFY(window_->centralWidget()->isEnabled());
+    QVERIFY(m_window->centralWidget()->isEnabled());
     QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
     QTRY_VERIFY(dialog->isVisible());
     QCOMPARE(nameEdit->text(), QString());
@@ -567,11 +570,11 @@ void TolkarWindowTest::closingTheWindowClosesTheNewLanguageDialog()
 {
     open(copyFixture(QStringLiteral("small.txt")));
     QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
-    QTRY_VERIFY(window_->newLanguageDialog()->isVisible());
-    QVERIFY(window_->close());
-    QVERIFY(!window_->newLanguageDialog()->isVisible());
-    QVERIFY(window_->centralWidget()->isEnabled());
-    QCOMPARE(window_->table().size(), 2);
+    QTRY_VERIFY(m_window->newLanguageDialog()->isVisible());
+    QVERIFY(m_window->close());
+    QVERIFY(!m_window->newLanguageDialog()->isVisible());
+    QVERIFY(m_window->centralWidget()->isEnabled());
+    QCOMPARE(m_window->table().size(), 2);
 }
 
 void TolkarWindowTest::newLanguageDialogSizeAndAPastedNameOnOneLine()
@@ -579,7 +582,7 @@ void TolkarWindowTest::newLanguageDialogSizeAndAPastedNameOnOneLine()
     const QString path = copyFixture(QStringLiteral("small.txt"));
     open(path);
     QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
-    TNLForm* dialog = window_->newLanguageDialog();
+    NewLanguageDialog* dialog = m_window->newLanguageDialog();
     QTRY_VERIFY(dialog->isVisible());
     QVERIFY2(dialog->width() >= 243 && dialog->height() >= 147,
              qPrintable(QStringLiteral("%1 x %2").arg(dialog->width()).arg(dialog->height())));
@@ -600,7 +603,7 @@ void TolkarWindowTest::newLanguageDialogSizeAndAPastedNameOnOneLine()
 
     QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
     QCOMPARE(MessageBox::shownCount(), 0);
-    QVERIFY(!window_->isChanged());
+    QVERIFY(!m_window->isChanged());
     const auto line = qel::lang::ConvertFromUnicode(QStringLiteral("\r\n%Lat vie šu\t186\t5\r\n"), 1257);
     QVERIFY(line && readFile(path).contains(*line));
 }
@@ -609,12 +612,12 @@ void TolkarWindowTest::helpEditorShowsSourceOnlyWithTextAndCancelKeepsTheTable()
 {
     open(copyFixture(QStringLiteral("small.txt")));
     EntryListView* destination = view("VST1");
-    TFormH* help = window_->helpDialog();
-    const auto before = window_->table();
+    HelpEditor* help = m_window->helpDialog();
+    const auto before = m_window->table();
 
-    // Phrase 111 has no help in either language: no source part. Esc cancels.
+    // The second help phrase has no help in either language: no source part. Esc cancels.
     destination->setFocus();
-    destination->setCurrentSourceRow(phraseRow(111));
+    destination->setCurrentSourceRow(phraseRow(FirstHelpPhrase + 1));
     QTest::keyClick(destination, Qt::Key_F1);
     QTRY_VERIFY(help->isVisible());
     QVERIFY(!help->sourceShown());
@@ -622,8 +625,8 @@ void TolkarWindowTest::helpEditorShowsSourceOnlyWithTextAndCancelKeepsTheTable()
     typeText(memo, QStringLiteral("nauja"));
     QTest::keyClick(memo, Qt::Key_Escape);
     QTRY_VERIFY(!help->isVisible());
-    QCOMPARE(window_->table(), before);
-    QVERIFY(!window_->isChanged());
+    QCOMPARE(m_window->table(), before);
+    QVERIFY(!m_window->isChanged());
 
     // Rows without the help mark (a tab sheet, phrase 100) open nothing; F2 does nothing either.
     for (int row : {5, phraseRow(100)}) {
@@ -636,7 +639,7 @@ void TolkarWindowTest::helpEditorShowsSourceOnlyWithTextAndCancelKeepsTheTable()
     }
 
     // A help text the code page cannot hold is refused and the editor stays open.
-    destination->setCurrentSourceRow(phraseRow(110));
+    destination->setCurrentSourceRow(phraseRow(FirstHelpPhrase));
     QTest::keyClick(destination, Qt::Key_F1);
     QTRY_VERIFY(help->isVisible());
     QVERIFY(help->sourceShown());
@@ -645,7 +648,7 @@ void TolkarWindowTest::helpEditorShowsSourceOnlyWithTextAndCancelKeepsTheTable()
     QTest::keyClick(memo, Qt::Key_Return);
     QVERIFY(MessageBox::lastText().contains(QStringLiteral("\"Ж\"")));
     QVERIFY(help->isVisible());
-    QCOMPARE(window_->table(), before);
+    QCOMPARE(m_window->table(), before);
     QTest::keyClick(memo, Qt::Key_Escape);
     QTRY_VERIFY(!help->isVisible());
 
@@ -658,13 +661,13 @@ void TolkarWindowTest::helpEditorShowsSourceOnlyWithTextAndCancelKeepsTheTable()
     cancel->setFocus();
     QTest::keyClick(cancel, Qt::Key_Return);
     QTRY_VERIFY(!help->isVisible());
-    QVERIFY(window_->isChanged());
-    QVERIFY(window_->table()[1].Phrases[109].Text.endsWith("\\Naujas"));
+    QVERIFY(m_window->isChanged());
+    QVERIFY(m_window->table()[1].Phrases[FirstHelpPhrase - 1].Text.endsWith("\\Naujas"));
 }
 
 void TolkarWindowTest::unreadableFileOpensEmptyAndIsNotOverwritten()
 {
-    const QString path = dir_->filePath(QStringLiteral("comps.txt"));
+    const QString path = m_dir->filePath(QStringLiteral("comps.txt"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     const QByteArray bad = "@FileVersion\t4.00\r\n%English\t0\t0\r\n$Alarm\r\n";
@@ -678,12 +681,12 @@ void TolkarWindowTest::unreadableFileOpensEmptyAndIsNotOverwritten()
     QCOMPARE(child<QComboBox>("ComboBox1")->count(), 0);
     QVERIFY(!child<QPushButton>("Button2")->isEnabled());
     MessageBox::setNextAnswer(QMessageBox::Ok);
-    QVERIFY(!window_->save());
+    QVERIFY(!m_window->save());
     QCOMPARE(readFile(path), bad);
 
     // A file that does not exist yet opens the same way, but may be created.
     MessageBox::setNextAnswer(QMessageBox::Ok);
-    window_->openFile(dir_->filePath(QStringLiteral("new.txt")));
+    m_window->openFile(m_dir->filePath(QStringLiteral("new.txt")));
     QCOMPARE(MessageBox::lastText(), QStringLiteral("Not found new.txt"));
     QVERIFY(child<QPushButton>("Button2")->isEnabled());
 }
@@ -736,7 +739,7 @@ void TolkarWindowTest::showsAndEditsTheEventNamesBeyondTheLoadersPhrases()
 {
     // The rows of the windows' captions come first, then one row per phrase. Phrase 161 names Contact ID
     // event 1102.
-    const QString path = dir_->filePath(QStringLiteral("comps.txt"));
+    const QString path = m_dir->filePath(QStringLiteral("comps.txt"));
     QVERIFY(QFile::copy(QStringLiteral(QEL_DATA_SOURCE_DIR "/comps.txt"), path));
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     open(path);
@@ -745,45 +748,45 @@ void TolkarWindowTest::showsAndEditsTheEventNamesBeyondTheLoadersPhrases()
     EntryListView* destination = view("VST1");
     auto* destinationCombo = child<QComboBox>("ComboBox3");
     QCOMPARE(destinationCombo->currentText(), QStringLiteral("Russian"));
-    // Phrases 1 to 343 end with the last event name; phrases added after the event names follow it.
-    qel::lang::TKalbos shipped;
+    // The phrases up to LastEventName end with the last event name; phrases added after the event names follow it.
+    qel::lang::LanguageList shipped;
     QVERIFY(qel::lang::LoadLanguageFile(path, shipped).ok);
     const qsizetype phraseCount = shipped[2].Phrases.size();
-    QVERIFY(phraseCount >= 343);
+    QVERIFY(phraseCount >= LastEventName);
     const int lastRow = destination->model()->rowCount() - 1;
     const int firstPhraseRow = lastRow - int(phraseCount - 1);
-    const int lastEventRow = firstPhraseRow + 342;
+    const int lastEventRow = firstPhraseRow + LastEventName - 1;
     QVERIFY(firstPhraseRow > 0);
     QCOMPARE(source->model()->rowCount(), destination->model()->rowCount());
 
-    // A caption-only phrase is shown whole and carries no help mark; a help phrase (110) shows its caption.
+    // A caption-only phrase is shown whole and carries no help mark; a help phrase shows its caption.
     const int eventName = firstPhraseRow + 160;
     QCOMPARE(shownText(source, eventName), QStringLiteral("Fail to report in"));
     QCOMPARE(shownText(destination, eventName), QStringLiteral("Нет отметки в срок"));
     QCOMPARE(indexAt(destination, eventName, EntryListModel::StepColumn).data().toString(), QString());
-    QCOMPARE(shownText(destination, firstPhraseRow + 109), QStringLiteral("Пожарная тревога"));
-    QCOMPARE(indexAt(destination, firstPhraseRow + 109, EntryListModel::StepColumn).data().toString(),
-             QStringLiteral("?"));
+    const int firstHelpRow = firstPhraseRow + FirstHelpPhrase - 1;
+    QCOMPARE(shownText(destination, firstHelpRow), QStringLiteral("Пожарная тревога"));
+    QCOMPARE(indexAt(destination, firstHelpRow, EntryListModel::StepColumn).data().toString(), QStringLiteral("?"));
     QCOMPARE(shownText(destination, lastEventRow), QStringLiteral("Изменено расписание доступа"));
 
     // F1 on a caption-only phrase opens no help editor: there is no help to edit.
     destination->setFocus();
     destination->setCurrentSourceRow(eventName);
     QTest::keyClick(destination, Qt::Key_F1);
-    QVERIFY(!window_->helpDialog()->isVisible());
+    QVERIFY(!m_window->helpDialog()->isVisible());
 
     typeIntoEditor(openEditorByDoubleClick(destination, eventName), QStringLiteral("Нет отметки вовремя"));
     QTRY_COMPARE(shownText(destination, eventName), QStringLiteral("Нет отметки вовремя"));
-    QVERIFY(window_->isChanged());
+    QVERIFY(m_window->isChanged());
 
     // Lithuanian shows its own name for the same event.
     destinationCombo->setCurrentIndex(1);
     QCOMPARE(shownText(destination, eventName), QStringLiteral("Laiku nepranešta"));
 
     QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
-    QVERIFY(!window_->isChanged());
+    QVERIFY(!m_window->isChanged());
     // The loader reads the edited name back as the whole caption of phrase 161; nothing else moved.
-    qel::lang::TKalbos table;
+    qel::lang::LanguageList table;
     const auto loaded = qel::lang::LoadLanguageFile(path, table);
     QVERIFY2(loaded.ok, qPrintable(loaded.error));
     QCOMPARE(table.size(), 3);

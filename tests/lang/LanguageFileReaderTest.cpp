@@ -60,7 +60,7 @@ TEST_P(LangReaderLines, ReportsTheFirstBadLineAndKeepsWhatWasRead)
         const bool loader = variant == ReaderVariant::Loader;
         SCOPED_TRACE(loader ? "loader" : "editor");
         TestFiles files;
-        TKalbos table;
+        LanguageList table;
         const LanguageLoadResult result = LoadLanguageFile(files.write(c.file), table, variant);
         const int badLine = loader ? c.loaderBadLine : c.editorBadLine;
         EXPECT_EQ(result.ok, badLine == 0) << result.error.toStdString();
@@ -88,7 +88,7 @@ TEST(LangReader, MissingFileFailsWithItsNameInBothVariants)
 {
     TestFiles files;
     for (const ReaderVariant variant : {ReaderVariant::Loader, ReaderVariant::Editor}) {
-        TKalbos table;
+        LanguageList table;
         const LanguageLoadResult result = LoadLanguageFile(files.path("comps.txt"), table, variant);
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(result.error, QStringLiteral("Not found comps.txt"));
@@ -101,7 +101,7 @@ TEST(LangReader, UnreadableFileFailsAsNotFound)
     TestFiles files;
     const QString folder = files.path("comps.txt");
     ASSERT_TRUE(QDir().mkpath(folder)); // a folder of that name exists but cannot be read as a file
-    TKalbos table;
+    LanguageList table;
     const LanguageLoadResult result = LoadLanguageFile(folder, table);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.error, QStringLiteral("Not found comps.txt"));
@@ -117,18 +117,18 @@ TEST(LangReader, ComponentFieldsFollowTheClass)
                                      "&Label\tTTntLabel\tcap\thint\textra\r\n"
                                      "&Bare\tTLabel\r\n"
                                      "$text\tignored after the tab\r\n");
-    TKalbos table;
+    LanguageList table;
     ASSERT_TRUE(LoadLanguageFile(path, table).ok);
     ASSERT_EQ(table.size(), 1);
     ASSERT_EQ(table[0].Forms.size(), 1);
-    const QList<tkomponentas>& c = table[0].Forms[0].Components;
+    const QList<Component>& c = table[0].Forms[0].Components;
     ASSERT_EQ(c.size(), 5);
-    EXPECT_EQ(c[0], (tkomponentas{"Combo", "TComboBox", "a\t\tc\t", ""}));
-    EXPECT_EQ(c[1], (tkomponentas{"Combo2", "ttntcombobox", "x\ty", ""}));
-    EXPECT_EQ(c[2], (tkomponentas{"Group", "TRadioGroup", "Title", "one\ttwo"}));
-    EXPECT_EQ(c[3], (tkomponentas{"Label", "TTntLabel", "cap", "hint"}));
-    EXPECT_EQ(c[4], (tkomponentas{"Bare", "TLabel", "", ""}));
-    EXPECT_EQ(table[0].Phrases, QList<tsoobshenije>{{"text"}});
+    EXPECT_EQ(c[0], (Component{"Combo", "TComboBox", "a\t\tc\t", ""}));
+    EXPECT_EQ(c[1], (Component{"Combo2", "ttntcombobox", "x\ty", ""}));
+    EXPECT_EQ(c[2], (Component{"Group", "TRadioGroup", "Title", "one\ttwo"}));
+    EXPECT_EQ(c[3], (Component{"Label", "TTntLabel", "cap", "hint"}));
+    EXPECT_EQ(c[4], (Component{"Bare", "TLabel", "", ""}));
+    EXPECT_EQ(table[0].Phrases, QList<Phrase>{{"text"}});
 }
 
 TEST(LangReader, LoaderCutsFormCaptionsEditorKeepsThemBothCutNames)
@@ -138,13 +138,13 @@ TEST(LangReader, LoaderCutsFormCaptionsEditorKeepsThemBothCutNames)
     TestFiles files;
     const QString path = files.write("%" + longName + "\t186\t2\r\n=" + longName + "\t" + caption + "\r\n&" + longName +
                                      "\t" + longName + "\tx\ty\r\n");
-    TKalbos loader, editor;
+    LanguageList loader, editor;
     ASSERT_TRUE(LoadLanguageFile(path, loader, ReaderVariant::Loader).ok);
     ASSERT_TRUE(LoadLanguageFile(path, editor, ReaderVariant::Editor).ok);
     EXPECT_EQ(loader[0].Forms[0].Caption, caption.left(100));
     EXPECT_EQ(editor[0].Forms[0].Caption, caption);
-    for (const TKalbos* table : {&loader, &editor}) {
-        const tkalba& language = table->first();
+    for (const LanguageList* table : {&loader, &editor}) {
+        const Language& language = table->first();
         EXPECT_EQ(language.Name, longName.left(30));
         EXPECT_EQ(language.Forms[0].Name, longName.left(30));
         EXPECT_EQ(language.Forms[0].Components[0].Name, longName.left(30));
@@ -172,7 +172,7 @@ TEST(LangReader, EditorTakesTheFileMarkFromTheHeader)
     for (const MarkCase& c : cases) {
         SCOPED_TRACE(c.header.toStdString());
         TestFiles files;
-        TKalbos table;
+        LanguageList table;
         const LanguageLoadResult result =
             LoadLanguageFile(files.write(c.header + "%En\t0\t0\r\n$p\r\n"), table, ReaderVariant::Editor);
         ASSERT_TRUE(result.ok);
@@ -183,7 +183,7 @@ TEST(LangReader, EditorTakesTheFileMarkFromTheHeader)
 TEST(LangReader, AppendsToAnExistingTable)
 {
     TestFiles files;
-    TKalbos table{tkalba{"Old", 0, 0, {}, {{"x"}}, 1250, {}}};
+    LanguageList table{Language{"Old", 0, 0, {}, {{"x"}}, 1250, {}}};
     ASSERT_TRUE(LoadLanguageFile(files.write("%En\t0\t0\r\n$p\r\n"), table).ok);
     ASSERT_EQ(table.size(), 2);
     EXPECT_EQ(table[0].Name, "Old");
@@ -193,7 +193,7 @@ TEST(LangReader, AppendsToAnExistingTable)
 TEST(LangReader, BadLanguageLineEmptiesTheWholeTableIncludingEarlierLoads)
 {
     TestFiles files;
-    TKalbos table{tkalba{"Old", 0, 0, {}, {}, 1250, {}}};
+    LanguageList table{Language{"Old", 0, 0, {}, {}, 1250, {}}};
     const LanguageLoadResult result = LoadLanguageFile(files.write("%En\t0\t0\r\n%Bad\t\t0\r\n"), table);
     EXPECT_EQ(result.badLine, 2);
     EXPECT_TRUE(table.isEmpty());

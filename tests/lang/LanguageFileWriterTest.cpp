@@ -9,16 +9,16 @@ using namespace qel::lang;
 namespace {
 
 // Two small languages with every kind of entry, including the combo and radio-group layouts.
-TKalbos smallTable()
+LanguageList smallTable()
 {
-    tkalba english{"English", 0, 0, {}, {{"Yes"}, {"Fire\\help one\\help two"}}, 1250, "English"};
-    english.Forms = {tforma{"Form1",
-                            "Main",
-                            {tkomponentas{"Label1", "TTntLabel", "Zone:", "zone hint"},
-                             tkomponentas{"Combo1", "TTntComboBox", "a\t\tc", ""},
-                             tkomponentas{"Group1", "TRadioGroup", "Mode", "one\ttwo"}}},
-                     tforma{"Form2", "", {}}};
-    tkalba lithuanian{"Lithuanian", 186, 2, {}, {{"Taip"}, {"Gaisras\\\xE0"}}, 1257, "Lithuanian"};
+    Language english{"English", 0, 0, {}, {{"Yes"}, {"Fire\\help one\\help two"}}, 1250, "English"};
+    english.Forms = {
+        Form{"Form1",
+             "Main",
+             {Component{"Label1", "TTntLabel", "Zone:", "zone hint"}, Component{"Combo1", "TTntComboBox", "a\t\tc", ""},
+              Component{"Group1", "TRadioGroup", "Mode", "one\ttwo"}}},
+        Form{"Form2", "", {}}};
+    Language lithuanian{"Lithuanian", 186, 2, {}, {{"Taip"}, {"Gaisras\\\xE0"}}, 1257, "Lithuanian"};
     lithuanian.Forms = english.Forms;
     lithuanian.Forms[0].Caption = "Pagrindinis \xE8";
     return {english, lithuanian};
@@ -55,8 +55,8 @@ TEST(LangWriter, WritesTheFixedLayoutByteForByte)
 
 TEST(LangWriter, WriteThenReadGivesTheSameTable)
 {
-    TKalbos table = smallTable();
-    table[1].Phrases.append(tsoobshenije{""}); // the editor keeps empty phrases
+    LanguageList table = smallTable();
+    table[1].Phrases.append(Phrase{""}); // the editor keeps empty phrases
     table[0].ModuleCodePage = 11;
     table[0].CodePageName = "Turkish";
     table[0].Forms[0].Caption = QByteArray(150, 'c'); // the editor keeps long captions
@@ -64,7 +64,7 @@ TEST(LangWriter, WriteThenReadGivesTheSameTable)
         TestFiles files;
         const QString path = files.path("comps.txt");
         ASSERT_TRUE(SaveLanguageFile(path, table, mark).ok);
-        TKalbos readBack;
+        LanguageList readBack;
         const LanguageLoadResult result = LoadLanguageFile(path, readBack, ReaderVariant::Editor);
         ASSERT_TRUE(result.ok) << result.error.toStdString();
         EXPECT_EQ(result.fileMark, mark);
@@ -77,7 +77,7 @@ TEST(LangWriter, LoaderReadsTheWrittenFileToo)
     TestFiles files;
     const QString path = files.path("comps.txt");
     ASSERT_TRUE(SaveLanguageFile(path, smallTable(), FileMark::Qel2).ok);
-    TKalbos readBack;
+    LanguageList readBack;
     ASSERT_TRUE(LoadLanguageFile(path, readBack, ReaderVariant::Loader).ok);
     EXPECT_EQ(readBack, smallTable());
 }
@@ -87,23 +87,23 @@ TEST(LangWriter, RefusesTextsThatWouldBreakTheLayoutAndKeepsTheOldFile)
     struct BrokenCase
     {
         const char* what;
-        void (*breakIt)(TKalbos&);
+        void (*breakIt)(LanguageList&);
     };
     const BrokenCase cases[] = {
-        {"line break in a phrase", [](TKalbos& t) { t[1].Phrases[0].Text = "two\r\nlines"; }},
-        {"tab in a phrase", [](TKalbos& t) { t[0].Phrases[1].Text = "a\tb"; }},
-        {"tab in a form caption", [](TKalbos& t) { t[0].Forms[0].Caption = "a\tb"; }},
-        {"tab in a label hint", [](TKalbos& t) { t[0].Forms[0].Components[0].Hint = "a\tb"; }},
-        {"line break in a combo item", [](TKalbos& t) { t[0].Forms[0].Components[1].Caption = "a\nb"; }},
-        {"empty component class", [](TKalbos& t) { t[0].Forms[0].Components[0].ClassName.clear(); }},
-        {"empty form name", [](TKalbos& t) { t[1].Forms[1].Name.clear(); }},
-        {"tab in a language name", [](TKalbos& t) { t[1].Name = "Lt\t1"; }},
+        {"line break in a phrase", [](LanguageList& t) { t[1].Phrases[0].Text = "two\r\nlines"; }},
+        {"tab in a phrase", [](LanguageList& t) { t[0].Phrases[1].Text = "a\tb"; }},
+        {"tab in a form caption", [](LanguageList& t) { t[0].Forms[0].Caption = "a\tb"; }},
+        {"tab in a label hint", [](LanguageList& t) { t[0].Forms[0].Components[0].Hint = "a\tb"; }},
+        {"line break in a combo item", [](LanguageList& t) { t[0].Forms[0].Components[1].Caption = "a\nb"; }},
+        {"empty component class", [](LanguageList& t) { t[0].Forms[0].Components[0].ClassName.clear(); }},
+        {"empty form name", [](LanguageList& t) { t[1].Forms[1].Name.clear(); }},
+        {"tab in a language name", [](LanguageList& t) { t[1].Name = "Lt\t1"; }},
     };
     for (const BrokenCase& c : cases) {
         SCOPED_TRACE(c.what);
         TestFiles files;
         const QString path = files.write("old contents");
-        TKalbos table = smallTable();
+        LanguageList table = smallTable();
         c.breakIt(table);
         const LanguageSaveResult result = SaveLanguageFile(path, table, FileMark::Qel3);
         EXPECT_FALSE(result.ok);

@@ -57,9 +57,9 @@ class LangContext : public testing::Test
 protected:
     void SetUp() override
     {
-        tkalba english{"English", 0, 0, {}, {{"Yes"}, {"No"}, {"PGM"}}, 1250, {}};
-        tkalba lithuanian{"Lithuanian", 186, 2, {}, {{"Taip"}, {"\xE0\xE8"}}, 1257, {}};
-        tkalba russian{"\xD0\xF3\xF1\xF1\xEA\xE8\xE9", 204, 1, {}, {{"\xC4\xE0"}}, 1251, {}};
+        Language english{"English", 0, 0, {}, {{"Yes"}, {"No"}, {"PGM"}}, 1250, {}};
+        Language lithuanian{"Lithuanian", 186, 2, {}, {{"Taip"}, {"\xE0\xE8"}}, 1257, {}};
+        Language russian{"\xD0\xF3\xF1\xF1\xEA\xE8\xE9", 204, 1, {}, {{"\xC4\xE0"}}, 1251, {}};
         context.table() = {english, lithuanian, russian};
     }
     LanguageContext context;
@@ -102,7 +102,8 @@ TEST_F(LangContext, SelectingALanguageSetsItsCharsetCodePageAndPhrases)
 TEST_F(LangContext, UnicodeNameSelectsTheLanguageWhoseOwnCodePageGivesIt)
 {
     // The same byte names a Baltic and a Cyrillic language: "ą" under 1257, "а" under 1251.
-    context.table() = {tkalba{"\xE0", 186, 2, {}, {{"lt"}}, 1257, {}}, tkalba{"\xE0", 204, 1, {}, {{"ru"}}, 1251, {}}};
+    context.table() = {Language{"\xE0", 186, 2, {}, {{"lt"}}, 1257, {}},
+                       Language{"\xE0", 204, 1, {}, {{"ru"}}, 1251, {}}};
     ASSERT_NE(context.selectLanguage(QStringLiteral("а")), nullptr);
     EXPECT_EQ(context.currentLanguage(), 1);
     EXPECT_EQ(context.currentCharset(), 204);
@@ -140,9 +141,9 @@ TEST_F(LangContext, GlobalShorthandsUseTheProgramWideTable)
 TEST(LangFileCheck, ReportsEachDifferenceAndEndsWithDone)
 {
     auto language = [](const char* name, int forms, QList<int> components, int phrases) {
-        tkalba l{name, 0, 0, {}, {}, 1250, {}};
+        Language l{name, 0, 0, {}, {}, 1250, {}};
         for (int f = 0; f < forms; ++f) {
-            tforma form{"Form" + QByteArray::number(f + 1), "", {}};
+            Form form{"Form" + QByteArray::number(f + 1), "", {}};
             form.Components.resize(f < components.size() ? components[f] : 0);
             l.Forms.append(form);
         }
@@ -152,7 +153,7 @@ TEST(LangFileCheck, ReportsEachDifferenceAndEndsWithDone)
     struct CheckCase
     {
         const char* what;
-        TKalbos table;
+        LanguageList table;
         QStringList messages;
     };
     const CheckCase cases[] = {

@@ -15,15 +15,21 @@ namespace {
 
 const QString ShippedFile = QStringLiteral(QEL_DATA_SOURCE_DIR "/comps.txt");
 
-// The loader's own phrases 1 to 155, then the caption-only names of the Contact ID events (156 to 343), then
-// the phrases added after them.
-constexpr int LastEventPhrase = 343;
+// The loader's own phrases, then the caption-only names of the Contact ID events, then the phrases added
+// after them.
 constexpr int ShippedPhraseCount = 369;
+
+bool isSmsDefault(int n)
+{
+    return (n >= phrase::SmsPhraseDefaults && n < phrase::SmsPhraseDefaults + phrase::SmsPhraseDefaultCount) ||
+           (n >= phrase::LaterSmsPhraseDefaults &&
+            n < phrase::LaterSmsPhraseDefaults + phrase::LaterSmsPhraseDefaultCount);
+}
 
 TEST(LangShippedComps, LoadsInBothVariantsWithThreeLanguagesOfTheSamePhrases)
 {
     for (const ReaderVariant variant : {ReaderVariant::Loader, ReaderVariant::Editor}) {
-        TKalbos table;
+        LanguageList table;
         const LanguageLoadResult result = LoadLanguageFile(ShippedFile, table, variant);
         ASSERT_TRUE(result.ok) << result.error.toStdString();
         ASSERT_EQ(table.size(), 3);
@@ -48,16 +54,16 @@ TEST(LangShippedComps, LoadsInBothVariantsWithThreeLanguagesOfTheSamePhrases)
 
 TEST(LangShippedComps, TextsAreInEachLanguagesCodePage)
 {
-    TKalbos table;
+    LanguageList table;
     ASSERT_TRUE(LoadLanguageFile(ShippedFile, table).ok);
     ASSERT_EQ(table.size(), 3);
     auto wide = [&](int language, int n) {
         return ConvertToUnicode(table[language].Phrases[n - 1].Text, CharsetToCodePage(table[language].Charset));
     };
-    EXPECT_EQ(wide(0, 25), QStringLiteral("No Module"));
-    EXPECT_EQ(wide(1, 32), QStringLiteral("Atšaukti"));
-    EXPECT_EQ(wide(2, 30), QStringLiteral("Да"));
-    EXPECT_EQ(wide(1, 3), QStringLiteral("Išjungta"));
+    EXPECT_EQ(wide(0, phrase::NoModule), QStringLiteral("No Module"));
+    EXPECT_EQ(wide(1, phrase::CancelButton), QStringLiteral("Atšaukti"));
+    EXPECT_EQ(wide(2, phrase::YesButton), QStringLiteral("Да"));
+    EXPECT_EQ(wide(1, phrase::SmsPhraseDefaults + 2), QStringLiteral("Išjungta"));
 }
 
 // The SMS defaults go to the module through its character page: every national letter in them must be one
@@ -65,12 +71,12 @@ TEST(LangShippedComps, TextsAreInEachLanguagesCodePage)
 // two letters: the module would send the first of them), and the English texts stay plain ASCII.
 TEST(LangShippedComps, SmsDefaultsUseOnlyLettersTheModuleCarries)
 {
-    TKalbos table;
+    LanguageList table;
     ASSERT_TRUE(LoadLanguageFile(ShippedFile, table).ok);
     ASSERT_EQ(table.size(), 3);
-    for (const tkalba& language : table) {
+    for (const Language& language : table) {
         for (int n = 1; n <= language.Phrases.size(); ++n) {
-            if (!(n <= 15 || (n >= 143 && n <= 146)))
+            if (!isSmsDefault(n))
                 continue;
             const QByteArray& text = language.Phrases[n - 1].Text;
             SCOPED_TRACE(language.Name.toStdString() + " phrase " + std::to_string(n));
@@ -89,10 +95,10 @@ TEST(LangShippedComps, SmsDefaultsUseOnlyLettersTheModuleCarries)
 // Units are written with a space ("230 V"), in every phrase of every language.
 TEST(LangShippedComps, VoltsAreWrittenWithASpace)
 {
-    TKalbos table;
+    LanguageList table;
     ASSERT_TRUE(LoadLanguageFile(ShippedFile, table).ok);
     const QRegularExpression glued(QStringLiteral("[0-9][VВ](?!\\w)"), QRegularExpression::UseUnicodePropertiesOption);
-    for (const tkalba& language : table) {
+    for (const Language& language : table) {
         for (int n = 1; n <= language.Phrases.size(); ++n) {
             const QString text = ConvertToUnicode(language.Phrases[n - 1].Text, CharsetToCodePage(language.Charset));
             EXPECT_FALSE(glued.match(text).hasMatch())
@@ -103,12 +109,12 @@ TEST(LangShippedComps, VoltsAreWrittenWithASpace)
 
 TEST(LangShippedComps, EventPhrasesCarryACaptionAndHelpLines)
 {
-    TKalbos table;
+    LanguageList table;
     ASSERT_TRUE(LoadLanguageFile(ShippedFile, table).ok);
-    for (const tkalba& language : table) {
+    for (const Language& language : table) {
         for (int n = 1; n <= language.Phrases.size(); ++n) {
             const QByteArray& text = language.Phrases[n - 1].Text;
-            const bool event = n >= 110 && n <= 139;
+            const bool event = n >= phrase::FirstHelpPhrase && n <= phrase::LastHelpPhrase;
             SCOPED_TRACE(language.Name.toStdString() + " phrase " + std::to_string(n));
             if (event) {
                 EXPECT_FALSE(HelpCaption(text).isEmpty());
@@ -116,18 +122,18 @@ TEST(LangShippedComps, EventPhrasesCarryACaptionAndHelpLines)
                 EXPECT_FALSE(HelpLines(text).isEmpty());
             }
             // Event names beyond the loader's own phrases are captions alone: no help the editor would hide.
-            if (n > 155 && n <= LastEventPhrase) {
+            if (n >= phrase::FirstEventName && n <= phrase::LastEventName) {
                 EXPECT_EQ(HelpCaption(text), text);
                 EXPECT_TRUE(HelpLines(text).isEmpty());
                 EXPECT_LE(text.size(), 50);
             }
             // SMS phrase defaults must fit the 16-character cells.
-            if (n <= 15 || (n >= 143 && n <= 146)) {
+            if (isSmsDefault(n)) {
                 EXPECT_LE(text.size(), 16);
             }
         }
     }
-    EXPECT_EQ(HelpCaption(table[0].Phrases[109].Text), "Fire alarm");
+    EXPECT_EQ(HelpCaption(table[0].Phrases[phrase::FirstHelpPhrase - 1].Text), "Fire alarm");
 }
 
 } // namespace

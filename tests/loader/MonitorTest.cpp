@@ -122,7 +122,7 @@ TEST(LoaderModuleLog, SaveLogAndCloseWithoutTrafficOrInServiceMode)
         ASSERT_TRUE(spinUntil([&] { return rig.controller->moduleLog().items().size() >= 3; }, 5000));
         EXPECT_GE(shown.count(), 3) << "service mode feeds the log window";
         EXPECT_TRUE(rig.controller->saveLog());
-        EXPECT_EQ(rig.ui.messages.back().phrase, 37);
+        EXPECT_EQ(rig.ui.messages.back().phrase, lang::phrase::LogSaved);
         EXPECT_EQ(rig.ui.messages.back().kind, loader::MessageKind::Confirmation);
         EXPECT_TRUE(rig.ui.messages.back().text.contains(
             ModuleLog::runName(rig.controller->runStart(), QDateTime::currentDateTime())));

@@ -78,11 +78,11 @@ TEST(OutputQuestion, TheUsersChoiceAsksAboutAnOfferedOutputByItsCaption)
     };
     const auto phrase = [](int n) { return lang::GetWidePhrase(n); };
     const Case cases[] = {
-        {"QEL4M v.4005", config::Communicator, 1, phrase(87) + " 2", "37060000001"},
+        {"QEL4M v.4005", config::Communicator, 1, phrase(lang::phrase::OpenCollectorOutput) + " 2", "37060000001"},
         {"QEL4M v.4005", config::Communicator, 2, {}, "37060000002"}, // no relays
         {"QEL4M v.4005", config::AdvancedCommunicator, 1, {}, "37060000001"},
-        {"QEL3 v.2031", config::Communicator, 2, phrase(88) + " 1", "37060000002"},
-        {"QEL3 v.2031", config::Communicator, 3, phrase(88) + " 2", "37060000003"},
+        {"QEL3 v.2031", config::Communicator, 2, phrase(lang::phrase::RelayOutput) + " 1", "37060000002"},
+        {"QEL3 v.2031", config::Communicator, 3, phrase(lang::phrase::RelayOutput) + " 2", "37060000003"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.product) + " output " + std::to_string(c.output));

@@ -5,6 +5,7 @@
 #include "LoaderRig.h"
 #include "ModuleCharMap.h"
 #include "ModuleItems.h"
+#include "PhraseNumbers.h"
 #include "ReadBackHandlers.h"
 
 #include <gtest/gtest.h>
@@ -121,9 +122,9 @@ TEST(LoaderReadOut, RemovalDuringTheReadOutClosesTheBusyWindowAtOnceAndReportsPh
     ASSERT_TRUE(spinUntil([&] { return rig.ui.progressShown; }, 3000));
     ASSERT_TRUE(spinUntil([&] { return removed.count() == 1; }, 3000));
     EXPECT_FALSE(rig.ui.progressShown);
-    EXPECT_FALSE(rig.ui.hasPhrase(39));
+    EXPECT_FALSE(rig.ui.hasPhrase(lang::phrase::ReadOutFailed));
     ASSERT_TRUE(spinUntil([&] { return rig.failed->count() == 1; }, 5000));
-    EXPECT_TRUE(rig.ui.hasPhrase(39));
+    EXPECT_TRUE(rig.ui.hasPhrase(lang::phrase::ReadOutFailed));
     EXPECT_EQ(rig.ui.messages.back().kind, loader::MessageKind::Error);
     EXPECT_FALSE(rig.ui.messages.back().text.isEmpty());
     EXPECT_TRUE(QFile::exists(rig.dir.filePath("Debug/Debug.txt")));

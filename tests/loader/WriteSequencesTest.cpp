@@ -5,6 +5,7 @@
 #include "ModuleRequests.h"
 #include "OutputEditing.h"
 #include "PhraseNumbers.h"
+#include "protocol/NameLists.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,17 @@ void fillValid(ConfigModel& m, int firmware)
 WriteContext context()
 {
     return WriteContext{};
+}
+
+// Phrase n as the write tests' language gives it: "P", its number and a colon.
+QByteArray fakePhrase(int n)
+{
+    return "P" + QByteArray::number(n) + ":";
+}
+
+QByteArray defaultName(config::NameList list, int number)
+{
+    return fakePhrase(protocol::nameList(int(list))->defaultNamePhrase) + QByteArray::number(number);
 }
 
 // The factory reset as the loader runs it: its changes to the model, then the steps built from them.
@@ -431,7 +443,7 @@ TEST(LoaderFactoryReset, WithNamesSendsDefaultsAndArmsTheReadBack)
     m.setNumber(ConfigItem::WorkMode, 1);
     m.setText(ConfigItem::Channel1Address, "keep.me");
     WriteContext c = context();
-    c.text.phrase = [](int n) { return "P" + QByteArray::number(n) + ":"; };
+    c.text.phrase = fakePhrase;
     const QList<SendStep> steps = factoryReset(m, c, true);
     EXPECT_EQ(m.number(ConfigItem::WorkMode), 0);
     EXPECT_EQ(m.text(ConfigItem::Channel1Address), "");
@@ -439,8 +451,8 @@ TEST(LoaderFactoryReset, WithNamesSendsDefaultsAndArmsTheReadBack)
     EXPECT_EQ(m.text(ConfigItem::AccessPin), "7394");
     EXPECT_EQ(m.phoneEntry(0).Number, "37060000000") << "the number text stays in the entry";
     EXPECT_EQ(m.phoneEntry(0).CR, 0);
-    EXPECT_EQ(m.name(config::NameList::Zones, 0), "P19:1");
-    EXPECT_EQ(m.smsPhrase(0), "P1:");
+    EXPECT_EQ(m.name(config::NameList::Zones, 0), defaultName(config::NameList::Zones, 1));
+    EXPECT_EQ(m.smsPhrase(0), fakePhrase(lang::phrase::SmsPhraseDefaults));
     EXPECT_EQ(countCommand(steps, 0x0B), 10);
     EXPECT_EQ(countCommand(steps, 0x07), 1);
     EXPECT_EQ(countCommand(steps, 0x11), 32);
@@ -450,8 +462,8 @@ TEST(LoaderFactoryReset, WithNamesSendsDefaultsAndArmsTheReadBack)
     bool pin = false, ad0 = false, input6 = false;
     for (const SendStep& s : reports) {
         pin |= s.body == R::SetAccessPIN("7394");
-        ad0 |= s.body == R::SetAdditionalSMSText(0, "P16:");
-        input6 |= s.body == R::SetInputSMSText(5, "P23:6");
+        ad0 |= s.body == R::SetAdditionalSMSText(0, fakePhrase(lang::phrase::AdditionalSmsText0));
+        input6 |= s.body == R::SetInputSMSText(5, fakePhrase(lang::phrase::Input) + "6");
     }
     EXPECT_TRUE(pin);
     EXPECT_TRUE(ad0);
@@ -466,7 +478,7 @@ TEST(LoaderFactoryReset, StepsInOrderWithTheirPauses)
     ConfigModel m;
     fillValid(m, 4005);
     WriteContext c = context();
-    c.text.phrase = [](int n) { return "P" + QByteArray::number(n) + ":"; };
+    c.text.phrase = fakePhrase;
     c.text.toModule = [](const QByteArray& t) { return t.toLower(); };
     const QList<SendStep> steps = factoryReset(m, c, true);
     const auto p = SendStep::pause(5);
@@ -545,7 +557,7 @@ TEST(LoaderTestProgramming, ProgramsUserZeroAndTheInputsForSms)
 {
     ConfigModel m;
     WriteContext c = context();
-    c.text.phrase = [](int n) { return "P" + QByteArray::number(n) + ":"; };
+    c.text.phrase = fakePhrase;
     config::UserFlagPanel panel(&m);
     WriteSequences::prepareTestProgramming(m, panel, "37061234567");
     const QList<SendStep> steps = WriteSequences::testProgramming(m, c);
@@ -557,12 +569,14 @@ TEST(LoaderTestProgramming, ProgramsUserZeroAndTheInputsForSms)
                            SendStep::report(R::SetPhoneNumber(0, 67, "37061234567")),
                            SendStep::report(R::SetInputSetting(0, 2, 0, 4, 0, zeros)),
                            SendStep::pause(100),
-                           SendStep::report(R::SetInputSMSText(0, "P23:1")),
+                           SendStep::report(R::SetInputSMSText(0, fakePhrase(lang::phrase::Input) + "1")),
                            SendStep::pause(100),
                        });
     const QList<SendStep> tail = steps.mid(steps.size() - 4);
-    expectSteps(tail, {SendStep::report(R::SetItemName(3, 1, "P20:1")), SendStep::report(R::SetItemName(4, 0, "P22:1")),
-                       SendStep::report(R::SetItemName(2, 1, "P21:1")), SendStep::report(R::EndExchange())});
+    expectSteps(tail, {SendStep::report(R::SetItemName(3, 1, defaultName(config::NameList::Users, 1))),
+                       SendStep::report(R::SetItemName(4, 0, defaultName(config::NameList::Partitions, 1))),
+                       SendStep::report(R::SetItemName(2, 1, defaultName(config::NameList::Modules, 1))),
+                       SendStep::report(R::EndExchange())});
 
     WriteSequences::prepareTestProgramming(m, panel, "");
     const QList<SendStep> empty = WriteSequences::testProgramming(m, c);

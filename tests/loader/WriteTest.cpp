@@ -6,7 +6,9 @@
 #include "LoaderSettings.h"
 #include "ModuleItems.h"
 #include "ModuleRequests.h"
+#include "PhraseNumbers.h"
 #include "TemplateFile.h"
+#include "protocol/NameLists.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,12 @@ using config::ConfigModel;
 using config::NameList;
 
 namespace {
+
+// The loader's default name of a slot of this list: the list's phrase, then the slot's number.
+QByteArray defaultNamePhrase(NameList list)
+{
+    return lang::GetPhrase(protocol::nameList(int(list))->defaultNamePhrase);
+}
 
 QString product(int firmware)
 {
@@ -141,7 +149,7 @@ TEST(LoaderWriteEndToEnd, FailedCheckSendsNothing)
     spinFor(50);
     EXPECT_TRUE(rig.emulator.outputLog().isEmpty());
     ASSERT_FALSE(rig.ui.messages.isEmpty());
-    EXPECT_EQ(rig.ui.messages.back().phrase, 92);
+    EXPECT_EQ(rig.ui.messages.back().phrase, lang::phrase::AccessPinTooShort);
     EXPECT_EQ(rig.ui.messages.back().kind, loader::MessageKind::Error);
     EXPECT_EQ(rig.ui.wizardSteps, QList<int>{0});
 }
@@ -243,15 +251,15 @@ TEST(LoaderWriteEndToEnd, FactoryResetWithNamesLeavesTheModuleInFactoryState)
     }
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(e.payload(0x8F, i).mid(1), QByteArray::fromHex("00000400000000000000")) << i;
-        EXPECT_EQ(trimmed(e.payload(0x93, i).mid(1)), lang::GetPhrase(23) + QByteArray::number(i + 1));
+        EXPECT_EQ(trimmed(e.payload(0x93, i).mid(1)), lang::GetPhrase(lang::phrase::Input) + QByteArray::number(i + 1));
     }
     for (int o = 0; o < 4; ++o)
         EXPECT_EQ(e.payload(0x92, o).mid(1), QByteArray::fromHex("080001"));
     for (int p = 0; p < 32; ++p)
         EXPECT_EQ(trimmed(e.payload(0x91, p).mid(2)), "");
-    EXPECT_EQ(trimmed(e.payload(0x90, 1, 5).mid(2)), lang::GetPhrase(19) + "6");
-    EXPECT_EQ(trimmed(e.payload(0x8D, 0).mid(1)), lang::GetPhrase(1));
-    EXPECT_EQ(trimmed(e.payload(0x96, 1).mid(1)), lang::GetPhrase(17));
+    EXPECT_EQ(trimmed(e.payload(0x90, 1, 5).mid(2)), defaultNamePhrase(NameList::Zones) + "6");
+    EXPECT_EQ(trimmed(e.payload(0x8D, 0).mid(1)), lang::GetPhrase(lang::phrase::SmsPhraseDefaults));
+    EXPECT_EQ(trimmed(e.payload(0x96, 1).mid(1)), lang::GetPhrase(lang::phrase::AdditionalSmsText1));
     EXPECT_EQ(e.payload(0x9E), QByteArray::fromHex("0640")); // 0.8 s
     EXPECT_EQ(e.payload(0x9D, 9), QByteArray::fromHex("090000000000000000"));
     // The model reads back what it sent.
@@ -279,9 +287,9 @@ TEST(LoaderWriteEndToEnd, TestProgrammingAsksForTheNumberAndStoresIt)
     EXPECT_EQ(trimmed(e.payload(0x8B, 1).mid(2)), "") << "the reset emptied the other numbers";
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(e.payload(0x8F, i).mid(1, 4), QByteArray::fromHex("02000400")) << i;
-    EXPECT_EQ(trimmed(e.payload(0x90, 3, 1).mid(2)), lang::GetPhrase(20) + "1");
-    EXPECT_EQ(trimmed(e.payload(0x90, 4, 0).mid(2)), lang::GetPhrase(22) + "1");
-    EXPECT_EQ(trimmed(e.payload(0x90, 2, 1).mid(2)), lang::GetPhrase(21) + "1");
+    EXPECT_EQ(trimmed(e.payload(0x90, 3, 1).mid(2)), defaultNamePhrase(NameList::Users) + "1");
+    EXPECT_EQ(trimmed(e.payload(0x90, 4, 0).mid(2)), defaultNamePhrase(NameList::Partitions) + "1");
+    EXPECT_EQ(trimmed(e.payload(0x90, 2, 1).mid(2)), defaultNamePhrase(NameList::Modules) + "1");
     EXPECT_EQ(trimmed(e.payload(0x90, 1, 0).mid(2)), "N100") << "no names in the test programming's reset";
     EXPECT_TRUE(e.endExchangeSeen());
 

@@ -32,10 +32,10 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("phrase");
-        QTest::newRow("warning") << 0 << 29;
-        QTest::newRow("error") << 1 << 26;
-        QTest::newRow("information") << 2 << 27;
-        QTest::newRow("confirmation") << 3 << 28;
+        QTest::newRow("warning") << 0 << lang::phrase::WarningCaption;
+        QTest::newRow("error") << 1 << lang::phrase::ErrorCaption;
+        QTest::newRow("information") << 2 << lang::phrase::InformationCaption;
+        QTest::newRow("confirmation") << 3 << lang::phrase::ConfirmationCaption;
         QTest::newRow("kind without a phrase") << 4 << 0;
     }
     void captionsComeFromTheKindsPhrases()
@@ -65,7 +65,8 @@ private slots:
             MessageDialog::show(nullptr, QStringLiteral("question"), MessageDialog::Confirmation,
                                 MessageDialog::Yes | MessageDialog::No | MessageDialog::Cancel | MessageDialog::Ok);
         QCOMPARE(result, int(MessageDialog::ResultNo));
-        for (int phrase : {30, 31, 32, int(lang::phrase::OkButton)})
+        for (int phrase :
+             {lang::phrase::YesButton, lang::phrase::NoButton, lang::phrase::CancelButton, lang::phrase::OkButton})
             QVERIFY2(texts.contains(lang::GetWidePhrase(phrase)), qPrintable(texts.join(QLatin1Char('|'))));
         QCOMPARE(texts.size(), 4);
         QCOMPARE(MessageDialog::shownCount(), 1);

@@ -168,8 +168,8 @@ QString kissOffText(const QVariant& units)
 
 QString inputFunctionName(const QVariant& v)
 {
-    static const int Phrases[] = {93, 94, 95, 96};
-    return n(v) < 4 ? lang::GetWidePhrase(Phrases[n(v)]) : QString::number(n(v));
+    return n(v) < lang::phrase::InputFunctionCount ? lang::GetWidePhrase(lang::phrase::FirstInputFunction + n(v))
+                                                   : QString::number(n(v));
 }
 
 QString portShown(const QVariant& v)

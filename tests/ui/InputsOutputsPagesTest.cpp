@@ -1,5 +1,5 @@
 // The inputs, outputs and output-control pages in the real window against the emulated module, driven as a
-// user would: function lists, the SMS preview, element pickers, the phrase 109 question, duration caps and
+// user would: function lists, the SMS preview, element pickers, the OutputControlQuestion question, duration caps and
 // the output-control list.
 #include "ConfigPage.h"
 #include "ElementPicker.h"
@@ -165,7 +165,7 @@ private slots:
         const char* functionLists[] = {"ComboBox5", "ComboBox7", "ComboBox8", "ComboBox9", "ComboBox10", "ComboBox11"};
         auto* functions = rig.find<QComboBox>(QString::fromLatin1(functionLists[input]));
         QCOMPARE(functions->count(), mode == config::AlarmSystem && input == 5 ? 4 : 3);
-        QCOMPARE(functions->itemText(0), lang::GetWidePhrase(93));
+        QCOMPARE(functions->itemText(0), lang::GetWidePhrase(lang::phrase::FirstInputFunction));
         choose(functions, function);
 
         QCOMPARE(rig.model().inputState(input).flags.function, function);
@@ -194,7 +194,7 @@ private slots:
         auto* events = rig.find<QComboBox>(QStringLiteral("ComboBox6"));
         const int custom = int(m.cidDescriptions().size());
         QCOMPARE(events->count(), custom + 1);
-        QCOMPARE(events->itemText(custom), lang::GetWidePhrase(86));
+        QCOMPARE(events->itemText(custom), lang::GetWidePhrase(lang::phrase::CustomEvent));
         choose(events, custom);
         QVERIFY(!rig.find(QStringLiteral("VTIN1"))->isVisible());
         QVERIFY(rig.find(QStringLiteral("input1EventIdEdit"))->isVisible());
@@ -242,7 +242,7 @@ private slots:
         const int custom = int(m.cidDescriptions().size());
         QCOMPARE(events->count(), custom + 1);
         QCOMPARE(events->currentIndex(), custom);
-        QCOMPARE(events->currentText(), lang::GetWidePhrase(86));
+        QCOMPARE(events->currentText(), lang::GetWidePhrase(lang::phrase::CustomEvent));
         QVERIFY(!rig.find(QStringLiteral("VTIN1"))->isVisibleTo(page));
         QVERIFY(rig.find(QStringLiteral("input1EventIdEdit"))->isVisibleTo(page));
         QCOMPARE(rig.find<QComboBox>(QStringLiteral("input1QualifierList"))->currentText(), QStringLiteral("1"));
@@ -510,8 +510,9 @@ private slots:
         MessageDialog::setNextAnswer(yes ? MessageDialog::ResultYes : MessageDialog::ResultNo);
         choose(rig.find<QComboBox>(QStringLiteral("ComboBox25")), 1); // "Arm"
         QCOMPARE(MessageDialog::shownCount(), 1);
-        QCOMPARE(MessageDialog::lastText(), lang::GetWidePhrase(109) + QStringLiteral("\n\n") +
-                                                lang::GetWidePhrase(87) +
+        QCOMPARE(MessageDialog::lastText(), lang::GetWidePhrase(lang::phrase::OutputControlQuestion) +
+                                                QStringLiteral("\n\n") +
+                                                lang::GetWidePhrase(lang::phrase::OpenCollectorOutput) +
                                                 QStringLiteral(" 2: 37060000001; 37060000002; 37060000003"));
         QCOMPARE(m.outputState(1).flags.mode, 1);
         QVERIFY2(m.outputState(1).flags.pulse, "Arm only pulses");
@@ -548,7 +549,7 @@ private slots:
         openPage(rig, ui::OutputsPageIndex);
         auto* functions = rig.find<QComboBox>(QStringLiteral("ComboBox24"));
         QCOMPARE(functions->count(), 3);
-        QCOMPARE(functions->itemText(2), lang::GetWidePhrase(102));
+        QCOMPARE(functions->itemText(2), lang::GetWidePhrase(lang::phrase::FirstOutputFunction + 5));
         auto* duration = rig.find<QTimeEdit>(QStringLiteral("DaTiDuration1"));
         duration->setTime(QTime(10, 0, 0));
         QCOMPARE(m.outputState(0).durationSeconds, 36000);
@@ -585,9 +586,11 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::newRow("new number, pasted with blanks and signs")
             << 1 << "+370 600-00002" << 0b0011 << false << 0 << "37060000002";
-        QTest::newRow("no output") << 1 << "37060000002" << 0 << false << 108 << "";
-        QTest::newRow("number of another entry") << 1 << "37060000001" << 0b0001 << false << 81 << "";
-        QTest::newRow("number of an entry beyond the grid") << 1 << "37060000040" << 0b0001 << false << 81 << "";
+        QTest::newRow("no output") << 1 << "37060000002" << 0 << false << lang::phrase::NoOutputChosen << "";
+        QTest::newRow("number of another entry")
+            << 1 << "37060000001" << 0b0001 << false << lang::phrase::NumberNotAccepted << "";
+        QTest::newRow("number of an entry beyond the grid")
+            << 1 << "37060000040" << 0b0001 << false << lang::phrase::NumberNotAccepted << "";
         QTest::newRow("duplicate in service mode") << 1 << "37060000001" << 0b0001 << true << 0 << "37060000001";
         QTest::newRow("empty number clears the entry") << 0 << "" << 0b0001 << false << 0 << "";
     }
@@ -624,7 +627,7 @@ private slots:
         QCOMPARE(MessageDialog::shownCount(), phrase ? 1 : 0);
         if (phrase) {
             QCOMPARE(MessageDialog::lastText(), lang::GetWidePhrase(phrase));
-            if (phrase == 81)
+            if (phrase == lang::phrase::NumberNotAccepted)
                 QCOMPARE(page->numberEdit()->selectedText(), page->numberEdit()->text());
         }
         const config::PhoneEntry& e = m.phoneEntry(ConfigModel::UserNumberCount + row);
@@ -729,10 +732,12 @@ private slots:
         QCOMPARE(m.inputState(2), input);
         QCOMPARE(m.outputState(2).flags.mode, 2);
         auto* functions = rig.find<QComboBox>(QStringLiteral("ComboBox8"));
-        QCOMPARE(functions->currentText(), lang::GetWidePhrase(94));
-        QCOMPARE(rig.find<QComboBox>(QStringLiteral("ComboBox26"))->currentText(), lang::GetWidePhrase(99));
-        QCOMPARE(rig.find<QGroupBox>(QStringLiteral("output1Group"))->title(), lang::GetWidePhrase(87) + " 1");
-        QCOMPARE(rig.find<QCheckBox>(QStringLiteral("TntCheckBox14"))->text(), lang::GetWidePhrase(87) + " 4 (4)");
+        QCOMPARE(functions->currentText(), lang::GetWidePhrase(lang::phrase::FirstInputFunction + 1));
+        QCOMPARE(rig.find<QComboBox>(QStringLiteral("ComboBox26"))->currentText(),
+                 lang::GetWidePhrase(lang::phrase::FirstOutputFunction + 2));
+        const QString openCollector = lang::GetWidePhrase(lang::phrase::OpenCollectorOutput);
+        QCOMPARE(rig.find<QGroupBox>(QStringLiteral("output1Group"))->title(), openCollector + " 1");
+        QCOMPARE(rig.find<QCheckBox>(QStringLiteral("TntCheckBox14"))->text(), openCollector + " 4 (4)");
         QCOMPARE(cell(picker, ElementPicker::Number2), QStringLiteral("5"));
     }
 };

@@ -23,11 +23,11 @@ class TestLed : public QWidget
     Q_PROPERTY(QString text READ text WRITE setText)
 public:
     using QWidget::QWidget;
-    QString text() const { return text_; }
-    void setText(const QString& text) { text_ = text; }
+    QString text() const { return m_text; }
+    void setText(const QString& text) { m_text = text; }
 
 private:
-    QString text_;
+    QString m_text;
 };
 
 // The small test form: one widget of each kind, named as the language file addresses them.
@@ -95,10 +95,10 @@ struct TestForm
 
 // A Lithuanian language (charset 186) with one entry for each widget of the form; names in other
 // letter case than the widgets' to show that names are compared ignoring it.
-lang::tkalba lithuanian()
+lang::Language lithuanian()
 {
-    lang::tkalba language{"Lithuanian", 186, 2, {}, {}, 1257, {}};
-    lang::tforma form{"form1", "Langas \xE0", {}};
+    lang::Language language{"Lithuanian", 186, 2, {}, {}, 1257, {}};
+    lang::Form form{"form1", "Langas \xE0", {}};
     form.Components = {
         {"tntlabel1", "TTntLabel", "Zona \xE8:", "Zonos \xF0 pastaba"},
         {"Label2", "TCheckBox", "Not a check box", "x"},
@@ -118,7 +118,7 @@ lang::tkalba lithuanian()
         {"LabeledEdit1", "TLabeledEdit", "Telefonas", "Tik skaitmenys"},
         {"NoSuchWidget", "TTntLabel", "ignored", ""},
     };
-    language.Forms = {form, lang::tforma{"NoSuchForm", "ignored", {}}};
+    language.Forms = {form, lang::Form{"NoSuchForm", "ignored", {}}};
     return language;
 }
 
@@ -132,7 +132,7 @@ private slots:
         TestForm t;
         t.form->show();
         lang::LanguageContext context;
-        context.table() = {lang::tkalba{"English", 0, 0, {}, {}, 1250, {}}, lithuanian()};
+        context.table() = {lang::Language{"English", 0, 0, {}, {}, 1250, {}}, lithuanian()};
         QSignalSpy highSpy(t.comboHighIndex, &QComboBox::currentIndexChanged);
         QSignalSpy lowSpy(t.comboLowIndex, &QComboBox::currentIndexChanged);
 
@@ -201,7 +201,7 @@ private slots:
     {
         TestForm t;
         lang::LanguageContext context;
-        context.table() = {lang::tkalba{"English", 0, 0, {}, {}, 1250, {}}, lithuanian()};
+        context.table() = {lang::Language{"English", 0, 0, {}, {}, 1250, {}}, lithuanian()};
         QVERIFY(!ui::SelectLanguage(context, QStringLiteral("lithuanian"), {t.form.get()}));
         QCOMPARE(context.currentLanguage(), 0);
         QCOMPARE(context.currentCodePage(), 1257);

@@ -8,6 +8,7 @@
 #include "MainScreen.h"
 #include "MessageDialog.h"
 #include "ModuleEmulator.h"
+#include "PhraseNumbers.h"
 #include "ProgressDialog.h"
 #include "SpinUntil.h"
 #include "TQEL2.h"
@@ -77,7 +78,7 @@ private slots:
 
         MessageDialog::setNextAnswer(MessageDialog::ResultNo);
         advanced->click();
-        QCOMPARE(MessageDialog::lastText(), lang::GetWidePhrase(80));
+        QCOMPARE(MessageDialog::lastText(), lang::GetWidePhrase(lang::phrase::ModeChangeQuestion));
         QCOMPARE(rig.window->model().number(config::ConfigItem::WorkMode), int(config::Communicator));
         QVERIFY(communicator->isChecked());
         QCOMPARE(rig.window->model().inputState(0).flags.function, 2);
@@ -135,7 +136,7 @@ private slots:
         QVERIFY(!rig.window->progress()->isShowingProgress());
         QVERIFY(rig.window->isEnabled());
         QVERIFY(rig.find("connectPrompt")->isVisible());
-        QCOMPARE(qobject_cast<QLabel*>(rig.find("TntLabel1"))->text(), lang::GetWidePhrase(25));
+        QCOMPARE(qobject_cast<QLabel*>(rig.find("TntLabel1"))->text(), lang::GetWidePhrase(lang::phrase::NoModule));
     }
 
     // The three checks before sending: each message by its phrase, and the page to mend.
@@ -144,9 +145,10 @@ private slots:
         QTest::addColumn<QString>("productString");
         QTest::addColumn<int>("phrase");
         QTest::addColumn<int>("page"); // -1: the Main Screen with "Communicator" blinking
-        QTest::newRow("short access PIN") << "QEL4M v.4005" << 92 << 0;
-        QTest::newRow("reserve channel without a port") << "QEL4M v.4005" << 82 << 1;
-        QTest::newRow("Alarm System on a compact module") << "QEL3M v.1133" << 141 << -1;
+        QTest::newRow("short access PIN") << "QEL4M v.4005" << lang::phrase::AccessPinTooShort << 0;
+        QTest::newRow("reserve channel without a port") << "QEL4M v.4005" << lang::phrase::ChannelIncomplete << 1;
+        QTest::newRow("Alarm System on a compact module")
+            << "QEL3M v.1133" << lang::phrase::AlarmSystemOnCompactModule << -1;
     }
     void sendChecks()
     {
@@ -156,13 +158,13 @@ private slots:
         WindowRig rig(emulatedProduct(productString.toLatin1().constData()));
         QVERIFY(rig.waitReadOuts(1));
         config::ConfigModel& m = rig.window->model();
-        m.setText(config::ConfigItem::AccessPin, phrase == 92 ? "123" : "1234");
-        if (phrase == 82) {
+        m.setText(config::ConfigItem::AccessPin, phrase == lang::phrase::AccessPinTooShort ? "123" : "1234");
+        if (phrase == lang::phrase::ChannelIncomplete) {
             m.setNumber(config::ConfigItem::Channel2Mode, 2);
             m.setText(config::ConfigItem::Channel2Address, "10.0.0.2");
             m.setText(config::ConfigItem::Apn, "internet");
         }
-        if (phrase == 141)
+        if (phrase == lang::phrase::AlarmSystemOnCompactModule)
             m.setNumber(config::ConfigItem::WorkMode, config::AlarmSystem);
         rig.window->openConfiguration();
         rig.window->wizard()->selectPage(5);
@@ -269,7 +271,7 @@ private slots:
         auto* list = rig.window->mainScreen()->languageList();
         list->setCurrentIndex(list->findText(QStringLiteral("Russian")));
         rig.window->languageSwitch().run(true);
-        QCOMPARE(rig.window->wizard()->stepLabel(0)->text(), lang::GetWidePhrase(55));
+        QCOMPARE(rig.window->wizard()->stepLabel(0)->text(), lang::GetWidePhrase(lang::phrase::UsersPageTitle));
         QVERIFY(rig.window->wizard()->stepLabel(0)->text() != QStringLiteral("Users"));
         QCOMPARE(qobject_cast<QLabel*>(rig.find("TntLabel1"))->text(), QStringLiteral("QEL4M v.4005 SN:QEL000001"));
         QFile settings(rig.dir.filePath(QStringLiteral("Settings.ini")));

@@ -6,6 +6,7 @@
 #include "LanguageSwitch.h"
 #include "MainScreen.h"
 #include "MessageDialog.h"
+#include "PhraseNumbers.h"
 #include "TextGrid.h"
 #include "TextListModel.h"
 #include "VoicePhraseMenu.h"
@@ -14,6 +15,7 @@
 #include "ZoneVoiceTreeModel.h"
 #include "pages/names/NamesPage.h"
 #include "pages/voiceindex/VoiceIndexPage.h"
+#include "protocol/NameLists.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -209,10 +211,11 @@ private slots:
         typeText(page->additionalSmsEdit(1), QStringLiteral("Stats"));
         QCOMPARE(m.text(ConfigItem::AdditionalSms1), QByteArray("Stats"));
         QTest::mouseClick(page->setDefaultButton(), Qt::LeftButton);
-        QCOMPARE(m.name(NameList::Users, 5), lang::GetPhrase(20) + "5");
+        const int userNamePhrase = protocol::nameList(int(NameList::Users))->defaultNamePhrase;
+        QCOMPARE(m.name(NameList::Users, 5), lang::GetPhrase(userNamePhrase) + "5");
         QCOMPARE(page->nameGrid(NameList::Users)->model()->index(5, 1).data().toString(), QStringLiteral("User5"));
-        QCOMPARE(m.smsPhrase(3), lang::GetPhrase(4));
-        QCOMPARE(page->additionalSmsEdit(1)->text(), lang::GetWidePhrase(17));
+        QCOMPARE(m.smsPhrase(3), lang::GetPhrase(lang::phrase::SmsPhraseDefaults + 3));
+        QCOMPARE(page->additionalSmsEdit(1)->text(), lang::GetWidePhrase(lang::phrase::AdditionalSmsText1));
     }
 
     void theAlarmSystemModeLeavesOnlyThePgmNamesEditable_data()
@@ -250,7 +253,7 @@ private slots:
         const ui::ZoneVoiceTreeModel* model = tree->voiceModel();
         const QModelIndex empty = model->slotIndex(7, 0);
         QVERIFY(model->data(empty, ui::ZoneVoiceTreeModel::PlaceholderRole).toBool());
-        QCOMPARE(empty.data().toString(), lang::GetWidePhrase(151));
+        QCOMPARE(empty.data().toString(), lang::GetWidePhrase(lang::phrase::EmptyVoiceSlot));
         QCOMPARE(model->data(model->slotIndex(7, 1), ui::ZoneVoiceTreeModel::VoiceNumberRole).toInt(), 705);
         QCOMPARE(model->slotIndex(7, 1).data().toString(), QStringLiteral("Garage"));
         QVERIFY(rig.send());
@@ -284,7 +287,7 @@ private slots:
         const QList<int> expected = offered ? QList<int>{0, 702, number} : QList<int>{0, 702};
         QCOMPARE(menuNumbers(page->menu()), expected);
         QCOMPARE(page->menu()->list()->count(), expected.size());
-        QCOMPARE(page->menu()->list()->item(0)->text(), lang::GetWidePhrase(152));
+        QCOMPARE(page->menu()->list()->item(0)->text(), lang::GetWidePhrase(lang::phrase::ClearVoiceSlot));
     }
 
     // The menu opens on a voice slot only; click or Enter chooses, Esc or losing the focus closes it.
@@ -338,8 +341,8 @@ private slots:
         QVERIFY(!menu->isVisible());
         QCOMPARE(rig.window->model().zoneVoiceIndexes(3)[4], slotNumber);
         const QModelIndex slot = tree->voiceModel()->slotIndex(3, 4);
-        QCOMPARE(slot.data().toString(),
-                 slotNumber == 0 ? lang::GetWidePhrase(151) : menu->caption(slotNumber).value_or(QString()));
+        QCOMPARE(slot.data().toString(), slotNumber == 0 ? lang::GetWidePhrase(lang::phrase::EmptyVoiceSlot)
+                                                         : menu->caption(slotNumber).value_or(QString()));
     }
 
     void theFocusedSlotOpensTheMenu_data()
@@ -387,7 +390,7 @@ private slots:
         QCOMPARE(m.zoneVoiceIndexes(0)[0], 705);
         QCOMPARE(slot.data().toString(), page->menu()->caption(705).value());
         QVERIFY(slot.data().toString() != english);
-        QCOMPARE(page->menu()->list()->item(0)->text(), lang::GetWidePhrase(152));
+        QCOMPARE(page->menu()->list()->item(0)->text(), lang::GetWidePhrase(lang::phrase::ClearVoiceSlot));
         QCOMPARE(page->tree()->voiceModel()->index(1, 0).data().toString(),
                  QStringLiteral("\u0414\u0432\u0435\u0440\u044C"));
         auto* zones = rig.find<ui::TextGrid>("StringGrid3");

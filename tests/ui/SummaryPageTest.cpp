@@ -117,7 +117,7 @@ private slots:
         QVERIFY2(rig.shown().startsWith(rig.window->findChild<QWidget*>("qelTypeGroup")->property("title").toString() +
                                         QStringLiteral(":\t") + mode),
                  qPrintable(rig.shown().left(80)));
-        QVERIFY(rig.shown().contains(lang::GetWidePhrase(67)));
+        QVERIFY(rig.shown().contains(lang::GetWidePhrase(lang::phrase::ModemPageTitle)));
     }
 
     void printsOnceForEveryCopyUnderTheModulesTitle()
@@ -133,7 +133,7 @@ private slots:
         printer.setCopyCount(2);
         rig.window->summaryExport().printTo(printer);
         QCOMPARE(printer.docName(), QStringLiteral("QEL4M v.4005 settings"));
-        QCOMPARE(pdfText(path).count(lang::GetWidePhrase(67)), 2);
+        QCOMPARE(pdfText(path).count(lang::GetWidePhrase(lang::phrase::ModemPageTitle)), 2);
     }
 
     void exportsThePdfAndReportsAFileThatCannotBeWritten()
@@ -147,7 +147,7 @@ private slots:
         const QString text = pdfText(path);
         QVERIFY(text.contains(QStringLiteral("QEL4M v.4005")));
         QVERIFY(text.contains(QStringLiteral("SN QEL000001")));
-        QVERIFY(text.contains(lang::GetWidePhrase(67)));
+        QVERIFY(text.contains(lang::GetWidePhrase(lang::phrase::ModemPageTitle)));
         QCOMPARE(MessageDialog::shownCount(), 0);
 
         const QString bad = rig.dir.filePath(QStringLiteral("no/such/folder/summary.pdf"));

@@ -5,6 +5,7 @@
 
 #include "LanguageContext.h"
 #include "MessageDialog.h"
+#include "PhraseNumbers.h"
 #include "TextPrompt.h"
 #include "pages/users/UsersPage.h"
 
@@ -293,7 +294,7 @@ void UsersPageTest::typedNumbers()
     QCOMPARE(users(rig)->topLevelItem(2)->text(1), QString::fromLatin1(stored));
     QCOMPARE(MessageDialog::shownCount(), refused ? 1 : 0);
     if (refused)
-        QCOMPARE(MessageDialog::lastText(), lang::GetWidePhrase(81));
+        QCOMPARE(MessageDialog::lastText(), lang::GetWidePhrase(lang::phrase::NumberNotAccepted));
 }
 
 void UsersPageTest::clearSelectedNumberEmptiesTheUserInTheModule()
@@ -351,7 +352,7 @@ void UsersPageTest::saveNewPinSendsThePinAtOnce()
     rig.emulator.clearOutputLog();
     MessageDialog::setNextAnswer(MessageDialog::ResultOk);
     QTest::mouseClick(rig.find<QPushButton>("savePinButton"), Qt::LeftButton);
-    QCOMPARE(MessageDialog::lastText(), lang::GetWidePhrase(92));
+    QCOMPARE(MessageDialog::lastText(), lang::GetWidePhrase(lang::phrase::AccessPinTooShort));
     spinFor(50);
     QCOMPARE(commands(rig.emulator), QList<int>{});
 

@@ -90,25 +90,25 @@ QWidget* findNamed(QWidget* form, const QByteArray& name)
     return nullptr;
 }
 
-const lang::tforma* findForm(const lang::tkalba& language, const QString& name)
+const lang::Form* findForm(const lang::Language& language, const QString& name)
 {
-    for (const lang::tforma& form : language.Forms) {
+    for (const lang::Form& form : language.Forms) {
         if (QString::fromLatin1(form.Name).compare(name, Qt::CaseInsensitive) == 0)
             return &form;
     }
     return nullptr;
 }
 
-const lang::tkomponentas* findComponent(const lang::tforma& form, const QString& name)
+const lang::Component* findComponent(const lang::Form& form, const QString& name)
 {
-    for (const lang::tkomponentas& component : form.Components) {
+    for (const lang::Component& component : form.Components) {
         if (QString::fromLatin1(component.Name).compare(name, Qt::CaseInsensitive) == 0)
             return &component;
     }
     return nullptr;
 }
 
-QString wide(const lang::tkalba& language, const QByteArray& text)
+QString wide(const lang::Language& language, const QByteArray& text)
 {
     return lang::ConvertToUnicode(text, lang::CharsetToCodePage(language.Charset));
 }
@@ -118,10 +118,10 @@ QString wide(const lang::tkalba& language, const QByteArray& text)
 QStringList runTimeTexts()
 {
     QStringList names{
-        QStringLiteral("TntLabel1"),          // module label: "No Module", phrase 25 or the module's name
+        QStringLiteral("TntLabel1"),          // module label: "No Module", phrase NoModule or the module's name
         QStringLiteral("TntLabel59"),         // step list title: the caption of the work-mode button
         QStringLiteral("TntLabel4"),          // name of the loaded template
-        QStringLiteral("TntBitBtn3"),         // manual button: phrase 140 and the manual's file name
+        QStringLiteral("TntBitBtn3"),         // manual button: phrase OpenManual and the manual's file name
         QStringLiteral("bufferedCountValue"), // module counters
         QStringLiteral("sentCountValue"),
         QStringLiteral("gprsBufferedCountValue"), // their copies on the GSM modem page
@@ -133,13 +133,13 @@ QStringList runTimeTexts()
         QStringLiteral("TntComboBox4"),
     };
     for (int n = 1; n <= 4; ++n)
-        names << QStringLiteral("output%1Group").arg(n); // phrases 87, 88 by module class
+        names << QStringLiteral("output%1Group").arg(n); // OpenCollectorOutput, RelayOutput by module class
     names << QStringLiteral("TntCheckBox2") << QStringLiteral("TntCheckBox4") << QStringLiteral("TntCheckBox11")
           << QStringLiteral("TntCheckBox14");
     for (const ui::WizardPageInfo& info : ui::WizardPages) {
         names << QString::fromLatin1(info.step);                            // step: its page's title phrase
         names << QString::fromLatin1(info.page) + QStringLiteral("Title");  // page title phrase
-        names << QString::fromLatin1(info.page) + QStringLiteral("Cancel"); // phrase 73
+        names << QString::fromLatin1(info.page) + QStringLiteral("Cancel"); // phrase PageCancel
     }
     return names;
 }
@@ -269,52 +269,52 @@ private slots:
 
 private:
     void switchTo(const QString& language);
-    QList<QWidget*> forms() const { return {window_.get(), window_->progress()}; }
+    QList<QWidget*> forms() const { return {m_window.get(), m_window->progress()}; }
 
-    QTemporaryDir dir_;
-    std::unique_ptr<emu::ModuleEmulator> emulator_;
-    std::unique_ptr<ui::MainWindow> window_;
-    QList<NamedText> designTexts_; // as built, before any language was applied
+    QTemporaryDir m_dir;
+    std::unique_ptr<emu::ModuleEmulator> m_emulator;
+    std::unique_ptr<ui::MainWindow> m_window;
+    QList<NamedText> m_designTexts; // as built, before any language was applied
 };
 
 void WindowTextsTest::initTestCase()
 {
-    QVERIFY(dir_.isValid());
-    emulator_ = std::make_unique<emu::ModuleEmulator>(emu::EmulatorOptions{});
+    QVERIFY(m_dir.isValid());
+    m_emulator = std::make_unique<emu::ModuleEmulator>(emu::EmulatorOptions{});
     ui::MainWindowOptions options;
-    options.loader.writableDir = dir_.path();
-    options.loader.settingsFile = dir_.filePath(QStringLiteral("Settings.ini"));
+    options.loader.writableDir = m_dir.path();
+    options.loader.settingsFile = m_dir.filePath(QStringLiteral("Settings.ini"));
     options.languageFile = ShippedFile;
     options.cidFile = QStringLiteral(QEL_DATA_SOURCE_DIR "/CID_Descriptions.txt");
-    options.manualsDir = dir_.filePath(QStringLiteral("Manuals"));
+    options.manualsDir = m_dir.filePath(QStringLiteral("Manuals"));
     options.language = QStringLiteral("English");
-    options.programDir = dir_.path();
-    window_ = std::make_unique<ui::MainWindow>(new VirtualHidBus(emulator_.get()), options);
+    options.programDir = m_dir.path();
+    m_window = std::make_unique<ui::MainWindow>(new VirtualHidBus(m_emulator.get()), options);
 
     for (QWidget* form : forms()) {
         for (QWidget* w : form->findChildren<QWidget*>()) {
             const QString text = shownText(w);
             if (!w->objectName().isEmpty() && !text.isEmpty())
-                designTexts_.append({form->objectName(), w->objectName(), text});
+                m_designTexts.append({form->objectName(), w->objectName(), text});
         }
     }
-    QVERIFY(designTexts_.size() > 50);
+    QVERIFY(m_designTexts.size() > 50);
 
-    QSignalSpy readOut(&window_->controller(), &loader::LoaderController::readOutCompleted);
-    window_->show();
+    QSignalSpy readOut(&m_window->controller(), &loader::LoaderController::readOutCompleted);
+    m_window->show();
     QVERIFY(readOut.wait(ReadOutTimeoutMs));
     QVERIFY(!lang::LanguageContext::instance().table().isEmpty());
 }
 
 void WindowTextsTest::cleanupTestCase()
 {
-    window_.reset();
-    emulator_.reset();
+    m_window.reset();
+    m_emulator.reset();
 }
 
 void WindowTextsTest::switchTo(const QString& language)
 {
-    QComboBox* list = window_->mainScreen()->languageList();
+    QComboBox* list = m_window->mainScreen()->languageList();
     const int index = list->findText(language);
     QVERIFY2(index >= 0, qPrintable(language));
     list->setCurrentIndex(index);
@@ -326,7 +326,7 @@ void WindowTextsTest::everyDesignTextHasItsLineInEveryLanguage()
     const QStringList runTime = runTimeTexts();
     QStringList missing;
     QStringList tooLong;
-    for (const NamedText& control : designTexts_) {
+    for (const NamedText& control : m_designTexts) {
         // Digits and marks ("1", "3", "!") have nothing to translate.
         if (runTime.contains(control.name) || !hasLetters(control.text))
             continue;
@@ -335,8 +335,8 @@ void WindowTextsTest::everyDesignTextHasItsLineInEveryLanguage()
             tooLong << control.name;
             continue;
         }
-        for (const lang::tkalba& language : lang::LanguageContext::instance().table()) {
-            const lang::tforma* form = findForm(language, control.form);
+        for (const lang::Language& language : lang::LanguageContext::instance().table()) {
+            const lang::Form* form = findForm(language, control.form);
             if (!form || !findComponent(*form, control.name))
                 missing << QString::fromLatin1(language.Name) + QLatin1Char(' ') + control.form + QLatin1Char('.') +
                                control.name + QStringLiteral(" \"") + control.text + QLatin1Char('"');
@@ -355,7 +355,7 @@ void WindowTextsTest::everyDesignTextIsItsEnglishLine()
     // Lithuanian service texts, the save button "SaveLog" (the name the manual gives it).
     const QStringList serviceTexts{QStringLiteral("addTestNumberButton"), QStringLiteral("TntButton25"),
                                    QStringLiteral("saveLogButton")};
-    const lang::tkalba& english = lang::LanguageContext::instance().table().first();
+    const lang::Language& english = lang::LanguageContext::instance().table().first();
     QCOMPARE(english.Name, QByteArray("English"));
     QStringList differing;
     int compared = 0;
@@ -387,7 +387,7 @@ void WindowTextsTest::theSummarysDefaultsWithoutALineAreTheWindowsOwnTexts()
         const QString name = QString::fromLatin1(row.objectName);
         if (findComponent(*form, name))
             continue;
-        QWidget* control = findNamed(window_.get(), row.objectName);
+        QWidget* control = findNamed(m_window.get(), row.objectName);
         QVERIFY2(control, row.objectName);
         QString own = shownText(control);
         if (!qobject_cast<QComboBox*>(control)) {
@@ -423,20 +423,20 @@ void WindowTextsTest::switchingTheLanguageReachesEveryLine()
     switchTo(before);
     switchTo(language);
 
-    const lang::TKalbos& table = lang::LanguageContext::instance().table();
-    const lang::tkalba* chosen = nullptr;
-    for (const lang::tkalba& l : table) {
+    const lang::LanguageList& table = lang::LanguageContext::instance().table();
+    const lang::Language* chosen = nullptr;
+    for (const lang::Language& l : table) {
         if (l.Name == language.toLatin1())
             chosen = &l;
     }
     QVERIFY(chosen);
     QVERIFY(chosen != &table.first() || language == QLatin1String("English"));
-    const lang::tkalba& english = table.first();
+    const lang::Language& english = table.first();
     QCOMPARE(english.Name, QByteArray("English"));
     QCOMPARE(chosen->Forms.size(), english.Forms.size());
 
     QStringList wrong;
-    for (const lang::tforma& form : chosen->Forms) {
+    for (const lang::Form& form : chosen->Forms) {
         QWidget* window = nullptr;
         for (QWidget* candidate : forms()) {
             if (candidate->objectName().compare(QString::fromLatin1(form.Name), Qt::CaseInsensitive) == 0)
@@ -444,9 +444,9 @@ void WindowTextsTest::switchingTheLanguageReachesEveryLine()
         }
         QVERIFY2(window, form.Name.constData());
         QVERIFY2(window->windowTitle().startsWith(wide(*chosen, form.Caption)), qPrintable(window->windowTitle()));
-        const lang::tforma* englishForm = findForm(english, QString::fromLatin1(form.Name));
+        const lang::Form* englishForm = findForm(english, QString::fromLatin1(form.Name));
         QVERIFY(englishForm);
-        for (const lang::tkomponentas& component : form.Components) {
+        for (const lang::Component& component : form.Components) {
             const QString name = QString::fromLatin1(component.Name);
             QWidget* control = findNamed(window, component.Name);
             if (!control) {
@@ -456,7 +456,7 @@ void WindowTextsTest::switchingTheLanguageReachesEveryLine()
             const QString shown = shownText(control);
             if (shown != wide(*chosen, component.Caption))
                 wrong << name + QStringLiteral(" shows \"") + shown + QLatin1Char('"');
-            const lang::tkomponentas* englishLine = findComponent(*englishForm, name);
+            const lang::Component* englishLine = findComponent(*englishForm, name);
             if (!englishLine)
                 wrong << name + QStringLiteral(": no English line");
             else if (chosen != &english && !SameInEveryLanguage.contains(name) && hasLetters(shown) &&
@@ -466,7 +466,7 @@ void WindowTextsTest::switchingTheLanguageReachesEveryLine()
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     // The main window's caption carries the version after the translated title.
-    QVERIFY(window_->windowTitle().endsWith(QLatin1String(ui::MainWindow::Version)));
+    QVERIFY(m_window->windowTitle().endsWith(QLatin1String(ui::MainWindow::Version)));
 }
 
 void WindowTextsTest::theShippedFileChecksDone_data()
@@ -479,7 +479,7 @@ void WindowTextsTest::theShippedFileChecksDone_data()
 void WindowTextsTest::theShippedFileChecksDone()
 {
     QFETCH(int, variant);
-    lang::TKalbos table;
+    lang::LanguageList table;
     const lang::LanguageLoadResult loaded =
         lang::LoadLanguageFile(ShippedFile, table, static_cast<lang::ReaderVariant>(variant));
     QVERIFY2(loaded.ok, qPrintable(loaded.error));
@@ -492,9 +492,9 @@ void WindowTextsTest::theShippedFileChecksDone()
 // in the Russian window (a literal the language file does not reach).
 void WindowTextsTest::noTextOfTheWindowStaysEnglishInRussian()
 {
-    window_->openConfiguration();
+    m_window->openConfiguration();
     for (const ui::WizardPageInfo& info : ui::WizardPages)
-        window_->wizard()->selectPage(info.index);
+        m_window->wizard()->selectPage(info.index);
     switchTo(QStringLiteral("English"));
     QHash<QWidget*, QStringList> english;
     for (QWidget* form : forms())
@@ -528,7 +528,7 @@ void WindowTextsTest::thePasswordBoxSpeaksTheLanguage()
             shown << b->text();
         box->reject();
     });
-    QVERIFY(!window_->askPassword());
+    QVERIFY(!m_window->askPassword());
     using namespace lang::phrase;
     const QStringList wanted{lang::GetWidePhrase(PasswordTitle), lang::GetWidePhrase(PasswordPrompt),
                              lang::GetWidePhrase(OkButton), lang::GetWidePhrase(CancelButton)};
@@ -570,8 +570,8 @@ void WindowTextsTest::theFileBoxesSpeakTheLanguage()
     QFETCH(int, acceptPhrase);
     const auto box = [&] {
         // In the window, as the loader opens it: a switch's news reach the window's children.
-        auto made = std::make_unique<ui::FileBox>(window_.get(), ui::FileBox::Kind(kind), QFileDialog::AcceptMode(mode),
-                                                  dir_.path());
+        auto made = std::make_unique<ui::FileBox>(m_window.get(), ui::FileBox::Kind(kind),
+                                                  QFileDialog::AcceptMode(mode), m_dir.path());
         made->setOption(QFileDialog::DontUseNativeDialog);
         return made;
     };
@@ -626,7 +626,7 @@ void WindowTextsTest::aMessageBoxRightAfterASwitchKeepsItsButtonsWords()
         box->button(QMessageBox::Ok)->click();
     });
     ui::MessageDialog::resetHistory();
-    QCOMPARE(ui::MessageDialog::show(window_.get(), QStringLiteral("?"), ui::MessageDialog::Confirmation,
+    QCOMPARE(ui::MessageDialog::show(m_window.get(), QStringLiteral("?"), ui::MessageDialog::Confirmation,
                                      ui::MessageDialog::Yes | ui::MessageDialog::No | ui::MessageDialog::Ok),
              int(ui::MessageDialog::ResultOk));
     using namespace lang::phrase;
@@ -642,28 +642,28 @@ void WindowTextsTest::templateErrorsAreToldInTheLanguage()
     using ui::MessageDialog;
     MessageDialog::resetHistory();
     // A file where the folder should be.
-    QFile blocker(dir_.filePath(QStringLiteral("blocker")));
+    QFile blocker(m_dir.filePath(QStringLiteral("blocker")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const QString nowhere = dir_.filePath(QStringLiteral("blocker/t.tpl"));
+    const QString nowhere = m_dir.filePath(QStringLiteral("blocker/t.tpl"));
     MessageDialog::setNextAnswer(MessageDialog::ResultOk);
-    QVERIFY(!window_->templateActions().save(nowhere));
+    QVERIFY(!m_window->templateActions().save(nowhere));
     QCOMPARE(MessageDialog::shownCount(), 1);
     QVERIFY2(MessageDialog::lastText().startsWith(lang::GetWidePhrase(lang::phrase::TemplateNotSaved) +
                                                    QLatin1Char(' ') + QDir::toNativeSeparators(nowhere)),
              qPrintable(MessageDialog::lastText()));
 
-    const QString klingon = dir_.filePath(QStringLiteral("klingon.tpl"));
+    const QString klingon = m_dir.filePath(QStringLiteral("klingon.tpl"));
     QVERIFY(config::TemplateFile::save(klingon, config::ConfigModel(), "Klingon",
                                        ui::MainWindowOptions().templatePassPhrase));
     MessageDialog::setNextAnswer(MessageDialog::ResultOk);
-    window_->templateActions().load(klingon);
+    m_window->templateActions().load(klingon);
     QCOMPARE(MessageDialog::shownCount(), 2);
     QCOMPARE(MessageDialog::lastText(),
              lang::GetWidePhrase(lang::phrase::TemplateLanguageMissing).arg(QStringLiteral("Klingon")));
     QVERIFY(!MessageDialog::lastText().contains(QStringLiteral("Couldn't find")));
     // The Main Screen names the file it tried; the other tests expect no template named.
-    window_->mainScreen()->showTemplateName({});
+    m_window->mainScreen()->showTemplateName({});
 }
 
 // A character the Russian code page cannot hold is refused with the reason in Russian.
@@ -687,7 +687,7 @@ void WindowTextsTest::qtsOwnTextsFollowTheLanguageWhereQtHasThem()
     QCOMPARE(ui::QtLocaleOf("Klingon"), QString());
 
     // A folder without Qt's translations: English, no error.
-    QVERIFY(!ui::InstallQtTranslation("Russian", dir_.path()));
+    QVERIFY(!ui::InstallQtTranslation("Russian", m_dir.path()));
     QCOMPARE(qtCancel(), QStringLiteral("Cancel"));
 
     switchTo(QStringLiteral("Russian"));
@@ -705,10 +705,10 @@ void WindowTextsTest::qtsOwnTextsFollowTheLanguageWhereQtHasThem()
 // Outputs page gives it, in every language.
 void WindowTextsTest::theExamplesNameOutputsByTheOutputsPagesTerm()
 {
-    for (const lang::tkalba& language : lang::LanguageContext::instance().table()) {
-        const lang::tforma* form = findForm(language, QStringLiteral("TForm1"));
+    for (const lang::Language& language : lang::LanguageContext::instance().table()) {
+        const lang::Form* form = findForm(language, QStringLiteral("TForm1"));
         QVERIFY(form);
-        const lang::tkomponentas* biswitch = findComponent(*form, QStringLiteral("output1BiswitchButton"));
+        const lang::Component* biswitch = findComponent(*form, QStringLiteral("output1BiswitchButton"));
         QVERIFY(biswitch);
         const QString term = wide(language, biswitch->Caption);
         QString examples;

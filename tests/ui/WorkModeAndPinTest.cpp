@@ -86,7 +86,7 @@ private slots:
     }
 
     // A module in the Magellan mode shows that mode, selected, with its own description; leaving it is a
-    // change like any other (phrase 80), No keeps it, and after Yes the mode can still be chosen again.
+    // change like any other (phrase ModeChangeQuestion), No keeps it, and after Yes the mode can still be chosen again.
     void aModuleInMagellanModeShowsItsMode()
     {
         WindowRig rig({}, "Language=English\r\n", holdingQel2cr(MagellanModeBit));

@@ -8,12 +8,12 @@ namespace {
 constexpr char MainForm[] = "TForm1";
 }
 
-LanguageFileCaptions::LanguageFileCaptions(const lang::tkalba* language, int codePage)
+LanguageFileCaptions::LanguageFileCaptions(const lang::Language* language, int codePage)
     : m_language(language), m_codePage(codePage)
 {
     if (!language)
         return;
-    for (const lang::tforma& form : language->Forms) {
+    for (const lang::Form& form : language->Forms) {
         if (form.Name.compare(MainForm, Qt::CaseInsensitive) == 0) {
             m_form = &form;
             break;
@@ -21,13 +21,13 @@ LanguageFileCaptions::LanguageFileCaptions(const lang::tkalba* language, int cod
     }
 }
 
-const lang::tkomponentas* LanguageFileCaptions::component(const QString& objectName) const
+const lang::Component* LanguageFileCaptions::component(const QString& objectName) const
 {
     if (!m_form)
         return nullptr;
     const QByteArray name = objectName.toLatin1();
     // The language file names components without regard to letter case, as the window applies them.
-    for (const lang::tkomponentas& entry : m_form->Components) {
+    for (const lang::Component& entry : m_form->Components) {
         if (entry.Name.compare(name, Qt::CaseInsensitive) == 0)
             return &entry;
     }
@@ -36,13 +36,13 @@ const lang::tkomponentas* LanguageFileCaptions::component(const QString& objectN
 
 QString LanguageFileCaptions::caption(const QString& objectName) const
 {
-    const lang::tkomponentas* entry = component(objectName);
+    const lang::Component* entry = component(objectName);
     return entry ? lang::ConvertToUnicode(entry->Caption, m_codePage) : QString();
 }
 
 QStringList LanguageFileCaptions::items(const QString& comboName) const
 {
-    const lang::tkomponentas* entry = component(comboName);
+    const lang::Component* entry = component(comboName);
     if (!entry || !lang::IsComboBoxClass(entry->ClassName) || entry->Caption.isEmpty())
         return {};
     return lang::ConvertToUnicode(entry->Caption, m_codePage).split(QLatin1Char('\t'));

@@ -13,17 +13,17 @@ class LanguageFileCaptions : public SummaryCaptions
 {
 public:
     // language may be null (no language file): then only the English defaults remain.
-    LanguageFileCaptions(const lang::tkalba* language, int codePage);
+    LanguageFileCaptions(const lang::Language* language, int codePage);
 
     QString caption(const QString& objectName) const override;
     QStringList items(const QString& comboName) const override;
     QString phrase(int n) const override;
 
 private:
-    const lang::tkomponentas* component(const QString& objectName) const;
+    const lang::Component* component(const QString& objectName) const;
 
-    const lang::tkalba* m_language;
-    const lang::tforma* m_form = nullptr;
+    const lang::Language* m_language;
+    const lang::Form* m_form = nullptr;
     int m_codePage;
 };
 

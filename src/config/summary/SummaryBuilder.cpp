@@ -6,14 +6,13 @@
 #include "OutputEditing.h"
 #include "PhraseNumbers.h"
 #include "SmsPreview.h"
-#include "SummaryPhrases.h"
 #include "UserFlagBits.h"
 
 namespace qel::config {
 
 namespace {
 
-namespace P = summaryphrase;
+namespace P = lang::phrase;
 using I = ConfigItem;
 using Emphasis = SummaryItem::Emphasis;
 
@@ -89,7 +88,7 @@ private:
         return index >= 0 && index < items.size() ? items.at(index) : QString::number(index);
     }
     QString phrase(int n) const { return c.phrase(n); }
-    QString yesNo(bool value) const { return phrase(value ? P::Yes : P::No); }
+    QString yesNo(bool value) const { return phrase(value ? P::YesButton : P::NoButton); }
     QString onOff(bool value) const { return phrase(value ? P::On : P::Off); }
     // A function code that no phrase names is a value the module holds; it is named as its page names it.
     QString functionName(int firstPhrase, int count, int function) const
@@ -150,7 +149,7 @@ private:
             any = any || !m.phoneEntry(i).Number.isEmpty();
         if (!any)
             return;
-        section(phrase(P::UsersHeading));
+        section(phrase(P::UserListHeading));
         for (int i = 0; i < ConfigModel::UserNumberCount; ++i) {
             const PhoneEntry& entry = m.phoneEntry(i);
             if (entry.Number.isEmpty())
@@ -192,7 +191,7 @@ private:
             anyUsed = anyUsed || m.number(channel.use) != 0;
         if (!anyUsed)
             return;
-        section(phrase(P::ReportingHeading));
+        section(phrase(P::ReportingPageTitle));
         if (m.context().settingsLocked()) {
             for (const Channel& channel : channels) {
                 add(caption(channel.group), {});
@@ -205,7 +204,7 @@ private:
             if (use == 0)
                 continue;
             add(caption(channel.group), item(channel.useCombo, use));
-            add(phrase(P::Address), text(m.text(channel.address) + ':' + m.text(channel.port)));
+            add(phrase(P::AddressLabel), text(m.text(channel.address) + ':' + m.text(channel.port)));
             add(caption(channel.protocolLabel), item(channel.protocolCombo, m.number(channel.protocol)));
             add(caption(channel.accountLabel), text(m.text(channel.account)));
             // Each used channel reaches its receiver over the same GPRS access and heart beat.
@@ -227,7 +226,7 @@ private:
             any = any || m.inputState(i).flags.function != 0;
         if (!any)
             return;
-        section(phrase(P::InputsHeading));
+        section(phrase(P::InputsPageTitle));
         const QList<CidDescription>& events = m.cidDescriptions();
         for (int i = 0; i < ConfigModel::InputCount; ++i) {
             const InputState& state = m.inputState(i);
@@ -243,7 +242,7 @@ private:
                 add(caption("input1SmsLabel"), text(m.inputRecord(i).SMSText));
             if (function != 1 && function != 2)
                 continue;
-            add(phrase(P::Parameters), {});
+            add(phrase(P::ParametersLabel), {});
             add(caption("input1TypeLabel"), item("ComboBox12", state.flags.normallyClosed ? 1 : 0));
             add(caption("input1SensitivityLabel"),
                 QString::number(state.sensitivityMs) + QLatin1Char(' ') + caption("input1MsLabel"));
@@ -279,7 +278,7 @@ private:
         const ModuleClass& module = m.context().moduleClass();
         if (module.compactModule)
             return;
-        section(phrase(P::OutputsHeading));
+        section(phrase(P::OutputsPageTitle));
         const int mode = m.number(I::WorkMode);
         for (int i = 0; i < ConfigModel::OutputCount; ++i) {
             if (!OutputOffered(module, mode, i))
@@ -292,10 +291,10 @@ private:
             if (mode == AlarmSystem)
                 add(caption("output1NameLabel"), text(OutputEditing::outputName(m, i)));
             if (state.flags.pulse) {
-                add(phrase(P::Parameters), caption("output1PulseButton"));
+                add(phrase(P::ParametersLabel), caption("output1PulseButton"));
                 add(caption("output1DurationLabel"), DurationText(state.durationSeconds, c));
             } else {
-                add(phrase(P::Parameters), caption("output1BiswitchButton"));
+                add(phrase(P::ParametersLabel), caption("output1BiswitchButton"));
             }
             // "Siren confirmation" is shown for the function "Siren" only; "Inversion" always.
             if (state.flags.mode == 4)
@@ -312,7 +311,7 @@ private:
             any = any || !m.phoneEntry(first + i).Number.isEmpty();
         if (!any)
             return;
-        section(phrase(P::OutputControlHeading));
+        section(phrase(P::OutputControlListHeading));
         for (int i = 0; i < ConfigModel::PgmNumberCount; ++i) {
             const PhoneEntry& entry = m.phoneEntry(first + i);
             if (entry.Number.isEmpty())
@@ -333,7 +332,7 @@ private:
         const bool gprs = m.flag(I::ProtectGprsSettings);
         if (m.context().settingsLocked() || (m.text(I::OwnerName).isEmpty() && !usb && !gprs))
             return;
-        section(phrase(P::SecurityHeading));
+        section(phrase(P::SecurityPageTitle));
         add(caption("ownerNameLabel"), text(m.text(I::OwnerName)));
         // One password serves both options.
         if (usb)
@@ -344,7 +343,7 @@ private:
 
     void modem()
     {
-        section(phrase(P::ModemHeading));
+        section(phrase(P::ModemPageTitle));
         if (m.flag(I::SimPinOn))
             add(caption("TntCheckBox28"), secret(m.text(I::SimPin)));
         add(caption("modemRestartLabel"), QString::number(m.number(I::ModemRestartPeriod)));
@@ -388,10 +387,10 @@ QString DurationText(int seconds, const SummaryCaptions& captions)
     const int minutes = seconds / 60 % 60;
     QStringList parts;
     if (hours > 0)
-        parts << QString::number(hours) + QLatin1Char(' ') + captions.phrase(summaryphrase::Hours);
+        parts << QString::number(hours) + QLatin1Char(' ') + captions.phrase(P::Hours);
     if (minutes > 0)
-        parts << QString::number(minutes) + QLatin1Char(' ') + captions.phrase(summaryphrase::Minutes);
-    parts << QString::number(seconds % 60) + QLatin1Char(' ') + captions.phrase(summaryphrase::Seconds);
+        parts << QString::number(minutes) + QLatin1Char(' ') + captions.phrase(P::Minutes);
+    parts << QString::number(seconds % 60) + QLatin1Char(' ') + captions.phrase(P::Seconds);
     return parts.join(QLatin1Char(' '));
 }
 

@@ -25,7 +25,7 @@ inline constexpr char SecretMask[] = "********";
 SummaryDocument BuildSummary(const ConfigModel& model, const SummaryCaptions& captions,
                              const SummaryOptions& options = {});
 
-// A time for reading: hours (phrase 83) and minutes (phrase 84) when above zero, the seconds (phrase 85)
+// A time for reading: hours and minutes (phrases Hours, Minutes) when above zero, the seconds (Seconds)
 // always, separated by spaces ("1 hour 5 sec").
 QString DurationText(int seconds, const SummaryCaptions& captions);
 

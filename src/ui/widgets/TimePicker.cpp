@@ -1,6 +1,7 @@
 #include "TimePicker.h"
 
 #include "LanguageContext.h"
+#include "PhraseNumbers.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -12,10 +13,6 @@
 namespace qel::ui::TimePicker {
 
 namespace {
-
-constexpr int HoursPhrase = 83;
-constexpr int MinutesPhrase = 84;
-constexpr int SecondsPhrase = 85;
 
 // The picker's sections in "HH:mm:ss": where each begins in the text; each is two digits wide.
 struct SectionPlace
@@ -142,8 +139,8 @@ int toSeconds(const QTime& time)
 QString unitsCaption()
 {
     const QString colon = QStringLiteral(":");
-    return lang::GetWidePhrase(HoursPhrase) + colon + lang::GetWidePhrase(MinutesPhrase) + colon +
-           lang::GetWidePhrase(SecondsPhrase);
+    return lang::GetWidePhrase(lang::phrase::Hours) + colon + lang::GetWidePhrase(lang::phrase::Minutes) + colon +
+           lang::GetWidePhrase(lang::phrase::Seconds);
 }
 
 QTimeEdit* make(const QString& objectName)

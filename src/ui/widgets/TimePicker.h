@@ -1,6 +1,6 @@
 #pragma once
 // The time pickers of the inputs and outputs pages: hours, minutes and seconds of a number of seconds, and
-// the unit label beside them (phrases 83 ":" 84 ":" 85).
+// the unit label beside them (phrases Hours ":" Minutes ":" Seconds).
 
 #include <QString>
 #include <QTime>

@@ -1,6 +1,7 @@
 // The summary's sections, their conditions and their items, built from configurations as a table.
 #include "SummaryBuilder.h"
 #include "LanguageFileCaptions.h"
+#include "PhraseNumbers.h"
 #include "SummaryConfiguration.h"
 #include "SummaryPlainText.h"
 
@@ -377,8 +378,8 @@ TEST(SummarySecrets, AreMaskedUnlessAskedFor)
 TEST(SummaryCaptionsTest, ComeFromTheLanguageFileWithEnglishDefaultsForControlsItDoesNotName)
 {
     auto& languages = qel::lang::LanguageContext::instance();
-    const qel::lang::tkalba* russian = nullptr;
-    for (const qel::lang::tkalba& language : languages.table()) {
+    const qel::lang::Language* russian = nullptr;
+    for (const qel::lang::Language& language : languages.table()) {
         if (language.Name == "Russian")
             russian = &language;
     }
@@ -393,20 +394,20 @@ TEST(SummaryCaptionsTest, ComeFromTheLanguageFileWithEnglishDefaultsForControlsI
     EXPECT_EQ(line.label, captions.caption("qelTypeGroup") + ":");
     EXPECT_FALSE(line.label.contains(QLatin1String("QEL Type")));
     EXPECT_EQ(line.value, captions.caption("TntRadioButton10"));
-    EXPECT_EQ(document.sections[1].heading, captions.phrase(61));
-    EXPECT_NE(captions.phrase(61), QStringLiteral("Outputs"));
+    EXPECT_EQ(document.sections[1].heading, captions.phrase(qel::lang::phrase::OutputsPageTitle));
+    EXPECT_NE(captions.phrase(qel::lang::phrase::OutputsPageTitle), QStringLiteral("Outputs"));
 
     // A caption no language line names falls back to English.
     EXPECT_TRUE(captions.caption("noSuchControl").isEmpty());
     EXPECT_EQ(defaultSummaryCaption("TntCheckBox53"), "Every event");
-    EXPECT_TRUE(LanguageFileCaptions(nullptr, 1257).phrase(61).isEmpty());
+    EXPECT_TRUE(LanguageFileCaptions(nullptr, 1257).phrase(qel::lang::phrase::OutputsPageTitle).isEmpty());
 }
 
 // The defaults stand in for the language file's English lines: the two must say the same, so that a caption
 // mended in one place ("Sensitivity") is not printed with the old words from the other.
 TEST(SummaryCaptionsTest, TheDefaultsAreTheLanguageFilesEnglishLines)
 {
-    const qel::lang::TKalbos& table = qel::lang::LanguageContext::instance().table();
+    const qel::lang::LanguageList& table = qel::lang::LanguageContext::instance().table();
     ASSERT_FALSE(table.isEmpty());
     ASSERT_EQ(table.first().Name, QByteArray("English"));
     const LanguageFileCaptions english(&table.first(), qel::lang::CharsetToCodePage(table.first().Charset));

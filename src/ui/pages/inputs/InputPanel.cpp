@@ -46,22 +46,16 @@ constexpr std::array<InputPanel::ControlNames, config::ConfigModel::InputCount> 
     {"ComboBox11", "ComboBox22", "ComboBox17", "TntCheckBox21", "TntCheckBox49", "Edit20", "VTIN6"},
 }};
 
-// The function list's items: phrase and function number. The fourth belongs to input 6 in the Alarm System
-// mode only.
-struct FunctionItem
-{
-    int phrase;
-    Function function;
-};
-constexpr FunctionItem FunctionItems[] = {
-    {93, Function::NotUsed},
-    {94, Function::SendCid},
-    {95, Function::SendSms},
-    {96, Function::FourthFunction},
+// The function list's items in order, named by phrase FirstInputFunction + position. The fourth belongs to
+// input 6 in the Alarm System mode only.
+constexpr Function FunctionItems[lang::phrase::InputFunctionCount] = {
+    Function::NotUsed,
+    Function::SendCid,
+    Function::SendSms,
+    Function::FourthFunction,
 };
 constexpr int CommonFunctionCount = 3;
 constexpr int FourthFunctionInput = 5;
-constexpr int CustomEventPhrase = 86;
 
 // What each function shows.
 struct FunctionView
@@ -265,7 +259,7 @@ void InputPanel::fillLists()
         const int count =
             alarmSystem && m_input == FourthFunctionInput ? int(std::size(FunctionItems)) : CommonFunctionCount;
         for (int i = 0; i < count; ++i)
-            m_function->addItem(lang::GetWidePhrase(FunctionItems[i].phrase), int(FunctionItems[i].function));
+            m_function->addItem(lang::GetWidePhrase(lang::phrase::FirstInputFunction + i), int(FunctionItems[i]));
     }
     {
         const QSignalBlocker blocker(m_event);
@@ -300,7 +294,7 @@ void InputPanel::offerCustomEvent()
         return;
     const QSignalBlocker blocker(m_event);
     if (offered) {
-        m_event->addItem(lang::GetWidePhrase(CustomEventPhrase), custom);
+        m_event->addItem(lang::GetWidePhrase(lang::phrase::CustomEvent), custom);
         m_event->setItemData(m_event->count() - 1, m_event->itemText(m_event->count() - 1), Qt::ToolTipRole);
     } else
         m_event->removeItem(at);
@@ -349,7 +343,7 @@ void InputPanel::refresh()
     // A function this input does not offer is named as the summary names it.
     const bool named = s.flags.function >= 0 && s.flags.function < int(std::size(FunctionItems));
     HeldValue::show(m_function, m_function->findData(s.flags.function),
-                    named ? lang::GetWidePhrase(FunctionItems[s.flags.function].phrase)
+                    named ? lang::GetWidePhrase(lang::phrase::FirstInputFunction + s.flags.function)
                           : QString::number(s.flags.function));
     const QString smsText = lang::ShowTypedText(r.SMSText);
     if (m_smsText->text() != smsText)

@@ -1,6 +1,7 @@
 #include "OutputControlGrid.h"
 
 #include "LanguageContext.h"
+#include "PhraseNumbers.h"
 
 namespace qel::ui {
 
@@ -8,7 +9,6 @@ namespace {
 
 using config::ConfigModel;
 
-constexpr int FirstHeaderPhrase = 40;
 const char* const DesignHeaders[OutputControlGrid::ColumnCount] = {"No.", "Phone number", "Outputs"};
 
 QString outputsText(const config::PgmOutputs& outputs)
@@ -63,7 +63,7 @@ QVariant OutputControlGrid::headerData(int section, Qt::Orientation orientation,
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
-    const QString phrase = lang::GetWidePhrase(FirstHeaderPhrase + section);
+    const QString phrase = lang::GetWidePhrase(lang::phrase::NumberColumnHeader + section);
     return phrase.isEmpty() ? QString::fromLatin1(DesignHeaders[section]) : phrase;
 }
 

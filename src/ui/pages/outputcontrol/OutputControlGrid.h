@@ -1,6 +1,7 @@
 #pragma once
 // StringGrid2's rows over the output-control list: for entries 1 to 32 the row number, the stored number
-// and the outputs it may switch ("1,3," for OC1 and Relay 1). Headers are phrases 40 to 42.
+// and the outputs it may switch ("1,3," for OC1 and Relay 1). Headers are phrases NumberColumnHeader to
+// OutputsColumnHeader.
 
 #include "ConfigModel.h"
 

@@ -8,6 +8,7 @@
 #include "OutputCaptions.h"
 #include "OutputEditing.h"
 #include "PanelRows.h"
+#include "PhraseNumbers.h"
 #include "TimePicker.h"
 #include "TypedText.h"
 
@@ -33,9 +34,6 @@ constexpr std::array<OutputPanel::ControlNames, config::ConfigModel::OutputCount
     {"ComboBox26", "DaTiDuration3", "Edit23"},
     {"ComboBox27", "DaTiDuration4", "Edit24"},
 }};
-
-// Item texts of the function lists: phrase 97 + the function number.
-constexpr int FirstFunctionPhrase = 97;
 
 QString name(int output, const char* suffix)
 {
@@ -135,7 +133,7 @@ void OutputPanel::fillLists()
         const QSignalBlocker blocker(m_function);
         m_function->clear();
         for (int mode : config::OutputEditing::offeredOutputModes(*m_model))
-            m_function->addItem(lang::GetWidePhrase(FirstFunctionPhrase + mode), mode);
+            m_function->addItem(lang::GetWidePhrase(lang::phrase::FirstOutputFunction + mode), mode);
     }
     refresh();
 }

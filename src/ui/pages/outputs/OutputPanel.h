@@ -2,7 +2,7 @@
 // One output's group on the outputs page (four of them, built from a table of control names): the function
 // list, the output name (Alarm System mode), "Pulse" / "Biswitch" with the duration, "Siren confirmation"
 // and "Inversion". It shows the output's editing state and forwards the user's changes; a function chosen
-// here goes through the loader's rule, which may ask phrase 109.
+// here goes through the loader's rule, which may ask phrase OutputControlQuestion.
 
 #include "ConfigModel.h"
 

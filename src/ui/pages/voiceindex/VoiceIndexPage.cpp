@@ -4,6 +4,7 @@
 #include "LanguageContext.h"
 #include "MainWindowOptions.h"
 #include "NamedWidgets.h"
+#include "PhraseNumbers.h"
 #include "TypedText.h"
 #include "VoicePhraseList.h"
 #include "VoicePhraseMenu.h"
@@ -47,7 +48,7 @@ void VoiceIndexPage::attach(const PageContext& context)
 void VoiceIndexPage::applyLanguage()
 {
     const config::PhraseSource phrases = [](int n) { return lang::GetPhrase(n); };
-    const lang::tkalba* language = lang::LanguageContext::instance().current();
+    const lang::Language* language = lang::LanguageContext::instance().current();
     QList<config::VoicePhrase> items = m_menu->items();
     const std::optional<QList<config::VoicePhrase>> loaded =
         language && context().options
@@ -56,7 +57,7 @@ void VoiceIndexPage::applyLanguage()
     if (loaded)
         items = *loaded;
     else if (!items.isEmpty())
-        items.first().caption = phrases(config::VoicePhraseList::NoneCaptionPhrase); // the rest stays as it was
+        items.first().caption = phrases(lang::phrase::ClearVoiceSlot); // the rest stays as it was
     m_menu->setItems(items);
     if (ZoneVoiceTreeModel* model = m_tree->voiceModel())
         model->refreshAll();

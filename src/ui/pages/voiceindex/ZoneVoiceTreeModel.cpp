@@ -2,6 +2,7 @@
 
 #include "ConfigModel.h"
 #include "LanguageContext.h"
+#include "PhraseNumbers.h"
 #include "TypedText.h"
 
 #include <QBrush>
@@ -11,7 +12,6 @@ namespace qel::ui {
 
 namespace {
 
-constexpr int PlaceholderPhrase = 151;
 // Zone entries carry no parent; a slot's internal id is its zone + 1.
 constexpr quintptr ZoneEntry = 0;
 
@@ -126,7 +126,7 @@ QVariant ZoneVoiceTreeModel::data(const QModelIndex& index, int role) const
     const bool empty = caption.number == 0;
     switch (role) {
     case Qt::DisplayRole:
-        return empty ? lang::GetWidePhrase(PlaceholderPhrase) : caption.text;
+        return empty ? lang::GetWidePhrase(lang::phrase::EmptyVoiceSlot) : caption.text;
     case Qt::ForegroundRole:
         return empty ? QVariant(QBrush(QColor(Qt::gray))) : QVariant();
     case VoiceNumberRole:

@@ -1,6 +1,6 @@
 #pragma once
 // The zone voice tree's view of the configuration: 64 zone entries named after the zones list, each with
-// its 8 voice slots. A slot shows the caption of its voice phrase; an empty slot (number 0) shows phrase 151
+// its 8 voice slots. A slot shows the caption of its voice phrase; an empty slot (number 0) shows phrase EmptyVoiceSlot
 // in grey as a placeholder. A slot keeps its caption while its number stays, also when a new menu has no
 // item for it; a new number that the menu has no item for shows as the number itself, so that a slot never
 // shows another phrase's caption.

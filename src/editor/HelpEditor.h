@@ -11,11 +11,11 @@ class QSplitter;
 
 namespace qel::editor {
 
-class TFormH : public QDialog
+class HelpEditor : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TFormH(QWidget* parent = nullptr);
+    explicit HelpEditor(QWidget* parent = nullptr);
 
     // Fills both parts; the source part and the splitter are shown only when sourceText is not empty.
     void setTexts(const QString& destinationName, const QString& destinationText, const QString& sourceName,
@@ -24,7 +24,7 @@ public:
     bool sourceShown() const;
 
     // Called by "Save" with the edited text; the dialog closes only when it returns true.
-    void setSaveHandler(std::function<bool(const QString&)> handler) { saveHandler_ = std::move(handler); }
+    void setSaveHandler(std::function<bool(const QString&)> handler) { m_saveHandler = std::move(handler); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -33,13 +33,13 @@ protected:
 private:
     void save();
 
-    QLabel* destinationHeader_;
-    QLabel* sourceHeader_;
-    QPlainTextEdit* destinationMemo_;
-    QPlainTextEdit* sourceMemo_;
-    QWidget* sourcePart_;
-    QSplitter* splitter_;
-    std::function<bool(const QString&)> saveHandler_;
+    QLabel* m_destinationHeader;
+    QLabel* m_sourceHeader;
+    QPlainTextEdit* m_destinationMemo;
+    QPlainTextEdit* m_sourceMemo;
+    QWidget* m_sourcePart;
+    QSplitter* m_splitter;
+    std::function<bool(const QString&)> m_saveHandler;
 };
 
 } // namespace qel::editor

@@ -1,4 +1,4 @@
-#include "TNLForm.h"
+#include "NewLanguageDialog.h"
 
 #include "CodePage.h"
 #include "EditedText.h"
@@ -15,42 +15,42 @@
 
 namespace qel::editor {
 
-TNLForm::TNLForm(lang::TKalbos* table, std::function<int()> sourceLanguage, QWidget* parent)
-    : QDialog(parent), table_(table), sourceLanguage_(std::move(sourceLanguage))
+NewLanguageDialog::NewLanguageDialog(lang::LanguageList* table, std::function<int()> sourceLanguage, QWidget* parent)
+    : QDialog(parent), m_table(table), m_sourceLanguage(std::move(sourceLanguage))
 {
-    setObjectName(QStringLiteral("TNLForm"));
+    setObjectName(QStringLiteral("TNLForm")); // the form's name in the language file
     setWindowTitle(QStringLiteral("New language section"));
     setWindowModality(Qt::NonModal);
 
-    nameEdit_ = new QLineEdit(this);
-    nameEdit_->setObjectName(QStringLiteral("Edit1"));
-    codePageCombo_ = new QComboBox(this);
-    codePageCombo_->setObjectName(QStringLiteral("ComboBox2"));
-    codePageCombo_->setEditable(true);
-    codePageCombo_->setInsertPolicy(QComboBox::NoInsert);
+    m_nameEdit = new QLineEdit(this);
+    m_nameEdit->setObjectName(QStringLiteral("Edit1"));
+    m_codePageCombo = new QComboBox(this);
+    m_codePageCombo->setObjectName(QStringLiteral("ComboBox2"));
+    m_codePageCombo->setEditable(true);
+    m_codePageCombo->setInsertPolicy(QComboBox::NoInsert);
     for (const char* name : ModuleCodePageChoices())
-        codePageCombo_->addItem(QString::fromLatin1(name));
-    charsetCombo_ = new QComboBox(this);
-    charsetCombo_->setObjectName(QStringLiteral("ComboBox1"));
-    charsetCombo_->setPlaceholderText(QStringLiteral("Select CharSet"));
+        m_codePageCombo->addItem(QString::fromLatin1(name));
+    m_charsetCombo = new QComboBox(this);
+    m_charsetCombo->setObjectName(QStringLiteral("ComboBox1"));
+    m_charsetCombo->setPlaceholderText(QStringLiteral("Select CharSet"));
     for (const CharsetChoice& choice : CharsetChoices())
-        charsetCombo_->addItem(QString::fromLatin1(choice.text));
+        m_charsetCombo->addItem(QString::fromLatin1(choice.text));
 
     auto* okButton = new QPushButton(QStringLiteral("&OK"), this);
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setDefault(true);
     auto* cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    connect(okButton, &QPushButton::clicked, this, &TNLForm::tryAdd);
+    connect(okButton, &QPushButton::clicked, this, &NewLanguageDialog::tryAdd);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* fields = new QVBoxLayout;
     fields->addWidget(new QLabel(QStringLiteral("Language name"), this));
-    fields->addWidget(nameEdit_);
+    fields->addWidget(m_nameEdit);
     fields->addWidget(new QLabel(QStringLiteral("QEL3 Codepage"), this));
-    fields->addWidget(codePageCombo_);
+    fields->addWidget(m_codePageCombo);
     fields->addWidget(new QLabel(QStringLiteral("CharSet"), this));
-    fields->addWidget(charsetCombo_);
+    fields->addWidget(m_charsetCombo);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(okButton);
     buttons->addWidget(cancelButton);
@@ -63,35 +63,35 @@ TNLForm::TNLForm(lang::TKalbos* table, std::function<int()> sourceLanguage, QWid
     setFixedSize(layout->sizeHint().expandedTo(QSize(243, 147)));
 }
 
-void TNLForm::showEvent(QShowEvent* event)
+void NewLanguageDialog::showEvent(QShowEvent* event)
 {
-    nameEdit_->clear();
-    codePageCombo_->setCurrentIndex(-1);
-    codePageCombo_->setEditText(QString());
-    charsetCombo_->setCurrentIndex(-1);
-    nameEdit_->setFocus();
+    m_nameEdit->clear();
+    m_codePageCombo->setCurrentIndex(-1);
+    m_codePageCombo->setEditText(QString());
+    m_charsetCombo->setCurrentIndex(-1);
+    m_nameEdit->setFocus();
     QDialog::showEvent(event);
 }
 
-void TNLForm::tryAdd()
+void NewLanguageDialog::tryAdd()
 {
-    const QString typedCodePage = codePageCombo_->currentText();
-    const int moduleCodePage = typedCodePage.isEmpty() ? -1 : codePageCombo_->findText(typedCodePage);
-    const int charsetChoice = charsetCombo_->currentIndex();
+    const QString typedCodePage = m_codePageCombo->currentText();
+    const int moduleCodePage = typedCodePage.isEmpty() ? -1 : m_codePageCombo->findText(typedCodePage);
+    const int charsetChoice = m_charsetCombo->currentIndex();
     const int codePage = charsetChoice >= 0 ? lang::CharsetToCodePage(CharsetChoices()[charsetChoice].charset) : 1250;
 
     // The name is one field of the language line; a pasted tab or line break would make every save fail.
-    const QString name = FlattenLine(nameEdit_->text());
+    const QString name = FlattenLine(m_nameEdit->text());
     // Names are compared as the translator reads them, each existing one in its own code page; a name that
     // a language has is that language's name, whatever charset is chosen.
     const QString composedName = name.normalized(QString::NormalizationForm_C);
     std::optional<QByteArray> encodedName;
-    for (const lang::tkalba& language : *table_)
+    for (const lang::Language& language : *m_table)
         if (lang::ConvertToUnicode(language.Name, language.CodePage).normalized(QString::NormalizationForm_C) ==
             composedName.left(lang::MaxNameLength))
             encodedName = language.Name;
     if (!encodedName) {
-        lang::tkalba target;
+        lang::Language target;
         target.CodePage = codePage;
         encodedName = EncodeForLanguage(name, target).bytes;
     }
@@ -99,17 +99,17 @@ void TNLForm::tryAdd()
         if (moduleCodePage >= 0 && charsetChoice >= 0) {
             MessageBox::critical(
                 this, QStringLiteral("The language name cannot be written in code page windows-%1.").arg(codePage));
-            nameEdit_->setFocus();
+            m_nameEdit->setFocus();
             return;
         }
         // Only for the checks that come first; nothing is added without both choices.
         encodedName = name.toUtf8();
     }
     const AddLanguageResult result =
-        AddLanguage(*table_, sourceLanguage_(), *encodedName, moduleCodePage, charsetChoice);
+        AddLanguage(*m_table, m_sourceLanguage(), *encodedName, moduleCodePage, charsetChoice);
     if (!result.ok) {
         MessageBox::critical(this, result.error);
-        nameEdit_->setFocus();
+        m_nameEdit->setFocus();
         return;
     }
     accept();

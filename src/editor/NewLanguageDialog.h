@@ -12,12 +12,12 @@ class QLineEdit;
 
 namespace qel::editor {
 
-class TNLForm : public QDialog
+class NewLanguageDialog : public QDialog
 {
     Q_OBJECT
 public:
     // sourceLanguage tells which language the new one copies (the main window's source choice).
-    TNLForm(lang::TKalbos* table, std::function<int()> sourceLanguage, QWidget* parent = nullptr);
+    NewLanguageDialog(lang::LanguageList* table, std::function<int()> sourceLanguage, QWidget* parent = nullptr);
 
 signals:
     void languageAdded();
@@ -28,11 +28,11 @@ protected:
 private:
     void tryAdd();
 
-    lang::TKalbos* table_;
-    std::function<int()> sourceLanguage_;
-    QLineEdit* nameEdit_;
-    QComboBox* codePageCombo_;
-    QComboBox* charsetCombo_;
+    lang::LanguageList* m_table;
+    std::function<int()> m_sourceLanguage;
+    QLineEdit* m_nameEdit;
+    QComboBox* m_codePageCombo;
+    QComboBox* m_charsetCombo;
 };
 
 } // namespace qel::editor
