@@ -1,6 +1,7 @@
 #include "ModuleSettings.h"
 
 #include "CidBlock.h"
+#include "ConfigItem.h"
 #include "CompositeValues.h"
 #include "ConfigModel.h"
 #include "FlagWordMapping.h"
@@ -8,7 +9,9 @@
 #include "InputEditing.h"
 #include "OutputEditing.h"
 #include "TemplateFile.h"
+#include "TemplateLoad.h"
 #include "TextValues.h"
+#include "WorkModeRules.h"
 #include "ValueCodecs.h"
 
 #include <array>
@@ -28,11 +31,6 @@ constexpr std::optional<Feature> Always;
 QByteArray num(qint64 v)
 {
     return QByteArray::number(v);
-}
-
-QByteArray flag(const S& s, ConfigItem item)
-{
-    return TextValues::formatBoolean(s.model.flag(item));
 }
 
 // The Alarm System mode is written as "communicator".
@@ -76,19 +74,226 @@ QByteArray cidFields(const QByteArray& cid)
     return out;
 }
 
-template <ConfigItem item> QByteArray text(const S& s, int)
-{
-    return s.model.text(item);
-}
-
-template <ConfigItem item> QByteArray boolean(const S& s, int)
-{
-    return flag(s, item);
-}
-
 template <NameList list> QByteArray name(const S& s, int n)
 {
     return s.model.name(list, n);
+}
+
+using L = TemplateLoad;
+
+// The first five TAB-separated fields, each a number; an empty field is an error, not skipped, so that no
+// byte moves into another's place.
+std::optional<QByteArray> parseCid(const QByteArray& text)
+{
+    const QList<QByteArray> fields = text.split('\t');
+    if (fields.size() < CidBlock::Size)
+        return std::nullopt;
+    QByteArray block;
+    for (qsizetype i = 0; i < CidBlock::Size; ++i) {
+        const auto v = TextValues::parseInteger(fields.at(i));
+        if (!v)
+            return std::nullopt;
+        block += char(*v);
+    }
+    return block;
+}
+
+std::optional<QByteArray> parseHexPairs(const QByteArray& text)
+{
+    if (text.size() % 2 != 0)
+        return std::nullopt;
+    for (char c : text) {
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return std::nullopt;
+    }
+    return QByteArray::fromHex(text);
+}
+
+int workModeFromWord(const QByteArray& word)
+{
+    const QByteArray w = word.toLower();
+    if (w == "advanced")
+        return AdvancedCommunicator;
+    if (w == "paradox")
+        return Magellan;
+    return Communicator;
+}
+
+template <Channel channel> bool loadConnectionString(L& l, const QByteArray& key, int)
+{
+    CompositeValues::applyConnectionString(l.model, channel, ValueCodecs::splitConnectionString(l.text(key)));
+    return true;
+}
+
+// A word's value, or the load fails.
+template <void (*apply)(L&, quint32)> bool loadWord(L& l, const QByteArray& key, int)
+{
+    const std::optional<quint32> word = l.word(key);
+    if (word)
+        apply(l, *word);
+    return word.has_value();
+}
+
+// A field of a record is read, changed and stored back on its own, so a bad value later on keeps what came
+// before it.
+bool loadUserNumberField(L& l, int n, const std::function<void(PhoneEntry&)>& change)
+{
+    PhoneEntry e = l.model.phoneEntry(n);
+    change(e);
+    l.model.setPhoneEntry(n, e);
+    return true;
+}
+
+bool loadInputField(L& l, int n, const std::function<void(InputRecord&)>& change)
+{
+    InputRecord r = l.model.inputRecord(n);
+    change(r);
+    l.model.setInputRecord(n, r);
+    return true;
+}
+
+template <typename Apply> bool loadInteger(L& l, const QByteArray& key, Apply apply)
+{
+    const std::optional<qint32> value = l.integer(key);
+    if (value)
+        apply(*value);
+    return value.has_value();
+}
+
+bool loadUserCr(L& l, const QByteArray& key, int n)
+{
+    return loadInteger(l, key, [&](qint32 v) { loadUserNumberField(l, n, [&](PhoneEntry& e) { e.CR = quint8(v); }); });
+}
+
+bool loadUserAddCr(L& l, const QByteArray& key, int n)
+{
+    return loadInteger(l, key,
+                       [&](qint32 v) { loadUserNumberField(l, n, [&](PhoneEntry& e) { e.AddCR = quint8(v); }); });
+}
+
+bool loadUserNumber(L& l, const QByteArray& key, int n)
+{
+    return loadUserNumberField(l, n, [&](PhoneEntry& e) { e.Number = l.text(key).left(ConfigModel::MaxNumberLength); });
+}
+
+// An output-control number starts afresh from its flags.
+bool loadPgmCr(L& l, const QByteArray& key, int n)
+{
+    return loadInteger(l, key, [&](qint32 v) {
+        PhoneEntry e;
+        e.CR = quint8(v);
+        l.model.setPhoneEntry(ConfigModel::UserNumberCount + n, e);
+    });
+}
+
+bool loadPgmNumber(L& l, const QByteArray& key, int n)
+{
+    return loadUserNumberField(l, ConfigModel::UserNumberCount + n,
+                               [&](PhoneEntry& e) { e.Number = l.text(key).left(ConfigModel::MaxNumberLength); });
+}
+
+template <auto field, typename Type> bool loadInputNumber(L& l, const QByteArray& key, int n)
+{
+    return loadInteger(l, key, [&](qint32 v) { loadInputField(l, n, [&](InputRecord& r) { r.*field = Type(v); }); });
+}
+
+bool loadCid(L& l, const QByteArray& key, int n)
+{
+    const std::optional<QByteArray> cid = parseCid(l.text(key));
+    if (!cid) {
+        l.fail(key, l.text(key));
+        return false;
+    }
+    return loadInputField(l, n, [&](InputRecord& r) { r.CID = *cid; });
+}
+
+bool loadInputSmsText(L& l, const QByteArray& key, int n)
+{
+    return loadInputField(l, n,
+                          [&](InputRecord& r) { r.SMSText = l.text(key).left(ConfigModel::MaxSmsTextLength); });
+}
+
+// The flags are checked here; the output is stored with its pulse length, which needs both.
+bool loadOutputCr(L& l, const QByteArray& key, int)
+{
+    return l.integer(key).has_value();
+}
+
+bool loadOutputLength(L& l, const QByteArray& key, int n)
+{
+    const std::optional<qint32> cr = l.integer("OutputSettingsCR" + num(n));
+    const std::optional<qint32> length = cr ? l.integer(key) : std::nullopt;
+    if (!length)
+        return false;
+    OutputEditing::storeOutputSetting(l.model, n, quint8(*cr), quint16(*length));
+    OutputEditing::ShowOutput(l.model, n);
+    return true;
+}
+
+template <NameList list> bool loadName(L& l, const QByteArray& key, int n)
+{
+    l.model.setName(list, n, l.text(key));
+    return true;
+}
+
+bool loadSmsPhrase(L& l, const QByteArray& key, int n)
+{
+    l.model.setSmsPhrase(n, l.text(key));
+    return true;
+}
+
+bool loadWorkMode(L& l, const QByteArray& key, int)
+{
+    WorkModeRules::apply(l.model, l.panel, workModeFromWord(l.text(key)));
+    return true;
+}
+
+bool loadKissOff(L& l, const QByteArray& key, int)
+{
+    l.model.setReal(I::KissOff, ValueCodecs::parseKissOff(l.text(key)));
+    return true;
+}
+
+// The zone lines are read from the first on until one is missing, however many there are; each block names
+// its zone in its first byte.
+bool loadZoneVoices(L& l, const QByteArray&, int n)
+{
+    if (n > 0)
+        return true;
+    for (int z = 0;; ++z) {
+        const QByteArray key = "ZoneVoiceData" + num(z);
+        const QByteArray value = l.text(key);
+        if (value.isEmpty())
+            return true;
+        const auto block = parseHexPairs(value);
+        if (!block) {
+            l.fail(key, value);
+            return false;
+        }
+        l.model.ApplyZoneVoiceBlock(*block);
+    }
+}
+
+void applyTcpcr(L& l, quint32 word)
+{
+    const bool keys = protocol::hasFeature(l.model.context().firmwareVersion(), Feature::EncryptionReadBack);
+    FlagWordMapping::applyTcpcr(l.model, word, keys);
+}
+
+void applyQel2cr(L& l, quint32 word)
+{
+    FlagWordMapping::applyTemplateQel2cr(l.model, word);
+}
+
+void applySmsPstn(L& l, quint32 word)
+{
+    FlagWordMapping::applySmsPstn(l.model, word, false);
+}
+
+
+QByteArray workModeValue(const S& s, int)
+{
+    return workModeWord(s.model.number(I::WorkMode));
 }
 
 constexpr int Users = ConfigModel::UserNumberCount;
@@ -98,130 +303,166 @@ constexpr int Pgms = ConfigModel::PgmNumberCount;
 constexpr int Names = ConfigModel::NameSlots;
 constexpr int ShortNameLists = 16;
 constexpr int Partitions = 8;
-constexpr int NameListZones = int(NameList::Zones);
-constexpr int NameListUsers = int(NameList::Users);
-constexpr int NameListModules = int(NameList::Modules);
-constexpr int NameListPgms = int(NameList::Pgms);
-constexpr int NameListPartitions = int(NameList::Partitions);
+constexpr int Zones = int(NameList::Zones);
+constexpr int UserNames = int(NameList::Users);
+constexpr int Modules = int(NameList::Modules);
+constexpr int PgmNames = int(NameList::Pgms);
+constexpr int PartitionNames = int(NameList::Partitions);
+constexpr auto Generic = nullptr;
 
 // clang-format off
 const ModuleSetting Rows[] = {
-    // key, group, count, command, address, readable name, secret, item, since, value
+    // key, group, count, command, address, readable name, secret, item, since,
+    //     template value, load (Generic: the item's own value by its kind)
     {"Language", G::None, 0, C::EndExchange, NotSent, "language", false, I::Count, Always,
-     [](const S& s, int) { return s.languageName; }},
+     [](const S& s, int) { return s.languageName; }, Generic},
     {"Loader_Version", G::None, 0, C::EndExchange, NotSent, "loader version", false, I::Count, Always,
-     [](const S&, int) { return QByteArray(TemplateFile::LoaderVersion); }},
+     [](const S&, int) { return QByteArray(TemplateFile::LoaderVersion); }, Generic},
     {"ConnectionString1", G::None, 0, C::SetConnectionString, ByNumber, "channel 1 address", false, I::Count, Always,
-     [](const S& s, int) { return CompositeValues::connectionString(s.model, Channel::First); }},
+     [](const S& s, int) { return CompositeValues::connectionString(s.model, Channel::First); },
+     loadConnectionString<Channel::First>},
     {"ConnectionString2", G::None, 0, C::SetConnectionString2, ByNumber, "channel 2 address", false, I::Count, Always,
-     [](const S& s, int) { return CompositeValues::connectionString(s.model, Channel::Second); }},
-    {"APN", G::None, 0, C::SetAPN, ByNumber, "APN", false, I::Apn, Always, text<I::Apn>},
-    {"UserName", G::None, 0, C::SetUserName, ByNumber, "APN user name", false, I::ApnUserName, Always,
-     text<I::ApnUserName>},
+     [](const S& s, int) { return CompositeValues::connectionString(s.model, Channel::Second); },
+     loadConnectionString<Channel::Second>},
+    {"APN", G::None, 0, C::SetAPN, ByNumber, "APN", false, I::Apn, Always, Generic, Generic},
+    {"UserName", G::None, 0, C::SetUserName, ByNumber, "APN user name", false, I::ApnUserName, Always, Generic,
+     Generic},
     // A locked module's APN password stays in the module.
     {"Password", G::None, 0, C::SetPassword, ByNumber, "APN password", true, I::ApnPassword, Always,
-     [](const S& s, int) { return s.model.context().settingsLocked() ? QByteArray() : s.model.text(I::ApnPassword); }},
-    {"USBPass", G::None, 0, C::SetUSBPassword, ByNumber, "USB password", true, I::UsbPassword, Always,
-     text<I::UsbPassword>},
+     [](const S& s, int) { return s.model.context().settingsLocked() ? QByteArray() : s.model.text(I::ApnPassword); },
+     Generic},
+    {"USBPass", G::None, 0, C::SetUSBPassword, ByNumber, "USB password", true, I::UsbPassword, Always, Generic,
+     Generic},
     // Reserve account 1 is channel 2's (wire index 1), 2 is channel 1's.
     {"ReserveAccount1", G::None, 0, C::SetReserveAccount, 1, "channel 2 account", false, I::Channel2Account, Always,
-     text<I::Channel2Account>},
+     Generic, Generic},
     {"ReserveAccount2", G::None, 0, C::SetReserveAccount, 0, "channel 1 account", false, I::Channel1Account, Always,
-     text<I::Channel1Account>},
-    {"OwnerName", G::None, 0, C::SetQELOwnerName, ByNumber, "owner name", false, I::OwnerName, Always,
-     text<I::OwnerName>},
-    {"AccessPIN", G::None, 0, C::SetAccessPIN, ByNumber, "access PIN", true, I::AccessPin, Always,
-     text<I::AccessPin>},
+     Generic, Generic},
+    {"OwnerName", G::None, 0, C::SetQELOwnerName, ByNumber, "owner name", false, I::OwnerName, Always, Generic,
+     Generic},
+    {"AccessPIN", G::None, 0, C::SetAccessPIN, ByNumber, "access PIN", true, I::AccessPin, Always, Generic, Generic},
     {"CR", G::None, 0, C::SetTCPCR, ByNumber, "channel flags", false, I::Count, Always,
-     [](const S& s, int) { return num(FlagWordMapping::encodeTcpcr(s.model)); }},
+     [](const S& s, int) { return num(FlagWordMapping::encodeTcpcr(s.model)); }, loadWord<applyTcpcr>},
     {"QEL2CR", G::None, 0, C::SetQEL2CR, ByNumber, "module flags", false, I::Count, Always,
-     [](const S& s, int) { return num(FlagWordMapping::encodeQel2cr(s.model) & FlagWords::Qel2crTemplateMask); }},
+     [](const S& s, int) { return num(FlagWordMapping::encodeQel2cr(s.model) & FlagWords::Qel2crTemplateMask); },
+     loadWord<applyQel2cr>},
     {"EncryptionKey1", G::None, 0, C::SetAES128Key, 0, "channel 1 encryption key", true, I::Channel1Key,
-     Feature::EncryptionReadBack, text<I::Channel1Key>},
+     Feature::EncryptionReadBack, Generic, Generic},
     {"EncryptionKey2", G::None, 0, C::SetAES128Key, 1, "channel 2 encryption key", true, I::Channel2Key,
-     Feature::EncryptionReadBack, text<I::Channel2Key>},
+     Feature::EncryptionReadBack, Generic, Generic},
     {"PnCR", G::Users, Users, C::SetPhoneNumber, ByNumber, "user %1 flags", false, I::Count, Always,
-     [](const S& s, int n) { return num(user(s, n).CR); }},
+     [](const S& s, int n) { return num(user(s, n).CR); }, loadUserCr},
     {"PnAddCR", G::Users, Users, C::SetPhoneNumberAdditionalCR, ByNumber, "user %1 additional flags", false,
-     I::Count, Always, [](const S& s, int n) { return num(user(s, n).AddCR); }},
+     I::Count, Always, [](const S& s, int n) { return num(user(s, n).AddCR); }, loadUserAddCr},
     {"PhoneNr", G::Users, Users, C::SetPhoneNumber, ByNumber, "user %1 number", false, I::Count, Always,
-     [](const S& s, int n) { return user(s, n).Number; }},
+     [](const S& s, int n) { return user(s, n).Number; }, loadUserNumber},
     {"SMSPSTNCR", G::None, 0, C::SetSMSPSTNCR, ByNumber, "SMS and PSTN flags", false, I::Count, Always,
-     [](const S& s, int) { return num(FlagWordMapping::encodeSmsPstn(s.model) & FlagWords::SmsPstnTemplateMask); }},
+     [](const S& s, int) { return num(FlagWordMapping::encodeSmsPstn(s.model) & FlagWords::SmsPstnTemplateMask); },
+     loadWord<applySmsPstn>},
     {"InputSettingsCR", G::Inputs, Inputs, C::SetInputSetting, ByNumber, "input %1 flags", false, I::Count, Always,
-     [](const S& s, int n) { return num(input(s, n).CR); }},
+     [](const S& s, int n) { return num(input(s, n).CR); }, loadInputNumber<&InputRecord::CR, quint8>},
     {"Sensivity", G::Inputs, Inputs, C::SetInputSetting, ByNumber, "input %1 sensitivity", false, I::Count, Always,
-     [](const S& s, int n) { return num(input(s, n).Sensivity); }},
+     [](const S& s, int n) { return num(input(s, n).Sensivity); }, loadInputNumber<&InputRecord::Sensivity, quint8>},
     {"Violations", G::Inputs, Inputs, C::SetInputSetting, ByNumber, "input %1 violations", false, I::Count, Always,
-     [](const S& s, int n) { return num(input(s, n).Violations); }},
+     [](const S& s, int n) { return num(input(s, n).Violations); },
+     loadInputNumber<&InputRecord::Violations, quint8>},
     {"NoSenseInterval", G::Inputs, Inputs, C::SetInputSetting, ByNumber, "input %1 no-sense interval", false,
-     I::Count, Always, [](const S& s, int n) { return num(input(s, n).NoSenseInterval); }},
+     I::Count, Always, [](const S& s, int n) { return num(input(s, n).NoSenseInterval); },
+     loadInputNumber<&InputRecord::NoSenseInterval, quint16>},
     {"CID", G::Inputs, Inputs, C::SetInputSetting, ByNumber, "input %1 CID event", false, I::Count, Always,
-     [](const S& s, int n) { return cidFields(input(s, n).CID); }},
+     [](const S& s, int n) { return cidFields(input(s, n).CID); }, loadCid},
     {"InputSMSPhrase", G::Inputs, Inputs, C::SetInputSMSText, ByNumber, "input %1 SMS text", false, I::Count, Always,
-     [](const S& s, int n) { return input(s, n).SMSText; }},
+     [](const S& s, int n) { return input(s, n).SMSText; }, loadInputSmsText},
     {"OutputSettingsCR", G::Outputs, Outputs, C::SetOutputSetting, ByNumber, "output %1 flags", false, I::Count,
-     Always, [](const S& s, int n) { return num(output(s, n).CR); }},
+     Always, [](const S& s, int n) { return num(output(s, n).CR); }, loadOutputCr},
     {"ImpLength", G::Outputs, Outputs, C::SetOutputSetting, ByNumber, "output %1 pulse length", false, I::Count,
-     Always, [](const S& s, int n) { return num(output(s, n).ImpLength); }},
+     Always, [](const S& s, int n) { return num(output(s, n).ImpLength); }, loadOutputLength},
     {"AdditionalSMS0", G::None, 0, C::SetAdditionalSMSText, 0, "additional SMS text 1", false, I::AdditionalSms0,
-     Always, text<I::AdditionalSms0>},
+     Always, Generic, Generic},
     {"AdditionalSMS1", G::None, 0, C::SetAdditionalSMSText, 1, "additional SMS text 2", false, I::AdditionalSms1,
-     Always, text<I::AdditionalSms1>},
+     Always, Generic, Generic},
     // Entries 10 and up of the phone list; the module takes the first 32, the template keeps all.
     {"PGMPnCR", G::PgmNumbers, Pgms, C::SetPGMPhoneNumber, ByNumber, "output-control number %1 flags", false,
-     I::Count, Always, [](const S& s, int n) { return num(pgmNumber(s, n).CR); }},
+     I::Count, Always, [](const S& s, int n) { return num(pgmNumber(s, n).CR); }, loadPgmCr},
     {"PGMPhonenumber", G::PgmNumbers, Pgms, C::SetPGMPhoneNumber, ByNumber, "output-control number %1", false,
-     I::Count, Always, [](const S& s, int n) { return pgmNumber(s, n).Number; }},
-    {"Zone", G::Names, Names, C::SetItemName, NameListZones, "zone %1 name", false, I::Count, Always,
-     name<NameList::Zones>},
-    {"User", G::Names, Names, C::SetItemName, NameListUsers, "user %1 name", false, I::Count, Always,
-     name<NameList::Users>},
-    {"Module", G::Names, ShortNameLists, C::SetItemName, NameListModules, "module %1 name", false, I::Count, Always,
-     name<NameList::Modules>},
-    {"Pgm", G::Names, ShortNameLists, C::SetItemName, NameListPgms, "output-control %1 name", false, I::Count, Always,
-     name<NameList::Pgms>},
-    {"Partition", G::Names, Partitions, C::SetItemName, NameListPartitions, "partition %1 name", false, I::Count,
-     Always, name<NameList::Partitions>},
+     I::Count, Always, [](const S& s, int n) { return pgmNumber(s, n).Number; }, loadPgmNumber},
+    {"Zone", G::Names, Names, C::SetItemName, Zones, "zone %1 name", false, I::Count, Always,
+     name<NameList::Zones>, loadName<NameList::Zones>},
+    {"User", G::Names, Names, C::SetItemName, UserNames, "user %1 name", false, I::Count, Always,
+     name<NameList::Users>, loadName<NameList::Users>},
+    {"Module", G::Names, ShortNameLists, C::SetItemName, Modules, "module %1 name", false, I::Count, Always,
+     name<NameList::Modules>, loadName<NameList::Modules>},
+    {"Pgm", G::Names, ShortNameLists, C::SetItemName, PgmNames, "output-control %1 name", false, I::Count, Always,
+     name<NameList::Pgms>, loadName<NameList::Pgms>},
+    {"Partition", G::Names, Partitions, C::SetItemName, PartitionNames, "partition %1 name", false, I::Count,
+     Always, name<NameList::Partitions>, loadName<NameList::Partitions>},
     {"SMSPhrase", G::SmsPhrases, ConfigModel::SmsPhraseCount, C::SetSMSPhrase, ByNumber, "SMS phrase %1", false,
-     I::Count, Always, [](const S& s, int n) { return s.model.smsPhrase(n); }},
-    {"Help_Text", G::None, 0, C::SetHelpText, EveryReport, "help text", false, I::HelpText, Always,
-     text<I::HelpText>},
+     I::Count, Always, [](const S& s, int n) { return s.model.smsPhrase(n); }, loadSmsPhrase},
+    {"Help_Text", G::None, 0, C::SetHelpText, EveryReport, "help text", false, I::HelpText, Always, Generic,
+     Generic},
     {"HeartBeat_Event_ID_CB", G::None, 0, C::SetHeartBeatEventId, ByNumber, "heartbeat event on", false,
-     I::HeartbeatEventIdOn, Always, boolean<I::HeartbeatEventIdOn>},
+     I::HeartbeatEventIdOn, Always, Generic, Generic},
     {"HeartBeat_Event_ID", G::None, 0, C::SetHeartBeatEventId, ByNumber, "heartbeat event", false,
-     I::HeartbeatEventId, Always, text<I::HeartbeatEventId>},
-    {"WorkMode", G::None, 0, C::SetQEL2CR, ByNumber, "work mode", false, I::WorkMode, Always,
-     [](const S& s, int) { return workModeWord(s.model.number(I::WorkMode)); }},
-    {"SIM_PIN_CB", G::None, 0, C::SetQEL2CR, ByNumber, "use SIM PIN", false, I::SimPinOn, Always,
-     boolean<I::SimPinOn>},
-    {"SIM_PIN", G::None, 0, C::SetSIMpin, ByNumber, "SIM PIN", true, I::SimPin, Always, text<I::SimPin>},
+     I::HeartbeatEventId, Always, Generic, Generic},
+    {"WorkMode", G::None, 0, C::SetQEL2CR, ByNumber, "work mode", false, I::WorkMode, Always, workModeValue,
+     loadWorkMode},
+    {"SIM_PIN_CB", G::None, 0, C::SetQEL2CR, ByNumber, "use SIM PIN", false, I::SimPinOn, Always, Generic, Generic},
+    {"SIM_PIN", G::None, 0, C::SetSIMpin, ByNumber, "SIM PIN", true, I::SimPin, Always, Generic, Generic},
     {"Limited_Trouble_SMS", G::None, 0, C::SetSMSPSTNCR, ByNumber, "limited trouble SMS", false,
-     I::LimitedTroubleSms, Always, boolean<I::LimitedTroubleSms>},
+     I::LimitedTroubleSms, Always, Generic, Generic},
     {"KISS_OFF", G::None, 0, C::SetPSTNKissOff, ByNumber, "kiss-off time", false, I::KissOff, Always,
-     [](const S& s, int) { return ValueCodecs::formatKissOff(s.model.real(I::KissOff), s.decimalSeparator); }},
+     [](const S& s, int) { return ValueCodecs::formatKissOff(s.model.real(I::KissOff), s.decimalSeparator); },
+     loadKissOff},
     // Each block carries its zone in its first byte, which is the report's address.
     {"ZoneVoiceData", G::ZoneVoices, ZoneCount, C::SetZoneVoiceIndex, ByNumber, "zone %1 voice phrases", false,
-     I::Count, Always, [](const S& s, int n) { return s.model.GetZoneVoiceData(n).toHex().toUpper(); }},
+     I::Count, Always, [](const S& s, int n) { return s.model.GetZoneVoiceData(n).toHex().toUpper(); },
+     loadZoneVoices},
     {"AS_every_event", G::None, 0, C::SetAlarmSettings, ByNumber, "alarm on every event", false, I::AlarmEveryEvent,
-     Always, boolean<I::AlarmEveryEvent>},
+     Always, Generic, Generic},
     {"AS_event_log", G::None, 0, C::SetAlarmSettings, ByNumber, "alarm event log period", false,
-     I::AlarmEventLogPeriod, Always, [](const S& s, int) { return num(s.model.number(I::AlarmEventLogPeriod)); }},
+     I::AlarmEventLogPeriod, Always, Generic, Generic},
     {"AS_motion_detection", G::None, 0, C::SetAlarmSettings, ByNumber, "alarm motion detection period", false,
-     I::AlarmMotionDetectionPeriod, Always,
-     [](const S& s, int) { return num(s.model.number(I::AlarmMotionDetectionPeriod)); }},
+     I::AlarmMotionDetectionPeriod, Always, Generic, Generic},
     {"AS_report_user_names", G::None, 0, C::SetAlarmSettings, ByNumber, "alarm reports user names", false,
-     I::AlarmReportUserNames, Always, boolean<I::AlarmReportUserNames>},
+     I::AlarmReportUserNames, Always, Generic, Generic},
     {"AS_report_zone_names", G::None, 0, C::SetAlarmSettings, ByNumber, "alarm reports zone names", false,
-     I::AlarmReportZoneNames, Always, boolean<I::AlarmReportZoneNames>},
+     I::AlarmReportZoneNames, Always, Generic, Generic},
     {"AS_save_event_log", G::None, 0, C::SetAlarmSettings, ByNumber, "alarm saves the event log", false,
-     I::AlarmSaveEventLog, Always, boolean<I::AlarmSaveEventLog>},
+     I::AlarmSaveEventLog, Always, Generic, Generic},
 };
 // clang-format on
 
-bool present(const ModuleSetting& row, const ConfigModel& model)
+// A single item's template value by its kind.
+QByteArray itemValue(const S& s, ConfigItem item)
 {
-    return !row.since || protocol::hasFeature(model.context().firmwareVersion(), *row.since);
+    switch (ConfigItems::info(item).kind) {
+    case ItemKind::Text:
+        return s.model.text(item);
+    case ItemKind::Flag:
+        return TextValues::formatBoolean(s.model.flag(item));
+    case ItemKind::Number:
+        return num(s.model.number(item));
+    case ItemKind::Real:
+        break;
+    }
+    return {};
+}
+
+bool loadItem(L& l, ConfigItem item, const QByteArray& key)
+{
+    switch (ConfigItems::info(item).kind) {
+    case ItemKind::Text:
+        l.model.setText(item, l.text(key));
+        return true;
+    case ItemKind::Flag:
+        l.model.setFlag(item, l.boolean(key));
+        return true;
+    case ItemKind::Number:
+        return loadInteger(l, key, [&](qint32 v) { l.model.setNumber(item, v); });
+    case ItemKind::Real:
+        break;
+    }
+    return true;
 }
 
 // A value must stay on its line: a line break inside a text would split it into a bogus key.
@@ -302,16 +543,32 @@ void forEachLine(const std::function<void(const ModuleSetting&, int)>& f)
     }
 }
 
+bool present(const ModuleSetting& row, const ConfigModel& model)
+{
+    return !row.since || protocol::hasFeature(model.context().firmwareVersion(), *row.since);
+}
+
+QByteArray keyOf(const ModuleSetting& row, int number)
+{
+    return row.numbered() ? row.key + num(number) : QByteArray(row.key);
+}
+
 QList<QByteArray> templateLines(const TemplateSource& source)
 {
     QList<QByteArray> lines;
     forEachLine([&](const ModuleSetting& row, int n) {
         if (!present(row, source.model))
             return;
-        const QByteArray key = row.numbered() ? row.key + num(n) : QByteArray(row.key);
-        lines << key + '=' + oneLine(row.value(source, n));
+        const QByteArray value = row.value ? row.value(source, n) : itemValue(source, row.item);
+        lines << keyOf(row, n) + '=' + oneLine(value);
     });
     return lines;
+}
+
+bool load(const ModuleSetting& row, TemplateLoad& load, int number)
+{
+    const QByteArray key = keyOf(row, number);
+    return row.load ? row.load(load, key, number) : loadItem(load, row.item, key);
 }
 
 } // namespace qel::config::ModuleSettings

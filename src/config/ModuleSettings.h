@@ -22,6 +22,7 @@
 namespace qel::config {
 
 class ConfigModel;
+class TemplateLoad;
 
 enum class SettingGroup : quint8 { None, Users, Inputs, Outputs, PgmNumbers, Names, SmsPhrases, ZoneVoices };
 
@@ -52,7 +53,11 @@ struct ModuleSetting
     ConfigItem item; // the model's item when the setting is one; Count otherwise
     // The template has the line only from this feature on.
     std::optional<protocol::Feature> since;
+    // The template's value; nullptr: the item's value as its kind writes it.
     QByteArray (*value)(const TemplateSource& source, int number);
+    // Applies the value of a loaded template's line; false when it is bad (the load says which). nullptr: the
+    // item takes the value as its kind reads it.
+    bool (*load)(TemplateLoad& load, const QByteArray& key, int number);
 
     bool numbered() const { return count > 0; }
     bool sent() const { return address != NotSent; }
@@ -76,6 +81,13 @@ QString readableName(const QByteArray& key);
 bool isSecret(const QByteArray& key);
 // Keys that name the file, not the module.
 bool fileOnly(const QByteArray& key);
+
+// "PhoneNr3" for the PhoneNr row and 3; the key itself for a single setting.
+QByteArray keyOf(const ModuleSetting& row, int number);
+// Whether a module of this firmware's templates have the line.
+bool present(const ModuleSetting& row, const ConfigModel& model);
+// Applies the line of a loaded template; false when its value is bad and the load ends.
+bool load(const ModuleSetting& row, TemplateLoad& load, int number);
 
 // Calls f(row, number) for every line a template can have, in the template's order.
 void forEachLine(const std::function<void(const ModuleSetting&, int)>& f);

@@ -1,269 +1,122 @@
 #include "TemplateFile.h"
 
-#include "AlarmSettingsMapping.h"
-#include "CidBlock.h"
-#include "CompositeValues.h"
 #include "ConfigRules.h"
 #include "EncryptedLineFile.h"
-#include "FlagWordMapping.h"
 #include "InputEditing.h"
 #include "ModuleSettings.h"
-#include "OutputEditing.h"
 #include "PhraseNumbers.h"
 #include "TemplateLines.h"
-#include "TextValues.h"
-#include "ValueCodecs.h"
-#include "WorkModeRules.h"
-#include "protocol/FirmwareFeatures.h"
+#include "TemplateLoad.h"
 
 #include <QFileInfo>
 #include <QLocale>
+
+#include <set>
+#include <vector>
 
 namespace qel::config {
 
 namespace {
 
-using I = ConfigItem;
-
-// The work-mode words of the template (written by ModuleSettings).
-int workModeFromWord(const QByteArray& word)
+// The order a load applies the settings in, which the rules between items need (the channel flags before the
+// keys, the work mode before the inputs): a step names one setting, or settings of one group that are applied
+// number by number. Settings that no step names are applied after these, in the rows' order.
+struct LoadStep
 {
-    const QByteArray w = word.toLower();
-    if (w == "advanced")
-        return AdvancedCommunicator;
-    if (w == "paradox")
-        return Magellan;
-    return Communicator;
-}
-
-QByteArray num(qint64 v)
-{
-    return QByteArray::number(v);
-}
-
-// Applies values in order; the first bad numeric value stops the load.
-class Applier
-{
-public:
-    Applier(const TemplateLines& lines, TemplateLoadResult& result) : m_lines(lines), m_result(result) {}
-
-    bool failed() const { return m_result.status != TemplateLoadResult::Status::Loaded; }
-    QByteArray text(const QByteArray& key) const { return m_lines.value(key); }
-    bool boolean(const QByteArray& key) const { return TextValues::parseBoolean(m_lines.value(key)); }
-
-    std::optional<qint32> integer(const QByteArray& key)
-    {
-        const QByteArray v = m_lines.value(key);
-        const auto parsed = TextValues::parseInteger(v);
-        if (!parsed)
-            fail(key, v);
-        return parsed;
-    }
-
-    std::optional<quint32> word(const QByteArray& key)
-    {
-        const QByteArray v = m_lines.value(key);
-        const auto parsed = TextValues::parseUnsigned(v);
-        if (!parsed)
-            fail(key, v);
-        return parsed;
-    }
-
-    void fail(const QByteArray& key, const QByteArray& value)
-    {
-        m_result.status = TemplateLoadResult::Status::BadValue;
-        m_result.key = key;
-        m_result.detail = QStringLiteral("bad value of %1: \"%2\"")
-                              .arg(QString::fromLatin1(key), QString::fromLatin1(value.left(60)));
-    }
-
-private:
-    const TemplateLines& m_lines;
-    TemplateLoadResult& m_result;
+    std::initializer_list<const char*> keys;
+    void (*afterNumber)(TemplateLoad&, int) = nullptr;
+    void (*afterAll)(TemplateLoad&) = nullptr;
 };
 
-// The first five TAB-separated fields, each a number; an empty field is an error, not skipped, so that no
-// byte moves into another's place.
-std::optional<QByteArray> parseCid(const QByteArray& text)
+const LoadStep LoadOrder[] = {
+    {{"ConnectionString1"}},
+    {{"ConnectionString2"}},
+    {{"APN"}},
+    {{"UserName"}},
+    {{"Password"}},
+    {{"USBPass"}},
+    {{"ReserveAccount1"}},
+    {{"ReserveAccount2"}},
+    {{"OwnerName"}},
+    {{"AccessPIN"}},
+    {{"CR"}},
+    {{"QEL2CR"}},
+    {{"EncryptionKey1"}},
+    {{"EncryptionKey2"}},
+    {{"PnCR", "PnAddCR", "PhoneNr"}, nullptr, [](TemplateLoad& l) { l.panel.showUser(0); }},
+    {{"SMSPSTNCR"}},
+    {{"AdditionalSMS0"}},
+    {{"AdditionalSMS1"}},
+    {{"PGMPnCR", "PGMPhonenumber"}},
+    {{"Zone", "User", "Module", "Pgm", "Partition"}},
+    {{"SMSPhrase"}},
+    {{"Help_Text"}},
+    {{"HeartBeat_Event_ID_CB"}},
+    {{"HeartBeat_Event_ID"}},
+    {{"WorkMode"}},
+    {{"InputSettingsCR", "Violations", "Sensivity", "NoSenseInterval", "CID", "InputSMSPhrase"},
+     [](TemplateLoad& l, int input) { InputEditing::ShowInput(l.model, input); }},
+    {{"OutputSettingsCR", "ImpLength"}},
+    {{"SIM_PIN_CB"}},
+    {{"SIM_PIN"}},
+    {{"Limited_Trouble_SMS"}},
+    {{"KISS_OFF"}},
+    {{"ZoneVoiceData"}},
+    {{"AS_every_event"}},
+    {{"AS_event_log"}},
+    {{"AS_motion_detection"}},
+    {{"AS_report_user_names"}},
+    {{"AS_report_zone_names"}},
+    {{"AS_save_event_log"}},
+};
+
+const ModuleSetting* settingNamed(const char* key)
 {
-    const QList<QByteArray> fields = text.split('\t');
-    if (fields.size() < CidBlock::Size)
-        return std::nullopt;
-    QByteArray block;
-    for (qsizetype i = 0; i < CidBlock::Size; ++i) {
-        const auto v = TextValues::parseInteger(fields.at(i));
-        if (!v)
-            return std::nullopt;
-        block += char(*v);
+    for (const ModuleSetting& row : ModuleSettings::all()) {
+        if (qstrcmp(row.key, key) == 0)
+            return &row;
     }
-    return block;
+    Q_ASSERT_X(false, "LoadOrder", key);
+    return nullptr;
 }
 
-std::optional<QByteArray> parseHexPairs(const QByteArray& text)
+// Applies the rows of one step number by number; false when a value was bad.
+bool applyStep(TemplateLoad& load, const std::vector<const ModuleSetting*>& rows, const LoadStep* step)
 {
-    if (text.size() % 2 != 0)
-        return std::nullopt;
-    for (char c : text) {
-        if (!std::isxdigit(static_cast<unsigned char>(c)))
-            return std::nullopt;
+    int count = 1;
+    for (const ModuleSetting* row : rows)
+        count = std::max(count, row->count);
+    for (int n = 0; n < count; ++n) {
+        for (const ModuleSetting* row : rows) {
+            if ((row->numbered() && n >= row->count) || !ModuleSettings::present(*row, load.model))
+                continue;
+            if (!ModuleSettings::load(*row, load, n))
+                return false;
+        }
+        if (step && step->afterNumber)
+            step->afterNumber(load, n);
     }
-    return QByteArray::fromHex(text);
+    if (step && step->afterAll)
+        step->afterAll(load);
+    return true;
 }
 
-void applyAll(Applier& a, ConfigModel& m, UserFlagPanel& panel)
+void applyAll(TemplateLoad& load)
 {
-    CompositeValues::applyConnectionString(m, Channel::First,
-                                           ValueCodecs::splitConnectionString(a.text("ConnectionString1")));
-    CompositeValues::applyConnectionString(m, Channel::Second,
-                                           ValueCodecs::splitConnectionString(a.text("ConnectionString2")));
-
-    m.setText(I::Apn, a.text("APN"));
-    m.setText(I::ApnUserName, a.text("UserName"));
-    m.setText(I::ApnPassword, a.text("Password"));
-    m.setText(I::UsbPassword, a.text("USBPass"));
-    m.setText(I::Channel2Account, a.text("ReserveAccount1"));
-    m.setText(I::Channel1Account, a.text("ReserveAccount2"));
-    m.setText(I::OwnerName, a.text("OwnerName"));
-    m.setText(I::AccessPin, a.text("AccessPIN"));
-
-    const bool keys = protocol::hasFeature(m.context().firmwareVersion(), protocol::Feature::EncryptionReadBack);
-    if (const auto cr = a.word("CR"))
-        FlagWordMapping::applyTcpcr(m, *cr, keys);
-    else
-        return;
-    if (const auto w = a.word("QEL2CR"))
-        FlagWordMapping::applyTemplateQel2cr(m, *w);
-    else
-        return;
-    if (keys) {
-        m.setText(I::Channel1Key, a.text("EncryptionKey1"));
-        m.setText(I::Channel2Key, a.text("EncryptionKey2"));
-    }
-
-    for (int i = 0; i < ConfigModel::UserNumberCount; ++i) {
-        PhoneEntry e = m.phoneEntry(i);
-        const auto cr = a.integer("PnCR" + num(i));
-        if (!cr)
-            return;
-        e.CR = quint8(*cr);
-        m.setPhoneEntry(i, e);
-        const auto addCr = a.integer("PnAddCR" + num(i));
-        if (!addCr)
-            return;
-        e.AddCR = quint8(*addCr);
-        e.Number = a.text("PhoneNr" + num(i)).left(ConfigModel::MaxNumberLength);
-        m.setPhoneEntry(i, e);
-    }
-    panel.showUser(0);
-
-    if (const auto w = a.word("SMSPSTNCR"))
-        FlagWordMapping::applySmsPstn(m, *w, false);
-    else
-        return;
-
-    m.setText(I::AdditionalSms0, a.text("AdditionalSMS0"));
-    m.setText(I::AdditionalSms1, a.text("AdditionalSMS1"));
-
-    for (int p = 0; p < ConfigModel::PgmNumberCount; ++p) {
-        const auto cr = a.integer("PGMPnCR" + num(p));
-        if (!cr)
-            return;
-        PhoneEntry e;
-        e.CR = quint8(*cr);
-        e.Number = a.text("PGMPhonenumber" + num(p)).left(ConfigModel::MaxNumberLength);
-        m.setPhoneEntry(ConfigModel::UserNumberCount + p, e);
-    }
-
-    ModuleSettings::forEachLine([&](const ModuleSetting& row, int slot) {
-        if (row.group == SettingGroup::Names)
-            m.setName(NameList(row.address), slot, a.text(row.key + num(slot)));
-    });
-
-    for (int n = 0; n < ConfigModel::SmsPhraseCount; ++n)
-        m.setSmsPhrase(n, a.text("SMSPhrase" + num(n)));
-    m.setText(I::HelpText, a.text("Help_Text"));
-
-    m.setFlag(I::HeartbeatEventIdOn, a.boolean("HeartBeat_Event_ID_CB"));
-    m.setText(I::HeartbeatEventId, a.text("HeartBeat_Event_ID"));
-
-    WorkModeRules::apply(m, panel, workModeFromWord(a.text("WorkMode")));
-
-    for (int i = 0; i < ConfigModel::InputCount; ++i) {
-        InputRecord r = m.inputRecord(i);
-        const QByteArray n = num(i);
-        const auto cr = a.integer("InputSettingsCR" + n);
-        if (!cr)
-            return;
-        r.CR = quint8(*cr);
-        m.setInputRecord(i, r);
-        const auto violations = a.integer("Violations" + n);
-        if (!violations)
-            return;
-        r.Violations = quint8(*violations);
-        m.setInputRecord(i, r);
-        const auto sensivity = a.integer("Sensivity" + n);
-        if (!sensivity)
-            return;
-        r.Sensivity = quint8(*sensivity);
-        m.setInputRecord(i, r);
-        const auto interval = a.integer("NoSenseInterval" + n);
-        if (!interval)
-            return;
-        r.NoSenseInterval = quint16(*interval);
-        m.setInputRecord(i, r);
-        const auto cid = parseCid(a.text("CID" + n));
-        if (!cid) {
-            a.fail("CID" + n, a.text("CID" + n));
-            return;
+    std::set<const ModuleSetting*> applied;
+    for (const LoadStep& step : LoadOrder) {
+        std::vector<const ModuleSetting*> rows;
+        for (const char* key : step.keys) {
+            rows.push_back(settingNamed(key));
+            applied.insert(rows.back());
         }
-        r.CID = *cid;
-        r.SMSText = a.text("InputSMSPhrase" + n).left(ConfigModel::MaxSmsTextLength);
-        m.setInputRecord(i, r);
-        InputEditing::ShowInput(m, i);
-    }
-
-    for (int o = 0; o < ConfigModel::OutputCount; ++o) {
-        const auto cr = a.integer("OutputSettingsCR" + num(o));
-        if (!cr)
+        if (!applyStep(load, rows, &step))
             return;
-        const auto length = a.integer("ImpLength" + num(o));
-        if (!length)
-            return;
-        OutputEditing::storeOutputSetting(m, o, quint8(*cr), quint16(*length));
-        OutputEditing::ShowOutput(m, o);
     }
-
-    m.setFlag(I::SimPinOn, a.boolean("SIM_PIN_CB"));
-    m.setText(I::SimPin, a.text("SIM_PIN"));
-    m.setFlag(I::LimitedTroubleSms, a.boolean("Limited_Trouble_SMS"));
-
-    m.setReal(I::KissOff, ValueCodecs::parseKissOff(a.text("KISS_OFF")));
-
-    for (int z = 0;; ++z) {
-        const QByteArray key = "ZoneVoiceData" + num(z);
-        const QByteArray value = a.text(key);
-        if (value.isEmpty())
-            break;
-        const auto block = parseHexPairs(value);
-        if (!block) {
-            a.fail(key, value);
+    for (const ModuleSetting& row : ModuleSettings::all()) {
+        if (row.sent() && !applied.contains(&row) && !applyStep(load, {&row}, nullptr))
             return;
-        }
-        m.ApplyZoneVoiceBlock(*block);
     }
-
-    m.setFlag(I::AlarmEveryEvent, a.boolean("AS_every_event"));
-    if (const auto v = a.integer("AS_event_log"))
-        m.setNumber(I::AlarmEventLogPeriod, *v);
-    else
-        return;
-    if (const auto v = a.integer("AS_motion_detection"))
-        m.setNumber(I::AlarmMotionDetectionPeriod, *v);
-    else
-        return;
-    m.setFlag(I::AlarmReportUserNames, a.boolean("AS_report_user_names"));
-    m.setFlag(I::AlarmReportZoneNames, a.boolean("AS_report_zone_names"));
-    m.setFlag(I::AlarmSaveEventLog, a.boolean("AS_save_event_log"));
 }
 
 } // namespace
@@ -328,8 +181,8 @@ TemplateLoadResult TemplateFile::apply(const QList<QByteArray>& lines, ConfigMod
     // Without the window's panel the rules still run, on a panel of their own.
     UserFlagPanel ownPanel(&model);
     const ConfigModel::UpdateScope update(model, UpdateKind::TemplateLoad);
-    Applier applier(values, result);
-    applyAll(applier, model, panel ? *panel : ownPanel);
+    TemplateLoad load(values, result, model, panel ? *panel : ownPanel);
+    applyAll(load);
     // Also after a load that stopped at a bad value: what was applied must be a state a click could leave.
     ConfigRules::settle(model, panel ? *panel : ownPanel);
     return result;

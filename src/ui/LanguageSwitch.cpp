@@ -60,9 +60,10 @@ bool LanguageSwitch::start()
     const config::CidLoadResult cid = config::CidDescriptionFile::load(options.cidFile);
     if (!cid.ok()) {
         // Without the event table the inputs cannot be shown: the program ends after the message.
-        MessageDialog::show(&m_window,
-                            lang::GetWidePhrase(cid.fileMissing ? lang::phrase::CidFileMissing : lang::phrase::CidFileFaultyLine),
-                            MessageDialog::Error, MessageDialog::Ok);
+        MessageDialog::show(
+            &m_window,
+            lang::GetWidePhrase(cid.fileMissing ? lang::phrase::CidFileMissing : lang::phrase::CidFileFaultyLine),
+            MessageDialog::Error, MessageDialog::Ok);
         QTimer::singleShot(0, &m_window, &QWidget::close);
         return false;
     }
