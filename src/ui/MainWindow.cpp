@@ -264,7 +264,7 @@ void MainWindow::onWorkModePressed(int pressed)
     // The mode already selected is no change: nothing is asked and nothing reset.
     if (mode == m_model.number(config::ConfigItem::WorkMode))
         return;
-    const bool reading = m_controller->link() && m_controller->link()->ReadOutActive();
+    const bool reading = m_controller->link() && m_controller->link()->readOutActive();
     if (reading || m_modeChangeConfirmed) {
         m_controller->applyWorkMode(mode);
         return;
@@ -301,7 +301,7 @@ void MainWindow::applyOffered()
 QString MainWindow::summaryTitle() const
 {
     return config::SummaryTitle(
-        QString::fromLatin1(m_controller->link() ? m_controller->link()->ProductString() : QByteArray()));
+        QString::fromLatin1(m_controller->link() ? m_controller->link()->productString() : QByteArray()));
 }
 
 void MainWindow::printSummary()
@@ -339,10 +339,10 @@ bool MainWindow::exportSummaryPdfTo(const QString& path)
 {
     auto* page = static_cast<SummaryPage*>(m_wizard->page(SummaryPageIndex));
     config::SummaryModule module;
-    if (const TQEL2* link = m_controller->link(); link && link->Connected()) {
-        module.product = QString::fromLatin1(link->ProductString());
-        module.serial = QString::fromLatin1(link->SerialString());
-        module.firmwareVersion = link->FirmwareVersion();
+    if (const TQEL2* link = m_controller->link(); link && link->isConnected()) {
+        module.product = QString::fromLatin1(link->productString());
+        module.serial = QString::fromLatin1(link->serialString());
+        module.firmwareVersion = link->firmwareVersion();
     }
     module.date = QDate::currentDate();
     QString why;
@@ -461,7 +461,7 @@ void MainWindow::onConnected()
 
 void MainWindow::refreshStatusLights()
 {
-    m_monitoringLed->setLit(m_controller->link() && m_controller->link()->Monitoring());
+    m_monitoringLed->setLit(m_controller->link() && m_controller->link()->isMonitoring());
 }
 
 // --- LoaderUi ---
@@ -516,7 +516,7 @@ bool MainWindow::askYesNo(int, const QString& text)
 void MainWindow::applyLockState(bool locked, bool wrongPassword)
 {
     m_locked = locked;
-    const bool connected = m_controller->link() && m_controller->link()->Connected();
+    const bool connected = m_controller->link() && m_controller->link()->isConnected();
     m_mainScreen->loadTemplateButton()->setVisible(connected && !locked);
     m_mainScreen->factoryDefaultButton()->setVisible(connected && !locked);
     m_wizard->setSaveTemplateUnavailable(locked);
@@ -591,7 +591,7 @@ bool MainWindow::startLanguage()
 
     QComboBox* list = m_mainScreen->languageList();
     list->clear();
-    if (!m_controller->link() || !m_controller->link()->Connected())
+    if (!m_controller->link() || !m_controller->link()->isConnected())
         m_moduleLabel->setText(lang::GetWidePhrase(lang::phrase::NoModule));
     for (const lang::tkalba& language : languages.table())
         list->addItem(lang::ConvertToUnicode(language.Name, lang::CharsetToCodePage(language.Charset)));
