@@ -43,7 +43,8 @@ int ReadoutCommand::run(const QCommandLineParser& parsed, const QStringList& arg
     clock.start();
     link.startReadOut();
     // The watchdog decides when a walk has failed; a little more than its longest time bounds the wait.
-    const int bound = link.watchdogInterval() + link.firstAnswerInterval() * qel::TQEL2::FirstAnswerTicks + 2000;
+    const int bound =
+        link.watchdogInterval() + link.firstAnswerInterval() * qel::ReadOutWalker::FirstAnswerTicks + 2000;
     DeviceSession::waitUntil([&] { return !link.readOutActive() || link.readOutFailed() || !link.isConnected(); },
                              bound);
     const double seconds = clock.nsecsElapsed() / 1e9;

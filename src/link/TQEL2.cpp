@@ -1,16 +1,17 @@
 #include "TQEL2.h"
 
+#include "LinkLogging.h"
 #include "ModuleRequests.h"
 #include "ResponseDecoder.h"
 #include "SendQueue.h"
 #include "protocol/Commands.h"
 #include "protocol/FirmwareVersion.h"
 #include "protocol/HidFraming.h"
-#include "protocol/ReadOutWalk.h"
 
 #include <QLoggingCategory>
 #include <QMetaMethod>
 #include <QTime>
+#include <QTimer>
 #include <exception>
 
 namespace qel {
@@ -159,6 +160,7 @@ quint8 byteAt(const QByteArray& body, int i)
 
 TQEL2::TQEL2(HidBus* bus, QObject* parent)
     : QObject(parent), m_bus(bus), m_queue(new SendQueue([this](const QByteArray& body) { writeBody(body); }, this)),
+      m_readOut([this](const QByteArray& body) { sendReport(body); }),
       m_firmwareVersion(protocol::DefaultFirmwareVersion)
 {
     if (!m_bus->parent())
@@ -166,13 +168,6 @@ TQEL2::TQEL2(HidBus* bus, QObject* parent)
     connect(m_bus, &HidBus::deviceArrived, this, &TQEL2::onDeviceChange);
     connect(m_bus, &HidBus::deviceRemoved, this, &TQEL2::onDeviceRemoved);
     connect(m_bus, &HidBus::inputReport, this, &TQEL2::onInputReport);
-
-    m_watchdog.setSingleShot(true);
-    m_watchdog.setInterval(DefaultWatchdogMs);
-    connect(&m_watchdog, &QTimer::timeout, this, &TQEL2::onWatchdogTick);
-    m_firstAnswer.setSingleShot(true);
-    m_firstAnswer.setInterval(DefaultFirstAnswerMs);
-    connect(&m_firstAnswer, &QTimer::timeout, this, &TQEL2::onFirstAnswerTick);
 
     // A module already present is taken once the event loop runs, after the owner has bound its events.
     QTimer::singleShot(0, this, &TQEL2::onDeviceChange);
@@ -309,11 +304,10 @@ void TQEL2::decodeResponse(const QByteArray& body)
     const EventBinding* binding = eventBinding(r->code);
     if (!binding || !isSignalConnected(binding->signal()))
         return; // not bound: no event and no acknowledgement
-    if (r->code == protocol::FirstReadCode)
-        m_firstAnswer.stop();
+    m_readOut.answerArrived(r->code);
     binding->raise(*this, *r);
     emit answerDecoded(*r);
-    acknowledge(r->code, r->ackFirst, r->ackSecond);
+    m_readOut.acknowledge({r->code, r->ackFirst, r->ackSecond}, m_firmwareVersion);
 }
 
 void TQEL2::decodeMonitoring(const QByteArray& body)
@@ -423,55 +417,7 @@ void TQEL2::sendCurrentHour()
 
 void TQEL2::startReadOut()
 {
-    m_readOutFailed = false;
-    m_readOutActive = true;
-    m_watchdog.start();
-    m_firstAnswerTicks = 0;
-    m_firstAnswer.start();
-    const protocol::WalkItem first = protocol::firstWalkItem();
-    sendReport(ModuleRequests::RequestItem(first.code, first.first, first.second));
-}
-
-void TQEL2::walkRequest(quint8 code, quint8 firstIndex, quint8 secondIndex)
-{
-    m_watchdog.start();
-    sendReport(ModuleRequests::RequestItem(code, firstIndex, secondIndex));
-}
-
-void TQEL2::acknowledge(quint8 code, quint8 firstIndex, quint8 secondIndex)
-{
-    if (!protocol::readItem(code) || !m_readOutActive)
-        return;
-    const std::optional<protocol::WalkItem> next =
-        protocol::nextWalkItem({code, firstIndex, secondIndex}, m_firmwareVersion);
-    if (next) {
-        walkRequest(next->code, next->first, next->second);
-        return;
-    }
-    m_readOutActive = false;
-    m_readOutFailed = false;
-    // The walk is over: its watchdog must not flag the finished read-out as failed later, nor may a
-    // first-answer tick still to come (the first request answered as another item) restart it.
-    m_watchdog.stop();
-    m_firstAnswer.stop();
-    m_firstAnswerTicks = 0;
-    sendReport(ModuleRequests::EndExchange(true));
-}
-
-void TQEL2::onFirstAnswerTick()
-{
-    ++m_firstAnswerTicks;
-    m_watchdog.start();
-    if (m_firstAnswerTicks >= FirstAnswerTicks)
-        m_firstAnswerTicks = 0;
-    else
-        m_firstAnswer.start();
-}
-
-void TQEL2::onWatchdogTick()
-{
-    m_readOutFailed = true;
-    qCWarning(lcLink) << "read-out: no answer within" << m_watchdog.interval() << "ms";
+    m_readOut.start();
 }
 
 } // namespace qel

@@ -1,6 +1,7 @@
 #pragma once
 // The module link: owns the HID connection to one module, frames, paces and flow-controls every output
-// report, turns input reports into status flags and typed events, and runs the read-out walk.
+// report, turns input reports into status flags and typed events, and runs the read-out walk
+// (ReadOutWalker).
 //
 // Events are Qt signals named as the module's events. An answer whose event has no connection ("not
 // bound") raises nothing and is not acknowledged, so a walk stops at that item and its watchdog expires;
@@ -18,13 +19,13 @@
 // Everything runs on the thread that owns the link (the GUI thread); HID buses post their reports there.
 
 #include "HidBus.h"
+#include "ReadOutWalker.h"
 #include "ResponseDecoder.h"
 #include "SendStep.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QObject>
-#include <QTimer>
 #include <optional>
 
 namespace qel {
@@ -35,10 +36,6 @@ class TQEL2 : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int DefaultWatchdogMs = 6000;
-    static constexpr int DefaultFirstAnswerMs = 4000;
-    static constexpr int FirstAnswerTicks = 4;
-
     // The link takes ownership of the bus (it becomes the bus's parent). The first look for a module
     // runs once the event loop does.
     explicit TQEL2(HidBus* bus, QObject* parent = nullptr);
@@ -56,8 +53,8 @@ public:
     QByteArray productString() const { return m_productString; }
     QByteArray serialString() const { return m_serialString; }
     int firmwareVersion() const { return m_firmwareVersion; }
-    bool readOutActive() const { return m_readOutActive; }
-    bool readOutFailed() const { return m_readOutFailed; }
+    bool readOutActive() const { return m_readOut.isActive(); }
+    bool readOutFailed() const { return m_readOut.hasFailed(); }
     // From closing on every send is dropped, and everything still waiting is dropped too.
     void setClosing(bool closing = true);
 
@@ -77,7 +74,7 @@ public:
     // Tells the module the local clock's current hour.
     void sendCurrentHour();
 
-    // The read-out walk.
+    // The read-out walk; ReadOutWalker has the rules.
     void startReadOut();
 
     // The monitoring part of one input report body (status byte first); called for every input report
@@ -89,10 +86,10 @@ public:
 
     // Timer intervals (tests shorten them).
     void setPacingInterval(int ms);
-    void setWatchdogInterval(int ms) { m_watchdog.setInterval(ms); }
-    int watchdogInterval() const { return m_watchdog.interval(); }
-    void setFirstAnswerInterval(int ms) { m_firstAnswer.setInterval(ms); }
-    int firstAnswerInterval() const { return m_firstAnswer.interval(); }
+    void setWatchdogInterval(int ms) { m_readOut.setWatchdogInterval(ms); }
+    int watchdogInterval() const { return m_readOut.watchdogInterval(); }
+    void setFirstAnswerInterval(int ms) { m_readOut.setFirstAnswerInterval(ms); }
+    int firstAnswerInterval() const { return m_readOut.firstAnswerInterval(); }
 
 signals:
     void OnConnect();
@@ -150,14 +147,11 @@ private:
     void takeModule();
     void dropModule();
     void writeBody(const QByteArray& body);
-    void walkRequest(quint8 code, quint8 firstIndex, quint8 secondIndex);
-    void acknowledge(quint8 code, quint8 firstIndex, quint8 secondIndex);
     template <typename F> void guarded(const char* what, F&& f);
-    void onFirstAnswerTick();
-    void onWatchdogTick();
 
     HidBus* m_bus;
     SendQueue* m_queue;
+    ReadOutWalker m_readOut;
     std::optional<HidDeviceInfo> m_device;
 
     bool m_connected = false;
@@ -172,12 +166,6 @@ private:
     QByteArray m_productString;
     QByteArray m_serialString;
     int m_firmwareVersion = 0;
-
-    QTimer m_watchdog;
-    QTimer m_firstAnswer;
-    int m_firstAnswerTicks = 0;
-    bool m_readOutActive = false;
-    bool m_readOutFailed = false;
 };
 
 } // namespace qel

@@ -130,7 +130,8 @@ bool HeadlessSession::waitForReadOut(int completedBefore, int failedBefore, int 
     };
     // The link fails a walk whose first answer does not come within its first-answer ticks and watchdog,
     // and then one whose next answer does not come within the watchdog.
-    StallClock clock(link->firstAnswerInterval() * TQEL2::FirstAnswerTicks + link->watchdogInterval() + StallMarginMs,
+    StallClock clock(link->firstAnswerInterval() * ReadOutWalker::FirstAnswerTicks + link->watchdogInterval() +
+                         StallMarginMs,
                      link->watchdogInterval() + StallMarginMs);
     bool stalled = false;
     spin(

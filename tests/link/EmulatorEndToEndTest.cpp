@@ -140,7 +140,7 @@ TEST(EmulatorEndToEnd, PasswordIsDemandedUntilTheRightOneIsGiven)
 
     rig.link.sendUsbPassword("1234");
     ASSERT_TRUE(spinUntil([&] { return !rig.link.passwordRequired(); }, 2000));
-    rig.link.setWatchdogInterval(TQEL2::DefaultWatchdogMs);
+    rig.link.setWatchdogInterval(qel::ReadOutWalker::DefaultWatchdogMs);
     rig.link.startReadOut();
     ASSERT_TRUE(rig.walkEnded());
     EXPECT_FALSE(rig.link.readOutFailed());
