@@ -27,6 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         QObject::connect(l, &qel::TQEL2::OnUsart, [](const QByteArray& text, bool) { (void)text.size(); });
         return l;
     }();
-    link->DecodeMonitoring(fuzzBytes(data, size));
+    link->decodeMonitoring(fuzzBytes(data, size));
     return 0;
 }

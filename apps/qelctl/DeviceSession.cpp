@@ -36,7 +36,7 @@ DeviceSession::~DeviceSession()
 {
     // Whatever a command queued last (the 0x41 that ends an exchange) still goes out on every way out;
     // the commands wait here themselves first where a failure is theirs to report.
-    if (m_link->Connected())
+    if (m_link->isConnected())
         qel::loader::DrainSendQueue(*m_link, nullptr);
     m_link->setClosing(true);
     m_link.reset(); // the bus (owned by the link) lets go of the emulator before it stops
@@ -69,7 +69,7 @@ bool DeviceSession::open(QString* error)
     bool left = false;
     QObject guard;
     QObject::connect(m_link.get(), &qel::TQEL2::OnDisconnect, &guard, [&left] { left = true; });
-    if (!waitUntil([this, &left] { return m_link->Connected() || left; }, m_options.connectTimeoutMs)) {
+    if (!waitUntil([this, &left] { return m_link->isConnected() || left; }, m_options.connectTimeoutMs)) {
         if (error) {
             *error = m_options.socketPath.isEmpty() && m_options.emulate.isEmpty()
                          ? QStringLiteral("no module found on USB (vendor 6B72, product 4756) within %1 ms")
@@ -80,7 +80,7 @@ bool DeviceSession::open(QString* error)
     }
     if (!left)
         pump(StatusSettleMs);
-    if (left || !m_link->Connected()) {
+    if (left || !m_link->isConnected()) {
         if (error)
             *error = QStringLiteral("the module went away right after connecting");
         return false;
@@ -90,20 +90,20 @@ bool DeviceSession::open(QString* error)
 
 bool DeviceSession::givePassword(QString* error)
 {
-    if (!m_link->PasswordRequired())
+    if (!m_link->passwordRequired())
         return true;
     if (!m_options.password) {
         if (error)
             *error = QStringLiteral("the module demands its USB password: give it with --password");
         return false;
     }
-    m_link->SendUSBPassword(*m_options.password);
+    m_link->sendUsbPassword(*m_options.password);
     const bool taken =
-        waitUntil([this] { return !m_link->PasswordRequired() || !m_link->Connected(); }, PasswordAnswerMs);
-    if (!taken || !m_link->Connected()) {
+        waitUntil([this] { return !m_link->passwordRequired() || !m_link->isConnected(); }, PasswordAnswerMs);
+    if (!taken || !m_link->isConnected()) {
         if (error)
-            *error = m_link->Connected() ? QStringLiteral("the module refused the USB password")
-                                         : QStringLiteral("the module went away while taking the password");
+            *error = m_link->isConnected() ? QStringLiteral("the module refused the USB password")
+                                           : QStringLiteral("the module went away while taking the password");
         return false;
     }
     return true;

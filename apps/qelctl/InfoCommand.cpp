@@ -32,19 +32,19 @@ int InfoCommand::run(const QCommandLineParser& parsed, const QStringList& argume
     }
     qel::TQEL2& link = session.link();
     if (parsed.isSet(jsonOption())) {
-        const QJsonObject document{{QStringLiteral("product"), qel::ResponseDecoder::readable(link.ProductString())},
-                                   {QStringLiteral("serial"), qel::ResponseDecoder::readable(link.SerialString())},
-                                   {QStringLiteral("firmware"), link.FirmwareVersion()},
-                                   {QStringLiteral("passwordRequired"), link.PasswordRequired()},
-                                   {QStringLiteral("settingsLocked"), link.SettingsLocked()}};
+        const QJsonObject document{{QStringLiteral("product"), qel::ResponseDecoder::readable(link.productString())},
+                                   {QStringLiteral("serial"), qel::ResponseDecoder::readable(link.serialString())},
+                                   {QStringLiteral("firmware"), link.firmwareVersion()},
+                                   {QStringLiteral("passwordRequired"), link.passwordRequired()},
+                                   {QStringLiteral("settingsLocked"), link.settingsLocked()}};
         out << QJsonDocument(document).toJson(QJsonDocument::Indented);
         return Success;
     }
-    out << "product:  " << qel::ResponseDecoder::readable(link.ProductString()) << "\n"
-        << "serial:   " << qel::ResponseDecoder::readable(link.SerialString()) << "\n"
-        << "firmware: " << link.FirmwareVersion() << "\n"
-        << "password: " << (link.PasswordRequired() ? "required" : "not required") << "\n"
-        << "settings: " << (link.SettingsLocked() ? "locked" : "not locked") << "\n";
+    out << "product:  " << qel::ResponseDecoder::readable(link.productString()) << "\n"
+        << "serial:   " << qel::ResponseDecoder::readable(link.serialString()) << "\n"
+        << "firmware: " << link.firmwareVersion() << "\n"
+        << "password: " << (link.passwordRequired() ? "required" : "not required") << "\n"
+        << "settings: " << (link.settingsLocked() ? "locked" : "not locked") << "\n";
     return Success;
 }
 

@@ -133,8 +133,8 @@ int ProvisionCommand::run(const QCommandLineParser& options, const QStringList& 
         out << "waiting for module " << done + 1 << (count ? QStringLiteral(" of %1").arg(count) : QString())
             << "...\n";
         out.flush();
-        while (!session.link().Connected() && interrupts.count() == 0)
-            DeviceSession::waitUntil([&] { return session.link().Connected() || interrupts.count() > 0; }, LookMs);
+        while (!session.link().isConnected() && interrupts.count() == 0)
+            DeviceSession::waitUntil([&] { return session.link().isConnected() || interrupts.count() > 0; }, LookMs);
         if (interrupts.count() > 0)
             break;
         QString error;
@@ -143,9 +143,9 @@ int ProvisionCommand::run(const QCommandLineParser& options, const QStringList& 
         } else {
             qel::TQEL2& link = session.link();
             record = {};
-            record.product = QString::fromLatin1(link.ProductString());
-            record.serial = QString::fromLatin1(link.SerialString());
-            record.firmware = link.FirmwareVersion();
+            record.product = QString::fromLatin1(link.productString());
+            record.serial = QString::fromLatin1(link.serialString());
+            record.firmware = link.firmwareVersion();
             record.templateSha256 = sha256;
             if (terminal) {
                 err << "\rmodule " << done + 1 << (count ? QStringLiteral(" of %1").arg(count) : QString()) << ": "
@@ -175,15 +175,15 @@ int ProvisionCommand::run(const QCommandLineParser& options, const QStringList& 
         }
         ++done;
         job.reset();
-        if (!session.link().Connected())
+        if (!session.link().isConnected())
             continue;
         out << "unplug the module\n";
         out.flush();
         if (hooks().unplug)
             hooks().unplug();
         // After the last module nothing waits for its removal; an interrupt while waiting ends here.
-        while ((count == 0 || done < count) && session.link().Connected() && interrupts.count() == 0)
-            DeviceSession::waitUntil([&] { return !session.link().Connected() || interrupts.count() > 0; }, LookMs);
+        while ((count == 0 || done < count) && session.link().isConnected() && interrupts.count() == 0)
+            DeviceSession::waitUntil([&] { return !session.link().isConnected() || interrupts.count() > 0; }, LookMs);
     }
     out << "provisioned " << done << " modules\n";
     out.flush();

@@ -192,10 +192,10 @@ QString ReadingCommand::printableValue(Job& job, const QByteArray& key, const QB
 QJsonObject ReadingCommand::moduleJson(Job& job)
 {
     qel::TQEL2& link = job.session->link();
-    return {{QStringLiteral("product"), QString::fromLatin1(link.ProductString())},
-            {QStringLiteral("serial"), QString::fromLatin1(link.SerialString())},
-            {QStringLiteral("firmware"), link.FirmwareVersion()},
-            {QStringLiteral("settingsLocked"), link.SettingsLocked()}};
+    return {{QStringLiteral("product"), QString::fromLatin1(link.productString())},
+            {QStringLiteral("serial"), QString::fromLatin1(link.serialString())},
+            {QStringLiteral("firmware"), link.firmwareVersion()},
+            {QStringLiteral("settingsLocked"), link.settingsLocked()}};
 }
 
 void ReadingCommand::writeJson(QTextStream& out, const QJsonObject& document)

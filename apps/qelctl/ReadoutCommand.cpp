@@ -41,15 +41,17 @@ int ReadoutCommand::run(const QCommandLineParser& parsed, const QStringList& arg
 
     QElapsedTimer clock;
     clock.start();
-    link.StartReadOut();
+    link.startReadOut();
     // The watchdog decides when a walk has failed; a little more than its longest time bounds the wait.
-    const int bound = link.watchdogInterval() + link.firstAnswerInterval() * qel::TQEL2::FirstAnswerTicks + 2000;
-    DeviceSession::waitUntil([&] { return !link.ReadOutActive() || link.ReadOutFailed() || !link.Connected(); }, bound);
+    const int bound =
+        link.watchdogInterval() + link.firstAnswerInterval() * qel::ReadOutWalker::FirstAnswerTicks + 2000;
+    DeviceSession::waitUntil([&] { return !link.readOutActive() || link.readOutFailed() || !link.isConnected(); },
+                             bound);
     const double seconds = clock.nsecsElapsed() / 1e9;
     out.flush();
-    if (link.ReadOutActive() || !link.Connected()) {
+    if (link.readOutActive() || !link.isConnected()) {
         err << "qelctl readout: the read-out failed after " << items << " items"
-            << (link.Connected() ? " (the module stopped answering)" : " (the module went away)") << "\n";
+            << (link.isConnected() ? " (the module stopped answering)" : " (the module went away)") << "\n";
         return DeviceOrFileError;
     }
     if (!qel::loader::DrainSendQueue(link, &error)) {

@@ -31,7 +31,7 @@ int main(int argc, char* argv[])
     int items = 0;
     QObject::connect(&link, &qel::TQEL2::answerDecoded, &sink, [&] { ++items; });
 
-    if (!bench::runUntil([&] { return link.Connected(); }, 5000)) {
+    if (!bench::runUntil([&] { return link.isConnected(); }, 5000)) {
         std::fprintf(stderr, "bench_readout: the emulated module did not connect\n");
         return 2;
     }
@@ -43,9 +43,9 @@ int main(int argc, char* argv[])
         items = 0;
         QElapsedTimer clock;
         clock.start();
-        link.StartReadOut();
-        if (!bench::runUntil([&] { return !link.ReadOutActive() || link.ReadOutFailed(); }, 30000) ||
-            link.ReadOutFailed()) {
+        link.startReadOut();
+        if (!bench::runUntil([&] { return !link.readOutActive() || link.readOutFailed(); }, 30000) ||
+            link.readOutFailed()) {
             std::fprintf(stderr, "bench_readout: read-out %d failed after %d items\n", run + 1, items);
             return 2;
         }

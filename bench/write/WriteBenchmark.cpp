@@ -129,7 +129,7 @@ int main(int argc, char* argv[])
         // The same list the controller builds, on a copy of the model, for the floor.
         {
             qel::config::ConfigModel copy;
-            copy.context().setFirmwareVersion(link->FirmwareVersion());
+            copy.context().setFirmwareVersion(link->firmwareVersion());
             fill(copy);
             qel::config::UserFlagPanel panel(&copy);
             panel.showUser(0);

@@ -29,7 +29,6 @@ public:
     // socket is there. A peer makes its socket when it starts listening.
     static std::optional<QString> pathProblem(const QString& path);
     QString path() const { return m_path; }
-    bool isConnectedToPeer() const;
 
     QList<HidDeviceInfo> devices() const override;
     bool takeDevice(const QString& id) override;
@@ -40,6 +39,7 @@ public:
     void setRetryInterval(int ms) { m_retry.setInterval(ms); }
 
 private:
+    bool isConnectedToPeer() const;
     void connectToPeer();
     void readMessages();
     void connectionEnded();

@@ -26,7 +26,6 @@ public:
     explicit SendQueue(Writer writer, QObject* parent = nullptr);
 
     void setPacingInterval(int ms) { m_pacingMs = qMax(0, ms); }
-    int pacingInterval() const { return m_pacingMs; }
 
     void enqueue(SendStep step);
 

@@ -1,16 +1,17 @@
 #include "TQEL2.h"
 
+#include "LinkLogging.h"
 #include "ModuleRequests.h"
 #include "ResponseDecoder.h"
 #include "SendQueue.h"
 #include "protocol/Commands.h"
 #include "protocol/FirmwareVersion.h"
 #include "protocol/HidFraming.h"
-#include "protocol/ReadOutWalk.h"
 
 #include <QLoggingCategory>
 #include <QMetaMethod>
 #include <QTime>
+#include <QTimer>
 #include <exception>
 
 namespace qel {
@@ -159,6 +160,7 @@ quint8 byteAt(const QByteArray& body, int i)
 
 TQEL2::TQEL2(HidBus* bus, QObject* parent)
     : QObject(parent), m_bus(bus), m_queue(new SendQueue([this](const QByteArray& body) { writeBody(body); }, this)),
+      m_readOut([this](const QByteArray& body) { sendReport(body); }),
       m_firmwareVersion(protocol::DefaultFirmwareVersion)
 {
     if (!m_bus->parent())
@@ -166,13 +168,6 @@ TQEL2::TQEL2(HidBus* bus, QObject* parent)
     connect(m_bus, &HidBus::deviceArrived, this, &TQEL2::onDeviceChange);
     connect(m_bus, &HidBus::deviceRemoved, this, &TQEL2::onDeviceRemoved);
     connect(m_bus, &HidBus::inputReport, this, &TQEL2::onInputReport);
-
-    m_watchdog.setSingleShot(true);
-    m_watchdog.setInterval(DefaultWatchdogMs);
-    connect(&m_watchdog, &QTimer::timeout, this, &TQEL2::onWatchdogTick);
-    m_firstAnswer.setSingleShot(true);
-    m_firstAnswer.setInterval(DefaultFirstAnswerMs);
-    connect(&m_firstAnswer, &QTimer::timeout, this, &TQEL2::onFirstAnswerTick);
 
     // A module already present is taken once the event loop runs, after the owner has bound its events.
     QTimer::singleShot(0, this, &TQEL2::onDeviceChange);
@@ -185,7 +180,7 @@ TQEL2::~TQEL2()
         m_bus->releaseDevice();
 }
 
-bool TQEL2::Busy() const
+bool TQEL2::isBusy() const
 {
     return m_queue->busy();
 }
@@ -222,7 +217,7 @@ void TQEL2::onDeviceChange()
         if (!m_bus->takeDevice(d.id))
             continue;
         m_device = d;
-        guarded("connect", [this] { DoConnect(); });
+        guarded("connect", [this] { takeModule(); });
         return;
     }
 }
@@ -232,7 +227,7 @@ void TQEL2::onDeviceRemoved(const HidDeviceInfo& device)
     if (!m_device || device.id != m_device->id || device.vendorId != protocol::VendorId ||
         device.productId != protocol::ProductId)
         return;
-    guarded("disconnect", [this] { DoDisconnect(); });
+    guarded("disconnect", [this] { dropModule(); });
     m_device.reset();
     m_bus->releaseDevice();
     // Pauses and actions of a sequence still run; its reports are gone.
@@ -241,18 +236,18 @@ void TQEL2::onDeviceRemoved(const HidDeviceInfo& device)
     onDeviceChange();
 }
 
-void TQEL2::DoConnect()
+void TQEL2::takeModule()
 {
     m_connected = true;
     m_skipFirstResponse = true;
     // USB strings are Unicode; the module's strings are plain ASCII, other characters become '?'.
     m_serialString = m_device->serialString.toLatin1();
     m_productString = m_device->productString.toLatin1();
-    m_firmwareVersion = ParseFirmwareVersion(m_productString);
+    m_firmwareVersion = protocol::ParseFirmwareVersion(m_productString);
     emit OnConnect();
 }
 
-void TQEL2::DoDisconnect()
+void TQEL2::dropModule()
 {
     m_connected = false;
     m_monitoring = false;
@@ -284,12 +279,12 @@ void TQEL2::onInputReport(const QByteArray& report)
 
     try {
         if (m_monitoring)
-            DecodeMonitoring(body);
+            decodeMonitoring(body);
         const int seq = status & protocol::Status::SequenceMask;
         if (seq != m_lastResponseSeq) {
             m_lastResponseSeq = seq;
             if (!m_skipFirstResponse)
-                DecodeResponse(body);
+                decodeResponse(body);
         }
     } catch (const std::exception& e) {
         qCWarning(lcLink) << "input report dropped:" << e.what();
@@ -301,7 +296,7 @@ void TQEL2::onInputReport(const QByteArray& report)
     m_queue->drain();
 }
 
-void TQEL2::DecodeResponse(const QByteArray& body)
+void TQEL2::decodeResponse(const QByteArray& body)
 {
     const std::optional<DecodedResponse> r = ResponseDecoder::decode(body);
     if (!r)
@@ -309,14 +304,13 @@ void TQEL2::DecodeResponse(const QByteArray& body)
     const EventBinding* binding = eventBinding(r->code);
     if (!binding || !isSignalConnected(binding->signal()))
         return; // not bound: no event and no acknowledgement
-    if (r->code == protocol::FirstReadCode)
-        m_firstAnswer.stop();
+    m_readOut.answerArrived(r->code);
     binding->raise(*this, *r);
     emit answerDecoded(*r);
-    Acknowledge(r->code, r->ackFirst, r->ackSecond);
+    m_readOut.acknowledge({r->code, r->ackFirst, r->ackSecond}, m_firmwareVersion);
 }
 
-void TQEL2::DecodeMonitoring(const QByteArray& body)
+void TQEL2::decodeMonitoring(const QByteArray& body)
 {
     using namespace protocol::Monitor;
     if (isSignalConnected(QMetaMethod::fromSignal(&TQEL2::OnState))) {
@@ -337,11 +331,6 @@ void TQEL2::DecodeMonitoring(const QByteArray& body)
     emit OnUsart(body.mid(Text, n), !(flags & TextIncoming));
 }
 
-int TQEL2::ParseFirmwareVersion(const QByteArray& text)
-{
-    return protocol::ParseFirmwareVersion(text);
-}
-
 QMetaMethod TQEL2::answerSignal(quint8 code)
 {
     const EventBinding* binding = eventBinding(code);
@@ -350,45 +339,45 @@ QMetaMethod TQEL2::answerSignal(quint8 code)
 
 // --- sending ---
 
-void TQEL2::SendReport(const QByteArray& body)
+void TQEL2::sendReport(const QByteArray& body)
 {
     if (!m_connected || m_closing)
         return;
     m_queue->enqueue(SendStep::report(body));
 }
 
-void TQEL2::SendPause(int ms)
+void TQEL2::sendPause(int ms)
 {
     if (m_closing)
         return;
     m_queue->enqueue(SendStep::pause(ms));
 }
 
-void TQEL2::SendAction(std::function<void()> action, const QString& name)
+void TQEL2::sendAction(std::function<void()> action, const QString& name)
 {
     if (m_closing)
         return;
     m_queue->enqueue(SendStep::call(std::move(action), name));
 }
 
-void TQEL2::SendSteps(const QList<SendStep>& steps)
+void TQEL2::sendSteps(const QList<SendStep>& steps)
 {
     for (const SendStep& step : steps) {
         switch (step.kind) {
         case SendStep::Kind::Report:
-            SendReport(step.body);
+            sendReport(step.body);
             break;
         case SendStep::Kind::Pause:
-            SendPause(step.pauseMs);
+            sendPause(step.pauseMs);
             break;
         case SendStep::Kind::Action:
-            SendAction(step.action, step.name);
+            sendAction(step.action, step.name);
             break;
         }
     }
 }
 
-qsizetype TQEL2::PendingSends() const
+qsizetype TQEL2::pendingSends() const
 {
     return m_queue->pending();
 }
@@ -402,247 +391,33 @@ void TQEL2::writeBody(const QByteArray& body)
     m_bus->writeReport(report);
 }
 
-bool TQEL2::sendBuilt(const QByteArray& body, const QString& error, QString* errorOut)
-{
-    if (body.isEmpty()) {
-        qCWarning(lcLink) << "request not sent:" << error;
-        if (errorOut)
-            *errorOut = error;
-        return false;
-    }
-    SendReport(body);
-    return true;
-}
-
 void TQEL2::setPacingInterval(int ms)
 {
     m_queue->setPacingInterval(ms);
 }
 
-int TQEL2::pacingInterval() const
+// --- exchange commands ---
+
+void TQEL2::sendUsbPassword(const QByteArray& text)
 {
-    return m_queue->pacingInterval();
+    sendReport(ModuleRequests::SendUSBPassword(text));
 }
 
-// --- commands ---
-
-void TQEL2::SetConnectionString(const QByteArray& text)
+void TQEL2::readUsbPassword()
 {
-    SendReport(ModuleRequests::SetConnectionString(text));
-}
-void TQEL2::SetAPN(const QByteArray& text)
-{
-    SendReport(ModuleRequests::SetAPN(text));
-}
-void TQEL2::SetUserName(const QByteArray& text)
-{
-    SendReport(ModuleRequests::SetUserName(text));
-}
-void TQEL2::SetPassword(const QByteArray& text)
-{
-    SendReport(ModuleRequests::SetPassword(text));
-}
-void TQEL2::SetTCPCR(quint32 value)
-{
-    SendReport(ModuleRequests::SetTCPCR(value));
-}
-void TQEL2::SetConnectionString2(const QByteArray& text)
-{
-    SendReport(ModuleRequests::SetConnectionString2(text));
-}
-void TQEL2::SetUSBPassword(const QByteArray& text)
-{
-    SendReport(ModuleRequests::SetUSBPassword(text));
-}
-void TQEL2::SetReserveAccount(quint8 idx, const QByteArray& text)
-{
-    SendReport(ModuleRequests::SetReserveAccount(idx, text));
-}
-void TQEL2::SetQELOwnerName(const QByteArray& text)
-{
-    SendReport(ModuleRequests::SetQELOwnerName(text));
-}
-void TQEL2::SetQEL2CR(quint32 value)
-{
-    SendReport(ModuleRequests::SetQEL2CR(value));
-}
-void TQEL2::SetPhoneNumber(quint8 idx, quint8 CR, const QByteArray& number)
-{
-    SendReport(ModuleRequests::SetPhoneNumber(idx, CR, number));
-}
-void TQEL2::SetSMSPSTNCR(quint32 value)
-{
-    SendReport(ModuleRequests::SetSMSPSTNCR(value));
-}
-void TQEL2::SetSMSPhrase(quint8 idx, const QByteArray& text)
-{
-    SendReport(ModuleRequests::SetSMSPhrase(idx, text));
-}
-void TQEL2::SetHelpText(quint8 idx, const QByteArray& text)
-{
-    SendReport(ModuleRequests::SetHelpText(idx, text));
+    sendReport(ModuleRequests::ReadUSBPassword());
 }
 
-bool TQEL2::SetInputSetting(quint8 idx, quint8 CR, quint8 Violations, quint8 Sensivity, quint16 NoSenseInterval,
-                            const QByteArray& CID, QString* error)
+void TQEL2::sendCurrentHour()
 {
-    QString why;
-    return sendBuilt(ModuleRequests::SetInputSetting(idx, CR, Violations, Sensivity, NoSenseInterval, CID, &why), why,
-                     error);
-}
-
-void TQEL2::SetItemName(quint8 FDNr, quint8 idx, const QByteArray& name)
-{
-    SendReport(ModuleRequests::SetItemName(FDNr, idx, name));
-}
-void TQEL2::SetPGMPhoneNumber(quint8 idx, quint8 CR, const QByteArray& number)
-{
-    SendReport(ModuleRequests::SetPGMPhoneNumber(idx, CR, number));
-}
-void TQEL2::SetOutputSetting(quint8 idx, quint8 CR, quint16 ImpLength)
-{
-    SendReport(ModuleRequests::SetOutputSetting(idx, CR, ImpLength));
-}
-void TQEL2::SetInputSMSText(quint8 idx, const QByteArray& text)
-{
-    SendReport(ModuleRequests::SetInputSMSText(idx, text));
-}
-
-bool TQEL2::SetAccessPIN(const QByteArray& digits, QString* error)
-{
-    QString why;
-    return sendBuilt(ModuleRequests::SetAccessPIN(digits, &why), why, error);
-}
-
-void TQEL2::SetSMSBackupPhoneNumber(quint8 idx, const QByteArray& number)
-{
-    SendReport(ModuleRequests::SetSMSBackupPhoneNumber(idx, number));
-}
-void TQEL2::SetAdditionalSMSText(quint8 idx, const QByteArray& text)
-{
-    SendReport(ModuleRequests::SetAdditionalSMSText(idx, text));
-}
-void TQEL2::SetSIMpin(const QByteArray& text)
-{
-    SendReport(ModuleRequests::SetSIMpin(text));
-}
-void TQEL2::SetHeartBeatEventId(bool enabled, quint16 id)
-{
-    SendReport(ModuleRequests::SetHeartBeatEventId(enabled, id));
-}
-void TQEL2::SetPhoneNumberAdditionalCR(quint8 idx, quint8 CR)
-{
-    SendReport(ModuleRequests::SetPhoneNumberAdditionalCR(idx, CR));
-}
-void TQEL2::SetCPCR(quint32 value)
-{
-    SendReport(ModuleRequests::SetCPCR(value));
-}
-void TQEL2::SetAES128Key(quint8 idx, const QByteArray& key)
-{
-    SendReport(ModuleRequests::SetAES128Key(idx, key));
-}
-
-bool TQEL2::SetZoneVoiceIndex(const QByteArray& block, QString* error)
-{
-    QString why;
-    return sendBuilt(ModuleRequests::SetZoneVoiceIndex(block, &why), why, error);
-}
-
-void TQEL2::SetPSTNKissOff(quint16 value)
-{
-    SendReport(ModuleRequests::SetPSTNKissOff(value));
-}
-
-bool TQEL2::SetAlarmSettings(const QByteArray& block, QString* error)
-{
-    QString why;
-    return sendBuilt(ModuleRequests::SetAlarmSettings(block, &why), why, error);
-}
-
-void TQEL2::EndExchange(bool end)
-{
-    SendReport(ModuleRequests::EndExchange(end));
-}
-void TQEL2::SendUSBPassword(const QByteArray& text)
-{
-    SendReport(ModuleRequests::SendUSBPassword(text));
-}
-void TQEL2::SetHour(quint8 hour)
-{
-    SendReport(ModuleRequests::SetHour(hour));
-}
-void TQEL2::SetHour()
-{
-    SetHour(quint8(QTime::currentTime().hour()));
-}
-
-void TQEL2::RequestItem(quint8 code, quint8 firstIndex, quint8 secondIndex)
-{
-    SendReport(ModuleRequests::RequestItem(code, firstIndex, secondIndex));
-}
-void TQEL2::ReadConnectionString()
-{
-    SendReport(ModuleRequests::ReadConnectionString());
-}
-void TQEL2::ReadUSBPassword()
-{
-    SendReport(ModuleRequests::ReadUSBPassword());
+    sendReport(ModuleRequests::SetHour(quint8(QTime::currentTime().hour())));
 }
 
 // --- read-out walk ---
 
-void TQEL2::StartReadOut()
+void TQEL2::startReadOut()
 {
-    m_readOutFailed = false;
-    m_readOutActive = true;
-    m_watchdog.start();
-    m_firstAnswerTicks = 0;
-    m_firstAnswer.start();
-    const protocol::WalkItem first = protocol::firstWalkItem();
-    RequestItem(first.code, first.first, first.second);
-}
-
-void TQEL2::walkRequest(quint8 code, quint8 firstIndex, quint8 secondIndex)
-{
-    m_watchdog.start();
-    RequestItem(code, firstIndex, secondIndex);
-}
-
-void TQEL2::Acknowledge(quint8 code, quint8 firstIndex, quint8 secondIndex)
-{
-    if (!protocol::readItem(code) || !m_readOutActive)
-        return;
-    const std::optional<protocol::WalkItem> next =
-        protocol::nextWalkItem({code, firstIndex, secondIndex}, m_firmwareVersion);
-    if (next) {
-        walkRequest(next->code, next->first, next->second);
-        return;
-    }
-    m_readOutActive = false;
-    m_readOutFailed = false;
-    // The walk is over: its watchdog must not flag the finished read-out as failed later, nor may a
-    // first-answer tick still to come (the first request answered as another item) restart it.
-    m_watchdog.stop();
-    m_firstAnswer.stop();
-    m_firstAnswerTicks = 0;
-    EndExchange(true);
-}
-
-void TQEL2::onFirstAnswerTick()
-{
-    ++m_firstAnswerTicks;
-    m_watchdog.start();
-    if (m_firstAnswerTicks >= FirstAnswerTicks)
-        m_firstAnswerTicks = 0;
-    else
-        m_firstAnswer.start();
-}
-
-void TQEL2::onWatchdogTick()
-{
-    m_readOutFailed = true;
-    qCWarning(lcLink) << "read-out: no answer within" << m_watchdog.interval() << "ms";
+    m_readOut.start();
 }
 
 } // namespace qel

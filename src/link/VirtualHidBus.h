@@ -30,7 +30,6 @@ public:
     bool hasTakenDevice() const override { return m_taken; }
     bool writeReport(const QByteArray& report) override;
 
-    bool isPlugged() const { return m_plugged; }
     void plugIn();
     void unplug();
 

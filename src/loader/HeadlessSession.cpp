@@ -58,7 +58,7 @@ HeadlessSession::HeadlessSession(TQEL2* link, config::ConfigModel* model, Loader
     connect(c, &LoaderController::readOutFailed, this, [this] { ++m_failedReadOuts; });
     connect(c, &LoaderController::readOutStarted, this, [this, link] {
         m_answers = 0;
-        m_coverage.start(link->FirmwareVersion());
+        m_coverage.start(link->firmwareVersion());
     });
     connect(c, &LoaderController::quitRequested, this, [this] { m_quit = true; });
     connect(c, &LoaderController::connected, this, [this] {
@@ -123,14 +123,15 @@ void HeadlessSession::applyLockState(bool locked, bool wrongPassword)
 bool HeadlessSession::waitForReadOut(int completedBefore, int failedBefore, int removalsBefore, QString* error)
 {
     TQEL2* link = m_controller->link();
-    const int total = readOutItemCount(link->FirmwareVersion());
+    const int total = readOutItemCount(link->firmwareVersion());
     const auto tick = [&] {
-        if (m_progress && link->ReadOutActive())
+        if (m_progress && link->readOutActive())
             m_progress(QStringLiteral("reading items"), qMin(m_answers, total), total);
     };
     // The link fails a walk whose first answer does not come within its first-answer ticks and watchdog,
     // and then one whose next answer does not come within the watchdog.
-    StallClock clock(link->firstAnswerInterval() * TQEL2::FirstAnswerTicks + link->watchdogInterval() + StallMarginMs,
+    StallClock clock(link->firstAnswerInterval() * ReadOutWalker::FirstAnswerTicks + link->watchdogInterval() +
+                         StallMarginMs,
                      link->watchdogInterval() + StallMarginMs);
     bool stalled = false;
     spin(
@@ -171,7 +172,7 @@ bool HeadlessSession::connectAndRead(int connectTimeoutMs, QString* error)
 {
     TQEL2* link = m_controller->link();
     const int removals = m_removals;
-    if (!RunEventLoopUntil([&] { return link->Connected() || removedSince(removals); }, connectTimeoutMs)) {
+    if (!RunEventLoopUntil([&] { return link->isConnected() || removedSince(removals); }, connectTimeoutMs)) {
         *error = QStringLiteral("no module appeared within %1 ms").arg(connectTimeoutMs);
         return false;
     }
@@ -192,7 +193,7 @@ bool HeadlessSession::unlock(const QByteArray& password, QString* error)
         *error = QStringLiteral("the module went away before it could be unlocked");
         return false;
     }
-    if (!link->SettingsLocked())
+    if (!link->settingsLocked())
         return true;
     m_lockState.reset();
     // An accepted password is followed by a read of the USB password item; its answer must be in before
@@ -215,17 +216,17 @@ bool HeadlessSession::unlock(const QByteArray& password, QString* error)
 bool HeadlessSession::waitForSequence(int finishedBefore, int removalsBefore, QString* error)
 {
     TQEL2* link = m_controller->link();
-    const int total = int(link->PendingSends());
+    const int total = int(link->pendingSends());
     const auto tick = [&] {
         if (m_progress)
-            m_progress(QStringLiteral("writing steps"), total - int(link->PendingSends()), total);
+            m_progress(QStringLiteral("writing steps"), total - int(link->pendingSends()), total);
     };
     // A module that never clears Busy holds every send (the link waits for it as long as it is plugged
     // in); no step moving for a watchdog's time is as silent as a read-out that fails.
     StallClock clock(link->watchdogInterval() + StallMarginMs, link->watchdogInterval() + StallMarginMs);
     spin(
         [&] {
-            return m_sequences > finishedBefore || removedSince(removalsBefore) || clock.stalled(link->PendingSends());
+            return m_sequences > finishedBefore || removedSince(removalsBefore) || clock.stalled(link->pendingSends());
         },
         tick);
     if (m_progress)
@@ -237,14 +238,14 @@ bool HeadlessSession::waitForSequence(int finishedBefore, int removalsBefore, QS
     }
     if (removedSince(removalsBefore) && m_sequences <= finishedBefore) {
         *error = QStringLiteral("the module went away during the write (%1 of %2 steps sent)")
-                     .arg(total - int(link->PendingSends()))
+                     .arg(total - int(link->pendingSends()))
                      .arg(total);
         return false;
     }
     if (m_sequences <= finishedBefore) {
         *error = QStringLiteral("the module took nothing for %1 ms (it stays busy); %2 of %3 steps sent")
                      .arg(clock.limit())
-                     .arg(total - int(link->PendingSends()))
+                     .arg(total - int(link->pendingSends()))
                      .arg(total);
         return false;
     }

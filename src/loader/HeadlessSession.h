@@ -32,8 +32,6 @@ public:
     void setProgress(Progress progress) { m_progress = std::move(progress); }
     // Messages the control showed, as "error: ...", "information: ..." or "confirmation: ...".
     const QStringList& messages() const { return m_messages; }
-    // The last error message shown, or empty.
-    QString lastError() const { return m_lastError; }
 
     // Waits for the module, its identification and the first complete read-out of that connection. A
     // read-out without an answer for every item of the walk fails as incomplete.

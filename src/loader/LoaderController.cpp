@@ -94,9 +94,9 @@ void LoaderController::bindLink()
 
 QString LoaderController::moduleCaption() const
 {
-    if (!m_link || !m_link->Connected())
+    if (!m_link || !m_link->isConnected())
         return {};
-    return QString::fromLatin1(m_link->ProductString() + " SN:" + m_link->SerialString());
+    return QString::fromLatin1(m_link->productString() + " SN:" + m_link->serialString());
 }
 
 void LoaderController::showPhrase(MessageKind kind, int phrase)
@@ -127,8 +127,8 @@ void LoaderController::endReadOutUpdate()
 
 void LoaderController::onConnect()
 {
-    m_link->SetHour();
-    m_model->context().setModule(m_link->ProductString(), m_link->FirmwareVersion());
+    m_link->sendCurrentHour();
+    m_model->context().setModule(m_link->productString(), m_link->firmwareVersion());
     m_identify.start();
     config::ModuleClassRules::apply(moduleClass(), m_panel);
     m_ui->applyModuleClass();
@@ -162,18 +162,18 @@ void LoaderController::readSettings()
 void LoaderController::onIdentifyTick()
 {
     m_identify.stop();
-    if (!m_link || !m_link->Connected()) {
+    if (!m_link || !m_link->isConnected()) {
         closeProgress();
         return;
     }
-    if (m_link->PasswordRequired()) {
+    if (m_link->passwordRequired()) {
         const std::optional<QByteArray> password = m_ui->askPassword();
         if (!password) {
             qCDebug(lcLoader) << "password prompt cancelled";
             emit quitRequested();
             return;
         }
-        m_link->SendUSBPassword(password->left(MaxPasswordLength));
+        m_link->sendUsbPassword(password->left(MaxPasswordLength));
         // The next tick sees whether the module still demands the password.
         m_identify.start();
         return;
@@ -182,7 +182,7 @@ void LoaderController::onIdentifyTick()
         m_readOutUpdating = true;
         m_model->beginUpdate(config::UpdateKind::ReadOut);
     }
-    m_link->StartReadOut();
+    m_link->startReadOut();
     m_readingShown = false;
     m_readOutWatch.start();
     emit readOutStarted();
@@ -193,10 +193,10 @@ void LoaderController::onReadOutWatchTick()
     m_readOutWatch.stop();
     if (!m_link)
         return;
-    if (!m_link->ReadOutActive()) {
+    if (!m_link->readOutActive()) {
         closeProgress();
         m_applyAfterReadOut.start();
-    } else if (m_link->ReadOutFailed()) {
+    } else if (m_link->readOutFailed()) {
         closeProgress();
         endReadOutUpdate();
         QString why;
@@ -208,7 +208,7 @@ void LoaderController::onReadOutWatchTick()
     } else {
         // Once per read-out, also when a write's progress window is still up: it now says "Reading". A
         // removed module closed the busy window; it stays closed while the watchdog runs out.
-        if (!m_readingShown && m_link->Connected()) {
+        if (!m_readingShown && m_link->isConnected()) {
             m_ui->showProgress(ProgressKind::Reading);
             m_progressShown = true;
             m_readingShown = true;
@@ -262,7 +262,7 @@ bool LoaderController::askOutputControlRemoval(int output, const QList<int>& ent
 void LoaderController::runOutputFunctionRules()
 {
     for (int o = 0; o < config::ConfigModel::OutputCount; ++o)
-        config::OutputEditing::applyFunctionRule(*m_model, o, m_link && m_link->ReadOutActive());
+        config::OutputEditing::applyFunctionRule(*m_model, o, m_link && m_link->readOutActive());
 }
 
 void LoaderController::changeOutputFunction(int output, int mode)
@@ -273,7 +273,7 @@ void LoaderController::changeOutputFunction(int output, int mode)
     s.flags.mode = mode;
     m_model->setOutputState(output, s);
     const auto ask = [this](int o, const QList<int>& entries) { return askOutputControlRemoval(o, entries); };
-    config::OutputEditing::applyFunctionRule(*m_model, output, m_link && m_link->ReadOutActive(), ask);
+    config::OutputEditing::applyFunctionRule(*m_model, output, m_link && m_link->readOutActive(), ask);
 }
 
 void LoaderController::onOutputPanelsTick()
@@ -287,14 +287,14 @@ void LoaderController::onOutputPanelsTick()
 
 void LoaderController::applyLockState()
 {
-    const bool locked = m_link->SettingsLocked();
+    const bool locked = m_link->settingsLocked();
     m_model->context().setSettingsLocked(locked);
     m_ui->applyLockState(locked, false);
 }
 
 void LoaderController::onLockCheckTick()
 {
-    if (!m_link || !m_link->Connected()) {
+    if (!m_link || !m_link->isConnected()) {
         m_lockCheck.stop();
         return;
     }
@@ -304,23 +304,23 @@ void LoaderController::onLockCheckTick()
         applyLockState();
         return;
     }
-    if (m_link->ErrorFlag() && m_link->SettingsLocked()) {
+    if (m_link->errorFlag() && m_link->settingsLocked()) {
         m_lockCheck.stop();
         m_ui->applyLockState(true, true);
         return;
     }
-    if (m_link->SettingsLocked())
+    if (m_link->settingsLocked())
         return;
     m_lockCheck.stop();
     applyLockState();
-    m_link->ReadUSBPassword();
+    m_link->readUsbPassword();
 }
 
 void LoaderController::unlock(const QByteArray& password)
 {
     if (!m_link)
         return;
-    m_link->SendUSBPassword(password.left(MaxPasswordLength));
+    m_link->sendUsbPassword(password.left(MaxPasswordLength));
     m_lockCheck.start();
 }
 
@@ -344,7 +344,7 @@ WriteHooks LoaderController::writeHooks()
 
 bool LoaderController::readyForSequence() const
 {
-    return m_link && m_link->Connected() && !m_sequenceRunning;
+    return m_link && m_link->isConnected() && !m_sequenceRunning;
 }
 
 void LoaderController::markTemplateLoaded()
@@ -376,7 +376,7 @@ void LoaderController::recordHistory()
     if (m_pendingHistory && m_pendingHistory->sent && !m_options.writableDir.isEmpty()) {
         QString error;
         const ModuleHistory history(m_options.writableDir, m_options.templatePassPhrase);
-        if (!history.record(m_link->SerialString(), m_pendingHistory->kind, m_pendingHistory->before, lines,
+        if (!history.record(m_link->serialString(), m_pendingHistory->kind, m_pendingHistory->before, lines,
                             QDateTime::currentDateTime(), &error))
             qCWarning(lcLoader) << "change history:" << error;
     }
@@ -387,13 +387,13 @@ void LoaderController::recordHistory()
 void LoaderController::finishSequence(bool ok, const QString& error)
 {
     m_sequenceRunning = false;
-    if (m_pendingHistory && ok && m_link && m_link->Connected())
+    if (m_pendingHistory && ok && m_link && m_link->isConnected())
         m_pendingHistory->sent = true;
     else
         m_pendingHistory.reset();
     // A removal drops the reports still waiting and runs the sequence's end at once: what was left never
     // reached the module. The window already shows that no module is attached, so it asks nothing more.
-    if (!m_link || !m_link->Connected()) {
+    if (!m_link || !m_link->isConnected()) {
         closeProgress();
         qCWarning(lcLoader) << "write cut short: the module went away";
         emit sequenceFinished(false, QStringLiteral("the module went away during the write"));
@@ -429,10 +429,10 @@ bool LoaderController::sendToModule()
         onOutputPanelsTick();
     WriteSequences::prepareFullWrite(*m_model, m_panel);
     const SequenceResult result = WriteSequences::fullWrite(*m_model, writeContext(), writeHooks());
-    m_link->SendSteps(result.steps);
+    m_link->sendSteps(result.steps);
     const QString error = result.error;
     // The sequence's end runs once everything before it has been written.
-    m_link->SendAction([this, error] { finishSequence(error.isEmpty(), error); }, QStringLiteral("writeFinished"));
+    m_link->sendAction([this, error] { finishSequence(error.isEmpty(), error); }, QStringLiteral("writeFinished"));
     return true;
 }
 
@@ -444,9 +444,9 @@ bool LoaderController::factoryReset(bool withNamesAndPhrases)
     beginHistory(QStringLiteral("reset"));
     const WriteContext context = writeContext();
     WriteSequences::prepareFactoryReset(*m_model, context, withNamesAndPhrases, m_options.factoryAccessPin, &m_panel);
-    m_link->SendSteps(
+    m_link->sendSteps(
         WriteSequences::factoryReset(*m_model, context, withNamesAndPhrases, m_options.factoryAccessPin, writeHooks()));
-    m_link->SendAction([this] { finishSequence(true, {}); }, QStringLiteral("resetFinished"));
+    m_link->sendAction([this] { finishSequence(true, {}); }, QStringLiteral("resetFinished"));
     return true;
 }
 
@@ -457,7 +457,7 @@ bool LoaderController::testProgramming(const QByteArray& comboText)
     startSequence(ProgressKind::Writing);
     const WriteContext context = writeContext();
     WriteSequences::prepareFactoryReset(*m_model, context, false, m_options.factoryAccessPin, &m_panel);
-    m_link->SendSteps(WriteSequences::factoryReset(*m_model, context, false, m_options.factoryAccessPin, {}));
+    m_link->sendSteps(WriteSequences::factoryReset(*m_model, context, false, m_options.factoryAccessPin, {}));
     m_templateLoaded = false;
 
     const config::LoaderSettings settings = this->settings();
@@ -470,7 +470,7 @@ bool LoaderController::testProgramming(const QByteArray& comboText)
         const std::optional<QByteArray> answer = m_ui->askText(QStringLiteral("Enter testing number"),
                                                                QStringLiteral("Number (e.g: 37060000000)"), proposal);
         if (!answer) {
-            m_link->SendAction([this] {
+            m_link->sendAction([this] {
                 closeProgress();
                 m_sequenceRunning = false;
                 emit sequenceFinished(false, QStringLiteral("cancelled"));
@@ -483,8 +483,8 @@ bool LoaderController::testProgramming(const QByteArray& comboText)
             qCWarning(lcLoader) << "test number not stored:" << why;
     }
     WriteSequences::prepareTestProgramming(*m_model, m_panel, number);
-    m_link->SendSteps(WriteSequences::testProgramming(*m_model, writeContext()));
-    m_link->SendAction([this] {
+    m_link->sendSteps(WriteSequences::testProgramming(*m_model, writeContext()));
+    m_link->sendAction([this] {
         closeProgress();
         m_ui->showMessage(MessageKind::Information, 0, QStringLiteral("Paruosimas testavimui baigtas"));
         finishSequence(true, {});
@@ -494,7 +494,7 @@ bool LoaderController::testProgramming(const QByteArray& comboText)
 
 bool LoaderController::saveNewPin()
 {
-    if (!m_link || !m_link->Connected())
+    if (!m_link || !m_link->isConnected())
         return false;
     // The PIN alone is held to the rule the whole configuration is: a short PIN would weaken every user.
     if (m_model->text(config::ConfigItem::AccessPin).size() < WriteSequences::MinAccessPinLength) {
@@ -506,17 +506,17 @@ bool LoaderController::saveNewPin()
         m_ui->showMessage(MessageKind::Error, 0, result.error);
         return false;
     }
-    m_link->SendSteps(result.steps);
+    m_link->sendSteps(result.steps);
     return true;
 }
 
 bool LoaderController::clearSelectedNumber(int entry)
 {
-    if (!m_link || !m_link->Connected() || m_link->ReadOutActive())
+    if (!m_link || !m_link->isConnected() || m_link->readOutActive())
         return false;
     if (!WriteSequences::prepareClearUserNumber(*m_model, m_panel, entry))
         return false;
-    m_link->SendSteps(WriteSequences::clearUserNumber(*m_model, entry));
+    m_link->sendSteps(WriteSequences::clearUserNumber(*m_model, entry));
     return true;
 }
 
@@ -526,7 +526,7 @@ void LoaderController::onStatusLightsTick()
 {
     if (!m_link)
         return;
-    m_monitor->applyLinkFlags(m_link->Connected(), m_link->Busy(), m_link->Monitoring(), m_link->ErrorFlag());
+    m_monitor->applyLinkFlags(m_link->isConnected(), m_link->isBusy(), m_link->isMonitoring(), m_link->errorFlag());
 }
 
 void LoaderController::onUsart(const QByteArray& output, bool outGoing)

@@ -7,12 +7,12 @@ namespace qel::loader {
 
 bool DrainSendQueue(TQEL2& link, QString* error)
 {
-    RunEventLoopUntil([&link] { return link.PendingSends() == 0 || !link.Connected(); }, link.watchdogInterval());
-    if (link.PendingSends() == 0)
+    RunEventLoopUntil([&link] { return link.pendingSends() == 0 || !link.isConnected(); }, link.watchdogInterval());
+    if (link.pendingSends() == 0)
         return true;
     if (error) {
-        *error = link.Connected()
-                     ? QStringLiteral("the module took no more reports (%1 left unsent)").arg(link.PendingSends())
+        *error = link.isConnected()
+                     ? QStringLiteral("the module took no more reports (%1 left unsent)").arg(link.pendingSends())
                      : QStringLiteral("the module went away before it had taken everything");
     }
     return false;

@@ -72,7 +72,7 @@ bool LanguageSwitch::start()
     QComboBox* list = m_window.mainScreen()->languageList();
     list->clear();
     const TQEL2* link = m_window.controller().link();
-    if (!link || !link->Connected())
+    if (!link || !link->isConnected())
         m_window.showModuleLabel();
     for (const lang::Language& language : languages.table())
         list->addItem(lang::ConvertToUnicode(language.Name, lang::CharsetToCodePage(language.Charset)));

@@ -224,7 +224,7 @@ void MainWindow::onWorkModePressed(int pressed)
     // The mode already selected is no change: nothing is asked and nothing reset.
     if (mode == m_model.number(config::ConfigItem::WorkMode))
         return;
-    const bool reading = m_controller->link() && m_controller->link()->ReadOutActive();
+    const bool reading = m_controller->link() && m_controller->link()->readOutActive();
     if (reading || m_modeChangeConfirmed) {
         m_controller->applyWorkMode(mode);
         return;
@@ -308,7 +308,7 @@ void MainWindow::onConnected()
 
 void MainWindow::refreshStatusLights()
 {
-    m_monitoringLed->setLit(m_controller->link() && m_controller->link()->Monitoring());
+    m_monitoringLed->setLit(m_controller->link() && m_controller->link()->isMonitoring());
 }
 
 // --- LoaderUi ---
@@ -363,7 +363,7 @@ bool MainWindow::askYesNo(int, const QString& text)
 void MainWindow::applyLockState(bool locked, bool wrongPassword)
 {
     m_locked = locked;
-    const bool connected = m_controller->link() && m_controller->link()->Connected();
+    const bool connected = m_controller->link() && m_controller->link()->isConnected();
     m_mainScreen->loadTemplateButton()->setVisible(connected && !locked);
     m_mainScreen->factoryDefaultButton()->setVisible(connected && !locked);
     m_wizard->setSaveTemplateUnavailable(locked);

@@ -22,7 +22,7 @@ SummaryExport::SummaryExport(MainWindow& window) : m_window(window) {}
 QString SummaryExport::title() const
 {
     const TQEL2* link = m_window.controller().link();
-    return config::SummaryTitle(QString::fromLatin1(link ? link->ProductString() : QByteArray()));
+    return config::SummaryTitle(QString::fromLatin1(link ? link->productString() : QByteArray()));
 }
 
 void SummaryExport::chooseAndPrint()
@@ -60,10 +60,10 @@ bool SummaryExport::exportPdfTo(const QString& path)
 {
     auto* page = static_cast<SummaryPage*>(m_window.wizard()->page(SummaryPageIndex));
     config::SummaryModule module;
-    if (const TQEL2* link = m_window.controller().link(); link && link->Connected()) {
-        module.product = QString::fromLatin1(link->ProductString());
-        module.serial = QString::fromLatin1(link->SerialString());
-        module.firmwareVersion = link->FirmwareVersion();
+    if (const TQEL2* link = m_window.controller().link(); link && link->isConnected()) {
+        module.product = QString::fromLatin1(link->productString());
+        module.serial = QString::fromLatin1(link->serialString());
+        module.firmwareVersion = link->firmwareVersion();
     }
     module.date = QDate::currentDate();
     QString why;

@@ -4,9 +4,11 @@
 #include "AnswerBinding.h"
 #include "LinkFixture.h"
 #include "ModuleEmulator.h"
+#include "ModuleRequests.h"
 
 #include <QElapsedTimer>
 
+using qel::ModuleRequests;
 using qel::TQEL2;
 using qel::emu::EmulatorOptions;
 using qel::emu::ModuleEmulator;
@@ -33,14 +35,14 @@ struct Rig
     // Connected and the first status report seen.
     bool connect()
     {
-        return spinUntil([&] { return link.Connected(); }, 3000) &&
+        return spinUntil([&] { return link.isConnected(); }, 3000) &&
                spinUntil([&] { return emulator.counters().inputReports > 0; }, 3000) &&
                (spinUntil([] { return false; }, 20), true);
     }
 
     bool walkEnded(int timeoutMs = 10000)
     {
-        return spinUntil([&] { return !link.ReadOutActive() || link.ReadOutFailed(); }, timeoutMs);
+        return spinUntil([&] { return !link.readOutActive() || link.readOutFailed(); }, timeoutMs);
     }
 
     const qel::DecodedResponse* find(quint8 code, int idx = -1, int fdnr = -1) const
@@ -86,10 +88,10 @@ TEST_P(EmulatorWalk, ReadsEveryItemTheFirmwareKnows)
     rig.emulator.setPayload(0x8B, 9, 0, QByteArray("\x09\x2aLAST-PHONE     ", 17));
     rig.emulator.setPayload(0x90, 1, 63, QByteArray("\x01\x3fZone sixty-four ", 18));
 
-    rig.link.StartReadOut();
+    rig.link.startReadOut();
     ASSERT_TRUE(rig.walkEnded());
-    EXPECT_FALSE(rig.link.ReadOutActive());
-    EXPECT_FALSE(rig.link.ReadOutFailed());
+    EXPECT_FALSE(rig.link.readOutActive());
+    EXPECT_FALSE(rig.link.readOutFailed());
     EXPECT_EQ(rig.answers.size(), c.items);
     EXPECT_EQ(rig.answers.last().code, c.lastCode);
     EXPECT_TRUE(spinUntil([&] { return rig.emulator.endExchangeSeen(); }, 2000));
@@ -121,27 +123,27 @@ TEST(EmulatorEndToEnd, PasswordIsDemandedUntilTheRightOneIsGiven)
     o.usbPassword = "1234";
     Rig rig(o);
     ASSERT_TRUE(rig.connect());
-    EXPECT_TRUE(rig.link.PasswordRequired());
+    EXPECT_TRUE(rig.link.passwordRequired());
 
     // A module that demands its password does not answer reads: the walk runs into its watchdog.
     rig.link.setWatchdogInterval(100);
     rig.link.setFirstAnswerInterval(20);
-    rig.link.StartReadOut();
+    rig.link.startReadOut();
     ASSERT_TRUE(rig.walkEnded(3000));
-    EXPECT_TRUE(rig.link.ReadOutFailed());
+    EXPECT_TRUE(rig.link.readOutFailed());
     EXPECT_TRUE(rig.answers.isEmpty());
 
-    rig.link.SendUSBPassword("9999");
+    rig.link.sendUsbPassword("9999");
     spinUntil([&] { return rig.emulator.counters().passwordAttempts >= 1; }, 2000);
     spinUntil([] { return false; }, 30);
-    EXPECT_TRUE(rig.link.PasswordRequired());
+    EXPECT_TRUE(rig.link.passwordRequired());
 
-    rig.link.SendUSBPassword("1234");
-    ASSERT_TRUE(spinUntil([&] { return !rig.link.PasswordRequired(); }, 2000));
-    rig.link.setWatchdogInterval(TQEL2::DefaultWatchdogMs);
-    rig.link.StartReadOut();
+    rig.link.sendUsbPassword("1234");
+    ASSERT_TRUE(spinUntil([&] { return !rig.link.passwordRequired(); }, 2000));
+    rig.link.setWatchdogInterval(qel::ReadOutWalker::DefaultWatchdogMs);
+    rig.link.startReadOut();
     ASSERT_TRUE(rig.walkEnded());
-    EXPECT_FALSE(rig.link.ReadOutFailed());
+    EXPECT_FALSE(rig.link.readOutFailed());
     EXPECT_EQ(rig.answers.size(), 348);
 }
 
@@ -151,16 +153,16 @@ TEST(EmulatorEndToEnd, LockedSettingsOpenOnlyWithTheLockPassword)
     o.lockPassword = "open";
     Rig rig(o);
     ASSERT_TRUE(rig.connect());
-    EXPECT_TRUE(rig.link.SettingsLocked());
-    EXPECT_FALSE(rig.link.ErrorFlag());
+    EXPECT_TRUE(rig.link.settingsLocked());
+    EXPECT_FALSE(rig.link.errorFlag());
 
-    rig.link.SendUSBPassword("shut");
-    ASSERT_TRUE(spinUntil([&] { return rig.link.ErrorFlag(); }, 2000));
-    EXPECT_TRUE(rig.link.SettingsLocked());
+    rig.link.sendUsbPassword("shut");
+    ASSERT_TRUE(spinUntil([&] { return rig.link.errorFlag(); }, 2000));
+    EXPECT_TRUE(rig.link.settingsLocked());
 
-    rig.link.SendUSBPassword("open");
-    ASSERT_TRUE(spinUntil([&] { return !rig.link.SettingsLocked(); }, 2000));
-    EXPECT_FALSE(rig.link.ErrorFlag());
+    rig.link.sendUsbPassword("open");
+    ASSERT_TRUE(spinUntil([&] { return !rig.link.settingsLocked(); }, 2000));
+    EXPECT_FALSE(rig.link.errorFlag());
 }
 
 TEST(EmulatorEndToEnd, RemovalMidWalkIsFlaggedAsAFailedReadOut)
@@ -172,13 +174,13 @@ TEST(EmulatorEndToEnd, RemovalMidWalkIsFlaggedAsAFailedReadOut)
     QObject::connect(&rig.link, &TQEL2::OnDisconnect, &rig.context, [&] { disconnected = true; });
 
     rig.emulator.removeAfterReports(40);
-    rig.link.StartReadOut();
+    rig.link.startReadOut();
     ASSERT_TRUE(spinUntil([&] { return disconnected; }, 5000));
-    EXPECT_FALSE(rig.link.Connected());
-    ASSERT_TRUE(spinUntil([&] { return rig.link.ReadOutFailed(); }, 3000));
-    EXPECT_TRUE(rig.link.ReadOutActive());
+    EXPECT_FALSE(rig.link.isConnected());
+    ASSERT_TRUE(spinUntil([&] { return rig.link.readOutFailed(); }, 3000));
+    EXPECT_TRUE(rig.link.readOutActive());
     EXPECT_LT(rig.answers.size(), 40);
-    EXPECT_EQ(rig.link.PendingSends(), 0);
+    EXPECT_EQ(rig.link.pendingSends(), 0);
 }
 
 // A module that is slow to give its first answer keeps the walk alive for four first-answer ticks
@@ -193,12 +195,12 @@ TEST(EmulatorEndToEnd, FirstAnswerTimerHoldsOffTheWatchdog)
 
     // The first answer comes after twice the watchdog time (but before the ticks are spent).
     rig.emulator.setTurnaroundMs(300);
-    rig.link.StartReadOut();
-    ASSERT_TRUE(spinUntil([&] { return !rig.answers.isEmpty() || rig.link.ReadOutFailed(); }, 3000));
-    EXPECT_FALSE(rig.link.ReadOutFailed());
+    rig.link.startReadOut();
+    ASSERT_TRUE(spinUntil([&] { return !rig.answers.isEmpty() || rig.link.readOutFailed(); }, 3000));
+    EXPECT_FALSE(rig.link.readOutFailed());
     rig.emulator.setTurnaroundMs(1);
     ASSERT_TRUE(rig.walkEnded());
-    EXPECT_FALSE(rig.link.ReadOutFailed());
+    EXPECT_FALSE(rig.link.readOutFailed());
     EXPECT_EQ(rig.answers.size(), 348);
 
     // Never answering: failed once the ticks and the watchdog are spent.
@@ -206,9 +208,9 @@ TEST(EmulatorEndToEnd, FirstAnswerTimerHoldsOffTheWatchdog)
     rig.link.setWatchdogInterval(60);
     rig.link.setFirstAnswerInterval(20);
     rig.emulator.setMute(true);
-    rig.link.StartReadOut();
-    ASSERT_TRUE(spinUntil([&] { return rig.link.ReadOutFailed(); }, 3000));
-    EXPECT_TRUE(rig.link.ReadOutActive());
+    rig.link.startReadOut();
+    ASSERT_TRUE(spinUntil([&] { return rig.link.readOutFailed(); }, 3000));
+    EXPECT_TRUE(rig.link.readOutActive());
     EXPECT_TRUE(rig.answers.isEmpty());
 }
 
@@ -221,9 +223,9 @@ TEST(EmulatorEndToEnd, StuckBusyNeverBlocksTheThread)
     rig.emulator.setBusyStuck(true);
     const auto before = rig.emulator.counters().outputReports;
 
-    rig.link.SetHour(12);
-    rig.link.SetQELOwnerName("first");
-    rig.link.SetQELOwnerName("second");
+    rig.link.sendReport(ModuleRequests::SetHour(12));
+    rig.link.sendReport(ModuleRequests::SetQELOwnerName("first"));
+    rig.link.sendReport(ModuleRequests::SetQELOwnerName("second"));
     int ticks = 0;
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
@@ -231,10 +233,10 @@ TEST(EmulatorEndToEnd, StuckBusyNeverBlocksTheThread)
     spinUntil([] { return false; }, 200);
     EXPECT_GE(ticks, 10);
     EXPECT_EQ(rig.emulator.counters().outputReports, before + 1);
-    EXPECT_EQ(rig.link.PendingSends(), 2);
+    EXPECT_EQ(rig.link.pendingSends(), 2);
 
     rig.emulator.setBusyStuck(false);
-    ASSERT_TRUE(spinUntil([&] { return rig.link.PendingSends() == 0; }, 2000));
+    ASSERT_TRUE(spinUntil([&] { return rig.link.pendingSends() == 0; }, 2000));
     ASSERT_TRUE(spinUntil([&] { return rig.emulator.counters().outputReports == before + 3; }, 2000));
     // Taken in order: the last name written is the one the module keeps.
     EXPECT_TRUE(spinUntil([&] { return rig.emulator.payload(0x89).trimmed() == "second"; }, 2000));
@@ -258,48 +260,50 @@ TEST(EmulatorEndToEnd, EverySetIsReadBackAsItWasSet)
     const QByteArray key = QByteArray::fromHex("0102032020") + "key";
     const QByteArray help = QByteArray(40, 'h') + "7 chars";
     const SetCase cases[] = {
-        {"0x00", [](TQEL2& l) { l.SetConnectionString("1.2.3.4:5000"); }, 0x80, 0, 0,
+        {"0x00", [](TQEL2& l) { l.sendReport(ModuleRequests::SetConnectionString("1.2.3.4:5000")); }, 0x80, 0, 0,
          [](auto& r) { EXPECT_EQ(r.text, "1.2.3.4:5000"); }},
-        {"0x01", [](TQEL2& l) { l.SetAPN(QByteArray(60, 'a')); }, 0x81, 0, 0,
+        {"0x01", [](TQEL2& l) { l.sendReport(ModuleRequests::SetAPN(QByteArray(60, 'a'))); }, 0x81, 0, 0,
          [](auto& r) { EXPECT_EQ(r.text, QByteArray(50, 'a')); }},
-        {"0x02", [](TQEL2& l) { l.SetUserName("user"); }, 0x82, 0, 0, [](auto& r) { EXPECT_EQ(r.text, "user"); }},
-        {"0x03", [](TQEL2& l) { l.SetPassword(QByteArray(32, 'p')); }, 0x83, 0, 0,
+        {"0x02", [](TQEL2& l) { l.sendReport(ModuleRequests::SetUserName("user")); }, 0x82, 0, 0,
+         [](auto& r) { EXPECT_EQ(r.text, "user"); }},
+        {"0x03", [](TQEL2& l) { l.sendReport(ModuleRequests::SetPassword(QByteArray(32, 'p'))); }, 0x83, 0, 0,
          [](auto& r) { EXPECT_EQ(r.text, QByteArray(32, 'p')); }},
-        {"0x04", [](TQEL2& l) { l.SetTCPCR(0x81020304); }, 0x84, 0, 0,
+        {"0x04", [](TQEL2& l) { l.sendReport(ModuleRequests::SetTCPCR(0x81020304)); }, 0x84, 0, 0,
          [](auto& r) { EXPECT_EQ(r.dword, 0x81020304u); }},
-        {"0x05", [](TQEL2& l) { l.SetConnectionString2("backup:1"); }, 0x85, 0, 0,
+        {"0x05", [](TQEL2& l) { l.sendReport(ModuleRequests::SetConnectionString2("backup:1")); }, 0x85, 0, 0,
          [](auto& r) { EXPECT_EQ(r.text, "backup:1"); }},
-        {"0x07", [](TQEL2& l) { l.SetUSBPassword("secret"); }, 0x87, 0, 0,
+        {"0x07", [](TQEL2& l) { l.sendReport(ModuleRequests::SetUSBPassword("secret")); }, 0x87, 0, 0,
          [](auto& r) { EXPECT_EQ(r.text, "secret"); }},
-        {"0x08", [](TQEL2& l) { l.SetReserveAccount(1, "12"); }, 0x88, 1, 0,
+        {"0x08", [](TQEL2& l) { l.sendReport(ModuleRequests::SetReserveAccount(1, "12")); }, 0x88, 1, 0,
          [](auto& r) {
              EXPECT_EQ(r.idx, 1);
              EXPECT_EQ(r.text, "1200");
          }},
-        {"0x09", [](TQEL2& l) { l.SetQELOwnerName("Owner"); }, 0x89, 0, 0, [](auto& r) { EXPECT_EQ(r.text, "Owner"); }},
-        {"0x0A", [](TQEL2& l) { l.SetQEL2CR(0xA0B0C0D0); }, 0x8A, 0, 0,
+        {"0x09", [](TQEL2& l) { l.sendReport(ModuleRequests::SetQELOwnerName("Owner")); }, 0x89, 0, 0,
+         [](auto& r) { EXPECT_EQ(r.text, "Owner"); }},
+        {"0x0A", [](TQEL2& l) { l.sendReport(ModuleRequests::SetQEL2CR(0xA0B0C0D0)); }, 0x8A, 0, 0,
          [](auto& r) { EXPECT_EQ(r.dword, 0xA0B0C0D0u); }},
-        {"0x0B", [](TQEL2& l) { l.SetPhoneNumber(7, 0x85, "+37061234567"); }, 0x8B, 7, 0,
+        {"0x0B", [](TQEL2& l) { l.sendReport(ModuleRequests::SetPhoneNumber(7, 0x85, "+37061234567")); }, 0x8B, 7, 0,
          [](auto& r) {
              EXPECT_EQ(r.idx, 7);
              EXPECT_EQ(r.cr, 0x85);
              EXPECT_EQ(r.text, "+37061234567");
          }},
-        {"0x0C", [](TQEL2& l) { l.SetSMSPSTNCR(0x00FF00FF); }, 0x8C, 0, 0,
+        {"0x0C", [](TQEL2& l) { l.sendReport(ModuleRequests::SetSMSPSTNCR(0x00FF00FF)); }, 0x8C, 0, 0,
          [](auto& r) { EXPECT_EQ(r.dword, 0x00FF00FFu); }},
-        {"0x0D", [](TQEL2& l) { l.SetSMSPhrase(18, "Alarm phrase 19!"); }, 0x8D, 18, 0,
+        {"0x0D", [](TQEL2& l) { l.sendReport(ModuleRequests::SetSMSPhrase(18, "Alarm phrase 19!")); }, 0x8D, 18, 0,
          [](auto& r) {
              EXPECT_EQ(r.idx, 18);
              EXPECT_EQ(r.text, "Alarm phrase 19!");
          }},
-        {"0x0E", [&](TQEL2& l) { l.SetHelpText(1, help); }, 0x8E, 1, 0,
+        {"0x0E", [&](TQEL2& l) { l.sendReport(ModuleRequests::SetHelpText(1, help)); }, 0x8E, 1, 0,
          [&](auto& r) {
              EXPECT_EQ(r.idx, 1);
              EXPECT_EQ(r.text, help);
          }},
-        {"0x0E index 2", [&](TQEL2& l) { l.SetHelpText(2, help); }, 0x8E, 2, 0,
+        {"0x0E index 2", [&](TQEL2& l) { l.sendReport(ModuleRequests::SetHelpText(2, help)); }, 0x8E, 2, 0,
          [&](auto& r) { EXPECT_EQ(r.text, help.left(46)); }},
-        {"0x0F", [&](TQEL2& l) { l.SetInputSetting(5, 0x21, 3, 9, 3000, cid); }, 0x8F, 5, 0,
+        {"0x0F", [&](TQEL2& l) { l.sendReport(ModuleRequests::SetInputSetting(5, 0x21, 3, 9, 3000, cid)); }, 0x8F, 5, 0,
          [&](auto& r) {
              EXPECT_EQ(r.idx, 5);
              EXPECT_EQ(r.cr, 0x21);
@@ -308,57 +312,60 @@ TEST(EmulatorEndToEnd, EverySetIsReadBackAsItWasSet)
              EXPECT_EQ(r.word, 3000);
              EXPECT_EQ(r.data, cid);
          }},
-        {"0x10", [](TQEL2& l) { l.SetItemName(4, 7, "Hall"); }, 0x90, 4, 7,
+        {"0x10", [](TQEL2& l) { l.sendReport(ModuleRequests::SetItemName(4, 7, "Hall")); }, 0x90, 4, 7,
          [](auto& r) {
              EXPECT_EQ(r.fdnr, 4);
              EXPECT_EQ(r.idx, 7);
              EXPECT_EQ(r.text, "Hall");
          }},
-        {"0x11", [](TQEL2& l) { l.SetPGMPhoneNumber(31, 0x03, "860000000"); }, 0x91, 31, 0,
+        {"0x11", [](TQEL2& l) { l.sendReport(ModuleRequests::SetPGMPhoneNumber(31, 0x03, "860000000")); }, 0x91, 31, 0,
          [](auto& r) {
              EXPECT_EQ(r.idx, 31);
              EXPECT_EQ(r.cr, 0x03);
              EXPECT_EQ(r.text, "860000000");
          }},
-        {"0x12", [](TQEL2& l) { l.SetOutputSetting(3, 0xC0, 600); }, 0x92, 3, 0,
+        {"0x12", [](TQEL2& l) { l.sendReport(ModuleRequests::SetOutputSetting(3, 0xC0, 600)); }, 0x92, 3, 0,
          [](auto& r) {
              EXPECT_EQ(r.idx, 3);
              EXPECT_EQ(r.cr, 0xC0);
              EXPECT_EQ(r.word, 600);
          }},
-        {"0x13", [](TQEL2& l) { l.SetInputSMSText(5, "Door open"); }, 0x93, 5, 0,
+        {"0x13", [](TQEL2& l) { l.sendReport(ModuleRequests::SetInputSMSText(5, "Door open")); }, 0x93, 5, 0,
          [](auto& r) {
              EXPECT_EQ(r.idx, 5);
              EXPECT_EQ(r.text, "Door open");
          }},
-        {"0x14", [](TQEL2& l) { l.SetAccessPIN("1234"); }, 0x94, 0, 0,
+        {"0x14", [](TQEL2& l) { l.sendReport(ModuleRequests::SetAccessPIN("1234")); }, 0x94, 0, 0,
          [](auto& r) { EXPECT_EQ(r.dword, 0x1234FFFFu); }},
-        {"0x15", [](TQEL2& l) { l.SetSMSBackupPhoneNumber(0, "112"); }, 0x95, 0, 0,
+        {"0x15", [](TQEL2& l) { l.sendReport(ModuleRequests::SetSMSBackupPhoneNumber(0, "112")); }, 0x95, 0, 0,
          [](auto& r) { EXPECT_EQ(r.text, "112"); }},
-        {"0x16", [](TQEL2& l) { l.SetAdditionalSMSText(1, "Extra"); }, 0x96, 1, 0,
+        {"0x16", [](TQEL2& l) { l.sendReport(ModuleRequests::SetAdditionalSMSText(1, "Extra")); }, 0x96, 1, 0,
          [](auto& r) {
              EXPECT_EQ(r.idx, 1);
              EXPECT_EQ(r.text, "Extra");
          }},
-        {"0x18", [](TQEL2& l) { l.SetSIMpin("0000"); }, 0x98, 0, 0, [](auto& r) { EXPECT_EQ(r.text, "0000"); }},
-        {"0x19", [](TQEL2& l) { l.SetHeartBeatEventId(true, 0x0602); }, 0x99, 0, 0,
+        {"0x18", [](TQEL2& l) { l.sendReport(ModuleRequests::SetSIMpin("0000")); }, 0x98, 0, 0,
+         [](auto& r) { EXPECT_EQ(r.text, "0000"); }},
+        {"0x19", [](TQEL2& l) { l.sendReport(ModuleRequests::SetHeartBeatEventId(true, 0x0602)); }, 0x99, 0, 0,
          [](auto& r) { EXPECT_EQ(r.word, 0x8602); }},
-        {"0x1A", [](TQEL2& l) { l.SetPhoneNumberAdditionalCR(9, 0x5A); }, 0x9A, 9, 0,
+        {"0x1A", [](TQEL2& l) { l.sendReport(ModuleRequests::SetPhoneNumberAdditionalCR(9, 0x5A)); }, 0x9A, 9, 0,
          [](auto& r) {
              EXPECT_EQ(r.idx, 9);
              EXPECT_EQ(r.cr, 0x5A);
              EXPECT_TRUE(r.text.isEmpty());
          }},
-        {"0x1B", [](TQEL2& l) { l.SetCPCR(0x80000001); }, 0x9B, 0, 0, [](auto& r) { EXPECT_EQ(r.dword, 0x80000001u); }},
-        {"0x1C", [&](TQEL2& l) { l.SetAES128Key(1, key); }, 0x9C, 1, 0,
+        {"0x1B", [](TQEL2& l) { l.sendReport(ModuleRequests::SetCPCR(0x80000001)); }, 0x9B, 0, 0,
+         [](auto& r) { EXPECT_EQ(r.dword, 0x80000001u); }},
+        {"0x1C", [&](TQEL2& l) { l.sendReport(ModuleRequests::SetAES128Key(1, key)); }, 0x9C, 1, 0,
          [&](auto& r) {
              EXPECT_EQ(r.idx, 1);
              EXPECT_EQ(r.text.toHex(), (key + QByteArray(8, '\0')).toHex());
          }},
-        {"0x1D", [&](TQEL2& l) { l.SetZoneVoiceIndex(zone); }, 0x9D, 42, 0,
+        {"0x1D", [&](TQEL2& l) { l.sendReport(ModuleRequests::SetZoneVoiceIndex(zone)); }, 0x9D, 42, 0,
          [&](auto& r) { EXPECT_EQ(r.data.toHex(), zone.toHex()); }},
-        {"0x1E", [](TQEL2& l) { l.SetPSTNKissOff(0xABCD); }, 0x9E, 0, 0, [](auto& r) { EXPECT_EQ(r.word, 0xABCD); }},
-        {"0x1F", [&](TQEL2& l) { l.SetAlarmSettings(alarm); }, 0x9F, 0, 0,
+        {"0x1E", [](TQEL2& l) { l.sendReport(ModuleRequests::SetPSTNKissOff(0xABCD)); }, 0x9E, 0, 0,
+         [](auto& r) { EXPECT_EQ(r.word, 0xABCD); }},
+        {"0x1F", [&](TQEL2& l) { l.sendReport(ModuleRequests::SetAlarmSettings(alarm)); }, 0x9F, 0, 0,
          [&](auto& r) { EXPECT_EQ(r.data.toHex(), alarm.toHex()); }},
     };
 
@@ -370,7 +377,7 @@ TEST(EmulatorEndToEnd, EverySetIsReadBackAsItWasSet)
         c.set(rig.link);
         ASSERT_TRUE(spinUntil([&] { return rig.emulator.counters().storedSets == stored + 1; }, 2000));
         rig.answers.clear();
-        rig.link.RequestItem(c.code, c.first, c.second);
+        rig.link.sendReport(ModuleRequests::RequestItem(c.code, c.first, c.second));
         ASSERT_TRUE(spinUntil([&] { return !rig.answers.isEmpty(); }, 2000));
         ASSERT_EQ(rig.answers.size(), 1);
         EXPECT_EQ(rig.answers[0].code, c.code);

@@ -30,13 +30,13 @@ protected:
 
 TEST_F(FlowControl, OneReportInFlightUntilTheModuleClearsBusy)
 {
-    link->SendReport(apn('a'));
-    link->SendReport(apn('b'));
-    link->SendReport(apn('c'));
+    link->sendReport(apn('a'));
+    link->sendReport(apn('b'));
+    link->sendReport(apn('c'));
     settle();
     EXPECT_EQ(device.writeCount(), 1);
-    EXPECT_TRUE(link->Busy()); // set by the write itself
-    EXPECT_EQ(link->PendingSends(), 2);
+    EXPECT_TRUE(link->isBusy()); // set by the write itself
+    EXPECT_EQ(link->pendingSends(), 2);
 
     moduleBusy(); // still taking it
     settle();
@@ -59,7 +59,7 @@ TEST_F(FlowControl, TwoWritesAreAtLeastThePacingIntervalApart)
 {
     device.answerReads(true); // answers at once, so only pacing holds the next write
     for (char c = 'a'; c < 'a' + 10; ++c)
-        link->SendReport(apn(c));
+        link->sendReport(apn(c));
     ASSERT_TRUE(spinUntil([&] { return device.writeCount() == 10; }, 2000));
     const QList<qint64> t = device.writeTimesNs();
     for (int i = 1; i < t.size(); ++i)
@@ -68,17 +68,17 @@ TEST_F(FlowControl, TwoWritesAreAtLeastThePacingIntervalApart)
 
 TEST_F(FlowControl, RemovalEndsWaitingSendsWithoutWritingThem)
 {
-    link->SendReport(apn('a'));
-    link->SendReport(apn('b'));
-    link->SendReport(apn('c'));
+    link->sendReport(apn('a'));
+    link->sendReport(apn('b'));
+    link->sendReport(apn('c'));
     settle();
     ASSERT_EQ(device.writeCount(), 1);
     device.removeItself();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !link->Connected(); }, 1000));
-    EXPECT_EQ(link->PendingSends(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !link->isConnected(); }, 1000));
+    EXPECT_EQ(link->pendingSends(), 0);
 
     bus->plugIn();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return link->Connected(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->isConnected(); }, 1000));
     moduleReady();
     settle();
     EXPECT_EQ(device.writeCount(), 1);
@@ -87,24 +87,24 @@ TEST_F(FlowControl, RemovalEndsWaitingSendsWithoutWritingThem)
 TEST_F(FlowControl, SendsWhileDisconnectedOrClosingAreDropped)
 {
     bus->unplug();
-    ASSERT_FALSE(link->Connected());
-    link->SetAPN("x");
-    link->StartReadOut();
-    link->EndExchange();
-    EXPECT_EQ(link->PendingSends(), 0);
+    ASSERT_FALSE(link->isConnected());
+    link->sendReport(ModuleRequests::SetAPN("x"));
+    link->startReadOut();
+    link->sendReport(ModuleRequests::EndExchange());
+    EXPECT_EQ(link->pendingSends(), 0);
 
     bus->plugIn();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return link->Connected(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->isConnected(); }, 1000));
     moduleReady();
-    link->SendReport(apn('a'));
-    link->SendReport(apn('b'));
+    link->sendReport(apn('a'));
+    link->sendReport(apn('b'));
     settle();
     ASSERT_EQ(device.writeCount(), 1);
     link->setClosing();
-    EXPECT_EQ(link->PendingSends(), 0);
-    link->SendReport(apn('c'));
-    link->SendAction([] {}, "late");
-    EXPECT_EQ(link->PendingSends(), 0);
+    EXPECT_EQ(link->pendingSends(), 0);
+    link->sendReport(apn('c'));
+    link->sendAction([] {}, "late");
+    EXPECT_EQ(link->pendingSends(), 0);
     moduleReady();
     settle();
     EXPECT_EQ(device.writeCount(), 1);
@@ -114,7 +114,7 @@ TEST_F(FlowControl, PausesHoldTheQueueAndActionsRunAfterEverythingBeforeThemIsWr
 {
     device.answerReads(true);
     QList<int> writesSeenByActions;
-    link->SendSteps({
+    link->sendSteps({
         SendStep::report(apn('a')),
         SendStep::pause(40),
         SendStep::report(apn('b')),
@@ -132,7 +132,7 @@ TEST_F(FlowControl, PausesHoldTheQueueAndActionsRunAfterEverythingBeforeThemIsWr
 TEST_F(FlowControl, ASequenceCutByARemovalStillRunsItsFinalAction)
 {
     bool finished = false;
-    link->SendSteps({
+    link->sendSteps({
         SendStep::report(apn('a')),
         SendStep::report(apn('b')),
         SendStep::call([&] { finished = true; }, "close progress"),
@@ -147,9 +147,9 @@ TEST_F(FlowControl, ASequenceCutByARemovalStillRunsItsFinalAction)
 
 TEST_F(FlowControl, ASendFromAnEventHandlerKeepsItsPlaceBehindEarlierSends)
 {
-    QObject::connect(link.get(), &qel::TQEL2::OnAPN, [&](const QByteArray&) { link->SendReport(apn('h')); });
-    link->SendReport(apn('a'));
-    link->SendReport(apn('b'));
+    QObject::connect(link.get(), &qel::TQEL2::OnAPN, [&](const QByteArray&) { link->sendReport(apn('h')); });
+    link->sendReport(apn('a'));
+    link->sendReport(apn('b'));
     settle();
     ASSERT_EQ(device.writeCount(), 1);
     feed(answer(1, 0x81, QByteArray(50, ' '))); // Busy clear and an answer whose handler sends
@@ -167,8 +167,8 @@ TEST_F(FlowControl, ABusyStuckModuleNeverBlocksTheCaller)
     moduleBusy();
     // A send that waited for the module would never return here.
     for (int i = 0; i < 50; ++i)
-        link->SetAPN("x");
+        link->sendReport(ModuleRequests::SetAPN("x"));
     settle(30);
     EXPECT_EQ(device.writeCount(), 0);
-    EXPECT_EQ(link->PendingSends(), 50);
+    EXPECT_EQ(link->pendingSends(), 50);
 }

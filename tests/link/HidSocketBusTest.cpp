@@ -1,5 +1,6 @@
 #include "HidSocketBus.h"
 #include "HidSocketMessage.h"
+#include "ModuleRequests.h"
 #include "TQEL2.h"
 
 #include <QLocalServer>
@@ -12,6 +13,7 @@
 using qel::HidDeviceInfo;
 using qel::HidSocketBus;
 using qel::HidSocketMessage;
+using qel::ModuleRequests;
 using qel::TQEL2;
 
 namespace {
@@ -94,14 +96,14 @@ TEST_F(HidSocketBusTest, ModuleArrivesTalksAndLeavesOverTheSocket)
     ASSERT_NE(peer, nullptr);
     send(peer, input(0x00)); // before ARRIVE: ignored
     send(peer, HidSocketMessage::arrive(device()).encode());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return link->Connected(); }, 2000));
-    EXPECT_EQ(link->ProductString(), "QEL4M v.4005");
-    EXPECT_EQ(link->SerialString(), "SOCK42");
-    EXPECT_EQ(link->FirmwareVersion(), 4005);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->isConnected(); }, 2000));
+    EXPECT_EQ(link->productString(), "QEL4M v.4005");
+    EXPECT_EQ(link->serialString(), "SOCK42");
+    EXPECT_EQ(link->firmwareVersion(), 4005);
 
     QSignalSpy apn(link.get(), &TQEL2::OnAPN);
     send(peer, input(0x00)); // first report after connect
-    link->SetAPN("internet");
+    link->sendReport(ModuleRequests::SetAPN("internet"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return outputs(peer).size() == 1; }, 2000));
     const QByteArray report = written[0];
     ASSERT_EQ(report.size(), 64);
@@ -114,9 +116,9 @@ TEST_F(HidSocketBusTest, ModuleArrivesTalksAndLeavesOverTheSocket)
     QSignalSpy gone(link.get(), &TQEL2::OnDisconnect);
     send(peer, HidSocketMessage::remove().encode());
     ASSERT_TRUE(QTest::qWaitFor([&] { return gone.size() == 1; }, 2000));
-    EXPECT_FALSE(link->Connected());
+    EXPECT_FALSE(link->isConnected());
     // After REMOVE nothing is written and inputs are ignored.
-    link->SetAPN("x");
+    link->sendReport(ModuleRequests::SetAPN("x"));
     send(peer, input(0x02, QByteArray(1, char(0x81)) + QByteArray(50, ' ')));
     QTest::qWait(50);
     EXPECT_EQ(outputs(peer).size(), 1);
@@ -133,13 +135,13 @@ TEST_F(HidSocketBusTest, DeviceWithOtherIdsIsAnnouncedButNeverTaken)
     send(peer, HidSocketMessage::arrive(device(0x1234, 0x4756)).encode());
     ASSERT_TRUE(QTest::qWaitFor([&] { return arrived.size() == 1; }, 2000));
     QTest::qWait(30);
-    EXPECT_FALSE(link->Connected());
+    EXPECT_FALSE(link->isConnected());
     EXPECT_FALSE(link->bus()->hasTakenDevice());
 
     // A second ARRIVE replaces the device: now the module.
     QSignalSpy removed(link->bus(), &qel::HidBus::deviceRemoved);
     send(peer, HidSocketMessage::arrive(device()).encode());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return link->Connected(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->isConnected(); }, 2000));
     EXPECT_EQ(removed.size(), 1);
 }
 
@@ -150,16 +152,16 @@ TEST_F(HidSocketBusTest, ClosedConnectionIsARemovalAndTheBusReconnects)
     QLocalSocket* peer = accept();
     ASSERT_NE(peer, nullptr);
     send(peer, HidSocketMessage::arrive(device()).encode());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return link->Connected(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->isConnected(); }, 2000));
     // A message whose length runs past what the peer sends before closing.
     send(peer, QByteArray::fromHex("03 003f 0001"));
     peer->disconnectFromServer();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !link->Connected(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !link->isConnected(); }, 2000));
 
     QLocalSocket* again = accept();
     ASSERT_NE(again, nullptr);
     send(again, HidSocketMessage::arrive(device()).encode());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return link->Connected(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->isConnected(); }, 2000));
 }
 
 TEST_F(HidSocketBusTest, RetriesUntilAPeerListens)
@@ -170,7 +172,7 @@ TEST_F(HidSocketBusTest, RetriesUntilAPeerListens)
     QLocalSocket* peer = accept();
     ASSERT_NE(peer, nullptr);
     send(peer, HidSocketMessage::arrive(device()).encode());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return link->Connected(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->isConnected(); }, 2000));
 }
 
 TEST_F(HidSocketBusTest, SkippedMessagesDoNotDisturbTheStream)
@@ -181,7 +183,7 @@ TEST_F(HidSocketBusTest, SkippedMessagesDoNotDisturbTheStream)
     ASSERT_NE(peer, nullptr);
     // Unknown type and a wrongly sized REMOVE, then the ARRIVE in the same write.
     send(peer, QByteArray::fromHex("09 0003 010203 02 0001 00") + HidSocketMessage::arrive(device()).encode());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return link->Connected(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->isConnected(); }, 2000));
 }
 
 TEST(HidSocketBusPath, EmptyPathComesFromTheEnvironment)

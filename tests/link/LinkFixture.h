@@ -28,7 +28,7 @@ protected:
     // Runs the event loop until the link has taken the module and seen its first report.
     void connectModule(quint8 firstStatus = 0x00)
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return link->Connected(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return link->isConnected(); }, 2000));
         feed(QByteArray(1, char(firstStatus)));
     }
 

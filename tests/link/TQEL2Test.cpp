@@ -1,8 +1,12 @@
 #include "LinkFixture.h"
+#include "ModuleRequests.h"
+#include "protocol/FirmwareVersion.h"
 
 #include <QSignalSpy>
+#include <functional>
 #include <stdexcept>
 
+using qel::ModuleRequests;
 using qel::TQEL2;
 
 namespace {
@@ -26,7 +30,7 @@ TEST(TQEL2Static, FirmwareVersionIsParsedFromTheProductString)
         {"v.1a2b3c4d5", 1234}, {"vv.77", 77},       {"M v.abc", 1133},    {"", 1133},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TQEL2::ParseFirmwareVersion(c.product), c.version) << c.product;
+        EXPECT_EQ(qel::protocol::ParseFirmwareVersion(c.product), c.version) << c.product;
 }
 
 class LinkTest : public LinkFixture
@@ -36,12 +40,12 @@ class LinkTest : public LinkFixture
 TEST_F(LinkTest, ModuleAlreadyPresentIsTakenOnceTheEventLoopRuns)
 {
     QSignalSpy connected(link.get(), &TQEL2::OnConnect);
-    EXPECT_FALSE(link->Connected());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return link->Connected(); }, 2000));
+    EXPECT_FALSE(link->isConnected());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->isConnected(); }, 2000));
     EXPECT_EQ(connected.size(), 1);
-    EXPECT_EQ(link->ProductString(), "QEL4M v.4005");
-    EXPECT_EQ(link->SerialString(), "SN0001");
-    EXPECT_EQ(link->FirmwareVersion(), 4005);
+    EXPECT_EQ(link->productString(), "QEL4M v.4005");
+    EXPECT_EQ(link->serialString(), "SN0001");
+    EXPECT_EQ(link->firmwareVersion(), 4005);
 }
 
 TEST_F(LinkTest, StatusByteSetsTheFlags)
@@ -58,18 +62,18 @@ TEST_F(LinkTest, StatusByteSetsTheFlags)
     };
     for (const auto& c : cases) {
         feed(QByteArray(1, char(c.status)) + QByteArray(62, '\0'));
-        EXPECT_EQ(link->Busy(), c.busy) << int(c.status);
-        EXPECT_EQ(link->ErrorFlag(), c.error) << int(c.status);
-        EXPECT_EQ(link->Monitoring(), c.monitoring) << int(c.status);
-        EXPECT_EQ(link->PasswordRequired(), c.password) << int(c.status);
-        EXPECT_EQ(link->SettingsLocked(), c.locked) << int(c.status);
+        EXPECT_EQ(link->isBusy(), c.busy) << int(c.status);
+        EXPECT_EQ(link->errorFlag(), c.error) << int(c.status);
+        EXPECT_EQ(link->isMonitoring(), c.monitoring) << int(c.status);
+        EXPECT_EQ(link->passwordRequired(), c.password) << int(c.status);
+        EXPECT_EQ(link->settingsLocked(), c.locked) << int(c.status);
     }
 }
 
 TEST_F(LinkTest, FirstReportAfterConnectOnlyRecordsTheSequenceNumber)
 {
     QSignalSpy apn(link.get(), &TQEL2::OnAPN);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return link->Connected(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->isConnected(); }, 2000));
     feed(answer(2, 0x81, padded("first", 50))); // first report: sequence differs from 0 but is not decoded
     EXPECT_EQ(apn.size(), 0);
     feed(answer(2, 0x81, padded("same", 50))); // same sequence: no new response
@@ -145,7 +149,7 @@ TEST_F(LinkTest, UnboundAnswerIsNotAcknowledgedAndBoundOneIs)
 {
     connectModule();
     link->setPacingInterval(0);
-    link->StartReadOut();
+    link->startReadOut();
     ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 1; }, 1000));
     // OnConnectionString not bound: the answer raises nothing and the walk does not move on.
     feed(answer(1, 0x80, padded("x", 50)));
@@ -168,7 +172,7 @@ TEST_F(LinkTest, FailingHandlerEndsThatReportOnlyAndLeavesTheAnswerUnacknowledge
         if (++calls == 1)
             throw std::runtime_error("handler failed");
     });
-    link->StartReadOut();
+    link->startReadOut();
     ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 1; }, 1000));
     feed(answer(1, 0x80, padded("x", 50)));
     QTest::qWait(30);
@@ -185,37 +189,51 @@ TEST_F(LinkTest, RemovalRaisesDisconnectAndClearsTheModuleState)
     feed(QByteArray(1, char(0x74)) + QByteArray(62, '\0'));
     QSignalSpy disconnected(link.get(), &TQEL2::OnDisconnect);
     device.removeItself();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !link->Connected(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !link->isConnected(); }, 1000));
     EXPECT_EQ(disconnected.size(), 1);
-    EXPECT_FALSE(link->Monitoring());
-    EXPECT_FALSE(link->ErrorFlag());
-    EXPECT_FALSE(link->Busy());
-    EXPECT_TRUE(link->ProductString().isEmpty());
-    EXPECT_TRUE(link->SerialString().isEmpty());
+    EXPECT_FALSE(link->isMonitoring());
+    EXPECT_FALSE(link->errorFlag());
+    EXPECT_FALSE(link->isBusy());
+    EXPECT_TRUE(link->productString().isEmpty());
+    EXPECT_TRUE(link->serialString().isEmpty());
     // Kept across a removal.
-    EXPECT_TRUE(link->PasswordRequired());
-    EXPECT_TRUE(link->SettingsLocked());
+    EXPECT_TRUE(link->passwordRequired());
+    EXPECT_TRUE(link->settingsLocked());
 
     // Plugged in again: connected again, first report skipped again.
     QSignalSpy apn(link.get(), &TQEL2::OnAPN);
     bus->plugIn();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return link->Connected(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->isConnected(); }, 1000));
     feed(answer(3, 0x81, padded("a", 50)));
     EXPECT_EQ(apn.size(), 0);
 }
 
+// A request the builder rejects is an empty body with the reason, never a report; the accepted one goes
+// out as built.
 TEST_F(LinkTest, SetAccessPINWithANonDigitFailsToTheCallerAndSendsNothing)
 {
     connectModule();
+    const struct
+    {
+        const char* what;
+        std::function<QByteArray(QString*)> build;
+    } rejected[] = {
+        {"non-digit PIN", [](QString* e) { return ModuleRequests::SetAccessPIN("12x4", e); }},
+        {"short zone voice block",
+         [](QString* e) { return ModuleRequests::SetZoneVoiceIndex(QByteArray(3, '\1'), e); }},
+        {"short CID",
+         [](QString* e) { return ModuleRequests::SetInputSetting(0, 0, 0, 0, 0, QByteArray(2, '\1'), e); }},
+        {"long alarm block", [](QString* e) { return ModuleRequests::SetAlarmSettings(QByteArray(63, '\1'), e); }},
+    };
+    for (const auto& c : rejected) {
+        QString error;
+        EXPECT_TRUE(c.build(&error).isEmpty()) << c.what;
+        EXPECT_FALSE(error.isEmpty()) << c.what;
+    }
     QString error;
-    EXPECT_FALSE(link->SetAccessPIN("12x4", &error));
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_FALSE(link->SetZoneVoiceIndex(QByteArray(3, '\1'), &error));
-    EXPECT_FALSE(link->SetInputSetting(0, 0, 0, 0, 0, QByteArray(2, '\1'), &error));
-    EXPECT_FALSE(link->SetAlarmSettings(QByteArray(63, '\1'), &error));
-    QTest::qWait(20);
-    EXPECT_EQ(device.writeCount(), 0);
-    EXPECT_TRUE(link->SetAccessPIN("1234", &error));
+    const QByteArray pin = ModuleRequests::SetAccessPIN("1234", &error);
+    ASSERT_FALSE(pin.isEmpty());
+    link->sendReport(pin);
     ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 1; }, 1000));
     EXPECT_EQ(device.written()[0].left(6), QByteArray::fromHex("00 14 1234ffff"));
 }
@@ -223,7 +241,7 @@ TEST_F(LinkTest, SetAccessPINWithANonDigitFailsToTheCallerAndSendsNothing)
 TEST_F(LinkTest, OutputReportIsReportIdZeroAndTheBody)
 {
     connectModule();
-    link->SetHeartBeatEventId(true, 0x0602);
+    link->sendReport(ModuleRequests::SetHeartBeatEventId(true, 0x0602));
     ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 1; }, 1000));
     const QByteArray r = device.written()[0];
     ASSERT_EQ(r.size(), 64);
@@ -283,24 +301,24 @@ TEST(LinkDevices, OneModuleAtATimeAndOtherDevicesChangeNothing)
     QSignalSpy connects(&link, &TQEL2::OnConnect);
     QSignalSpy disconnects(&link, &TQEL2::OnDisconnect);
     bus->arrive(hid("keyboard", 0x046D, 0xC31C));
-    EXPECT_FALSE(link.Connected());
+    EXPECT_FALSE(link.isConnected());
     bus->arrive(hid("module-a", 0x6B72, 0x4756, "QEL3 v.2030"));
     bus->arrive(hid("module-b", 0x6B72, 0x4756, "QEL5 v.4005"));
-    EXPECT_TRUE(link.Connected());
+    EXPECT_TRUE(link.isConnected());
     EXPECT_EQ(bus->taken, "module-a");
-    EXPECT_EQ(link.FirmwareVersion(), 2030);
+    EXPECT_EQ(link.firmwareVersion(), 2030);
     EXPECT_EQ(connects.size(), 1);
 
     bus->remove("keyboard");
-    EXPECT_TRUE(link.Connected());
+    EXPECT_TRUE(link.isConnected());
     EXPECT_EQ(disconnects.size(), 0);
 
     // The removal of the module lets the second one be taken.
     bus->remove("module-a");
     EXPECT_EQ(disconnects.size(), 1);
-    EXPECT_TRUE(link.Connected());
+    EXPECT_TRUE(link.isConnected());
     EXPECT_EQ(bus->taken, "module-b");
-    EXPECT_EQ(link.ProductString(), "QEL5 v.4005");
+    EXPECT_EQ(link.productString(), "QEL5 v.4005");
     EXPECT_EQ(connects.size(), 2);
 }
 
@@ -310,5 +328,5 @@ TEST(LinkDevices, AFailingConnectHandlerLeavesTheLinkConnected)
     TQEL2 link(bus);
     QObject::connect(&link, &TQEL2::OnConnect, [] { throw std::runtime_error("handler failed"); });
     bus->arrive(hid("module", 0x6B72, 0x4756));
-    EXPECT_TRUE(link.Connected());
+    EXPECT_TRUE(link.isConnected());
 }

@@ -61,14 +61,14 @@ TEST_P(WalkLength, ReadsEveryItemTheFirmwareKnows)
     const auto spies = bindAll(link);
     QList<quint8> decoded;
     QObject::connect(&link, &TQEL2::answerDecoded, [&](const qel::DecodedResponse& r) { decoded.append(r.code); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return link.Connected(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link.isConnected(); }, 2000));
     device.sendStatus(0);
     QTest::qWait(1);
     device.answerReads(true);
 
-    link.StartReadOut();
-    ASSERT_TRUE(spinUntil([&] { return !link.ReadOutActive(); }, 20000));
-    EXPECT_FALSE(link.ReadOutFailed());
+    link.startReadOut();
+    ASSERT_TRUE(spinUntil([&] { return !link.readOutActive(); }, 20000));
+    EXPECT_FALSE(link.readOutFailed());
     QList<Request> sent = requests(device.written());
     ASSERT_FALSE(sent.isEmpty());
     EXPECT_EQ(sent.takeLast().code, 0x41); // end of exchange
@@ -106,8 +106,8 @@ protected:
 TEST_F(WalkTest, ItemNamesStartAtListOneAndListThreeFollowsTheFirmware)
 {
     device.answerReads(true);
-    link->StartReadOut();
-    ASSERT_TRUE(spinUntil([&] { return !link->ReadOutActive(); }, 20000));
+    link->startReadOut();
+    ASSERT_TRUE(spinUntil([&] { return !link->readOutActive(); }, 20000));
     const QList<Request> sent = requests(device.written());
     QMap<int, int> perList;
     for (const Request& r : sent)
@@ -133,8 +133,8 @@ TEST_F(OldFirmwareWalk, ListThreeHas32NamesBefore4003)
     const auto spies = bindAll(*link);
     connectModule();
     device.answerReads(true);
-    link->StartReadOut();
-    ASSERT_TRUE(spinUntil([&] { return !link->ReadOutActive(); }, 20000));
+    link->startReadOut();
+    ASSERT_TRUE(spinUntil([&] { return !link->readOutActive(); }, 20000));
     int list3 = 0;
     for (const Request& r : requests(device.written()))
         list3 += r.code == 0x90 && r.first == 3;
@@ -143,7 +143,7 @@ TEST_F(OldFirmwareWalk, ListThreeHas32NamesBefore4003)
 
 TEST_F(WalkTest, AnAnswerForAnotherItemMovesTheWalkToThatItemsSuccessor)
 {
-    link->StartReadOut();
+    link->startReadOut();
     ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 1; }, 1000));
     feed(answer(1, 0x8B, QByteArray::fromHex("0900") + QByteArray(15, ' ')));
     ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 2; }, 1000));
@@ -157,19 +157,19 @@ TEST_F(WalkTest, WatchdogFlagsAStalledWalkAndLateAnswersStillCompleteIt)
 {
     link->setWatchdogInterval(60);
     link->setFirstAnswerInterval(10000);
-    link->StartReadOut();
+    link->startReadOut();
     ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 1; }, 1000));
     feed(answer(1, 0x80, QByteArray(50, ' '))); // first answer stops the first-answer timer
-    ASSERT_TRUE(QTest::qWaitFor([&] { return link->ReadOutFailed(); }, 2000));
-    EXPECT_TRUE(link->ReadOutActive());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->readOutFailed(); }, 2000));
+    EXPECT_TRUE(link->readOutActive());
 
     // The module wakes up: the walk goes on from the answer and completes, clearing both flags.
     device.answerReads(true);
     feed(answer(2, 0x81, QByteArray(50, ' ')));
-    ASSERT_TRUE(spinUntil([&] { return !link->ReadOutActive(); }, 20000));
-    EXPECT_FALSE(link->ReadOutFailed());
+    ASSERT_TRUE(spinUntil([&] { return !link->readOutActive(); }, 20000));
+    EXPECT_FALSE(link->readOutFailed());
     QTest::qWait(120); // a finished walk is never flagged afterwards
-    EXPECT_FALSE(link->ReadOutFailed());
+    EXPECT_FALSE(link->readOutFailed());
 }
 
 TEST_F(WalkTest, FirstAnswerTimerHoldsTheWatchdogOffForFourTicks)
@@ -179,8 +179,8 @@ TEST_F(WalkTest, FirstAnswerTimerHoldsTheWatchdogOffForFourTicks)
     link->setWatchdogInterval(80);
     QElapsedTimer clock;
     clock.start();
-    link->StartReadOut();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return link->ReadOutFailed(); }, 5000));
+    link->startReadOut();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->readOutFailed(); }, 5000));
     EXPECT_GE(clock.elapsed(), 250); // well past the bare watchdog (80 ms)
 }
 
@@ -188,27 +188,27 @@ TEST_F(WalkTest, AfterTheFirstAnswerEachItemHasTheNormalWatchdog)
 {
     link->setFirstAnswerInterval(500);
     link->setWatchdogInterval(80);
-    link->StartReadOut();
+    link->startReadOut();
     ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 1; }, 1000));
     QElapsedTimer clock;
     clock.start();
     feed(answer(1, 0x80, QByteArray(50, ' ')));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return link->ReadOutFailed(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->readOutFailed(); }, 5000));
     EXPECT_LT(clock.elapsed(), 450); // the first-answer timer (500 ms) was stopped by the answer
 }
 
 TEST_F(WalkTest, StartReadOutAgainRestartsFromTheFirstItem)
 {
-    link->StartReadOut();
+    link->startReadOut();
     ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 1; }, 1000));
     feed(answer(1, 0x80, QByteArray(50, ' ')));
     ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 2; }, 1000));
     feed(QByteArray(1, char(1))); // Busy clear, same sequence: nothing decoded
-    link->StartReadOut();
+    link->startReadOut();
     ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 3; }, 1000));
     EXPECT_EQ(requests(device.written())[2], (Request{0x80, 0, 0}));
-    EXPECT_FALSE(link->ReadOutFailed());
-    EXPECT_TRUE(link->ReadOutActive());
+    EXPECT_FALSE(link->readOutFailed());
+    EXPECT_TRUE(link->readOutActive());
 }
 
 TEST_F(WalkTest, RemovalMidWalkIsFlaggedByTheWatchdog)
@@ -216,12 +216,12 @@ TEST_F(WalkTest, RemovalMidWalkIsFlaggedByTheWatchdog)
     link->setWatchdogInterval(60);
     device.answerReads(true);
     device.setSilentCodes({0x8D}); // the walk stops waiting there; then the module goes away
-    link->StartReadOut();
+    link->startReadOut();
     ASSERT_TRUE(spinUntil([&] { return device.writeCount() > 0 && quint8(device.written().last()[1]) == 0x8D; }, 5000));
     device.removeItself();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !link->Connected(); }, 1000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return link->ReadOutFailed(); }, 2000));
-    EXPECT_TRUE(link->ReadOutActive());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !link->isConnected(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->readOutFailed(); }, 2000));
+    EXPECT_TRUE(link->readOutActive());
 }
 
 // The walk's next request follows the indexes the answer carries; for item names the list limits apply
@@ -245,7 +245,7 @@ TEST_F(WalkTest, NextRequestFollowsTheAnswersIndexes)
         {"name list 6, index 63", 0x90, QByteArray::fromHex("063f"), {0x91, 0, 0}},
         {"phone number outside the list", 0x8B, QByteArray::fromHex("c8"), {0x8C, 0, 0}},
     };
-    link->StartReadOut();
+    link->startReadOut();
     ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 1; }, 1000));
     int seq = 0;
     for (const auto& c : cases) {
@@ -263,10 +263,10 @@ TEST_F(WalkTest, AWalkCompletedWithoutTheFirstItemIsNotFlaggedLater)
 {
     link->setFirstAnswerInterval(30);
     link->setWatchdogInterval(60);
-    link->StartReadOut();
+    link->startReadOut();
     ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 1; }, 1000));
     feed(answer(1, 0xA0, QByteArray(1, '\0'))); // the last item answers the first request: walk complete
-    ASSERT_FALSE(link->ReadOutActive());
+    ASSERT_FALSE(link->readOutActive());
     QTest::qWait(250);
-    EXPECT_FALSE(link->ReadOutFailed());
+    EXPECT_FALSE(link->readOutFailed());
 }

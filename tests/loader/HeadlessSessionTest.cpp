@@ -116,7 +116,7 @@ TEST(HeadlessSession, RemovalEndsEveryJobAtOnceWithWhatWasDone)
         EXPECT_LT(rig.sinceRemoval.elapsed(), RemovalNoticedWithinMs);
         EXPECT_TRUE(error.contains(QLatin1String(c.error))) << error.toStdString();
         EXPECT_FALSE(error.contains(QLatin1String("no module appeared"))) << error.toStdString();
-        EXPECT_FALSE(rig.link->Connected());
+        EXPECT_FALSE(rig.link->isConnected());
     }
 }
 

@@ -106,7 +106,7 @@ TEST(ModuleHistory, TheLoadersWriteAndResetAreRecorded)
     LoaderRig rig;
     ASSERT_TRUE(rig.waitReadOuts(1));
     const ModuleHistory history(rig.dir.path(), Phrase);
-    const QByteArray serial = rig.link()->SerialString();
+    const QByteArray serial = rig.link()->serialString();
     EXPECT_TRUE(history.entries(serial).isEmpty()) << "a read-out alone changes nothing";
 
     const QList<QByteArray> held = config::TemplateFile::buildLines(rig.model, {});

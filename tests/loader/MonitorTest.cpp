@@ -178,7 +178,7 @@ TEST(LoaderModuleLog, ReconnectEmptiesTheLog)
     ASSERT_TRUE(spinUntil([&] { return rig.controller->moduleLog().items().size() >= 5; }, 5000));
     rig.emulator.setMonitoringPeriodMs(0);
     rig.bus->unplug();
-    ASSERT_TRUE(spinUntil([&] { return !rig.link()->Connected(); }, 2000));
+    ASSERT_TRUE(spinUntil([&] { return !rig.link()->isConnected(); }, 2000));
     EXPECT_FALSE(rig.controller->moduleLog().isEmpty());
     // The status-light refresh switches every light off; the level and counters stay.
     const int level = rig.controller->monitor()->signalLevel();
@@ -192,7 +192,7 @@ TEST(LoaderModuleLog, ReconnectEmptiesTheLog)
         500));
     EXPECT_EQ(rig.controller->monitor()->signalLevel(), level);
     rig.bus->plugIn();
-    ASSERT_TRUE(spinUntil([&] { return rig.link()->Connected(); }, 2000));
+    ASSERT_TRUE(spinUntil([&] { return rig.link()->isConnected(); }, 2000));
     EXPECT_TRUE(rig.controller->moduleLog().isEmpty());
 }
 

@@ -79,7 +79,7 @@ public:
         EXPECT_FALSE(m_progressAtRemoval) << "the busy window is closed at once";
         EXPECT_FALSE(ui.progressShown) << "and stays closed";
         EXPECT_EQ(ui.removals, 1);
-        EXPECT_FALSE(rig.link()->Connected());
+        EXPECT_FALSE(rig.link()->isConnected());
         EXPECT_TRUE(rig.controller->moduleCaption().isEmpty());
         EXPECT_FALSE(rig.controller->isSequenceRunning());
         const int readOutsBefore = m_job == Job::ReadOut ? 0 : 1;
@@ -134,7 +134,7 @@ private:
         m_removed = true;
         m_progressAtRemoval = rig.ui.progressShown;
         TQEL2* link = rig.link();
-        if (link->ReadOutActive() && !link->ReadOutFailed())
+        if (link->readOutActive() && !link->readOutFailed())
             m_moment = Moment::InTheReadOut;
         else if (rig.controller->isSequenceRunning())
             m_moment = Moment::InTheSequence;

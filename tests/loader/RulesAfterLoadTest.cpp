@@ -282,7 +282,7 @@ TEST_P(RulesAfterLoad, TheModuleReceivesWhatTheRuleLeaves)
         ASSERT_TRUE(rig.waitReadOuts(1));
         // The template is the read configuration with the case's values on top.
         ConfigModel source;
-        source.context().setModule(rig.link()->ProductString(), rig.link()->FirmwareVersion());
+        source.context().setModule(rig.link()->productString(), rig.link()->firmwareVersion());
         source.setCidDescriptions(cidDescriptions());
         ASSERT_TRUE(config::TemplateFile::apply(config::TemplateFile::buildLines(rig.model, "English"), source,
                                                 {{"English"}, {}})

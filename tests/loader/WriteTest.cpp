@@ -181,7 +181,7 @@ TEST(LoaderWriteEndToEnd, RemovalDuringAWriteEndsTheSequenceAndClosesTheProgress
     ASSERT_TRUE(rig.controller->sendToModule());
     ASSERT_TRUE(rig.waitSequences(1, 5000));
     spinFor(100);
-    EXPECT_FALSE(rig.link()->Connected());
+    EXPECT_FALSE(rig.link()->isConnected());
     EXPECT_FALSE(rig.ui.progressShown);
     EXPECT_TRUE(rig.emulator.isRemoved());
     EXPECT_FALSE(written(rig.emulator, 0x12)) << "the outputs come last and were never written";

@@ -132,7 +132,7 @@ private slots:
         rig.emulator.removeAfterReports(60);
         QVERIFY(spinUntil([&] { return rig.window->progress()->isShowingProgress(); }, 5000));
         QVERIFY(!rig.window->isEnabled());
-        QVERIFY(spinUntil([&] { return !rig.window->controller().link()->Connected(); }, 5000));
+        QVERIFY(spinUntil([&] { return !rig.window->controller().link()->isConnected(); }, 5000));
         QVERIFY(!rig.window->progress()->isShowingProgress());
         QVERIFY(rig.window->isEnabled());
         QVERIFY(rig.find("connectPrompt")->isVisible());

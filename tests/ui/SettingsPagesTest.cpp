@@ -173,8 +173,8 @@ private slots:
         // The copies follow the blocks, not the removal: their last state stays.
         rig.emulator.setMonitoringPeriodMs(0);
         rig.emulator.removeAfterReports(1);
-        rig.window->controller().link()->SetHour();
-        QVERIFY(spinUntil([&] { return !rig.window->controller().link()->Connected(); }, 5000));
+        rig.window->controller().link()->sendCurrentHour();
+        QVERIFY(spinUntil([&] { return !rig.window->controller().link()->isConnected(); }, 5000));
         spinFor(100);
         QVERIFY(rig.find<ui::Led>("gprsPoweredUpLed")->isLit());
         QCOMPARE(rig.find<QProgressBar>("gprsSignalBar")->value(), 11);

@@ -325,7 +325,7 @@ void UsersPageTest::clearSelectedNumberEmptiesTheUserInTheModule()
     rig.window->model().setPhoneEntry(5, {"37060000006", 0x40, 0});
     clickRow(rig, 5);
     rig.window->controller().readSettings();
-    QVERIFY(spinUntil([&] { return rig.window->controller().link()->ReadOutActive(); }, ModuleTimeoutMs));
+    QVERIFY(spinUntil([&] { return rig.window->controller().link()->readOutActive(); }, ModuleTimeoutMs));
     rig.emulator.clearOutputLog();
     QTest::mouseClick(rig.find<QPushButton>("clearNumberButton"), Qt::LeftButton);
     QCOMPARE(rig.window->model().phoneEntry(5).Number, QByteArray("37060000006"));

@@ -1,0 +1,79 @@
+// The read-out walk on its own: what it sends after each acknowledgement and how its watchdog marks a
+// stalled walk, without a link or a device.
+
+#include "ReadOutWalker.h"
+#include "ModuleRequests.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+using qel::ModuleRequests;
+using qel::ReadOutWalker;
+using qel::protocol::WalkItem;
+
+namespace {
+
+constexpr int Firmware = 4005;
+
+QByteArray request(WalkItem item)
+{
+    return ModuleRequests::RequestItem(item.code, item.first, item.second);
+}
+
+QList<WalkItem> walkItems(int firmwareVersion)
+{
+    QList<WalkItem> items;
+    qel::protocol::forEachWalkItem(firmwareVersion, [&items](WalkItem item) { items.append(item); });
+    return items;
+}
+
+} // namespace
+
+TEST(ReadOutWalker, SendsOnlyWithinAWalkAndEndsTheExchangeAfterTheLastItem)
+{
+    QList<QByteArray> sent;
+    ReadOutWalker walker([&sent](const QByteArray& body) { sent.append(body); });
+    const QList<WalkItem> items = walkItems(Firmware);
+    ASSERT_GT(items.size(), 2);
+
+    walker.acknowledge(items.front(), Firmware); // no read-out started
+    EXPECT_TRUE(sent.isEmpty());
+
+    walker.start();
+    ASSERT_EQ(sent, QList<QByteArray>{request(items.front())});
+    EXPECT_TRUE(walker.isActive());
+    walker.acknowledge({0x43, 0, 0}, Firmware); // not a read code
+    walker.acknowledge({0xA1, 0, 0}, Firmware); // past the item table
+    EXPECT_EQ(sent.size(), 1);
+
+    for (const WalkItem& item : items)
+        walker.acknowledge(item, Firmware);
+    ASSERT_EQ(sent.size(), items.size() + 1);
+    for (qsizetype i = 1; i < items.size(); ++i)
+        EXPECT_EQ(sent[i], request(items[i])) << i;
+    EXPECT_EQ(sent.back(), ModuleRequests::EndExchange(true));
+    EXPECT_FALSE(walker.isActive());
+
+    walker.acknowledge(items.front(), Firmware); // after the end
+    EXPECT_EQ(sent.size(), items.size() + 1);
+}
+
+TEST(ReadOutWalker, AStalledWalkIsMarkedFailedUntilItCompletes)
+{
+    QList<QByteArray> sent;
+    ReadOutWalker walker([&sent](const QByteArray& body) { sent.append(body); });
+    walker.setWatchdogInterval(20);
+    const QList<WalkItem> items = walkItems(Firmware);
+
+    walker.start();
+    walker.answerArrived(items.front().code); // the first answer ends the longer first wait
+    ASSERT_TRUE(QTest::qWaitFor([&] { return walker.hasFailed(); }, 1000));
+    EXPECT_TRUE(walker.isActive()); // a late answer still moves it on
+
+    for (const WalkItem& item : items)
+        walker.acknowledge(item, Firmware);
+    EXPECT_FALSE(walker.isActive());
+    EXPECT_FALSE(walker.hasFailed());
+    QTest::qWait(60); // the finished walk's watchdog is stopped
+    EXPECT_FALSE(walker.hasFailed());
+}
