@@ -30,7 +30,7 @@ void setAlarmControls(ConfigModel& m, const AlarmControls& c)
     applyFields<A>(m, c, AlarmItems, [](int) { return true; });
 }
 
-void ApplyAlarmSettings(ConfigModel& m, const QByteArray& block)
+void applyAlarmSettings(ConfigModel& m, const QByteArray& block)
 {
     if (const auto controls = AlarmSettingsBlock::read(block))
         setAlarmControls(m, *controls);

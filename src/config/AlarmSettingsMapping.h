@@ -9,8 +9,8 @@ namespace qel::config::AlarmSettingsMapping {
 
 AlarmControls alarmControls(const ConfigModel& model);
 void setAlarmControls(ConfigModel& model, const AlarmControls& controls);
-// ApplyAlarmSettings: keeps the block; sets the six controls when it has at least 16 bytes.
-void ApplyAlarmSettings(ConfigModel& model, const QByteArray& block);
+// applyAlarmSettings: keeps the block; sets the six controls when it has at least 16 bytes.
+void applyAlarmSettings(ConfigModel& model, const QByteArray& block);
 // Edits the six controls into the stored block (what the write sends is then alarmSettingsBlock()).
 void storeControlsInBlock(ConfigModel& model);
 

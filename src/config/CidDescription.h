@@ -23,6 +23,4 @@ struct CidDescription
     bool operator==(const CidDescription&) const = default;
 };
 
-using TCIDDescription = CidDescription;
-
 } // namespace qel::config

@@ -113,7 +113,7 @@ void ConfigModel::resetToStartupDefaults(const PhraseSource& phrases)
         setPhoneEntry(e, {});
     for (int i = 0; i < InputCount; ++i) {
         InputRecord record;
-        record.SMSText = "Input" + QByteArray::number(i + 1);
+        record.smsText = "Input" + QByteArray::number(i + 1);
         setInputRecord(i, record);
         setInputState(i, {});
     }
@@ -122,8 +122,8 @@ void ConfigModel::resetToStartupDefaults(const PhraseSource& phrases)
         setOutputState(o, {});
     }
     DefaultNames(phrases);
-    SetDefaultPhrases(phrases);
-    SetDefaultZoneVoiceIndexes();
+    setDefaultPhrases(phrases);
+    setDefaultZoneVoiceIndexes();
     setAlarmSettingsBlock({});
 }
 
@@ -153,7 +153,7 @@ void ConfigModel::setPhoneEntry(int entry, const PhoneEntry& value)
 
 PgmOutputs ConfigModel::pgmOutputs(int pgmIndex) const
 {
-    return RecordCodecs::decodePgmOutputs(phoneEntry(UserNumberCount + pgmIndex).CR);
+    return RecordCodecs::decodePgmOutputs(phoneEntry(UserNumberCount + pgmIndex).cr);
 }
 
 // --- Inputs ---
@@ -264,7 +264,7 @@ void ConfigModel::setSmsPhrase(int index, const QByteArray& value)
     emit smsPhraseChanged(index);
 }
 
-void ConfigModel::SetDefaultPhrases(const PhraseSource& phrases)
+void ConfigModel::setDefaultPhrases(const PhraseSource& phrases)
 {
     const auto phrase = [&](int n) { return phrases ? phrases(n) : QByteArray(); };
     for (int n = 0; n < SmsPhraseCount; ++n) {
@@ -321,12 +321,12 @@ void ConfigModel::setZoneVoiceIndex(int zone, int slot, int voiceNumber)
     emit zoneVoiceChanged(zone);
 }
 
-QByteArray ConfigModel::GetZoneVoiceData(int zone) const
+QByteArray ConfigModel::zoneVoiceData(int zone) const
 {
     return ZoneVoiceBlock::encode({zone, zoneVoiceIndexes(zone)});
 }
 
-bool ConfigModel::ApplyZoneVoiceBlock(const QByteArray& block)
+bool ConfigModel::applyZoneVoiceBlock(const QByteArray& block)
 {
     const auto data = ZoneVoiceBlock::decode(block);
     if (!data || !inRange(data->zone, ZoneCount))
@@ -338,10 +338,10 @@ bool ConfigModel::ApplyZoneVoiceBlock(const QByteArray& block)
     return true;
 }
 
-void ConfigModel::SetDefaultZoneVoiceIndexes()
+void ConfigModel::setDefaultZoneVoiceIndexes()
 {
     for (int zone = 0; zone < ZoneCount; ++zone)
-        ApplyZoneVoiceBlock(ZoneVoiceBlock::encode({zone, {}}));
+        applyZoneVoiceBlock(ZoneVoiceBlock::encode({zone, {}}));
 }
 
 // --- Alarm settings ---

@@ -110,7 +110,7 @@ public:
     QByteArray smsPhrase(int index) const;
     void setSmsPhrase(int index, const QByteArray& value);
     // 19 SMS phrases and the two additional texts; their defaults are phrases (PhraseNumbers.h).
-    void SetDefaultPhrases(const PhraseSource& phrases);
+    void setDefaultPhrases(const PhraseSource& phrases);
 
     // --- Help text (at most 140 characters, sent and received in three pieces) ---
     // A received piece: characters below 32 and 255 become "."; piece 0 starts the text, 1 appends, 2 appends
@@ -123,11 +123,11 @@ public:
     const ZoneVoiceIndexes& zoneVoiceIndexes(int zone) const;
     // voiceNumber 0 (none) or 701 to 954; any other number is refused and changes nothing.
     void setZoneVoiceIndex(int zone, int slot, int voiceNumber);
-    // GetZoneVoiceData.
-    QByteArray GetZoneVoiceData(int zone) const;
-    // ApplyZoneVoiceBlock: false when ignored (short block, unknown zone).
-    bool ApplyZoneVoiceBlock(const QByteArray& block);
-    void SetDefaultZoneVoiceIndexes();
+    // zoneVoiceData.
+    QByteArray zoneVoiceData(int zone) const;
+    // applyZoneVoiceBlock: false when ignored (short block, unknown zone).
+    bool applyZoneVoiceBlock(const QByteArray& block);
+    void setDefaultZoneVoiceIndexes();
 
     // --- Alarm settings: the block as received; its six edited places are items (AlarmSettingsMapping) ---
     QByteArray alarmSettingsBlock() const { return m_alarmSettings; }

@@ -15,21 +15,21 @@ enum class NameList { Zones = 1, Modules = 2, Users = 3, Partitions = 4, Pgms = 
 
 struct PhoneEntry
 {
-    QByteArray Number; // digits, at most 15; empty = not used
-    quint8 CR = 0;
-    quint8 AddCR = 0;
+    QByteArray number; // digits, at most 15; empty = not used
+    quint8 cr = 0;
+    quint8 addCr = 0;
     bool operator==(const PhoneEntry&) const = default;
 };
 
 // An input as the module holds it.
 struct InputRecord
 {
-    QByteArray SMSText;
-    quint8 CR = 0;
-    quint8 Violations = 0;
-    quint8 Sensivity = 4; // units of 100 ms
-    quint16 NoSenseInterval = 0;
-    QByteArray CID; // 5 bytes when set
+    QByteArray smsText;
+    quint8 cr = 0;
+    quint8 violations = 0;
+    quint8 sensitivity = 4; // units of 100 ms
+    quint16 noSenseInterval = 0;
+    QByteArray cid; // 5 bytes when set
     bool operator==(const InputRecord&) const = default;
 };
 
@@ -63,11 +63,11 @@ struct InputState
     bool operator==(const InputState&) const = default;
 };
 
-// An output as stored: ImpLength in seconds (the module's value halved for mode 5).
+// An output as stored: impulseLength in seconds (the module's value halved for mode 5).
 struct OutputRecord
 {
-    quint8 CR = 8;
-    quint16 ImpLength = 1;
+    quint8 cr = 8;
+    quint16 impulseLength = 1;
     bool operator==(const OutputRecord&) const = default;
 };
 
@@ -77,11 +77,5 @@ struct OutputState
     int durationSeconds = 1;
     bool operator==(const OutputState&) const = default;
 };
-
-// The record names the rest of the loader uses.
-using tPhoneNumber = PhoneEntry;
-using tInput = InputRecord;
-using tOutput = OutputRecord;
-using tduomenys = QByteArray; // raw data block: Contact ID, zone voice and alarm-settings blocks
 
 } // namespace qel::config

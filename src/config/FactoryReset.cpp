@@ -40,16 +40,16 @@ void apply(ConfigModel& m, const QByteArray& factoryAccessPin, bool withNamesAnd
     applyFactoryDefaults(m, factoryAccessPin);
     for (int i = 0; i < ConfigModel::UserNumberCount; ++i) {
         PhoneEntry e = m.phoneEntry(i);
-        e.CR = 0;
-        e.AddCR = 0;
+        e.cr = 0;
+        e.addCr = 0;
         m.setPhoneEntry(i, e);
     }
     if (hasAlarmSettings(m)) {
-        m.SetDefaultZoneVoiceIndexes();
+        m.setDefaultZoneVoiceIndexes();
         AlarmSettingsMapping::storeControlsInBlock(m);
     }
     if (withNamesAndPhrases) {
-        m.SetDefaultPhrases(phrases);
+        m.setDefaultPhrases(phrases);
         m.DefaultNames(phrases);
     }
     // A locked module keeps its password options; they too must be a state a click could leave.

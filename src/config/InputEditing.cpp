@@ -76,7 +76,7 @@ void takeCustomEvent(InputState& s, const CidEvent& e)
 // The input's custom fields are those of its held block.
 bool customFieldsOfHeldBlock(const InputRecord& r, const InputState& s)
 {
-    const auto held = CidBlock::decode(r.CID);
+    const auto held = CidBlock::decode(r.cid);
     if (!held)
         return false;
     InputState fields = s;
@@ -86,27 +86,27 @@ bool customFieldsOfHeldBlock(const InputRecord& r, const InputState& s)
 
 } // namespace
 
-InputRecord EncodeInput(const ConfigModel& m, int input)
+InputRecord encodeInput(const ConfigModel& m, int input)
 {
     InputRecord r = m.inputRecord(input);
     const InputState& s = m.inputState(input);
     const QList<CidDescription>& cid = m.cidDescriptions();
-    r.CR = RecordCodecs::encodeInputCr(s.flags);
-    r.Violations = quint8(s.violations);
-    r.Sensivity = quint8(s.sensitivityMs / SensitivityStepMs);
-    r.NoSenseInterval = quint16(std::clamp(s.noReactionSeconds, 0, MaxNoReactionSeconds));
+    r.cr = RecordCodecs::encodeInputCr(s.flags);
+    r.violations = quint8(s.violations);
+    r.sensitivity = quint8(s.sensitivityMs / SensitivityStepMs);
+    r.noSenseInterval = quint16(std::clamp(s.noReactionSeconds, 0, MaxNoReactionSeconds));
     if (inRange(s.eventIndex, int(cid.size()))) {
         const CidDescription& d = cid.at(s.eventIndex);
-        r.CID =
+        r.cid =
             CidBlock::encode(d.Qualifier, d.Digit2, d.Digit3, d.Digit4, s.elements[0].number(), s.elements[1].number());
     } else if (customEventChosen(m, input)) {
         // A custom event as it was taken from the held block goes back as held: the block may carry bytes
         // the custom fields do not (a first byte other than 6 or 7, a digit above 9).
         if (!customFieldsOfHeldBlock(r, s))
-            r.CID = CidBlock::encodeCustom(s.customRestore, s.customEventCode, s.customGroup, s.customZone);
-    } else if (r.CID.size() < CidBlock::Size) {
+            r.cid = CidBlock::encodeCustom(s.customRestore, s.customEventCode, s.customGroup, s.customZone);
+    } else if (r.cid.size() < CidBlock::Size) {
         // No event chosen: the stored block is kept; a missing one is sent as zeros.
-        r.CID = QByteArray(CidBlock::Size, '\0');
+        r.cid = QByteArray(CidBlock::Size, '\0');
     }
     return r;
 }
@@ -125,25 +125,25 @@ void selectInputEvent(ConfigModel& m, int input, int eventIndex)
         s.flags.is24Hour = d.Flag2;
         resetSlots(m, s, input, d);
     } else if (eventIndex == int(cid.size()) && customEventOffered(m, input)) {
-        if (const auto e = CidBlock::decode(m.inputRecord(input).CID))
+        if (const auto e = CidBlock::decode(m.inputRecord(input).cid))
             takeCustomEvent(s, *e);
     }
     m.setInputState(input, s);
 }
 
-void ShowInput(ConfigModel& m, int input)
+void showInput(ConfigModel& m, int input)
 {
     if (!inRange(input, ConfigModel::InputCount))
         return;
     const QList<CidDescription>& cid = m.cidDescriptions();
     const InputRecord& r = m.inputRecord(input);
     InputState s = m.inputState(input);
-    s.flags = RecordCodecs::decodeInputCr(r.CR);
+    s.flags = RecordCodecs::decodeInputCr(r.cr);
     // As the module holds it, also beyond what the spin offers: the page marks such a value and keeps it.
-    s.sensitivityMs = r.Sensivity * SensitivityStepMs;
-    s.violations = r.Violations;
-    s.noReactionSeconds = r.NoSenseInterval;
-    if (const auto e = CidBlock::decode(r.CID)) {
+    s.sensitivityMs = r.sensitivity * SensitivityStepMs;
+    s.violations = r.violations;
+    s.noReactionSeconds = r.noSenseInterval;
+    if (const auto e = CidBlock::decode(r.cid)) {
         const int described = describedEvent(cid, *e);
         if (described >= 0) {
             s.eventIndex = described;
@@ -191,7 +191,7 @@ bool customEventOffered(const ConfigModel& m, int input)
         return true;
     if (!inRange(input, ConfigModel::InputCount))
         return false;
-    const auto e = CidBlock::decode(m.inputRecord(input).CID);
+    const auto e = CidBlock::decode(m.inputRecord(input).cid);
     return e && describedEvent(m.cidDescriptions(), *e) < 0;
 }
 
@@ -220,7 +220,7 @@ bool alarmSmsWarning(const ConfigModel& m, int input)
         return false;
     for (int user = 0; user < ConfigModel::UserNumberCount; ++user) {
         const PhoneEntry& e = m.phoneEntry(user);
-        if (!e.Number.isEmpty() && RecordCodecs::decodeUserFlags(e.CR, e.AddCR).alarmSms)
+        if (!e.number.isEmpty() && RecordCodecs::decodeUserFlags(e.cr, e.addCr).alarmSms)
             return false;
     }
     return true;

@@ -6,10 +6,10 @@
 
 namespace qel::config::InputEditing {
 
-// EncodeInput: the record as the controls give it (the SMS text is the record's).
-InputRecord EncodeInput(const ConfigModel& model, int input);
-// ShowInput: the controls from the record.
-void ShowInput(ConfigModel& model, int input);
+// encodeInput: the record as the controls give it (the SMS text is the record's).
+InputRecord encodeInput(const ConfigModel& model, int input);
+// showInput: the controls from the record.
+void showInput(ConfigModel& model, int input);
 // The data part of an event change: restore and 24H defaults, element slots, custom fields.
 void selectInputEvent(ConfigModel& model, int input, int eventIndex);
 

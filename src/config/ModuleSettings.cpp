@@ -58,12 +58,12 @@ const PhoneEntry& pgmNumber(const S& s, int n)
 
 InputRecord input(const S& s, int n)
 {
-    return InputEditing::EncodeInput(s.model, n);
+    return InputEditing::encodeInput(s.model, n);
 }
 
 OutputRecord output(const S& s, int n)
 {
-    return OutputEditing::EncodeOutput(s.model, n);
+    return OutputEditing::encodeOutput(s.model, n);
 }
 
 QByteArray cidFields(const QByteArray& cid)
@@ -162,18 +162,18 @@ template <typename Apply> bool loadInteger(L& l, const QByteArray& key, Apply ap
 
 bool loadUserCr(L& l, const QByteArray& key, int n)
 {
-    return loadInteger(l, key, [&](qint32 v) { loadUserNumberField(l, n, [&](PhoneEntry& e) { e.CR = quint8(v); }); });
+    return loadInteger(l, key, [&](qint32 v) { loadUserNumberField(l, n, [&](PhoneEntry& e) { e.cr = quint8(v); }); });
 }
 
 bool loadUserAddCr(L& l, const QByteArray& key, int n)
 {
     return loadInteger(l, key,
-                       [&](qint32 v) { loadUserNumberField(l, n, [&](PhoneEntry& e) { e.AddCR = quint8(v); }); });
+                       [&](qint32 v) { loadUserNumberField(l, n, [&](PhoneEntry& e) { e.addCr = quint8(v); }); });
 }
 
 bool loadUserNumber(L& l, const QByteArray& key, int n)
 {
-    return loadUserNumberField(l, n, [&](PhoneEntry& e) { e.Number = l.text(key).left(ConfigModel::MaxNumberLength); });
+    return loadUserNumberField(l, n, [&](PhoneEntry& e) { e.number = l.text(key).left(ConfigModel::MaxNumberLength); });
 }
 
 // An output-control number starts afresh from its flags.
@@ -181,7 +181,7 @@ bool loadPgmCr(L& l, const QByteArray& key, int n)
 {
     return loadInteger(l, key, [&](qint32 v) {
         PhoneEntry e;
-        e.CR = quint8(v);
+        e.cr = quint8(v);
         l.model.setPhoneEntry(ConfigModel::UserNumberCount + n, e);
     });
 }
@@ -189,7 +189,7 @@ bool loadPgmCr(L& l, const QByteArray& key, int n)
 bool loadPgmNumber(L& l, const QByteArray& key, int n)
 {
     return loadUserNumberField(l, ConfigModel::UserNumberCount + n,
-                               [&](PhoneEntry& e) { e.Number = l.text(key).left(ConfigModel::MaxNumberLength); });
+                               [&](PhoneEntry& e) { e.number = l.text(key).left(ConfigModel::MaxNumberLength); });
 }
 
 template <auto field, typename Type> bool loadInputNumber(L& l, const QByteArray& key, int n)
@@ -204,13 +204,13 @@ bool loadCid(L& l, const QByteArray& key, int n)
         l.fail(key, l.text(key));
         return false;
     }
-    return loadInputField(l, n, [&](InputRecord& r) { r.CID = *cid; });
+    return loadInputField(l, n, [&](InputRecord& r) { r.cid = *cid; });
 }
 
 bool loadInputSmsText(L& l, const QByteArray& key, int n)
 {
     return loadInputField(l, n,
-                          [&](InputRecord& r) { r.SMSText = l.text(key).left(ConfigModel::MaxSmsTextLength); });
+                          [&](InputRecord& r) { r.smsText = l.text(key).left(ConfigModel::MaxSmsTextLength); });
 }
 
 // The flags are checked here; the output is stored with its pulse length, which needs both.
@@ -226,7 +226,7 @@ bool loadOutputLength(L& l, const QByteArray& key, int n)
     if (!length)
         return false;
     OutputEditing::storeOutputSetting(l.model, n, quint8(*cr), quint16(*length));
-    OutputEditing::ShowOutput(l.model, n);
+    OutputEditing::showOutput(l.model, n);
     return true;
 }
 
@@ -270,7 +270,7 @@ bool loadZoneVoices(L& l, const QByteArray&, int n)
             l.fail(key, value);
             return false;
         }
-        l.model.ApplyZoneVoiceBlock(*block);
+        l.model.applyZoneVoiceBlock(*block);
     }
 }
 
@@ -351,41 +351,41 @@ const ModuleSetting Rows[] = {
     {"EncryptionKey2", G::None, 0, C::SetAES128Key, 1, "channel 2 encryption key", true, I::Channel2Key,
      Feature::EncryptionReadBack, Generic, Generic},
     {"PnCR", G::Users, Users, C::SetPhoneNumber, ByNumber, "user %1 flags", false, I::Count, Always,
-     [](const S& s, int n) { return num(user(s, n).CR); }, loadUserCr},
+     [](const S& s, int n) { return num(user(s, n).cr); }, loadUserCr},
     {"PnAddCR", G::Users, Users, C::SetPhoneNumberAdditionalCR, ByNumber, "user %1 additional flags", false,
-     I::Count, Always, [](const S& s, int n) { return num(user(s, n).AddCR); }, loadUserAddCr},
+     I::Count, Always, [](const S& s, int n) { return num(user(s, n).addCr); }, loadUserAddCr},
     {"PhoneNr", G::Users, Users, C::SetPhoneNumber, ByNumber, "user %1 number", false, I::Count, Always,
-     [](const S& s, int n) { return user(s, n).Number; }, loadUserNumber},
+     [](const S& s, int n) { return user(s, n).number; }, loadUserNumber},
     {"SMSPSTNCR", G::None, 0, C::SetSMSPSTNCR, ByNumber, "SMS and PSTN flags", false, I::Count, Always,
      [](const S& s, int) { return num(FlagWordMapping::encodeSmsPstn(s.model) & FlagWords::SmsPstnTemplateMask); },
      loadWord<applySmsPstn>},
     {"InputSettingsCR", G::Inputs, Inputs, C::SetInputSetting, ByNumber, "input %1 flags", false, I::Count, Always,
-     [](const S& s, int n) { return num(input(s, n).CR); }, loadInputNumber<&InputRecord::CR, quint8>},
+     [](const S& s, int n) { return num(input(s, n).cr); }, loadInputNumber<&InputRecord::cr, quint8>},
     {"Sensivity", G::Inputs, Inputs, C::SetInputSetting, ByNumber, "input %1 sensitivity", false, I::Count, Always,
-     [](const S& s, int n) { return num(input(s, n).Sensivity); }, loadInputNumber<&InputRecord::Sensivity, quint8>},
+     [](const S& s, int n) { return num(input(s, n).sensitivity); }, loadInputNumber<&InputRecord::sensitivity, quint8>},
     {"Violations", G::Inputs, Inputs, C::SetInputSetting, ByNumber, "input %1 violations", false, I::Count, Always,
-     [](const S& s, int n) { return num(input(s, n).Violations); },
-     loadInputNumber<&InputRecord::Violations, quint8>},
+     [](const S& s, int n) { return num(input(s, n).violations); },
+     loadInputNumber<&InputRecord::violations, quint8>},
     {"NoSenseInterval", G::Inputs, Inputs, C::SetInputSetting, ByNumber, "input %1 no-sense interval", false,
-     I::Count, Always, [](const S& s, int n) { return num(input(s, n).NoSenseInterval); },
-     loadInputNumber<&InputRecord::NoSenseInterval, quint16>},
+     I::Count, Always, [](const S& s, int n) { return num(input(s, n).noSenseInterval); },
+     loadInputNumber<&InputRecord::noSenseInterval, quint16>},
     {"CID", G::Inputs, Inputs, C::SetInputSetting, ByNumber, "input %1 CID event", false, I::Count, Always,
-     [](const S& s, int n) { return cidFields(input(s, n).CID); }, loadCid},
+     [](const S& s, int n) { return cidFields(input(s, n).cid); }, loadCid},
     {"InputSMSPhrase", G::Inputs, Inputs, C::SetInputSMSText, ByNumber, "input %1 SMS text", false, I::Count, Always,
-     [](const S& s, int n) { return input(s, n).SMSText; }, loadInputSmsText},
+     [](const S& s, int n) { return input(s, n).smsText; }, loadInputSmsText},
     {"OutputSettingsCR", G::Outputs, Outputs, C::SetOutputSetting, ByNumber, "output %1 flags", false, I::Count,
-     Always, [](const S& s, int n) { return num(output(s, n).CR); }, loadOutputCr},
+     Always, [](const S& s, int n) { return num(output(s, n).cr); }, loadOutputCr},
     {"ImpLength", G::Outputs, Outputs, C::SetOutputSetting, ByNumber, "output %1 pulse length", false, I::Count,
-     Always, [](const S& s, int n) { return num(output(s, n).ImpLength); }, loadOutputLength},
+     Always, [](const S& s, int n) { return num(output(s, n).impulseLength); }, loadOutputLength},
     {"AdditionalSMS0", G::None, 0, C::SetAdditionalSMSText, 0, "additional SMS text 1", false, I::AdditionalSms0,
      Always, Generic, Generic},
     {"AdditionalSMS1", G::None, 0, C::SetAdditionalSMSText, 1, "additional SMS text 2", false, I::AdditionalSms1,
      Always, Generic, Generic},
     // Entries 10 and up of the phone list; the module takes the first 32, the template keeps all.
     {"PGMPnCR", G::PgmNumbers, Pgms, C::SetPGMPhoneNumber, ByNumber, "output-control number %1 flags", false,
-     I::Count, Always, [](const S& s, int n) { return num(pgmNumber(s, n).CR); }, loadPgmCr},
+     I::Count, Always, [](const S& s, int n) { return num(pgmNumber(s, n).cr); }, loadPgmCr},
     {"PGMPhonenumber", G::PgmNumbers, Pgms, C::SetPGMPhoneNumber, ByNumber, "output-control number %1", false,
-     I::Count, Always, [](const S& s, int n) { return pgmNumber(s, n).Number; }, loadPgmNumber},
+     I::Count, Always, [](const S& s, int n) { return pgmNumber(s, n).number; }, loadPgmNumber},
     {"Zone", G::Names, Names, C::SetItemName, Zones, "zone %1 name", false, I::Count, Always,
      name<NameList::Zones>, loadName<NameList::Zones>},
     {"User", G::Names, Names, C::SetItemName, UserNames, "user %1 name", false, I::Count, Always,
@@ -415,7 +415,7 @@ const ModuleSetting Rows[] = {
      loadKissOff},
     // Each block carries its zone in its first byte, which is the report's address.
     {"ZoneVoiceData", G::ZoneVoices, ZoneCount, C::SetZoneVoiceIndex, ByNumber, "zone %1 voice phrases", false,
-     I::Count, Always, [](const S& s, int n) { return s.model.GetZoneVoiceData(n).toHex().toUpper(); },
+     I::Count, Always, [](const S& s, int n) { return s.model.zoneVoiceData(n).toHex().toUpper(); },
      loadZoneVoices},
     {"AS_every_event", G::None, 0, C::SetAlarmSettings, ByNumber, "alarm on every event", false, I::AlarmEveryEvent,
      Always, Generic, Generic},

@@ -54,7 +54,7 @@ SaveResult save(ConfigModel& m, int pgmIndex, const QByteArray& typed, const Pgm
         return SaveResult::NoOutputChosen;
     if (!allowDuplicates) {
         for (int p = 0; p < ConfigModel::PgmNumberCount; ++p) {
-            if (p != pgmIndex && m.phoneEntry(entryOf(p)).Number == number)
+            if (p != pgmIndex && m.phoneEntry(entryOf(p)).number == number)
                 return SaveResult::DuplicateNumber;
         }
     }

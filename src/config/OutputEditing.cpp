@@ -27,7 +27,7 @@ void storeOutputSetting(ConfigModel& m, int output, quint8 cr, quint16 moduleImp
     m.setOutputRecord(output, {cr, quint16(ValueCodecs::impulseLengthFromModule(moduleImpLength, cr & 7))});
 }
 
-OutputRecord EncodeOutput(const ConfigModel& m, int output)
+OutputRecord encodeOutput(const ConfigModel& m, int output)
 {
     const OutputState& s = m.outputState(output);
     return {RecordCodecs::encodeOutputCr(s.flags),
@@ -39,13 +39,13 @@ QList<int> offeredOutputModes(const ConfigModel& m)
     return m.alarmSystemMode() ? QList<int>{0, 4, 5} : QList<int>{0, 1, 2, 3};
 }
 
-void ShowOutput(ConfigModel& m, int output)
+void showOutput(ConfigModel& m, int output)
 {
     if (!inRange(output, ConfigModel::OutputCount))
         return;
     const OutputRecord& r = m.outputRecord(output);
     OutputState s = m.outputState(output);
-    const OutputFlags f = RecordCodecs::decodeOutputCr(r.CR);
+    const OutputFlags f = RecordCodecs::decodeOutputCr(r.cr);
     if (offeredOutputModes(m).contains(f.mode))
         s.flags.mode = f.mode;
     s.flags.pulse = f.pulse;
@@ -53,7 +53,7 @@ void ShowOutput(ConfigModel& m, int output)
     s.flags.inversion = f.inversion;
     // The mode's maximum is a rule of the mode; a duration below the picker's least (0) is the module's own
     // value, shown as it is and kept until the user changes it.
-    s.durationSeconds = std::min(int(r.ImpLength), durationLimit(s.flags.mode));
+    s.durationSeconds = std::min(int(r.impulseLength), durationLimit(s.flags.mode));
     m.setOutputState(output, s);
 }
 
@@ -110,10 +110,10 @@ void removeFromControlList(ConfigModel& m, int output)
         outputs[output] = false;
         PhoneEntry e = m.phoneEntry(entry);
         // Bits other than the four outputs' are kept as they came.
-        e.CR = quint8((e.CR & ~RecordCodecs::encodePgmOutputs({true, true, true, true})) |
+        e.cr = quint8((e.cr & ~RecordCodecs::encodePgmOutputs({true, true, true, true})) |
                       RecordCodecs::encodePgmOutputs(outputs));
         if (outputs == PgmOutputs{})
-            e.Number.clear();
+            e.number.clear();
         m.setPhoneEntry(entry, e);
     }
 }

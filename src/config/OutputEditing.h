@@ -15,10 +15,10 @@ inline constexpr int MaxArmStatusDuration = 32767;
 
 // Stores a value as the module sends it: ImpLength halved for mode 5.
 void storeOutputSetting(ConfigModel& model, int output, quint8 cr, quint16 moduleImpLength);
-// EncodeOutput: CR and the module's form of the impulse length (doubled for mode 5).
-OutputRecord EncodeOutput(const ConfigModel& model, int output);
-// ShowOutput: a mode that the current work mode does not offer leaves the mode unchanged.
-void ShowOutput(ConfigModel& model, int output);
+// encodeOutput: CR and the module's form of the impulse length (doubled for mode 5).
+OutputRecord encodeOutput(const ConfigModel& model, int output);
+// showOutput: a mode that the current work mode does not offer leaves the mode unchanged.
+void showOutput(ConfigModel& model, int output);
 // Modes the mode combo offers in the current work mode.
 QList<int> offeredOutputModes(const ConfigModel& model);
 // Output names are partition names 4 to 7.

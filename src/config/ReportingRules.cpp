@@ -39,12 +39,12 @@ QByteArrayList smsBackupNumbers(const ConfigModel& model, const UserFlagPanel* p
     QByteArrayList numbers;
     for (int user = 0; user < ConfigModel::UserNumberCount; ++user) {
         const PhoneEntry& entry = model.phoneEntry(user);
-        if (entry.Number.isEmpty())
+        if (entry.number.isEmpty())
             continue;
         const bool shownByPanel = panel && panel->selectedUser() == user;
-        const UserFlags flags = shownByPanel ? panel->flags() : RecordCodecs::decodeUserFlags(entry.CR, entry.AddCR);
+        const UserFlags flags = shownByPanel ? panel->flags() : RecordCodecs::decodeUserFlags(entry.cr, entry.addCr);
         if (flags.smsBackup)
-            numbers << entry.Number;
+            numbers << entry.number;
     }
     return numbers;
 }

@@ -55,7 +55,7 @@ const LoadStep LoadOrder[] = {
     {{"HeartBeat_Event_ID"}},
     {{"WorkMode"}},
     {{"InputSettingsCR", "Violations", "Sensivity", "NoSenseInterval", "CID", "InputSMSPhrase"},
-     [](TemplateLoad& l, int input) { InputEditing::ShowInput(l.model, input); }},
+     [](TemplateLoad& l, int input) { InputEditing::showInput(l.model, input); }},
     {{"OutputSettingsCR", "ImpLength"}},
     {{"SIM_PIN_CB"}},
     {{"SIM_PIN"}},

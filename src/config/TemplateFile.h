@@ -71,16 +71,4 @@ public:
     static bool isSecretKey(const QByteArray& key);
 };
 
-inline bool SaveTemplate(const QString& path, const ConfigModel& model, const QByteArray& languageName,
-                         const QByteArray& passPhrase, QString* error = nullptr)
-{
-    return TemplateFile::save(path, model, languageName, passPhrase, TemplateFile::systemDecimalSeparator(), error);
-}
-
-inline TemplateLoadResult LoadTemplate(const QString& path, ConfigModel& model, const QByteArray& passPhrase,
-                                       const TemplateLanguages& languages, UserFlagPanel* panel = nullptr)
-{
-    return TemplateFile::load(path, model, passPhrase, languages, panel);
-}
-
 } // namespace qel::config

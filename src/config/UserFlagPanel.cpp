@@ -95,41 +95,41 @@ void UserFlagPanel::settleEntries()
         PhoneEntry e = m_model->phoneEntry(entry);
         // The selected user's flags live in the boxes, which show them settled and are taken into the entry
         // before a send or a save; an empty number is never sent and loses its flags when the user is left.
-        if (entry == m_selected || e.Number.isEmpty())
+        if (entry == m_selected || e.number.isEmpty())
             continue;
-        const UserFlags flags = RecordCodecs::decodeUserFlags(e.CR, e.AddCR);
+        const UserFlags flags = RecordCodecs::decodeUserFlags(e.cr, e.addCr);
         const UserFlags kept = settled(flags);
         if (kept == flags)
             continue;
         const RecordCodecs::UserCr cr = RecordCodecs::encodeUserFlags(kept);
-        e.CR = cr.cr;
-        e.AddCR = cr.addCr;
+        e.cr = cr.cr;
+        e.addCr = cr.addCr;
         m_model->setPhoneEntry(entry, e);
     }
     if (m_selected >= 0)
-        ShowPhoneEntry(m_selected);
+        showPhoneEntry(m_selected);
 }
 
-void UserFlagPanel::ShowPhoneEntry(int entry)
+void UserFlagPanel::showPhoneEntry(int entry)
 {
     if (entry < 0 || entry >= ConfigModel::UserNumberCount)
         return;
     const PhoneEntry& e = m_model->phoneEntry(entry);
-    setFlags(settled(RecordCodecs::decodeUserFlags(e.CR, e.AddCR)));
+    setFlags(settled(RecordCodecs::decodeUserFlags(e.cr, e.addCr)));
 }
 
-bool UserFlagPanel::StorePhonePanel(int entry)
+bool UserFlagPanel::storePhonePanel(int entry)
 {
     if (entry < 0 || entry >= ConfigModel::UserNumberCount)
         return false;
     PhoneEntry e = m_model->phoneEntry(entry);
-    if (e.Number.isEmpty()) {
-        e.CR = 0;
-        e.AddCR = 0;
+    if (e.number.isEmpty()) {
+        e.cr = 0;
+        e.addCr = 0;
     } else {
         const RecordCodecs::UserCr cr = RecordCodecs::encodeUserFlags(m_flags);
-        e.CR = cr.cr;
-        e.AddCR = cr.addCr;
+        e.cr = cr.cr;
+        e.addCr = cr.addCr;
     }
     m_model->setPhoneEntry(entry, e);
     return true;
@@ -138,7 +138,7 @@ bool UserFlagPanel::StorePhonePanel(int entry)
 void UserFlagPanel::storeSelected()
 {
     if (m_selected >= 0)
-        StorePhonePanel(m_selected);
+        storePhonePanel(m_selected);
 }
 
 void UserFlagPanel::selectUser(int entry)
@@ -146,7 +146,7 @@ void UserFlagPanel::selectUser(int entry)
     if (entry < 0 || entry >= ConfigModel::UserNumberCount)
         return;
     if (m_selected >= 0 && m_selected != entry)
-        StorePhonePanel(m_selected);
+        storePhonePanel(m_selected);
     showUser(entry);
 }
 
@@ -156,7 +156,7 @@ void UserFlagPanel::showUser(int entry)
         return;
     const bool moved = m_selected != entry;
     m_selected = entry;
-    ShowPhoneEntry(entry);
+    showPhoneEntry(entry);
     // The page follows the selection even when the new user's flags equal the previous one's.
     if (moved)
         emit changed();

@@ -44,16 +44,16 @@ public:
     // The smartphone type list: 0 "No", 1 "Android", 2 "iPhone".
     void setSmartphoneApp(int app);
 
-    // Selecting a user: the user being edited is stored first (StorePhonePanel), then the new one shown.
+    // Selecting a user: the user being edited is stored first (storePhonePanel), then the new one shown.
     void selectUser(int entry);
     // Shows a user without storing the previous one (the read-out and a template load replaced the entries).
     void showUser(int entry);
-    // ShowPhoneEntry: the boxes from the entry's flags, each rule re-run as if its box had been clicked; a
+    // showPhoneEntry: the boxes from the entry's flags, each rule re-run as if its box had been clicked; a
     // box marked unavailable stays unchecked.
-    void ShowPhoneEntry(int entry);
-    // StorePhonePanel: the entry's flags from the boxes; an empty number stores no flags. Entries above 9
+    void showPhoneEntry(int entry);
+    // storePhonePanel: the entry's flags from the boxes; an empty number stores no flags. Entries above 9
     // are refused.
-    bool StorePhonePanel(int entry);
+    bool storePhonePanel(int entry);
     // Takes the boxes into the selected user, if any (before sending and before saving a template).
     void storeSelected();
 

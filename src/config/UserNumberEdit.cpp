@@ -19,11 +19,11 @@ Result accept(ConfigModel& model, int entry, const QString& typed)
     // Compared as stored: two numbers that differ only beyond the 15th digit would reach the same phone.
     const QByteArray number = digitsOf(typed);
     for (int other = 0; other < ConfigModel::UserNumberCount; ++other) {
-        if (other != entry && !number.isEmpty() && model.phoneEntry(other).Number == number)
+        if (other != entry && !number.isEmpty() && model.phoneEntry(other).number == number)
             return Result::Duplicate;
     }
     PhoneEntry e = model.phoneEntry(entry);
-    e.Number = number;
+    e.number = number;
     model.setPhoneEntry(entry, e);
     return Result::Stored;
 }

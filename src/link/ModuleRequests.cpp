@@ -123,7 +123,7 @@ QByteArray ModuleRequests::SetHelpText(quint8 idx, const QByteArray& text)
     return Body(Cmd::SetHelpText).byte(idx).text(text).done();
 }
 
-QByteArray ModuleRequests::SetInputSetting(quint8 idx, quint8 cr, quint8 violations, quint8 sensivity,
+QByteArray ModuleRequests::SetInputSetting(quint8 idx, quint8 cr, quint8 violations, quint8 sensitivity,
                                            quint16 noSenseInterval, const QByteArray& cid, QString* error)
 {
     if (cid.size() < CIDLength)
@@ -135,7 +135,7 @@ QByteArray ModuleRequests::SetInputSetting(quint8 idx, quint8 cr, quint8 violati
         .byte(idx)
         .byte(cr)
         .byte(violations)
-        .byte(sensivity)
+        .byte(sensitivity)
         .be16(noSenseInterval)
         .bytes(cid.left(CIDLength))
         .done();

@@ -32,7 +32,7 @@ public:
     static QByteArray SetSMSPhrase(quint8 idx, const QByteArray& text);
     static QByteArray SetHelpText(quint8 idx, const QByteArray& text);
     // Rejects a CID shorter than 5 bytes; only its first 5 bytes are sent.
-    static QByteArray SetInputSetting(quint8 idx, quint8 cr, quint8 violations, quint8 sensivity,
+    static QByteArray SetInputSetting(quint8 idx, quint8 cr, quint8 violations, quint8 sensitivity,
                                       quint16 noSenseInterval, const QByteArray& cid, QString* error = nullptr);
     static QByteArray SetItemName(quint8 fdnr, quint8 idx, const QByteArray& name);
     static QByteArray SetPGMPhoneNumber(quint8 idx, quint8 cr, const QByteArray& number);

@@ -88,7 +88,7 @@ std::optional<DecodedResponse> ResponseDecoder::decode(const QByteArray& body)
         r.idx = payloadByte(body, 0);
         r.cr = payloadByte(body, 1);
         r.violations = payloadByte(body, 2);
-        r.sensivity = payloadByte(body, 3);
+        r.sensitivity = payloadByte(body, 3);
         r.word = word(body, 4);
         r.data = payloadBytes(body, 6, row->blockLength);
         break;
@@ -165,7 +165,7 @@ QString DecodedResponse::describe() const
         break;
     case ResponseShape::InputSetting:
         args << QStringLiteral("Idx=%1").arg(idx) << QStringLiteral("CR=0x%1").arg(cr, 2, 16, QLatin1Char('0'))
-             << QStringLiteral("Violations=%1").arg(violations) << QStringLiteral("Sensivity=%1").arg(sensivity)
+             << QStringLiteral("Violations=%1").arg(violations) << QStringLiteral("Sensivity=%1").arg(sensitivity)
              << QStringLiteral("NoSenseInterval=%1").arg(word)
              << QStringLiteral("CID=%1").arg(QString::fromLatin1(data.toHex(' ')));
         break;

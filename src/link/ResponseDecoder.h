@@ -18,7 +18,7 @@ struct DecodedResponse
     quint8 fdnr = 0; // FDNr (item names)
     quint8 cr = 0;   // CR
     quint8 violations = 0;
-    quint8 sensivity = 0;
+    quint8 sensitivity = 0;
     quint16 word = 0;    // 16-bit Data, NoSenseInterval, ImpLength
     quint32 dword = 0;   // 32-bit Data
     QByteArray text;     // Output, s, Number, Phrase, Name

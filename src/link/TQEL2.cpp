@@ -81,7 +81,7 @@ constexpr EventBinding itemName(quint8 code)
 constexpr EventBinding inputSetting(quint8 code)
 {
     return {code, &signalOf<&TQEL2::OnInputSetting>, [](TQEL2& l, const DecodedResponse& r) {
-                emit l.OnInputSetting(quint8(r.idx), r.cr, r.violations, r.sensivity, r.word, r.data);
+                emit l.OnInputSetting(quint8(r.idx), r.cr, r.violations, r.sensitivity, r.word, r.data);
             }};
 }
 

@@ -223,9 +223,9 @@ void LoaderController::onApplyTick()
     // The work mode is applied first; showing every input and output again then gives the values read.
     config::WorkModeRules::apply(*m_model, m_panel, m_model->number(config::ConfigItem::WorkMode));
     for (int i = 0; i < config::ConfigModel::InputCount; ++i)
-        config::InputEditing::ShowInput(*m_model, i);
+        config::InputEditing::showInput(*m_model, i);
     for (int o = 0; o < config::ConfigModel::OutputCount; ++o)
-        config::OutputEditing::ShowOutput(*m_model, o);
+        config::OutputEditing::showOutput(*m_model, o);
     // The rules include each output's function rule.
     config::ConfigRules::settle(*m_model, m_panel);
     endReadOutUpdate();
@@ -244,7 +244,7 @@ bool LoaderController::askOutputControlRemoval(int output, const QList<int>& ent
 {
     QByteArray numbers;
     for (int p : entries) {
-        const QByteArray number = m_model->phoneEntry(config::ConfigModel::UserNumberCount + p).Number;
+        const QByteArray number = m_model->phoneEntry(config::ConfigModel::UserNumberCount + p).number;
         if (number.isEmpty())
             continue;
         numbers += (numbers.isEmpty() ? QByteArray() : QByteArrayLiteral("; ")) + number;

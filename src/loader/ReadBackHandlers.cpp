@@ -133,8 +133,8 @@ void ReadBackHandlers::phoneNumber(quint8 idx, quint8 cr, const QByteArray& numb
     if (!accept(idx < ConfigModel::UserNumberCount))
         return;
     config::PhoneEntry e = m_model->phoneEntry(idx);
-    e.CR = cr;
-    e.Number = number.left(ConfigModel::MaxNumberLength);
+    e.cr = cr;
+    e.number = number.left(ConfigModel::MaxNumberLength);
     m_model->setPhoneEntry(idx, e);
     if (idx == PanelShownAtUserNumber)
         m_panel->showUser(0);
@@ -159,17 +159,17 @@ void ReadBackHandlers::helpText(quint8 idx, const QByteArray& piece)
     m_model->applyHelpTextPiece(idx, piece);
 }
 
-void ReadBackHandlers::inputSetting(quint8 idx, quint8 cr, quint8 violations, quint8 sensivity, quint16 noSenseInterval,
+void ReadBackHandlers::inputSetting(quint8 idx, quint8 cr, quint8 violations, quint8 sensitivity, quint16 noSenseInterval,
                                     const QByteArray& cid)
 {
     if (!accept(idx < ConfigModel::InputCount))
         return;
     config::InputRecord r = m_model->inputRecord(idx);
-    r.CR = cr;
-    r.Violations = violations;
-    r.Sensivity = sensivity;
-    r.NoSenseInterval = noSenseInterval;
-    r.CID = cid;
+    r.cr = cr;
+    r.violations = violations;
+    r.sensitivity = sensitivity;
+    r.noSenseInterval = noSenseInterval;
+    r.cid = cid;
     m_model->setInputRecord(idx, r);
 }
 
@@ -188,8 +188,8 @@ void ReadBackHandlers::pgmPhoneNumber(quint8 idx, quint8 cr, const QByteArray& n
         return;
     const int entry = ConfigModel::UserNumberCount + idx;
     config::PhoneEntry e = m_model->phoneEntry(entry);
-    e.CR = cr;
-    e.Number = trimmedRight(number).left(ConfigModel::MaxNumberLength);
+    e.cr = cr;
+    e.number = trimmedRight(number).left(ConfigModel::MaxNumberLength);
     m_model->setPhoneEntry(entry, e);
     if (idx == LastPgmNumber)
         emit pgmGridRefresh();
@@ -200,7 +200,7 @@ void ReadBackHandlers::outputSetting(quint8 idx, quint8 cr, quint16 impLength)
     if (!accept(idx < ConfigModel::OutputCount))
         return;
     config::OutputEditing::storeOutputSetting(*m_model, idx, cr, impLength);
-    config::OutputEditing::ShowOutput(*m_model, idx);
+    config::OutputEditing::showOutput(*m_model, idx);
     if (idx >= 3)
         emit lastOutputArrived();
 }
@@ -210,11 +210,11 @@ void ReadBackHandlers::inputSmsText(int idx, const QByteArray& text)
     if (!accept(idx >= 0 && idx < ConfigModel::InputCount))
         return;
     config::InputRecord r = m_model->inputRecord(idx);
-    r.SMSText = m_text.fromModule(text).left(ConfigModel::MaxSmsTextLength);
+    r.smsText = m_text.fromModule(text).left(ConfigModel::MaxSmsTextLength);
     m_model->setInputRecord(idx, r);
     // Older firmware shows each input as its text arrives; newer ones at the end of the read-out.
     if (!protocol::hasFeature(m_model->context().firmwareVersion(), protocol::Feature::InputsShownAtReadOutEnd))
-        config::InputEditing::ShowInput(*m_model, idx);
+        config::InputEditing::showInput(*m_model, idx);
 }
 
 void ReadBackHandlers::accessPin(quint32 word)
@@ -252,7 +252,7 @@ void ReadBackHandlers::phoneNumberAdditionalCr(quint8 idx, quint8 cr)
     if (!accept(idx < ConfigModel::UserNumberCount))
         return;
     config::PhoneEntry e = m_model->phoneEntry(idx);
-    e.AddCR = cr;
+    e.addCr = cr;
     m_model->setPhoneEntry(idx, e);
     if (idx == PanelShownAtAdditionalCr)
         m_panel->showUser(0);
@@ -265,7 +265,7 @@ void ReadBackHandlers::aesKey(quint8 idx, const QByteArray& key)
 
 void ReadBackHandlers::zoneVoiceIndex(const QByteArray& block)
 {
-    accept(m_model->ApplyZoneVoiceBlock(block));
+    accept(m_model->applyZoneVoiceBlock(block));
 }
 
 void ReadBackHandlers::kissOff(quint16 word)
@@ -275,7 +275,7 @@ void ReadBackHandlers::kissOff(quint16 word)
 
 void ReadBackHandlers::alarmSettings(const QByteArray& block)
 {
-    config::AlarmSettingsMapping::ApplyAlarmSettings(*m_model, block);
+    config::AlarmSettingsMapping::applyAlarmSettings(*m_model, block);
 }
 
 void ReadBackHandlers::voiceLanguageName(const QByteArray& text)

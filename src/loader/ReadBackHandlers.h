@@ -47,7 +47,7 @@ public:
     void smsPstnCr(quint32 word);
     void smsPhrase(quint8 idx, const QByteArray& phrase);
     void helpText(quint8 idx, const QByteArray& piece);
-    void inputSetting(quint8 idx, quint8 cr, quint8 violations, quint8 sensivity, quint16 noSenseInterval,
+    void inputSetting(quint8 idx, quint8 cr, quint8 violations, quint8 sensitivity, quint16 noSenseInterval,
                       const QByteArray& cid);
     void itemName(quint8 fdnr, quint8 idx, const QByteArray& name);
     void pgmPhoneNumber(quint8 idx, quint8 cr, const QByteArray& number);

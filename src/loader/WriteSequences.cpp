@@ -29,7 +29,7 @@ namespace {
 constexpr int PgmNumbersSent = ConfigModel::PgmNumbersUsed;
 
 // What the factory reset sends for every input and output.
-constexpr quint8 ResetInputSensivity = 4;
+constexpr quint8 ResetInputSensitivity = 4;
 constexpr quint8 ResetOutputCR = 8;
 // The test programming makes every input send SMS.
 constexpr int TestInputFunction = 2;
@@ -77,7 +77,7 @@ void addSmsTexts(Steps& s, const ConfigModel& m, const WriteContext& c)
 void addZoneVoiceIndexes(Steps& s, const ConfigModel& m)
 {
     for (int zone = 0; zone < config::ZoneCount; ++zone)
-        s.add(R::SetZoneVoiceIndex(m.GetZoneVoiceData(zone)), StepPause);
+        s.add(R::SetZoneVoiceIndex(m.zoneVoiceData(zone)), StepPause);
     s.pause(StepPause);
 }
 
@@ -165,17 +165,17 @@ SequenceResult WriteSequences::fullWrite(const ConfigModel& m, const WriteContex
     s.pause(StepPause);
     for (int i = 0; i < ConfigModel::UserNumberCount; ++i) {
         const config::PhoneEntry& e = m.phoneEntry(i);
-        if (e.Number.isEmpty())
+        if (e.number.isEmpty())
             continue;
-        s.add(R::SetPhoneNumber(quint8(i), e.CR, e.Number), StepPause);
+        s.add(R::SetPhoneNumber(quint8(i), e.cr, e.number), StepPause);
         if (hasFeature(fw, Feature::AdditionalFlagsAndHeartbeat))
-            s.add(R::SetPhoneNumberAdditionalCR(quint8(i), e.AddCR), StepPause);
+            s.add(R::SetPhoneNumberAdditionalCR(quint8(i), e.addCr), StepPause);
     }
     s.add(R::SetSMSPSTNCR(FlagWordMapping::encodeSmsPstn(m)), StepPause);
     addNames(s, m, c);
     for (int i = 0; i < PgmNumbersSent; ++i) {
         const config::PhoneEntry& e = m.phoneEntry(ConfigModel::UserNumberCount + i);
-        s.add(R::SetPGMPhoneNumber(quint8(i), e.CR, e.Number), StepPause);
+        s.add(R::SetPGMPhoneNumber(quint8(i), e.cr, e.number), StepPause);
     }
 
     QString error;
@@ -207,13 +207,13 @@ SequenceResult WriteSequences::fullWrite(const ConfigModel& m, const WriteContex
         s.call(hooks.clearTemplateLoaded, ClearTemplateLoaded);
     }
     for (int i = 0; i < ConfigModel::InputCount; ++i) {
-        const config::InputRecord r = InputEditing::EncodeInput(m, i);
-        s.add(R::SetInputSetting(quint8(i), r.CR, r.Violations, r.Sensivity, r.NoSenseInterval, r.CID), StepPause);
-        s.add(R::SetInputSMSText(quint8(i), c.text.toModule(r.SMSText)), StepPause);
+        const config::InputRecord r = InputEditing::encodeInput(m, i);
+        s.add(R::SetInputSetting(quint8(i), r.cr, r.violations, r.sensitivity, r.noSenseInterval, r.cid), StepPause);
+        s.add(R::SetInputSMSText(quint8(i), c.text.toModule(r.smsText)), StepPause);
     }
     for (int o = 0; o < ConfigModel::OutputCount; ++o) {
-        const config::OutputRecord r = OutputEditing::EncodeOutput(m, o);
-        s.add(R::SetOutputSetting(quint8(o), r.CR, r.ImpLength), StepPause);
+        const config::OutputRecord r = OutputEditing::encodeOutput(m, o);
+        s.add(R::SetOutputSetting(quint8(o), r.cr, r.impulseLength), StepPause);
     }
     s.call(hooks.armReadBack, ArmReadBack);
     return {s.list, {}};
@@ -244,7 +244,7 @@ QList<SendStep> WriteSequences::factoryReset(const ConfigModel& m, const WriteCo
     }
     const QByteArray noEvent(R::CIDLength, '\0');
     for (int i = 0; i < ConfigModel::InputCount; ++i) {
-        s.add(R::SetInputSetting(quint8(i), 0, 0, ResetInputSensivity, 0, noEvent), StepPause);
+        s.add(R::SetInputSetting(quint8(i), 0, 0, ResetInputSensitivity, 0, noEvent), StepPause);
         s.add(R::SetInputSMSText(quint8(i), numbered(c, phrase::Input, i + 1)), StepPause);
     }
     for (int o = 0; o < ConfigModel::OutputCount; ++o)
@@ -280,23 +280,23 @@ void WriteSequences::storeResetRecords(ConfigModel& m, const LoaderText& text)
         m.setPhoneEntry(ConfigModel::UserNumberCount + i, {});
     for (int i = 0; i < ConfigModel::InputCount; ++i) {
         config::InputRecord r;
-        r.Sensivity = ResetInputSensivity;
-        r.CID = QByteArray(R::CIDLength, '\0');
-        r.SMSText = text.phrase(phrase::Input) + QByteArray::number(i + 1);
+        r.sensitivity = ResetInputSensitivity;
+        r.cid = QByteArray(R::CIDLength, '\0');
+        r.smsText = text.phrase(phrase::Input) + QByteArray::number(i + 1);
         m.setInputRecord(i, r);
-        InputEditing::ShowInput(m, i);
+        InputEditing::showInput(m, i);
     }
     for (int o = 0; o < ConfigModel::OutputCount; ++o) {
         OutputEditing::storeOutputSetting(m, o, ResetOutputCR, ResetOutputImpLength);
-        OutputEditing::ShowOutput(m, o);
+        OutputEditing::showOutput(m, o);
     }
 }
 
 void WriteSequences::prepareTestProgramming(ConfigModel& m, UserFlagPanel& panel, const QByteArray& testNumber)
 {
     config::PhoneEntry user0 = m.phoneEntry(0);
-    user0.Number = testNumber;
-    user0.CR = testNumber.isEmpty() ? 0 : TestNumberCR;
+    user0.number = testNumber;
+    user0.cr = testNumber.isEmpty() ? 0 : TestNumberCR;
     m.setPhoneEntry(0, user0);
     panel.showUser(0);
     for (int i = 0; i < ConfigModel::InputCount; ++i) {
@@ -310,10 +310,10 @@ QList<SendStep> WriteSequences::testProgramming(const ConfigModel& m, const Writ
 {
     Steps s;
     const config::PhoneEntry& user0 = m.phoneEntry(0);
-    s.add(R::SetPhoneNumber(0, user0.CR, user0.Number));
+    s.add(R::SetPhoneNumber(0, user0.cr, user0.number));
     const QByteArray noEvent(R::CIDLength, '\0');
     for (int i = 0; i < ConfigModel::InputCount; ++i) {
-        s.add(R::SetInputSetting(quint8(i), TestInputFunction, 0, ResetInputSensivity, 0, noEvent),
+        s.add(R::SetInputSetting(quint8(i), TestInputFunction, 0, ResetInputSensitivity, 0, noEvent),
               TestProgrammingWaitMs);
         s.add(R::SetInputSMSText(quint8(i), numbered(c, phrase::Input, i + 1)), TestProgrammingWaitMs);
     }

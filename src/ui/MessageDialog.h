@@ -37,10 +37,4 @@ public:
     static void resetHistory();
 };
 
-// The name the rest of the loader calls it by.
-inline int WideMessagedlg(QWidget* parent, const QString& text, int kind, int buttons)
-{
-    return MessageDialog::show(parent, text, kind, buttons);
-}
-
 } // namespace qel::ui

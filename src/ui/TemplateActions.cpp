@@ -74,8 +74,9 @@ bool TemplateActions::save(const QString& path)
         return false;
     const lang::Language* language = lang::LanguageContext::instance().current();
     QString why;
-    if (!config::SaveTemplate(path, m_window.model(), language ? language->Name : QByteArray(),
-                              m_window.options().templatePassPhrase, &why)) {
+    if (!config::TemplateFile::save(path, m_window.model(), language ? language->Name : QByteArray(),
+                                    m_window.options().templatePassPhrase, config::TemplateFile::systemDecimalSeparator(),
+                                    &why)) {
         const QString text =
             lang::GetWidePhraseOr(lang::phrase::TemplateNotSaved, QStringLiteral("The template could not be saved:"));
         MessageDialog::show(&m_window,

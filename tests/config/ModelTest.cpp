@@ -73,7 +73,7 @@ TEST(ConfigModel, StartupDefaults)
     EXPECT_DOUBLE_EQ(m.real(I::KissOff), 0.8);
     EXPECT_EQ(m.number(I::ModemRestartPeriod), 1);
     EXPECT_EQ(m.text(I::Channel1Account), QByteArray(""));
-    EXPECT_EQ(m.inputRecord(5).SMSText, QByteArray("Input6"));
+    EXPECT_EQ(m.inputRecord(5).smsText, QByteArray("Input6"));
     EXPECT_EQ(m.inputState(0).sensitivityMs, 400);
     EXPECT_EQ(m.zoneVoiceIndexes(63), ZoneVoiceIndexes{});
     EXPECT_EQ(m.context().protocolCount(), 5) << "the window's list before any connect";
@@ -112,9 +112,9 @@ TEST(ConfigModel, OutOfRangeIndexesWriteNothing)
     m.setName(NameList::Pgms, 64, "x");
     m.setName(NameList(6), 0, "x");
     m.setSmsPhrase(19, "x");
-    EXPECT_FALSE(m.ApplyZoneVoiceBlock(QByteArray::fromHex("400101010101010101")));
+    EXPECT_FALSE(m.applyZoneVoiceBlock(QByteArray::fromHex("400101010101010101")));
     EXPECT_EQ(phones.size(), 0);
-    EXPECT_EQ(m.phoneEntry(60).Number, QByteArray());
+    EXPECT_EQ(m.phoneEntry(60).number, QByteArray());
 }
 
 TEST(ConfigModel, FactoryDefaultsRespectTheLock)
@@ -141,7 +141,7 @@ TEST(ConfigModel, FactoryDefaultsRespectTheLock)
     EXPECT_EQ(m.text(I::AccessPin), QByteArray("1111"));
 }
 
-TEST(ConfigModel, StorePhonePanel)
+TEST(ConfigModel, storePhonePanel)
 {
     ConfigModel m;
     UserFlagPanel panel(&m);
@@ -154,18 +154,18 @@ TEST(ConfigModel, StorePhonePanel)
     panel.setSmartphoneApp(2);
 
     m.setPhoneEntry(3, {"37061234567", 0, 0});
-    EXPECT_TRUE(panel.StorePhonePanel(3));
+    EXPECT_TRUE(panel.storePhonePanel(3));
     EXPECT_EQ(m.phoneEntry(3), (PhoneEntry{"37061234567", 0x41, 0x40}));
 
-    EXPECT_TRUE(panel.StorePhonePanel(4)) << "empty number";
+    EXPECT_TRUE(panel.storePhonePanel(4)) << "empty number";
     EXPECT_EQ(m.phoneEntry(4), (PhoneEntry{"", 0, 0})) << "whatever the check boxes show";
 
-    EXPECT_FALSE(panel.StorePhonePanel(10)) << "entries above 9 are refused";
+    EXPECT_FALSE(panel.storePhonePanel(10)) << "entries above 9 are refused";
     EXPECT_EQ(m.phoneEntry(10), PhoneEntry{});
 
-    panel.ShowPhoneEntry(4);
+    panel.showPhoneEntry(4);
     EXPECT_EQ(panel.flags(), UserFlags{});
-    panel.ShowPhoneEntry(3);
+    panel.showPhoneEntry(3);
     EXPECT_EQ(panel.flags(), flags);
 }
 
@@ -200,12 +200,12 @@ TEST(ConfigModel, EncodeInputFromDescriptionAndSlots)
     s.noReactionSeconds = 3723;
     s.elements[0].row = 1;
     m.setInputState(2, s);
-    const InputRecord r = InputEditing::EncodeInput(m, 2);
-    EXPECT_EQ(r.CR, 1);
-    EXPECT_EQ(r.Sensivity, 12);
-    EXPECT_EQ(r.NoSenseInterval, 3723);
-    EXPECT_EQ(r.CID, QByteArray::fromHex("0613002003")) << "group 2 (row 1 + 1), zone 3 (row 2 + 1)";
-    EXPECT_EQ(r.SMSText, QByteArray("Input3"));
+    const InputRecord r = InputEditing::encodeInput(m, 2);
+    EXPECT_EQ(r.cr, 1);
+    EXPECT_EQ(r.sensitivity, 12);
+    EXPECT_EQ(r.noSenseInterval, 3723);
+    EXPECT_EQ(r.cid, QByteArray::fromHex("0613002003")) << "group 2 (row 1 + 1), zone 3 (row 2 + 1)";
+    EXPECT_EQ(r.smsText, QByteArray("Input3"));
 }
 
 TEST(ConfigModel, EventChangeAppliesTheDescriptionFlags)
@@ -223,7 +223,7 @@ TEST(ConfigModel, EventChangeAppliesTheDescriptionFlags)
     EXPECT_FALSE(m.inputState(0).flags.is24Hour);
     EXPECT_FALSE(m.inputState(0).elements[0].inUse);
     EXPECT_FALSE(m.inputState(0).elements[1].inUse);
-    EXPECT_EQ(InputEditing::EncodeInput(m, 0).CID, QByteArray::fromHex("0660200000"));
+    EXPECT_EQ(InputEditing::encodeInput(m, 0).cid, QByteArray::fromHex("0660200000"));
 }
 
 TEST(ConfigModel, ShowInputFindsTheEventAndItsNumbers)
@@ -231,36 +231,36 @@ TEST(ConfigModel, ShowInputFindsTheEventAndItsNumbers)
     ConfigModel m;
     m.setCidDescriptions(descriptions());
     InputRecord r = m.inputRecord(1);
-    r.CR = 0x61;
-    r.Sensivity = 30;                          // beyond the spin edit, kept as the module holds it
-    r.CID = QByteArray::fromHex("0740100005"); // qualifier 7: code 3401, zone 5
+    r.cr = 0x61;
+    r.sensitivity = 30;                          // beyond the spin edit, kept as the module holds it
+    r.cid = QByteArray::fromHex("0740100005"); // qualifier 7: code 3401, zone 5
     m.setInputRecord(1, r);
-    InputEditing::ShowInput(m, 1);
+    InputEditing::showInput(m, 1);
     EXPECT_EQ(m.inputState(1).eventIndex, 4) << "3401 is no description: the custom item after the last one";
     EXPECT_EQ(m.inputState(1).sensitivityMs, 3000);
-    EXPECT_EQ(InputEditing::EncodeInput(m, 1).Sensivity, 30);
+    EXPECT_EQ(InputEditing::encodeInput(m, 1).sensitivity, 30);
     EXPECT_TRUE(m.inputState(1).customRestore);
     EXPECT_EQ(m.inputState(1).customEventCode, QByteArray("401"));
-    EXPECT_EQ(InputEditing::EncodeInput(m, 1).CID, r.CID) << "the custom event keeps the stored block";
+    EXPECT_EQ(InputEditing::encodeInput(m, 1).cid, r.cid) << "the custom event keeps the stored block";
 
-    r.CID = QByteArray::fromHex("0640101005"); // 1401, group 1, user 5
+    r.cid = QByteArray::fromHex("0640101005"); // 1401, group 1, user 5
     m.setInputRecord(1, r);
-    InputEditing::ShowInput(m, 1);
+    InputEditing::showInput(m, 1);
     const InputState s = m.inputState(1);
     EXPECT_EQ(s.eventIndex, 1);
     EXPECT_EQ(s.elements[0].row, 0) << "partition 1 is row 0";
     EXPECT_EQ(s.elements[1].row, 5) << "users count from 0";
     EXPECT_EQ(s.flags, (InputFlags{1, false, true, true}));
-    EXPECT_EQ(InputEditing::EncodeInput(m, 1).CID, r.CID);
+    EXPECT_EQ(InputEditing::encodeInput(m, 1).cid, r.cid);
 
-    r.CID = QByteArray::fromHex("0640101099"); // user 99: beyond 64 choices
+    r.cid = QByteArray::fromHex("0640101099"); // user 99: beyond 64 choices
     m.setInputRecord(1, r);
-    InputEditing::ShowInput(m, 1);
+    InputEditing::showInput(m, 1);
     EXPECT_EQ(m.inputState(1).elements[1].row, 0) << "beyond the limit: the slot keeps its reset row";
 
-    r.CID = QByteArray::fromHex("06401010");
+    r.cid = QByteArray::fromHex("06401010");
     m.setInputRecord(1, r);
-    InputEditing::ShowInput(m, 1);
+    InputEditing::showInput(m, 1);
     EXPECT_EQ(m.inputState(1).eventIndex, 1) << "a short block decodes to nothing";
 }
 
@@ -270,9 +270,9 @@ TEST(ConfigModel, CustomEventInAlarmSystemMode)
     m.setCidDescriptions(descriptions());
     m.setNumber(I::WorkMode, AlarmSystem);
     InputRecord r = m.inputRecord(0);
-    r.CID = QByteArray::fromHex("0698701234");
+    r.cid = QByteArray::fromHex("0698701234");
     m.setInputRecord(0, r);
-    InputEditing::ShowInput(m, 0);
+    InputEditing::showInput(m, 0);
     InputState s = m.inputState(0);
     EXPECT_EQ(s.eventIndex, 4) << "the item after the last description";
     EXPECT_EQ(s.customEventCode, QByteArray("987"));
@@ -281,7 +281,7 @@ TEST(ConfigModel, CustomEventInAlarmSystemMode)
     s.customRestore = true;
     s.customEventCode = "12";
     m.setInputState(0, s);
-    EXPECT_EQ(InputEditing::EncodeInput(m, 0).CID, QByteArray::fromHex("0701201234"));
+    EXPECT_EQ(InputEditing::encodeInput(m, 0).cid, QByteArray::fromHex("0701201234"));
 
     InputEditing::selectInputEvent(m, 0, 0);
     EXPECT_EQ(m.inputState(0).elements[1].choices, 6) << "six zones in the Alarm System mode";
@@ -298,34 +298,34 @@ TEST(ConfigModel, AnEventNoDescriptionMatchesIsTheCustomEventInEveryMode)
         m.setCidDescriptions(descriptions());
         m.setNumber(I::WorkMode, mode);
         InputRecord r = m.inputRecord(3);
-        r.CID = QByteArray::fromHex("0798701234"); // 3987, group 1, zone 234
+        r.cid = QByteArray::fromHex("0798701234"); // 3987, group 1, zone 234
         m.setInputRecord(3, r);
-        InputEditing::ShowInput(m, 3);
+        InputEditing::showInput(m, 3);
         const InputState& s = m.inputState(3);
         EXPECT_TRUE(InputEditing::customEventChosen(m, 3));
         EXPECT_TRUE(s.customRestore);
         EXPECT_EQ(s.customEventCode, QByteArray("987"));
         EXPECT_EQ(s.customGroup, 1);
         EXPECT_EQ(s.customZone, 234);
-        EXPECT_EQ(InputEditing::EncodeInput(m, 3).CID, r.CID) << "an unedited input sends what it held";
+        EXPECT_EQ(InputEditing::encodeInput(m, 3).cid, r.cid) << "an unedited input sends what it held";
 
         InputEditing::selectInputEvent(m, 3, 0);
         InputEditing::selectInputEvent(m, 3, 4);
-        EXPECT_EQ(InputEditing::EncodeInput(m, 3).CID, r.CID) << "back to the custom item: the held event again";
+        EXPECT_EQ(InputEditing::encodeInput(m, 3).cid, r.cid) << "back to the custom item: the held event again";
 
         // A fresh module's block of zeros goes back as zeros until the custom event is edited.
-        r.CID = QByteArray(5, '\0');
+        r.cid = QByteArray(5, '\0');
         m.setInputRecord(3, r);
-        InputEditing::ShowInput(m, 3);
-        EXPECT_EQ(InputEditing::EncodeInput(m, 3).CID, r.CID);
+        InputEditing::showInput(m, 3);
+        EXPECT_EQ(InputEditing::encodeInput(m, 3).cid, r.cid);
         InputState edited = m.inputState(3);
         edited.customEventCode = "130";
         m.setInputState(3, edited);
-        EXPECT_EQ(InputEditing::EncodeInput(m, 3).CID, QByteArray::fromHex("0613000000"));
+        EXPECT_EQ(InputEditing::encodeInput(m, 3).cid, QByteArray::fromHex("0613000000"));
 
-        r.CID = QByteArray::fromHex("0613001001"); // Burglary, group 1, zone 1: described
+        r.cid = QByteArray::fromHex("0613001001"); // Burglary, group 1, zone 1: described
         m.setInputRecord(3, r);
-        InputEditing::ShowInput(m, 3);
+        InputEditing::showInput(m, 3);
         EXPECT_EQ(m.inputState(3).eventIndex, 0);
         EXPECT_EQ(InputEditing::customEventOffered(m, 3), mode == AlarmSystem);
     }
@@ -368,9 +368,9 @@ TEST(ConfigModel, AnInputHasAnEventToSend)
         ConfigModel m;
         m.setCidDescriptions(descriptions());
         InputRecord r = m.inputRecord(0);
-        r.CID = c.block;
+        r.cid = c.block;
         m.setInputRecord(0, r);
-        InputEditing::ShowInput(m, 0);
+        InputEditing::showInput(m, 0);
         if (c.edit)
             c.edit(m);
         EXPECT_EQ(InputEditing::hasEvent(m, 0), c.hasEvent) << c.name;
@@ -382,21 +382,21 @@ TEST(ConfigModel, OutputsInModuleFormAndShown)
     ConfigModel m;
     m.setNumber(I::WorkMode, AlarmSystem);
     OutputEditing::storeOutputSetting(m, 0, 0x0D, 21); // mode 5, pulse
-    EXPECT_EQ(m.outputRecord(0).ImpLength, 10);
-    OutputEditing::ShowOutput(m, 0);
+    EXPECT_EQ(m.outputRecord(0).impulseLength, 10);
+    OutputEditing::showOutput(m, 0);
     EXPECT_EQ(m.outputState(0).flags.mode, 5);
     EXPECT_EQ(m.outputState(0).durationSeconds, 10);
-    EXPECT_EQ(OutputEditing::EncodeOutput(m, 0), (OutputRecord{0x0D, 20}));
+    EXPECT_EQ(OutputEditing::encodeOutput(m, 0), (OutputRecord{0x0D, 20}));
 
     m.setNumber(I::WorkMode, Communicator);
     OutputEditing::storeOutputSetting(m, 1, 0x04, 0);
     OutputState before = m.outputState(1);
     before.flags.mode = 2;
     m.setOutputState(1, before);
-    OutputEditing::ShowOutput(m, 1);
+    OutputEditing::showOutput(m, 1);
     EXPECT_EQ(m.outputState(1).flags.mode, 2) << "Siren is not offered outside Alarm System: mode unchanged";
     EXPECT_EQ(m.outputState(1).durationSeconds, 0) << "a zero duration is the module's own, kept";
-    EXPECT_EQ(OutputEditing::EncodeOutput(m, 1).ImpLength, 0);
+    EXPECT_EQ(OutputEditing::encodeOutput(m, 1).impulseLength, 0);
 }
 
 TEST(ConfigModel, DefaultNamesAndPhrases)
@@ -411,7 +411,7 @@ TEST(ConfigModel, DefaultNamesAndPhrases)
     EXPECT_EQ(m.name(NameList::Pgms, 63), QByteArray("PGM64")) << "all 64 slots are filled";
     EXPECT_EQ(OutputEditing::outputName(m, 0), QByteArray("Partition5"));
 
-    m.SetDefaultPhrases(testPhrase);
+    m.setDefaultPhrases(testPhrase);
     namespace P = qel::lang::phrase;
     EXPECT_EQ(m.smsPhrase(0), phraseNumber(P::SmsPhraseDefaults));
     EXPECT_EQ(m.smsPhrase(14), phraseNumber(P::SmsPhraseDefaults + 14));
@@ -424,11 +424,11 @@ TEST(ConfigModel, DefaultNamesAndPhrases)
 TEST(ConfigModel, ZoneVoiceIndexes)
 {
     ConfigModel m;
-    EXPECT_TRUE(m.ApplyZoneVoiceBlock(QByteArray::fromHex("07ff01fe0000000000")));
+    EXPECT_TRUE(m.applyZoneVoiceBlock(QByteArray::fromHex("07ff01fe0000000000")));
     EXPECT_EQ(m.zoneVoiceIndexes(7), (ZoneVoiceIndexes{0, 701, 954, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(m.GetZoneVoiceData(7), QByteArray::fromHex("070001fe0000000000")) << "255 is written back as 0";
-    EXPECT_FALSE(m.ApplyZoneVoiceBlock(QByteArray::fromHex("07010101")));
-    m.SetDefaultZoneVoiceIndexes();
+    EXPECT_EQ(m.zoneVoiceData(7), QByteArray::fromHex("070001fe0000000000")) << "255 is written back as 0";
+    EXPECT_FALSE(m.applyZoneVoiceBlock(QByteArray::fromHex("07010101")));
+    m.setDefaultZoneVoiceIndexes();
     EXPECT_EQ(m.zoneVoiceIndexes(7), ZoneVoiceIndexes{});
 }
 
@@ -441,7 +441,7 @@ TEST(ConfigModel, ZoneVoiceSlotTakesOnlyNumbersItsByteCarries)
         m.setZoneVoiceIndex(3, 2, 812);
         m.setZoneVoiceIndex(3, 2, number);
         EXPECT_EQ(m.zoneVoiceIndexes(3)[2], held) << number;
-        EXPECT_EQ(quint8(m.GetZoneVoiceData(3).at(3)), held == 0 ? 0 : held - 700) << number;
+        EXPECT_EQ(quint8(m.zoneVoiceData(3).at(3)), held == 0 ? 0 : held - 700) << number;
     }
 }
 
@@ -450,14 +450,14 @@ TEST(ConfigModel, AlarmSettingsBlockKeptWhole)
     ConfigModel m;
     m.setFlag(I::AlarmEveryEvent, true);
     const QByteArray shortBlock = QByteArray::fromHex("00112233445566778899");
-    AlarmSettingsMapping::ApplyAlarmSettings(m, shortBlock);
+    AlarmSettingsMapping::applyAlarmSettings(m, shortBlock);
     EXPECT_TRUE(m.flag(I::AlarmEveryEvent)) << "a 10-byte block leaves the controls unchanged";
     AlarmSettingsMapping::storeControlsInBlock(m);
     EXPECT_EQ(m.alarmSettingsBlock(), shortBlock);
 
     QByteArray block(18, '\0');
     block[6] = 1;
-    AlarmSettingsMapping::ApplyAlarmSettings(m, block);
+    AlarmSettingsMapping::applyAlarmSettings(m, block);
     EXPECT_TRUE(m.flag(I::AlarmReportZoneNames));
     EXPECT_FALSE(m.flag(I::AlarmEveryEvent));
     m.setNumber(I::AlarmEventLogPeriod, 2);

@@ -60,9 +60,9 @@ TEST(OutputControlList, SaveRules)
         setControl(m, 0, "37060000001", Oc2);
         setControl(m, 40, "37060000040", Oc2);
         EXPECT_EQ(List::save(m, c.entry, c.typed, c.outputs, c.serviceMode), c.result) << c.what;
-        EXPECT_EQ(control(m, c.entry).Number, c.storedNumber) << c.what;
-        EXPECT_EQ(control(m, c.entry).CR, c.storedCr) << c.what;
-        EXPECT_EQ(control(m, 40).Number, "37060000040") << c.what << ": entries beyond the grid are kept";
+        EXPECT_EQ(control(m, c.entry).number, c.storedNumber) << c.what;
+        EXPECT_EQ(control(m, c.entry).cr, c.storedCr) << c.what;
+        EXPECT_EQ(control(m, 40).number, "37060000040") << c.what << ": entries beyond the grid are kept";
         if (c.entry != 0) {
             EXPECT_EQ(control(m, 0), (PhoneEntry{"37060000001", 0x40, 0})) << c.what;
         }
@@ -79,10 +79,10 @@ TEST(OutputControlList, DeleteClearsOneEntry)
     setControl(m, 4, "37060000004", Oc2);
     List::remove(m, 3);
     EXPECT_EQ(control(m, 3), PhoneEntry{});
-    EXPECT_EQ(control(m, 4).Number, "37060000004");
+    EXPECT_EQ(control(m, 4).number, "37060000004");
     List::remove(m, 50); // beyond the list: nothing
     EXPECT_EQ(List::save(m, -1, "1", Oc2, false), List::SaveResult::Saved);
-    EXPECT_EQ(control(m, 4).Number, "37060000004");
+    EXPECT_EQ(control(m, 4).number, "37060000004");
 }
 
 TEST(PickerLimits, NoReactionTimeAndDuration)
@@ -93,7 +93,7 @@ TEST(PickerLimits, NoReactionTimeAndDuration)
     for (const auto& [given, kept] : noReaction) {
         InputEditing::setNoReactionTime(m, 2, given);
         EXPECT_EQ(m.inputState(2).noReactionSeconds, kept) << given;
-        EXPECT_EQ(InputEditing::EncodeInput(m, 2).NoSenseInterval, kept) << given;
+        EXPECT_EQ(InputEditing::encodeInput(m, 2).noSenseInterval, kept) << given;
     }
 
     struct DurationCase

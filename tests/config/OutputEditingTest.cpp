@@ -45,7 +45,7 @@ TEST(OutputEditing, FunctionRuleForcesPulseAndCapsArmStatus)
         OutputEditing::applyFunctionRule(m, 1, false);
         EXPECT_EQ(m.outputState(1).flags.pulse, c.pulseAfter) << c.mode;
         EXPECT_EQ(m.outputState(1).durationSeconds, c.durationAfter) << c.mode;
-        EXPECT_EQ(OutputEditing::EncodeOutput(m, 1).CR & 8, c.pulseAfter ? 8 : 0) << "what is written, " << c.mode;
+        EXPECT_EQ(OutputEditing::encodeOutput(m, 1).cr & 8, c.pulseAfter ? 8 : 0) << "what is written, " << c.mode;
     }
     ConfigModel m;
     setOutput(m, 0, 0, true, 0);
@@ -77,12 +77,12 @@ TEST(OutputEditing, NonManualOutputAsksWhetherItsNumbersKeepIt)
 
     OutputEditing::applyFunctionRule(m, 1, false, answer(false));
     EXPECT_EQ(asked, (QList<int>{0, 3, 5}));
-    EXPECT_EQ(m.phoneEntry(10).Number, "37060000001") << "No keeps the list";
+    EXPECT_EQ(m.phoneEntry(10).number, "37060000001") << "No keeps the list";
 
     OutputEditing::applyFunctionRule(m, 1, false, answer(true));
     EXPECT_EQ(m.phoneEntry(10), PhoneEntry{}) << "left with no output: the number goes too";
     EXPECT_EQ(m.phoneEntry(13), PhoneEntry{});
-    EXPECT_EQ(m.phoneEntry(15).Number, "37060000003");
+    EXPECT_EQ(m.phoneEntry(15).number, "37060000003");
     EXPECT_EQ(m.pgmOutputs(5), (PgmOutputs{true, false, false, false}));
     EXPECT_EQ(m.pgmOutputs(6), (PgmOutputs{true, false, false, false})) << "other outputs' entries untouched";
 
@@ -97,5 +97,5 @@ TEST(OutputEditing, RemovingAnOutputKeepsTheEntrysOtherBits)
     ConfigModel m;
     m.setPhoneEntry(ConfigModel::UserNumberCount, {"1", quint8(0xC3), 0});
     OutputEditing::removeFromControlList(m, 0);
-    EXPECT_EQ(m.phoneEntry(ConfigModel::UserNumberCount).CR, 0x43);
+    EXPECT_EQ(m.phoneEntry(ConfigModel::UserNumberCount).cr, 0x43);
 }

@@ -272,7 +272,7 @@ TEST(ShippedContactIdList, TemplatesKeepTheEventByItsCodeWhateverTheListOrder)
                 s.elements[k].row = numbers[k] - s.elements[k].offset;
         }
         source.setInputState(i, s);
-        blocks << InputEditing::EncodeInput(source, i).CID;
+        blocks << InputEditing::encodeInput(source, i).cid;
     }
     const QList<QByteArray> lines = TemplateFile::buildLines(source, "English");
     // The template holds the block itself: 1130, group 1, zone 3 is 6, 0x13, 0x00, 0x10, 0x03.
@@ -294,7 +294,7 @@ TEST(ShippedContactIdList, TemplatesKeepTheEventByItsCodeWhateverTheListOrder)
             EXPECT_EQ(list.at(s.eventIndex).Code, choices[i].code);
             EXPECT_EQ(s.elements[0].number(), choices[i].group) << choices[i].code.constData();
             EXPECT_EQ(s.elements[1].number(), choices[i].item) << choices[i].code.constData();
-            EXPECT_EQ(InputEditing::EncodeInput(target, i).CID, blocks.at(i)) << choices[i].code.constData();
+            EXPECT_EQ(InputEditing::encodeInput(target, i).cid, blocks.at(i)) << choices[i].code.constData();
         }
         EXPECT_EQ(TemplateFile::buildLines(target, "English"), lines);
     }
@@ -312,7 +312,7 @@ TEST(ShippedContactIdList, TemplatesKeepTheEventByItsCodeWhateverTheListOrder)
     ASSERT_TRUE(TemplateFile::apply(newer, older, languages).ok());
     EXPECT_EQ(older.inputState(0).eventIndex, int(previous.size()));
     EXPECT_TRUE(InputEditing::customEventChosen(older, 0));
-    EXPECT_EQ(InputEditing::EncodeInput(older, 0).CID, InputEditing::EncodeInput(current, 0).CID);
+    EXPECT_EQ(InputEditing::encodeInput(older, 0).cid, InputEditing::encodeInput(current, 0).cid);
 }
 
 // The words for alarm, tamper and battery read the same in the SMS defaults, the event names and the voice

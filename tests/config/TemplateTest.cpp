@@ -97,7 +97,7 @@ void fill(ConfigModel& m)
                             e < 10 ? UserAddCr[e] : quint8(0)});
     for (int i = 0; i < ConfigModel::InputCount; ++i) {
         InputRecord r = m.inputRecord(i);
-        r.SMSText = "Door " + QByteArray::number(i);
+        r.smsText = "Door " + QByteArray::number(i);
         m.setInputRecord(i, r);
         InputEditing::selectInputEvent(m, i, i % 2);
         InputState s = m.inputState(i);
@@ -275,7 +275,7 @@ TEST(Template, LoadingRunsTheWindowsRulesInsideOneUpdate)
     EXPECT_EQ(finished.size(), 1);
     EXPECT_EQ(panel.selectedUser(), 0) << "a template shows user 0";
     EXPECT_FALSE(panel.box(UserFlagPanel::Box::CallOnAlarm)) << "with the rules between its boxes";
-    EXPECT_EQ(m.phoneEntry(0).CR, 0x04) << "stored back only when the panel is taken (save, send)";
+    EXPECT_EQ(m.phoneEntry(0).cr, 0x04) << "stored back only when the panel is taken (save, send)";
 }
 
 TEST(Template, KissOffWithACommaIsReadAsWritten)
@@ -374,8 +374,8 @@ TEST(Template, BadNumberStopsTheLoadKeepingWhatCameBefore)
     EXPECT_EQ(result.key, QByteArray("PnAddCR3"));
     EXPECT_EQ(target.text(I::Apn), QByteArray("omnitel")) << "applied before the bad value";
     EXPECT_EQ(target.phoneEntry(2), source.phoneEntry(2));
-    EXPECT_EQ(target.phoneEntry(3).CR, source.phoneEntry(3).CR) << "the CR of entry 3 came before it";
-    EXPECT_EQ(target.phoneEntry(3).Number, QByteArray());
+    EXPECT_EQ(target.phoneEntry(3).cr, source.phoneEntry(3).cr) << "the CR of entry 3 came before it";
+    EXPECT_EQ(target.phoneEntry(3).number, QByteArray());
     EXPECT_EQ(target.number(I::ShortCallDuration), 1) << "SMSPSTNCR comes after: unchanged";
     EXPECT_EQ(result.message([](int n) { return n == 106 ? QByteArray("Bad template") : QByteArray(); }),
               QByteArray("Bad template "));
@@ -413,7 +413,7 @@ TEST(Template, CidNeedsFiveNumbers)
             EXPECT_EQ(r.key, QByteArray("CID2"));
         } else {
             ASSERT_TRUE(r.ok()) << c.value.toHex().constData() << " " << r.detail.toStdString();
-            EXPECT_EQ(target.inputRecord(2).CID, c.block) << c.value.toHex().constData();
+            EXPECT_EQ(target.inputRecord(2).cid, c.block) << c.value.toHex().constData();
         }
     }
 }

@@ -29,7 +29,7 @@ struct Panel
     }
     PhoneEntry stored(int entry)
     {
-        panel.StorePhonePanel(entry);
+        panel.storePhonePanel(entry);
         return model.phoneEntry(entry);
     }
 };
@@ -59,8 +59,8 @@ TEST(UserFlagPanel, ClicksRunTheRulesBetweenTheBoxes)
         p.show(3, c.cr, c.addCr);
         p.panel.setBox(c.box, c.checked);
         const PhoneEntry e = p.stored(3);
-        EXPECT_EQ(e.CR, c.storedCr) << c.name;
-        EXPECT_EQ(e.AddCR, c.storedAddCr) << c.name;
+        EXPECT_EQ(e.cr, c.storedCr) << c.name;
+        EXPECT_EQ(e.addCr, c.storedAddCr) << c.name;
     }
 }
 
@@ -74,8 +74,8 @@ TEST(UserFlagPanel, ShowingAUserReappliesTheRulesAsIfEachBoxWereClicked)
     EXPECT_FALSE(p.panel.box(Box::PeriodicSmsTest));
     EXPECT_FALSE(p.panel.box(Box::PushNotifications)) << "no smartphone: no push notifications";
     const PhoneEntry e = p.stored(0);
-    EXPECT_EQ(e.CR, 0);
-    EXPECT_EQ(e.AddCR, SmsBackup);
+    EXPECT_EQ(e.cr, 0);
+    EXPECT_EQ(e.addCr, SmsBackup);
 
     p.show(1, 1 << 3 /* Android */, IPhone | Push);
     EXPECT_EQ(p.panel.flags().smartphoneApp, 2) << "iPhone wins when both bits are set";
@@ -112,15 +112,15 @@ TEST(UserFlagPanel, UnavailableBoxesStayHiddenAndUnchecked)
     EXPECT_FALSE(p.panel.shown(Box::CallOnAlarm)) << "the SMS-backup rule does not bring them back";
     EXPECT_FALSE(p.panel.shown(Box::MandatoryCall));
     p.panel.setBox(Box::CallOnAlarm, true);
-    EXPECT_EQ(p.stored(2).CR, AlarmSms) << "a compact module offers neither call";
+    EXPECT_EQ(p.stored(2).cr, AlarmSms) << "a compact module offers neither call";
 
     ModuleClassRules::apply(ModuleClass{}, p.panel);
     p.panel.setBox(Box::CallOnAlarm, true);
-    EXPECT_EQ(p.stored(2).CR, AlarmSms | CallOnAlarm);
+    EXPECT_EQ(p.stored(2).cr, AlarmSms | CallOnAlarm);
 
     p.panel.setUnavailable(Box::ChangeArmOnShortCall, true);
     p.show(4, 0, ChangeArm);
-    EXPECT_EQ(p.stored(4).AddCR, 0) << "outside the Alarm System mode the box is cleared when stored";
+    EXPECT_EQ(p.stored(4).addCr, 0) << "outside the Alarm System mode the box is cleared when stored";
 }
 
 TEST(UserFlagPanel, SelectingAUserStoresTheOneBeingEdited)
@@ -130,7 +130,7 @@ TEST(UserFlagPanel, SelectingAUserStoresTheOneBeingEdited)
     p.panel.setBox(Box::AlarmSms, true);
     p.model.setPhoneEntry(2, {"37060000002", 0, 0});
     p.panel.selectUser(2);
-    EXPECT_EQ(p.model.phoneEntry(1).CR, AlarmSms) << "taken from the boxes on leaving";
+    EXPECT_EQ(p.model.phoneEntry(1).cr, AlarmSms) << "taken from the boxes on leaving";
     EXPECT_EQ(p.panel.selectedUser(), 2);
 
     p.panel.setBox(Box::ArmingSms, true);
@@ -140,7 +140,7 @@ TEST(UserFlagPanel, SelectingAUserStoresTheOneBeingEdited)
 
     p.panel.setBox(Box::TroubleSms, true);
     p.panel.showUser(3);
-    EXPECT_EQ(p.model.phoneEntry(1).CR, AlarmSms) << "showing (read-out, template) stores nothing";
+    EXPECT_EQ(p.model.phoneEntry(1).cr, AlarmSms) << "showing (read-out, template) stores nothing";
 }
 
 TEST(UserFlagPanel, SmsBackupWarningMark)

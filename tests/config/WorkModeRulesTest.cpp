@@ -28,14 +28,14 @@ struct Rig
         model.setCidDescriptions(descriptions());
         for (int i = 0; i < ConfigModel::InputCount; ++i) {
             InputRecord r = model.inputRecord(i);
-            r.CR = 0x02 | 0x40;                        // "Send SMS", restore
-            r.CID = QByteArray::fromHex("0611300102"); // burglary, group 1, zone 2
+            r.cr = 0x02 | 0x40;                        // "Send SMS", restore
+            r.cid = QByteArray::fromHex("0611300102"); // burglary, group 1, zone 2
             model.setInputRecord(i, r);
-            InputEditing::ShowInput(model, i);
+            InputEditing::showInput(model, i);
         }
         for (int o = 0; o < ConfigModel::OutputCount; ++o) {
             OutputEditing::storeOutputSetting(model, o, quint8(o), 10); // function o, "Biswitch"
-            OutputEditing::ShowOutput(model, o);
+            OutputEditing::showOutput(model, o);
         }
     }
     ConfigModel model;
@@ -67,7 +67,7 @@ TEST(WorkModeRules, AChosenModeResetsEveryFunctionAndEvent)
     for (int o = 0; o < ConfigModel::OutputCount; ++o)
         EXPECT_EQ(r.model.outputState(o).flags.mode, 0) << "output " << o << " back to \"Manual\"";
     EXPECT_EQ(r.panel.selectedUser(), 0) << "the first user is selected";
-    EXPECT_EQ(r.model.phoneEntry(3).CR, 0x40) << "after the edited user was stored";
+    EXPECT_EQ(r.model.phoneEntry(3).cr, 0x40) << "after the edited user was stored";
     EXPECT_TRUE(r.panel.unavailable(UserFlagPanel::Box::ChangeArmOnShortCall));
     EXPECT_EQ(started.size(), 1);
     EXPECT_EQ(finished.size(), 1);
@@ -82,19 +82,19 @@ TEST(WorkModeRules, ReadValuesSurviveWhenTheInputsAndOutputsAreShownAfterwards)
     Rig r;
     WorkModeRules::apply(r.model, r.panel, Communicator);
     for (int i = 0; i < ConfigModel::InputCount; ++i)
-        InputEditing::ShowInput(r.model, i);
+        InputEditing::showInput(r.model, i);
     for (int o = 0; o < ConfigModel::OutputCount; ++o) {
-        OutputEditing::ShowOutput(r.model, o);
+        OutputEditing::showOutput(r.model, o);
         OutputEditing::applyFunctionRule(r.model, o, false);
     }
-    const InputRecord written = InputEditing::EncodeInput(r.model, 2);
-    EXPECT_EQ(written.CR, 0x42);
-    EXPECT_EQ(written.CID, QByteArray::fromHex("0611300102"));
-    EXPECT_EQ(OutputEditing::EncodeOutput(r.model, 0).CR, 0x00) << "Manual keeps \"Biswitch\"";
-    EXPECT_EQ(OutputEditing::EncodeOutput(r.model, 2).CR, 0x0A) << "Disarm only pulses";
+    const InputRecord written = InputEditing::encodeInput(r.model, 2);
+    EXPECT_EQ(written.cr, 0x42);
+    EXPECT_EQ(written.cid, QByteArray::fromHex("0611300102"));
+    EXPECT_EQ(OutputEditing::encodeOutput(r.model, 0).cr, 0x00) << "Manual keeps \"Biswitch\"";
+    EXPECT_EQ(OutputEditing::encodeOutput(r.model, 2).cr, 0x0A) << "Disarm only pulses";
 
     // In the Alarm System mode the communicator functions are not offered: the outputs stay "Manual".
     WorkModeRules::apply(r.model, r.panel, AlarmSystem);
-    OutputEditing::ShowOutput(r.model, 1);
+    OutputEditing::showOutput(r.model, 1);
     EXPECT_EQ(r.model.outputState(1).flags.mode, 0);
 }

@@ -308,7 +308,7 @@ TEST(EmulatorEndToEnd, EverySetIsReadBackAsItWasSet)
              EXPECT_EQ(r.idx, 5);
              EXPECT_EQ(r.cr, 0x21);
              EXPECT_EQ(r.violations, 3);
-             EXPECT_EQ(r.sensivity, 9);
+             EXPECT_EQ(r.sensitivity, 9);
              EXPECT_EQ(r.word, 3000);
              EXPECT_EQ(r.data, cid);
          }},

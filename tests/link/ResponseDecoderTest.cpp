@@ -94,7 +94,7 @@ TEST(ResponseDecoder, EveryShapeDecodesItsArguments)
                     r.idx = 4;
                     r.cr = 0x21;
                     r.violations = 7;
-                    r.sensivity = 9;
+                    r.sensitivity = 9;
                     r.word = 3000;
                     r.data = QByteArray::fromHex("0102030405");
                     r.ackFirst = 4;
@@ -169,7 +169,7 @@ TEST(ResponseDecoder, EveryShapeDecodesItsArguments)
         EXPECT_EQ(r->fdnr, e.fdnr) << row.what;
         EXPECT_EQ(r->cr, e.cr) << row.what;
         EXPECT_EQ(r->violations, e.violations) << row.what;
-        EXPECT_EQ(r->sensivity, e.sensivity) << row.what;
+        EXPECT_EQ(r->sensitivity, e.sensitivity) << row.what;
         EXPECT_EQ(r->word, e.word) << row.what;
         EXPECT_EQ(r->dword, e.dword) << row.what;
         EXPECT_EQ(r->text, e.text) << row.what;

@@ -60,8 +60,8 @@ inline void fillModel(qel::config::ConfigModel& m, qel::config::UserFlagPanel* p
         panel->showUser(0);
     for (int i = 0; i < qel::config::ConfigModel::InputCount; ++i) {
         qel::config::InputRecord r = m.inputRecord(i);
-        r.SMSText = "Zone text " + QByteArray::number(i);
-        r.CID = QByteArray::fromHex("0611300102");
+        r.smsText = "Zone text " + QByteArray::number(i);
+        r.cid = QByteArray::fromHex("0611300102");
         m.setInputRecord(i, r);
         qel::config::InputState s = m.inputState(i);
         s.flags.function = i < 4 ? 1 + i % 2 : 0; // inputs 5 and 6 belong to the Advanced communicator mode

@@ -112,9 +112,9 @@ inline void expectModelHoldsModule(const config::ConfigModel& m, const emu::Modu
     EXPECT_EQ(config::FlagWordMapping::qel2crFields(m), config::FlagWords::decodeQel2cr(word32(e.payload(0x8A))));
     for (int i = 0; i < 10; ++i) {
         const QByteArray p = e.payload(0x8B, i, 0);
-        EXPECT_EQ(m.phoneEntry(i).Number, trimmed(p.mid(2, 15))) << i;
-        EXPECT_EQ(m.phoneEntry(i).CR, quint8(p.at(1))) << i;
-        EXPECT_EQ(m.phoneEntry(i).AddCR, quint8(e.payload(0x9A, i, 0).at(1))) << i;
+        EXPECT_EQ(m.phoneEntry(i).number, trimmed(p.mid(2, 15))) << i;
+        EXPECT_EQ(m.phoneEntry(i).cr, quint8(p.at(1))) << i;
+        EXPECT_EQ(m.phoneEntry(i).addCr, quint8(e.payload(0x9A, i, 0).at(1))) << i;
     }
     EXPECT_EQ(config::FlagWordMapping::encodeSmsPstn(m) & 0x401F0000u, word32(e.payload(0x8C)) & 0x401F0000u);
     for (int i = 0; i < 19; ++i)
@@ -125,12 +125,12 @@ inline void expectModelHoldsModule(const config::ConfigModel& m, const emu::Modu
     for (int i = 0; i < 6; ++i) {
         const QByteArray p = e.payload(0x8F, i, 0);
         const config::InputRecord& r = m.inputRecord(i);
-        EXPECT_EQ(r.CR, quint8(p.at(1)));
-        EXPECT_EQ(r.Violations, quint8(p.at(2)));
-        EXPECT_EQ(r.Sensivity, quint8(p.at(3)));
-        EXPECT_EQ(r.NoSenseInterval, quint16(quint8(p.at(4)) << 8 | quint8(p.at(5))));
-        EXPECT_EQ(r.CID, p.mid(6, 5));
-        EXPECT_EQ(r.SMSText, lang::FromModuleText(text(0x93, 50, i, 0, 1)));
+        EXPECT_EQ(r.cr, quint8(p.at(1)));
+        EXPECT_EQ(r.violations, quint8(p.at(2)));
+        EXPECT_EQ(r.sensitivity, quint8(p.at(3)));
+        EXPECT_EQ(r.noSenseInterval, quint16(quint8(p.at(4)) << 8 | quint8(p.at(5))));
+        EXPECT_EQ(r.cid, p.mid(6, 5));
+        EXPECT_EQ(r.smsText, lang::FromModuleText(text(0x93, 50, i, 0, 1)));
     }
     for (int list = 1; list <= 5; ++list) {
         const int last = list == 1 || list == 3 ? 63 : list == 4 ? 7 : 15;
@@ -139,14 +139,14 @@ inline void expectModelHoldsModule(const config::ConfigModel& m, const emu::Modu
     }
     for (int i = 0; i < 32; ++i) {
         const QByteArray p = e.payload(0x91, i, 0);
-        EXPECT_EQ(m.phoneEntry(10 + i).Number, trimmed(p.mid(2, 15)));
-        EXPECT_EQ(m.phoneEntry(10 + i).CR, quint8(p.at(1)));
+        EXPECT_EQ(m.phoneEntry(10 + i).number, trimmed(p.mid(2, 15)));
+        EXPECT_EQ(m.phoneEntry(10 + i).cr, quint8(p.at(1)));
     }
     for (int o = 0; o < 4; ++o) {
         const QByteArray p = e.payload(0x92, o, 0);
         const quint8 cr = quint8(p.at(1));
-        EXPECT_EQ(m.outputRecord(o).CR, cr);
-        EXPECT_EQ(int(m.outputRecord(o).ImpLength),
+        EXPECT_EQ(m.outputRecord(o).cr, cr);
+        EXPECT_EQ(int(m.outputRecord(o).impulseLength),
                   config::ValueCodecs::impulseLengthFromModule(quint8(p.at(2)) << 8 | quint8(p.at(3)), cr & 7));
     }
     EXPECT_EQ(m.text(ConfigItem::AccessPin), config::ValueCodecs::decodeAccessPin(word32(e.payload(0x94))));
@@ -158,7 +158,7 @@ inline void expectModelHoldsModule(const config::ConfigModel& m, const emu::Modu
     EXPECT_EQ(m.text(ConfigItem::Channel1Key), e.payload(0x9C, 0, 0).mid(1, 16).toHex().toUpper());
     EXPECT_EQ(m.text(ConfigItem::Channel2Key), e.payload(0x9C, 1, 0).mid(1, 16).toHex().toUpper());
     for (int z = 0; z < 64; ++z)
-        EXPECT_EQ(m.GetZoneVoiceData(z), e.payload(0x9D, z, 0)) << z;
+        EXPECT_EQ(m.zoneVoiceData(z), e.payload(0x9D, z, 0)) << z;
     EXPECT_EQ(config::CompositeValues::encodeKissOff(m),
               quint16(quint8(e.payload(0x9E).at(0)) << 8 | quint8(e.payload(0x9E).at(1))));
     EXPECT_EQ(m.alarmSettingsBlock(), e.payload(0x9F));

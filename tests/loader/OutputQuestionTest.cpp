@@ -36,7 +36,7 @@ void holdNonManualOutputsWithNumbers(emu::ModuleEmulator& e)
 
 QByteArray pgmNumberOf(const ConfigModel& m, int p)
 {
-    return m.phoneEntry(ConfigModel::UserNumberCount + p).Number;
+    return m.phoneEntry(ConfigModel::UserNumberCount + p).number;
 }
 
 emu::EmulatorOptions product(const char* name)

@@ -67,7 +67,7 @@ TEST(LoaderReadBack, ValueDisplays)
     h.handlers->reserveAccount(0, "1234");
     EXPECT_EQ(h.model.text(ConfigItem::Channel1Account), "1234");
     h.handlers->outputSetting(1, 5, 21);
-    EXPECT_EQ(h.model.outputRecord(1).ImpLength, 10);
+    EXPECT_EQ(h.model.outputRecord(1).impulseLength, 10);
     h.handlers->kissOff(1600);
     EXPECT_DOUBLE_EQ(h.model.real(ConfigItem::KissOff), 0.8);
     h.handlers->voiceLanguageName(QByteArray("Eng\x01lish\xFF", 9));
@@ -110,7 +110,7 @@ TEST(LoaderReadBack, NamesAndSmsTextsAreMappedBackOtherTextsAreNot)
     h.handlers->plainText(ConfigItem::OwnerName, "OWNER");
     EXPECT_EQ(h.model.name(config::NameList::Zones, 3), "zone");
     EXPECT_EQ(h.model.smsPhrase(2), "phrase");
-    EXPECT_EQ(h.model.inputRecord(4).SMSText, "input");
+    EXPECT_EQ(h.model.inputRecord(4).smsText, "input");
     EXPECT_EQ(h.model.text(ConfigItem::AdditionalSms1), "extra");
     EXPECT_EQ(h.model.text(ConfigItem::OwnerName), "OWNER");
 }
@@ -144,8 +144,8 @@ TEST(LoaderReadBack, AnswersOutsideTheirArraysAreDropped)
     h.handlers->phoneNumber(9, 1, "999");
     h.handlers->pgmPhoneNumber(49, 1, "456  ");
     h.handlers->itemName(5, 63, "LAST");
-    EXPECT_EQ(h.model.phoneEntry(9).Number, "999");
-    EXPECT_EQ(h.model.phoneEntry(59).Number, "456");
+    EXPECT_EQ(h.model.phoneEntry(9).number, "999");
+    EXPECT_EQ(h.model.phoneEntry(59).number, "456");
     EXPECT_EQ(h.model.name(config::NameList::Pgms, 63), "last");
     EXPECT_EQ(h.handlers->droppedAnswers(), 13);
 }
@@ -175,7 +175,7 @@ TEST(LoaderReadBack, InputTextsShowTheInputOnlyOnOldFirmware)
     for (int firmware : {1025, 1026}) {
         Handlers h(firmware);
         config::InputRecord r;
-        r.CR = 2; // send SMS
+        r.cr = 2; // send SMS
         h.model.setInputRecord(0, r);
         h.handlers->inputSmsText(0, "T");
         EXPECT_EQ(h.model.inputState(0).flags.function, firmware < 1026 ? 2 : 0) << firmware;

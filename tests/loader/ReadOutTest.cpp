@@ -153,6 +153,6 @@ TEST(LoaderReadOut, OutOfRangeIndexIsDroppedNotWritten)
     rig.link()->setWatchdogInterval(1000);
     spinUntil([&] { return rig.failed->count() + rig.completed->count() > 0; }, 5000);
     EXPECT_GE(rig.controller->readBack()->droppedAnswers(), 1);
-    EXPECT_EQ(rig.model.phoneEntry(3).Number, QByteArray()) << "nothing stored for the dropped answer";
-    EXPECT_EQ(rig.model.phoneEntry(2).Number, "37060000002");
+    EXPECT_EQ(rig.model.phoneEntry(3).number, QByteArray()) << "nothing stored for the dropped answer";
+    EXPECT_EQ(rig.model.phoneEntry(2).number, "37060000002");
 }

@@ -60,9 +60,9 @@ void holdUser(emu::ModuleEmulator& e, int user, quint8 cr, quint8 addCr)
 void setUser(ConfigModel& m, int user, quint8 cr, quint8 addCr)
 {
     config::PhoneEntry entry = m.phoneEntry(user);
-    entry.Number = "3706100000" + QByteArray::number(user);
-    entry.CR = cr;
-    entry.AddCR = addCr;
+    entry.number = "3706100000" + QByteArray::number(user);
+    entry.cr = cr;
+    entry.addCr = addCr;
     m.setPhoneEntry(user, entry);
 }
 

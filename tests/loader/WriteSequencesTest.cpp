@@ -101,9 +101,9 @@ void expectSteps(const QList<SendStep>& actual, const QList<SendStep>& expected)
 void sendsCid(ConfigModel& m, const QByteArray& block)
 {
     config::InputRecord r = m.inputRecord(2);
-    r.CID = block;
+    r.cid = block;
     m.setInputRecord(2, r);
-    config::InputEditing::ShowInput(m, 2);
+    config::InputEditing::showInput(m, 2);
     config::InputState s = m.inputState(2);
     s.flags.function = config::InputEditing::SendCid;
     m.setInputState(2, s);
@@ -249,26 +249,26 @@ TEST(LoaderFullWrite, EndsWithTheRecordGroupsInOrderWithTheirPauses)
             expected << r(R::SetItemName(quint8(list), quint8(slot), m.name(config::NameList(list), slot).toUpper()))
                      << p;
     for (int i = 0; i < 32; ++i)
-        expected << r(R::SetPGMPhoneNumber(quint8(i), m.phoneEntry(10 + i).CR, m.phoneEntry(10 + i).Number)) << p;
+        expected << r(R::SetPGMPhoneNumber(quint8(i), m.phoneEntry(10 + i).cr, m.phoneEntry(10 + i).number)) << p;
     expected << r(R::SetAccessPIN("1234")) << r(R::SetHeartBeatEventId(false, 0x602)) << p
              << r(R::SetAES128Key(0, QByteArray::fromHex("00112233445566778899AABBCCDDEEFF")))
              << r(R::SetAES128Key(1, QByteArray::fromHex("FFEEDDCCBBAA99887766554433221100")))
              << r(R::SetPSTNKissOff(2400)) << p;
     for (int z = 0; z < config::ZoneCount; ++z)
-        expected << r(R::SetZoneVoiceIndex(m.GetZoneVoiceData(z))) << p;
+        expected << r(R::SetZoneVoiceIndex(m.zoneVoiceData(z))) << p;
     expected << p << r(R::SetAlarmSettings(m.alarmSettingsBlock())) << p;
     for (int i = 0; i < 19; ++i)
         expected << r(R::SetSMSPhrase(quint8(i), m.smsPhrase(i).toUpper())) << p;
     expected << r(R::SetAdditionalSMSText(0, m.text(ConfigItem::AdditionalSms0).toUpper())) << p
              << r(R::SetAdditionalSMSText(1, m.text(ConfigItem::AdditionalSms1).toUpper())) << p;
     for (int i = 0; i < 6; ++i) {
-        const config::InputRecord in = config::InputEditing::EncodeInput(m, i);
-        expected << r(R::SetInputSetting(quint8(i), in.CR, in.Violations, in.Sensivity, in.NoSenseInterval, in.CID))
-                 << p << r(R::SetInputSMSText(quint8(i), in.SMSText.toUpper())) << p;
+        const config::InputRecord in = config::InputEditing::encodeInput(m, i);
+        expected << r(R::SetInputSetting(quint8(i), in.cr, in.violations, in.sensitivity, in.noSenseInterval, in.cid))
+                 << p << r(R::SetInputSMSText(quint8(i), in.smsText.toUpper())) << p;
     }
     for (int o = 0; o < 4; ++o) {
-        const config::OutputRecord out = config::OutputEditing::EncodeOutput(m, o);
-        expected << r(R::SetOutputSetting(quint8(o), out.CR, out.ImpLength)) << p;
+        const config::OutputRecord out = config::OutputEditing::encodeOutput(m, o);
+        expected << r(R::SetOutputSetting(quint8(o), out.cr, out.impulseLength)) << p;
     }
     expected << SendStep::call({}, "armReadBack");
     qsizetype at = -1;
@@ -356,8 +356,8 @@ TEST(LoaderFullWrite, SelectedUserNumberTakesThePanelsFlags)
     WriteContext c = context();
     WriteSequences::prepareFullWrite(m, panel);
     const loader::SequenceResult r = WriteSequences::fullWrite(m, c);
-    EXPECT_EQ(m.phoneEntry(2).CR, 0x41);
-    EXPECT_EQ(m.phoneEntry(2).AddCR, 0x10);
+    EXPECT_EQ(m.phoneEntry(2).cr, 0x41);
+    EXPECT_EQ(m.phoneEntry(2).addCr, 0x10);
     EXPECT_EQ(countCommand(r.steps, 0x0B, 2), 1);
     bool found = false;
     for (const SendStep& s : r.steps)
@@ -449,8 +449,8 @@ TEST(LoaderFactoryReset, WithNamesSendsDefaultsAndArmsTheReadBack)
     EXPECT_EQ(m.text(ConfigItem::Channel1Address), "");
     EXPECT_EQ(m.text(ConfigItem::Channel1Account), "0000");
     EXPECT_EQ(m.text(ConfigItem::AccessPin), "7394");
-    EXPECT_EQ(m.phoneEntry(0).Number, "37060000000") << "the number text stays in the entry";
-    EXPECT_EQ(m.phoneEntry(0).CR, 0);
+    EXPECT_EQ(m.phoneEntry(0).number, "37060000000") << "the number text stays in the entry";
+    EXPECT_EQ(m.phoneEntry(0).cr, 0);
     EXPECT_EQ(m.name(config::NameList::Zones, 0), defaultName(config::NameList::Zones, 1));
     EXPECT_EQ(m.smsPhrase(0), fakePhrase(lang::phrase::SmsPhraseDefaults));
     EXPECT_EQ(countCommand(steps, 0x0B), 10);
@@ -521,7 +521,7 @@ TEST(LoaderFactoryReset, StepsInOrderWithTheirPauses)
              << r(R::SetAdditionalSMSText(0, "p16:")) << SendStep::pause(50) << r(R::SetAdditionalSMSText(1, "p17:"))
              << SendStep::pause(50) << r(R::SetPSTNKissOff(1600)) << p;
     for (int z = 0; z < config::ZoneCount; ++z)
-        expected << r(R::SetZoneVoiceIndex(m.GetZoneVoiceData(z))) << p;
+        expected << r(R::SetZoneVoiceIndex(m.zoneVoiceData(z))) << p;
     expected << p << r(R::SetAlarmSettings(m.alarmSettingsBlock())) << p;
     for (int i = 0; i < 19; ++i)
         expected << r(R::SetSMSPhrase(quint8(i), c.text.toModule(m.smsPhrase(i)))) << p;

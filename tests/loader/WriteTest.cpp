@@ -110,13 +110,13 @@ TEST_P(LoaderFullWriteEndToEnd, ModuleHoldsExactlyTheModelsItemsAfterTheWrite)
     EXPECT_EQ(trimmed(rig.emulator.payload(0x90, 3, 31).mid(2)), "Name3-31");
     if (fw > 4002) {
         EXPECT_EQ(trimmed(rig.emulator.payload(0x90, 3, 63).mid(2)), "Name3-63");
-        EXPECT_EQ(rig.emulator.payload(0x9D, 5), rig.model.GetZoneVoiceData(5));
+        EXPECT_EQ(rig.emulator.payload(0x9D, 5), rig.model.zoneVoiceData(5));
     } else {
         EXPECT_TRUE(rig.emulator.payload(0x90, 3, 63).isEmpty()) << "list 3 has 32 names before 4003";
     }
     EXPECT_EQ(trimmed(rig.emulator.payload(0x8B, 7).mid(2)), "37069990007")
         << "an empty user number is not sent: the module keeps its own";
-    EXPECT_EQ(rig.model.phoneEntry(7).Number, "37069990007");
+    EXPECT_EQ(rig.model.phoneEntry(7).number, "37069990007");
     if (fw == 4005)
         expectModelHoldsModule(rig.model, rig.emulator);
 }

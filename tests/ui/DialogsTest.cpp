@@ -77,9 +77,9 @@ private slots:
     {
         MessageDialog::setNextAnswer(MessageDialog::ResultYes);
         MessageDialog::setNextAnswer(MessageDialog::ResultNo);
-        QCOMPARE(ui::WideMessagedlg(nullptr, QStringLiteral("a"), 3, MessageDialog::Yes | MessageDialog::No),
+        QCOMPARE(MessageDialog::show(nullptr, QStringLiteral("a"), 3, MessageDialog::Yes | MessageDialog::No),
                  int(MessageDialog::ResultYes));
-        QCOMPARE(ui::WideMessagedlg(nullptr, QStringLiteral("b"), 3, MessageDialog::Yes | MessageDialog::No),
+        QCOMPARE(MessageDialog::show(nullptr, QStringLiteral("b"), 3, MessageDialog::Yes | MessageDialog::No),
                  int(MessageDialog::ResultNo));
         QCOMPARE(MessageDialog::shownCount(), 2);
     }

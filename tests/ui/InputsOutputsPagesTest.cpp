@@ -169,11 +169,11 @@ private slots:
         choose(functions, function);
 
         QCOMPARE(rig.model().inputState(input).flags.function, function);
-        QCOMPARE(config::InputEditing::EncodeInput(rig.model(), input).CR & 7, function);
+        QCOMPARE(config::InputEditing::encodeInput(rig.model(), input).cr & 7, function);
         const char* smsEdits[] = {"Edit15", "Edit16", "Edit17", "Edit18", "Edit19", "Edit20"};
         auto* sms = rig.find<QLineEdit>(QString::fromLatin1(smsEdits[input]));
         QCOMPARE(sms->isVisibleTo(page), smsText);
-        QCOMPARE(sms->text(), QString::fromLatin1(rig.model().inputRecord(input).SMSText));
+        QCOMPARE(sms->text(), QString::fromLatin1(rig.model().inputRecord(input).smsText));
         QCOMPARE(rig.find(QStringLiteral("input%1CidLabel").arg(n))->isVisibleTo(page), eventPanel);
         QCOMPARE(rig.find(QStringLiteral("input%1SensitivitySpin").arg(n))->isVisibleTo(page), parameters);
         if (QWidget* noteLabel = rig.find(QStringLiteral("input%1NoteLabel").arg(n)))
@@ -208,7 +208,7 @@ private slots:
         rig.find<QComboBox>(QStringLiteral("input1QualifierList"))->setCurrentIndex(1);
         rig.find<QSpinBox>(QStringLiteral("input1GroupSpin"))->setValue(12);
         rig.find<QSpinBox>(QStringLiteral("input1ZoneSpin"))->setValue(345);
-        QCOMPARE(config::InputEditing::EncodeInput(m, 0).CID, QByteArray::fromHex("0760212345"));
+        QCOMPARE(config::InputEditing::encodeInput(m, 0).cid, QByteArray::fromHex("0760212345"));
 
         // A described event with help text shows "?" with its help lines as the hint.
         choose(events, eventIndex(m, "1110"));
@@ -518,7 +518,7 @@ private slots:
         QVERIFY2(m.outputState(1).flags.pulse, "Arm only pulses");
         QVERIFY(rig.find<QRadioButton>(QStringLiteral("output2PulseButton"))->isChecked());
         QVERIFY(!biswitch->isEnabled());
-        const auto number = [&](int p) { return m.phoneEntry(ConfigModel::UserNumberCount + p).Number; };
+        const auto number = [&](int p) { return m.phoneEntry(ConfigModel::UserNumberCount + p).number; };
         QCOMPARE(number(0), yes ? QByteArray() : QByteArray("37060000001"));
         QCOMPARE(number(3), yes ? QByteArray() : QByteArray("37060000002"));
         QCOMPARE(number(5), QByteArray("37060000003"));
@@ -558,7 +558,7 @@ private slots:
         QCOMPARE(m.outputState(0).durationSeconds, 32767);
         QCOMPARE(duration->time(), QTime(9, 6, 7));
         QCOMPARE(duration->maximumTime(), QTime(9, 6, 7));
-        QCOMPARE(config::OutputEditing::EncodeOutput(m, 0).ImpLength, 65534); // the module's form is doubled
+        QCOMPARE(config::OutputEditing::encodeOutput(m, 0).impulseLength, 65534); // the module's form is doubled
         QVERIFY(!rig.find(QStringLiteral("output1SirenBox"))->isVisible());
         choose(functions, config::OutputEditing::SirenMode);
         QVERIFY(rig.find(QStringLiteral("output1SirenBox"))->isVisible());
@@ -631,11 +631,11 @@ private slots:
                 QCOMPARE(page->numberEdit()->selectedText(), page->numberEdit()->text());
         }
         const config::PhoneEntry& e = m.phoneEntry(ConfigModel::UserNumberCount + row);
-        QCOMPARE(QString::fromLatin1(e.Number), stored);
+        QCOMPARE(QString::fromLatin1(e.number), stored);
         QCOMPARE(gridText(page->grid(), row, 1), stored);
         if (!stored.isEmpty() && row == 1)
             QCOMPARE(gridText(page->grid(), row, 2), serviceMode ? QStringLiteral("1,") : QStringLiteral("1,2,"));
-        QCOMPARE(m.phoneEntry(ConfigModel::UserNumberCount + 40).Number, QByteArray("37060000040"));
+        QCOMPARE(m.phoneEntry(ConfigModel::UserNumberCount + 40).number, QByteArray("37060000040"));
 
         QTest::mouseClick(page->deleteButton(), Qt::LeftButton);
         QCOMPARE(m.phoneEntry(ConfigModel::UserNumberCount + row), config::PhoneEntry{});
@@ -667,9 +667,9 @@ private slots:
         const QByteArray written = rig.emulator.payload(0x91, 31);
         QCOMPARE(written.mid(2).trimmed(), QByteArray("37060000032"));
         QCOMPARE(quint8(written.at(1)), quint8(0xC0)); // OC1 and OC2
-        QCOMPARE(m.phoneEntry(ConfigModel::UserNumberCount + 31).Number, QByteArray("37060000032"));
+        QCOMPARE(m.phoneEntry(ConfigModel::UserNumberCount + 31).number, QByteArray("37060000032"));
         for (int p = 32; p < ConfigModel::PgmNumberCount; ++p)
-            QCOMPARE(m.phoneEntry(ConfigModel::UserNumberCount + p).Number, "3706000" + QByteArray::number(1000 + p));
+            QCOMPARE(m.phoneEntry(ConfigModel::UserNumberCount + p).number, "3706000" + QByteArray::number(1000 + p));
         QCOMPARE(gridText(page->grid(), 31, 1), QStringLiteral("37060000032"));
     }
 

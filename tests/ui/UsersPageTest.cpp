@@ -137,8 +137,8 @@ void UsersPageTest::selectingUsersKeepsEachUsersFlagsUpToTheModule()
     click(rig, "TntCheckBox54"); // Push notifications, shown for a smartphone
 
     clickRow(rig, 3);
-    QCOMPARE(m.phoneEntry(0).CR, quint8(0x41));
-    QCOMPARE(m.phoneEntry(0).AddCR, quint8(0xC0));
+    QCOMPARE(m.phoneEntry(0).cr, quint8(0x41));
+    QCOMPARE(m.phoneEntry(0).addCr, quint8(0xC0));
     QVERIFY2(!rig.find<QCheckBox>("TntCheckBox23")->isChecked(), "user 4 has no flags");
     typeNumber(rig, 3, QStringLiteral("37060000004"));
     click(rig, "TntCheckBox24"); // Trouble SMS
@@ -150,8 +150,8 @@ void UsersPageTest::selectingUsersKeepsEachUsersFlagsUpToTheModule()
     QVERIFY(!rig.find<QCheckBox>("TntCheckBox24")->isChecked());
     QCOMPARE(rig.find<QComboBox>("TntComboBox17")->currentIndex(), 2);
     QVERIFY(rig.find<QCheckBox>("TntCheckBox54")->isChecked());
-    QCOMPARE(m.phoneEntry(3).CR, quint8(0x80));
-    QCOMPARE(m.phoneEntry(3).AddCR, quint8(0x10));
+    QCOMPARE(m.phoneEntry(3).cr, quint8(0x80));
+    QCOMPARE(m.phoneEntry(3).addCr, quint8(0x10));
 
     // Sending takes the shown user's boxes too; the module holds what the boxes showed.
     click(rig, "TntCheckBox6");
@@ -290,7 +290,7 @@ void UsersPageTest::typedNumbers()
     clickRow(rig, 2);
     MessageDialog::setNextAnswer(MessageDialog::ResultOk);
     typeNumber(rig, 2, typed);
-    QCOMPARE(rig.window->model().phoneEntry(2).Number, stored);
+    QCOMPARE(rig.window->model().phoneEntry(2).number, stored);
     QCOMPARE(users(rig)->topLevelItem(2)->text(1), QString::fromLatin1(stored));
     QCOMPARE(MessageDialog::shownCount(), refused ? 1 : 0);
     if (refused)
@@ -328,7 +328,7 @@ void UsersPageTest::clearSelectedNumberEmptiesTheUserInTheModule()
     QVERIFY(spinUntil([&] { return rig.window->controller().link()->readOutActive(); }, ModuleTimeoutMs));
     rig.emulator.clearOutputLog();
     QTest::mouseClick(rig.find<QPushButton>("clearNumberButton"), Qt::LeftButton);
-    QCOMPARE(rig.window->model().phoneEntry(5).Number, QByteArray("37060000006"));
+    QCOMPARE(rig.window->model().phoneEntry(5).number, QByteArray("37060000006"));
     QVERIFY(rig.waitReadOuts(2));
 }
 

@@ -146,18 +146,18 @@ private:
     {
         bool any = false;
         for (int i = 0; i < ConfigModel::UserNumberCount; ++i)
-            any = any || !m.phoneEntry(i).Number.isEmpty();
+            any = any || !m.phoneEntry(i).number.isEmpty();
         if (!any)
             return;
         section(phrase(P::UserListHeading));
         for (int i = 0; i < ConfigModel::UserNumberCount; ++i) {
             const PhoneEntry& entry = m.phoneEntry(i);
-            if (entry.Number.isEmpty())
+            if (entry.number.isEmpty())
                 continue;
-            QString label = text(entry.Number);
+            QString label = text(entry.number);
             bool first = true;
             for (const UserFlagBit& bit : UserFlagBits) {
-                if (!((bit.byte == UserFlagByte::Cr ? entry.CR : entry.AddCR) & 1 << bit.bit))
+                if (!((bit.byte == UserFlagByte::Cr ? entry.cr : entry.addCr) & 1 << bit.bit))
                     continue;
                 add(first ? label : QString(), userFlagText(bit) + QLatin1Char(';'), Emphasis::Number);
                 first = false;
@@ -238,8 +238,8 @@ private:
                 Emphasis::Title);
             if (function == 1)
                 cidInput(i, state, events);
-            else if (function == 2 && !m.inputRecord(i).SMSText.isEmpty())
-                add(caption("input1SmsLabel"), text(m.inputRecord(i).SMSText));
+            else if (function == 2 && !m.inputRecord(i).smsText.isEmpty())
+                add(caption("input1SmsLabel"), text(m.inputRecord(i).smsText));
             if (function != 1 && function != 2)
                 continue;
             add(phrase(P::ParametersLabel), {});
@@ -308,13 +308,13 @@ private:
         const int first = ConfigModel::UserNumberCount;
         bool any = false;
         for (int i = 0; i < ConfigModel::PgmNumberCount; ++i)
-            any = any || !m.phoneEntry(first + i).Number.isEmpty();
+            any = any || !m.phoneEntry(first + i).number.isEmpty();
         if (!any)
             return;
         section(phrase(P::OutputControlListHeading));
         for (int i = 0; i < ConfigModel::PgmNumberCount; ++i) {
             const PhoneEntry& entry = m.phoneEntry(first + i);
-            if (entry.Number.isEmpty())
+            if (entry.number.isEmpty())
                 continue;
             const PgmOutputs outputs = m.pgmOutputs(i);
             QString controlled;
@@ -322,7 +322,7 @@ private:
                 if (outputs[k])
                     controlled += caption(OutputControlBoxes[k]) + QStringLiteral("; ");
             }
-            add(text(entry.Number), controlled.trimmed(), Emphasis::Number);
+            add(text(entry.number), controlled.trimmed(), Emphasis::Number);
         }
     }
 

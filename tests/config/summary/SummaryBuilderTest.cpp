@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](ConfigModel& m) {
                       summarytest::setInputFunction(m, 4, 2);
                       InputRecord r = m.inputRecord(4);
-                      r.SMSText = "Window";
+                      r.smsText = "Window";
                       m.setInputRecord(4, r);
                   },
                   QStringList{"Input 5| - Send SMS", "SMS|Window"} + DefaultParameters},
@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](ConfigModel& m) {
                       summarytest::setInputFunction(m, 4, 2);
                       InputRecord r = m.inputRecord(4);
-                      r.SMSText.clear();
+                      r.smsText.clear();
                       m.setInputRecord(4, r);
                   },
                   QStringList{"Input 5| - Send SMS"} + DefaultParameters},

@@ -98,7 +98,7 @@ inline void fixedConfiguration(qel::config::ConfigModel& m)
     m.setInputState(0, state);
     setInputFunction(m, 1, 2);
     qel::config::InputRecord record = m.inputRecord(1);
-    record.SMSText = "Garage door";
+    record.smsText = "Garage door";
     m.setInputRecord(1, record);
     state = m.inputState(1);
     state.flags.normallyClosed = true;

@@ -221,7 +221,7 @@ void InputPanel::connectEdits()
         if (!m_model || !bytes)
             return;
         config::InputRecord r = m_model->inputRecord(m_input);
-        r.SMSText = *bytes;
+        r.smsText = *bytes;
         m_model->setInputRecord(m_input, r);
     });
     connect(m_restore, &QCheckBox::toggled, this,
@@ -345,7 +345,7 @@ void InputPanel::refresh()
     HeldValue::show(m_function, m_function->findData(s.flags.function),
                     named ? lang::GetWidePhrase(lang::phrase::FirstInputFunction + s.flags.function)
                           : QString::number(s.flags.function));
-    const QString smsText = lang::ShowTypedText(r.SMSText);
+    const QString smsText = lang::ShowTypedText(r.smsText);
     if (m_smsText->text() != smsText)
         m_smsText->setText(smsText);
     showValue(m_contactType, &QComboBox::setCurrentIndex, s.flags.normallyClosed ? 1 : 0);

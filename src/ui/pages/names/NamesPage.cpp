@@ -208,7 +208,7 @@ void NamesPage::setDefaults()
     ConfigModel* model = context().model;
     const config::PhraseSource source = phrases();
     model->DefaultNames(source);
-    model->SetDefaultPhrases(source);
+    model->setDefaultPhrases(source);
 }
 
 } // namespace qel::ui

@@ -52,7 +52,7 @@ QVariant OutputControlGrid::data(const QModelIndex& index, int role) const
     case RowNumberColumn:
         return index.row() + 1;
     case NumberColumn:
-        return QString::fromLatin1(m_model->phoneEntry(ConfigModel::UserNumberCount + index.row()).Number);
+        return QString::fromLatin1(m_model->phoneEntry(ConfigModel::UserNumberCount + index.row()).number);
     case OutputsColumn:
         return outputsText(m_model->pgmOutputs(index.row()));
     }

@@ -155,7 +155,7 @@ void OutputControlPage::loadSelectedRow()
     if (!model || row < 0)
         return;
     const config::PhoneEntry& e = model->phoneEntry(ConfigModel::UserNumberCount + row);
-    m_number->setText(QString::fromLatin1(config::OutputControlList::normalizedNumber(e.Number)));
+    m_number->setText(QString::fromLatin1(config::OutputControlList::normalizedNumber(e.number)));
     const config::PgmOutputs outputs = model->pgmOutputs(row);
     for (int o = 0; o < ConfigModel::OutputCount; ++o)
         m_outputs[o]->setChecked(outputs[o] && m_outputs[o]->isEnabled());

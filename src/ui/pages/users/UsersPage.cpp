@@ -433,7 +433,7 @@ void UsersPage::showNumber(int entry)
 {
     if (entry < 0 || entry >= UserRows || !context().model)
         return;
-    m_users->topLevelItem(entry)->setText(NumberColumn, QString::fromLatin1(context().model->phoneEntry(entry).Number));
+    m_users->topLevelItem(entry)->setText(NumberColumn, QString::fromLatin1(context().model->phoneEntry(entry).number));
 }
 
 void UsersPage::showAccessPin()
