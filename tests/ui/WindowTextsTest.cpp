@@ -359,9 +359,9 @@ void WindowTextsTest::everyDesignTextIsItsEnglishLine()
     QCOMPARE(english.Name, QByteArray("English"));
     QStringList differing;
     int compared = 0;
-    for (const NamedText& control : designTexts_) {
-        const lang::tforma* form = findForm(english, control.form);
-        const lang::tkomponentas* line = form ? findComponent(*form, control.name) : nullptr;
+    for (const NamedText& control : m_designTexts) {
+        const lang::Form* form = findForm(english, control.form);
+        const lang::Component* line = form ? findComponent(*form, control.name) : nullptr;
         if (!line || serviceTexts.contains(control.name))
             continue;
         ++compared;
@@ -379,7 +379,7 @@ void WindowTextsTest::everyDesignTextIsItsEnglishLine()
 // protocols as the window lists them for a module that knows "Fibro" (the emulated 4005, read out).
 void WindowTextsTest::theSummarysDefaultsWithoutALineAreTheWindowsOwnTexts()
 {
-    const lang::tforma* form = findForm(lang::LanguageContext::instance().table().first(), QStringLiteral("TForm1"));
+    const lang::Form* form = findForm(lang::LanguageContext::instance().table().first(), QStringLiteral("TForm1"));
     QVERIFY(form);
     QStringList differing;
     int compared = 0;
@@ -391,9 +391,9 @@ void WindowTextsTest::theSummarysDefaultsWithoutALineAreTheWindowsOwnTexts()
         QVERIFY2(control, row.objectName);
         QString own = shownText(control);
         if (!qobject_cast<QComboBox*>(control)) {
-            const auto design = std::find_if(designTexts_.cbegin(), designTexts_.cend(),
+            const auto design = std::find_if(m_designTexts.cbegin(), m_designTexts.cend(),
                                              [&name](const NamedText& text) { return text.name == name; });
-            QVERIFY2(design != designTexts_.cend(), row.objectName);
+            QVERIFY2(design != m_designTexts.cend(), row.objectName);
             own = design->text;
         }
         ++compared;
