@@ -8,6 +8,7 @@
 #include "FlagWordMapping.h"
 #include "InputEditing.h"
 #include "OutputEditing.h"
+#include "QelVersion.h"
 #include "TemplateLines.h"
 #include "TextValues.h"
 #include "ValueCodecs.h"
@@ -327,7 +328,7 @@ QList<QByteArray> TemplateFile::buildLines(const ConfigModel& m, const QByteArra
     const auto addBool = [&](const QByteArray& key, bool v) { add(key, TextValues::formatBoolean(v)); };
 
     add("Language", languageName);
-    add("Loader_Version", LoaderVersion);
+    add("Loader_Version", QEL_LOADER_VERSION);
     add("ConnectionString1", CompositeValues::connectionString(m, Channel::First));
     add("ConnectionString2", CompositeValues::connectionString(m, Channel::Second));
     add("APN", m.text(I::Apn));

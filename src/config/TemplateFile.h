@@ -43,7 +43,6 @@ struct TemplateLoadResult
 class TemplateFile
 {
 public:
-    static constexpr char LoaderVersion[] = " v.3.10";
     static constexpr int LoadedPhrase = lang::phrase::TemplateLoaded;
     static constexpr int BadValuePhrase = lang::phrase::TemplateBadValue;
     static constexpr int FileErrorPhrase = lang::phrase::TemplateFileError;

@@ -17,6 +17,7 @@
 #include "OfferedControls.h"
 #include "PhraseNumbers.h"
 #include "ProgressDialog.h"
+#include "QelVersion.h"
 #include "ReadBackHandlers.h"
 #include "StartSize.h"
 #include "SummaryPdf.h"
@@ -620,8 +621,8 @@ void MainWindow::switchLanguage(bool byUser)
         kept << (combo ? combo->currentIndex() : -1);
     }
     SelectLanguage(languages, list->currentText(), {this, m_progress});
-    if (!windowTitle().endsWith(QLatin1String(Version)))
-        setWindowTitle(windowTitle() + QLatin1String(Version));
+    if (!windowTitle().endsWith(QLatin1String(QEL_LOADER_VERSION)))
+        setWindowTitle(windowTitle() + QLatin1String(QEL_LOADER_VERSION));
     const config::LoaderSettings settings{config::SettingsFile(m_options.loader.settingsFile)};
     QString why;
     if (!m_options.loader.settingsFile.isEmpty() &&
