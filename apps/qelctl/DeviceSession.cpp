@@ -43,16 +43,6 @@ DeviceSession::~DeviceSession()
     m_emulator.reset();
 }
 
-bool DeviceSession::waitUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    return qel::loader::RunEventLoopUntil(done, timeoutMs);
-}
-
-void DeviceSession::pump(int ms)
-{
-    waitUntil([] { return false; }, ms);
-}
-
 std::optional<QString> DeviceSession::pathProblem() const
 {
     return m_socketPath.isEmpty() ? std::nullopt : qel::HidSocketBus::pathProblem(m_socketPath);
@@ -69,7 +59,7 @@ bool DeviceSession::open(QString* error)
     bool left = false;
     QObject guard;
     QObject::connect(m_link.get(), &qel::TQEL2::OnDisconnect, &guard, [&left] { left = true; });
-    if (!waitUntil([this, &left] { return m_link->Connected() || left; }, m_options.connectTimeoutMs)) {
+    if (!qel::RunEventLoopUntil([this, &left] { return m_link->Connected() || left; }, m_options.connectTimeoutMs)) {
         if (error) {
             *error = m_options.socketPath.isEmpty() && m_options.emulate.isEmpty()
                          ? QStringLiteral("no module found on USB (vendor 6B72, product 4756) within %1 ms")
@@ -79,7 +69,7 @@ bool DeviceSession::open(QString* error)
         return false;
     }
     if (!left)
-        pump(StatusSettleMs);
+        qel::RunEventLoopFor(StatusSettleMs);
     if (left || !m_link->Connected()) {
         if (error)
             *error = QStringLiteral("the module went away right after connecting");
@@ -99,7 +89,7 @@ bool DeviceSession::givePassword(QString* error)
     }
     m_link->SendUSBPassword(*m_options.password);
     const bool taken =
-        waitUntil([this] { return !m_link->PasswordRequired() || !m_link->Connected(); }, PasswordAnswerMs);
+        qel::RunEventLoopUntil([this] { return !m_link->PasswordRequired() || !m_link->Connected(); }, PasswordAnswerMs);
     if (!taken || !m_link->Connected()) {
         if (error)
             *error = m_link->Connected() ? QStringLiteral("the module refused the USB password")

@@ -2,6 +2,7 @@
 
 #include "AnswerBinding.h"
 #include "DeviceSession.h"
+#include "EventLoopWait.h"
 #include "ResponseDecoder.h"
 #include "SendQueueDrain.h"
 #include "TQEL2.h"
@@ -44,7 +45,7 @@ int ReadoutCommand::run(const QCommandLineParser& parsed, const QStringList& arg
     link.StartReadOut();
     // The watchdog decides when a walk has failed; a little more than its longest time bounds the wait.
     const int bound = link.watchdogInterval() + link.firstAnswerInterval() * qel::TQEL2::FirstAnswerTicks + 2000;
-    DeviceSession::waitUntil([&] { return !link.ReadOutActive() || link.ReadOutFailed() || !link.Connected(); }, bound);
+    qel::RunEventLoopUntil([&] { return !link.ReadOutActive() || link.ReadOutFailed() || !link.Connected(); }, bound);
     const double seconds = clock.nsecsElapsed() / 1e9;
     out.flush();
     if (link.ReadOutActive() || !link.Connected()) {
