@@ -2,11 +2,8 @@
 
 #include "AccessCodes.h"
 #include "DataPaths.h"
-#include "HidSocketBus.h"
-#include "HidapiBus.h"
 #include "LanguageContext.h"
 #include "LoaderSettings.h"
-#include "VirtualHidBus.h"
 
 #include <QFileInfo>
 
@@ -14,8 +11,8 @@ namespace qel::app {
 
 std::optional<Startup> prepare(const StartupOptions& options, QString* error)
 {
-    if (!options.emulate.isEmpty() && !options.hidSocket.isEmpty()) {
-        *error = QStringLiteral("--emulate and --hid-socket exclude each other");
+    if (const std::optional<QString> conflict = options.bus.conflict()) {
+        *error = *conflict;
         return std::nullopt;
     }
     Startup s;
@@ -47,16 +44,9 @@ std::optional<Startup> prepare(const StartupOptions& options, QString* error)
     s.window.templatePassPhrase = settings.value(config::Setting::TemplatePassPhrase);
     s.window.programDir = paths.programDir();
 
-    if (!options.emulate.isEmpty()) {
-        emu::EmulatorOptions e;
-        e.product = options.emulate;
-        s.emulator = std::make_unique<emu::ModuleEmulator>(e);
-        s.bus = new VirtualHidBus(s.emulator.get());
-    } else if (!options.hidSocket.isEmpty() || !HidSocketBus::pathFromEnvironment().isEmpty()) {
-        s.bus = new HidSocketBus(options.hidSocket);
-    } else {
-        s.bus = new HidapiBus;
-    }
+    OpenedBus opened = options.bus.open();
+    s.emulator = std::move(opened.emulator);
+    s.bus = opened.bus;
     return s;
 }
 
