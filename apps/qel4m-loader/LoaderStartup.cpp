@@ -3,6 +3,7 @@
 #include "AccessCodes.h"
 #include "DataPaths.h"
 #include "LanguageContext.h"
+#include "LoaderOptionsFromSettings.h"
 #include "LoaderSettings.h"
 
 #include <QFileInfo>
@@ -22,14 +23,10 @@ std::optional<Startup> prepare(const StartupOptions& options, QString* error)
                                                                     settings.value(config::Setting::ServiceCode),
                                                                     settings.value(config::Setting::OfflineCode));
 
+    s.window.loader = loader::loaderOptionsFromSettings(settings);
     loader::LoaderOptions& l = s.window.loader;
     l.serviceMode = modes.serviceMode;
     l.writableDir = paths.writableDir();
-    l.settingsFile = paths.settingsFile();
-    l.logPassPhrase = settings.value(config::Setting::LogPassPhrase);
-    l.factoryAccessPin = settings.value(config::Setting::FactoryAccessPin);
-    // The history of writes and resets is kept as templates, with the templates' pass phrase.
-    l.templatePassPhrase = settings.value(config::Setting::TemplatePassPhrase);
     l.languageName = [] {
         const lang::tkalba* language = lang::LanguageContext::instance().current();
         return language ? language->Name : QByteArray();
@@ -41,7 +38,7 @@ std::optional<Startup> prepare(const StartupOptions& options, QString* error)
     s.window.apnFile = paths.dataFile(QStringLiteral("APN.txt"));
     s.window.voicePhrasesDir = paths.dataFile(QStringLiteral("voice phrases"));
     s.window.language = options.language;
-    s.window.templatePassPhrase = settings.value(config::Setting::TemplatePassPhrase);
+    s.window.templatePassPhrase = l.templatePassPhrase;
     s.window.programDir = paths.programDir();
 
     OpenedBus opened = options.bus.open();

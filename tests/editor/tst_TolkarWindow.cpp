@@ -1,10 +1,10 @@
 // The editor's window driven like a translator would: real views, edit boxes, dialogs, keys and clicks under
 // the offscreen platform. Message boxes are answered through MessageBox::setNextAnswer.
 
-#include "FileSizeLimit.h"
 #include "CodePage.h"
 #include "EntryListModel.h"
 #include "EntryListView.h"
+#include "FileSizeLimit.h"
 #include "LanguageFileCheck.h"
 #include "LanguageFileReader.h"
 #include "MessageBox.h"
