@@ -94,8 +94,9 @@ TEST(BusOptions, TheOptionsChooseTheBus)
         EXPECT_EQ(kindOf(bus.get()), c.kind);
         EXPECT_EQ(opened.socketPath, c.usedPath);
         EXPECT_EQ(opened.emulator != nullptr, c.kind == Kind::Emulated);
-        if (opened.emulator)
+        if (opened.emulator) {
             EXPECT_EQ(opened.emulator->productString(), product);
+        }
     }
 }
 
