@@ -9,6 +9,7 @@
 #include "EventLoopWait.h"
 #include "HeadlessSession.h"
 #include "LanguageContext.h"
+#include "LanguageSwitch.h"
 #include "MainScreen.h"
 #include "MainWindow.h"
 #include "ModuleEmulator.h"
@@ -79,7 +80,7 @@ int main(int argc, char* argv[])
         list->setCurrentIndex(list->findText(i % 2 ? QStringLiteral("English") : QStringLiteral("Russian")));
         QElapsedTimer clock;
         clock.start();
-        window.switchLanguage(true);
+        window.languageSwitch().run(true);
         switches << clock.nsecsElapsed() / 1e6;
     }
     std::sort(switches.begin(), switches.end());

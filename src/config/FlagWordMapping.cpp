@@ -1,63 +1,17 @@
 #include "FlagWordMapping.h"
 
-#include "FieldItems.h"
+#include "OptionWordBits.h"
 
 namespace qel::config::FlagWordMapping {
 
-namespace {
-
-using I = ConfigItem;
-
-// Groups of TCPCR rows: the "Put same to PSTN" bits apply only while their boxes are shown, the encryption
-// bits only where the firmware reports them.
-enum TcpcrGroup { Always = 0, PutSameToPstn = 1, Encryption = 2 };
-
 using T = TcpcrFields;
-const FieldItem<T> TcpcrItems[] = {
-    {&T::channel1Used, I::Channel1Used},
-    {&T::channel1Protocol, I::Channel1Protocol},
-    {&T::channel1Transport, I::Channel1Transport},
-    {&T::channel1Encryption, I::Channel1Encryption, Encryption},
-    {&T::channel1PutSameToPstn, I::Channel1PutSameToPstn, PutSameToPstn},
-    {&T::channel2Mode, I::Channel2Mode},
-    {&T::channel2Protocol, I::Channel2Protocol},
-    {&T::channel2Transport, I::Channel2Transport},
-    {&T::channel2Encryption, I::Channel2Encryption, Encryption},
-    {&T::channel2PutSameToPstn, I::Channel2PutSameToPstn, PutSameToPstn},
-};
-
-// Groups of QEL2CR rows: a template carries only some of them.
-enum Qel2crGroup { CarriedByTemplates = 0, ReceivedOnly = 1 };
-
 using Q = Qel2crFields;
-const FieldItem<Q> Qel2crItems[] = {
-    {&Q::usbPasswordOn, I::UsbPasswordOn},
-    {&Q::heartbeatCheck, I::HeartbeatCheck},
-    {&Q::heartbeatPeriod, I::HeartbeatPeriod},
-    {&Q::modemRestartPeriod, I::ModemRestartPeriod},
-    {&Q::tcpStatistics, I::TcpStatistics},
-    {&Q::simPinOn, I::SimPinOn, ReceivedOnly},
-    {&Q::protectGprsSettings, I::ProtectGprsSettings, ReceivedOnly},
-    {&Q::simPinWrong, I::SimPinWrong, ReceivedOnly},
-    {&Q::workMode, I::WorkMode, ReceivedOnly},
-};
-
-// The limited-trouble bit is carried by a template line of its own.
-enum SmsPstnGroup { AlwaysApplied = 0, LimitedTrouble = 1 };
-
 using S = SmsPstnFields;
-const FieldItem<S> SmsPstnItems[] = {
-    {&S::shortCallDuration, I::ShortCallDuration},
-    {&S::periodicSmsTestInterval, I::PeriodicSmsTestInterval},
-    {&S::answerOnlyRegistered, I::AnswerOnlyRegistered},
-    {&S::limitedTroubleSms, I::LimitedTroubleSms, LimitedTrouble},
-};
-
-} // namespace
+using namespace OptionWordBits;
 
 TcpcrFields tcpcrFields(const ConfigModel& m)
 {
-    return readFields<T>(m, TcpcrItems);
+    return readFields<T>(m, tcpcr());
 }
 
 quint32 encodeTcpcr(const ConfigModel& m)
@@ -68,14 +22,14 @@ quint32 encodeTcpcr(const ConfigModel& m)
 void applyTcpcr(ConfigModel& m, quint32 word, bool applyEncryptionBits)
 {
     const bool pstn = m.context().pstnOptionVisible();
-    applyFields<T>(m, FlagWords::decodeTcpcr(word, m.context().protocolCount()), TcpcrItems, [&](int group) {
+    applyFields<T>(m, FlagWords::decodeTcpcr(word, m.context().protocolCount()), tcpcr(), [&](int group) {
         return group == Always || (group == PutSameToPstn && pstn) || (group == Encryption && applyEncryptionBits);
     });
 }
 
 Qel2crFields qel2crFields(const ConfigModel& m)
 {
-    return readFields<Q>(m, Qel2crItems);
+    return readFields<Q>(m, qel2cr());
 }
 
 quint32 encodeQel2cr(const ConfigModel& m)
@@ -85,23 +39,23 @@ quint32 encodeQel2cr(const ConfigModel& m)
 
 void applyTemplateQel2cr(ConfigModel& m, quint32 word)
 {
-    applyFields<Q>(m, FlagWords::decodeQel2cr(word), Qel2crItems,
+    applyFields<Q>(m, FlagWords::decodeQel2cr(word), qel2cr(),
                    [](int group) { return group == CarriedByTemplates; });
 }
 
 void applyQel2cr(ConfigModel& m, quint32 word)
 {
-    applyFields<Q>(m, FlagWords::decodeQel2cr(word), Qel2crItems, [](int) { return true; });
+    applyFields<Q>(m, FlagWords::decodeQel2cr(word), qel2cr(), [](int) { return true; });
 }
 
 quint32 encodeSmsPstn(const ConfigModel& m)
 {
-    return FlagWords::encodeSmsPstn(readFields<S>(m, SmsPstnItems));
+    return FlagWords::encodeSmsPstn(readFields<S>(m, smsPstn()));
 }
 
 void applySmsPstn(ConfigModel& m, quint32 word, bool includeLimitedTrouble)
 {
-    applyFields<S>(m, FlagWords::decodeSmsPstn(word), SmsPstnItems,
+    applyFields<S>(m, FlagWords::decodeSmsPstn(word), smsPstn(),
                    [&](int group) { return group == AlwaysApplied || includeLimitedTrouble; });
 }
 

@@ -1,5 +1,7 @@
 #include "RecordCodecs.h"
 
+#include "UserFlagBits.h"
+
 namespace qel::config::RecordCodecs {
 
 namespace {
@@ -39,36 +41,24 @@ OutputFlags decodeOutputCr(quint8 cr)
 UserCr encodeUserFlags(const UserFlags& f)
 {
     UserCr r;
-    r.cr = flag(f.armingSms, 0) | flag(f.disarmingSms, 1) | flag(f.callOnAlarm, 2) | flag(f.smartphoneApp == 1, 3) |
-           flag(f.mandatoryCall, 4) | flag(f.periodicSmsTest, 5) | flag(f.alarmSms, 6) | flag(f.troubleSms, 7);
-    r.addCr = flag(f.bypassReports, 0) | flag(f.pgmStateReports, 1) | flag(f.forwardUnknownSms, 2) |
-              flag(f.changeArmOnShortCall, 3) | flag(f.smsBackup, 4) | flag(f.prohibitModuleControl, 5) |
-              flag(f.smartphoneApp == 2, 6) | flag(f.pushNotifications, 7);
+    for (const UserFlagBit& row : UserFlagBits) {
+        const bool on = row.flag ? f.*row.flag : f.smartphoneApp == row.smartphoneApp;
+        (row.byte == UserFlagByte::Cr ? r.cr : r.addCr) |= flag(on, row.bit);
+    }
     return r;
 }
 
 UserFlags decodeUserFlags(quint8 cr, quint8 addCr)
 {
     UserFlags f;
-    f.armingSms = has(cr, 0);
-    f.disarmingSms = has(cr, 1);
-    f.callOnAlarm = has(cr, 2);
-    f.mandatoryCall = has(cr, 4);
-    f.periodicSmsTest = has(cr, 5);
-    f.alarmSms = has(cr, 6);
-    f.troubleSms = has(cr, 7);
-    f.bypassReports = has(addCr, 0);
-    f.pgmStateReports = has(addCr, 1);
-    f.forwardUnknownSms = has(addCr, 2);
-    f.changeArmOnShortCall = has(addCr, 3);
-    f.smsBackup = has(addCr, 4);
-    f.prohibitModuleControl = has(addCr, 5);
-    f.pushNotifications = has(addCr, 7);
-    f.smartphoneApp = 0;
-    if (has(cr, 3))
-        f.smartphoneApp = 1;
-    if (has(addCr, 6))
-        f.smartphoneApp = 2;
+    // In bit order, so an iPhone bit (AddCR 6) wins over an Android bit (CR 3).
+    for (const UserFlagBit& row : UserFlagBits) {
+        const bool on = has(row.byte == UserFlagByte::Cr ? cr : addCr, row.bit);
+        if (row.flag)
+            f.*row.flag = on;
+        else if (on)
+            f.smartphoneApp = row.smartphoneApp;
+    }
     return f;
 }
 

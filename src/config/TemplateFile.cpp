@@ -7,8 +7,8 @@
 #include "EncryptedLineFile.h"
 #include "FlagWordMapping.h"
 #include "InputEditing.h"
+#include "ModuleSettings.h"
 #include "OutputEditing.h"
-#include "QelVersion.h"
 #include "TemplateLines.h"
 #include "TextValues.h"
 #include "ValueCodecs.h"
@@ -24,19 +24,7 @@ namespace {
 
 using I = ConfigItem;
 
-// Work-mode words of the template; the Alarm System mode is written as "communicator".
-QByteArray workModeWord(int mode)
-{
-    switch (mode) {
-    case AdvancedCommunicator:
-        return "advanced";
-    case Magellan:
-        return "paradox";
-    default:
-        return "communicator";
-    }
-}
-
+// The work-mode words of the template (written by ModuleSettings).
 int workModeFromWord(const QByteArray& word)
 {
     const QByteArray w = word.toLower();
@@ -50,29 +38,6 @@ int workModeFromWord(const QByteArray& word)
 QByteArray num(qint64 v)
 {
     return QByteArray::number(v);
-}
-
-// A value must stay on its line: a line break inside a text would split it into a bogus key.
-QByteArray oneLine(QByteArray text)
-{
-    text.replace('\r', ' ');
-    text.replace('\n', ' ');
-    return text;
-}
-
-// The name lines in the order written: for each n, Zone, User, then Module and Pgm below 16, Partition below 8.
-template <typename F> void forEachNameKey(F&& f)
-{
-    for (int n = 0; n < ConfigModel::NameSlots; ++n) {
-        f(QByteArray("Zone") + num(n), NameList::Zones, n);
-        f(QByteArray("User") + num(n), NameList::Users, n);
-        if (n < 16) {
-            f(QByteArray("Module") + num(n), NameList::Modules, n);
-            f(QByteArray("Pgm") + num(n), NameList::Pgms, n);
-        }
-        if (n < 8)
-            f(QByteArray("Partition") + num(n), NameList::Partitions, n);
-    }
 }
 
 // Applies values in order; the first bad numeric value stops the load.
@@ -208,7 +173,10 @@ void applyAll(Applier& a, ConfigModel& m, UserFlagPanel& panel)
         m.setPhoneEntry(ConfigModel::UserNumberCount + p, e);
     }
 
-    forEachNameKey([&](const QByteArray& key, NameList list, int slot) { m.setName(list, slot, a.text(key)); });
+    ModuleSettings::forEachLine([&](const ModuleSetting& row, int slot) {
+        if (row.group == SettingGroup::Names)
+            m.setName(NameList(row.address), slot, a.text(row.key + num(slot)));
+    });
 
     for (int n = 0; n < ConfigModel::SmsPhraseCount; ++n)
         m.setSmsPhrase(n, a.text("SMSPhrase" + num(n)));
@@ -323,80 +291,7 @@ QByteArray TemplateLoadResult::message(const PhraseSource& phrases) const
 
 QList<QByteArray> TemplateFile::buildLines(const ConfigModel& m, const QByteArray& languageName, char decimalSeparator)
 {
-    QList<QByteArray> lines;
-    const auto add = [&lines](const QByteArray& key, const QByteArray& value) { lines << key + '=' + oneLine(value); };
-    const auto addBool = [&](const QByteArray& key, bool v) { add(key, TextValues::formatBoolean(v)); };
-
-    add("Language", languageName);
-    add("Loader_Version", QEL_LOADER_VERSION);
-    add("ConnectionString1", CompositeValues::connectionString(m, Channel::First));
-    add("ConnectionString2", CompositeValues::connectionString(m, Channel::Second));
-    add("APN", m.text(I::Apn));
-    add("UserName", m.text(I::ApnUserName));
-    add("Password", m.context().settingsLocked() ? QByteArray() : m.text(I::ApnPassword));
-    add("USBPass", m.text(I::UsbPassword));
-    add("ReserveAccount1", m.text(I::Channel2Account));
-    add("ReserveAccount2", m.text(I::Channel1Account));
-    add("OwnerName", m.text(I::OwnerName));
-    add("AccessPIN", m.text(I::AccessPin));
-    add("CR", num(FlagWordMapping::encodeTcpcr(m)));
-    add("QEL2CR", num(FlagWordMapping::encodeQel2cr(m) & FlagWords::Qel2crTemplateMask));
-    if (protocol::hasFeature(m.context().firmwareVersion(), protocol::Feature::EncryptionReadBack)) {
-        add("EncryptionKey1", m.text(I::Channel1Key));
-        add("EncryptionKey2", m.text(I::Channel2Key));
-    }
-    for (int i = 0; i < ConfigModel::UserNumberCount; ++i) {
-        const PhoneEntry& e = m.phoneEntry(i);
-        add("PnCR" + num(i), num(e.CR));
-        add("PnAddCR" + num(i), num(e.AddCR));
-        add("PhoneNr" + num(i), e.Number);
-    }
-    add("SMSPSTNCR", num(FlagWordMapping::encodeSmsPstn(m) & FlagWords::SmsPstnTemplateMask));
-    for (int i = 0; i < ConfigModel::InputCount; ++i) {
-        const InputRecord r = InputEditing::EncodeInput(m, i);
-        const QByteArray n = num(i);
-        add("InputSettingsCR" + n, num(r.CR));
-        add("Sensivity" + n, num(r.Sensivity));
-        add("Violations" + n, num(r.Violations));
-        add("NoSenseInterval" + n, num(r.NoSenseInterval));
-        QByteArray cid;
-        for (char b : r.CID.left(CidBlock::Size))
-            cid += num(quint8(b)) + '\t';
-        add("CID" + n, cid);
-        add("InputSMSPhrase" + n, r.SMSText);
-    }
-    for (int o = 0; o < ConfigModel::OutputCount; ++o) {
-        const OutputRecord r = OutputEditing::EncodeOutput(m, o);
-        add("OutputSettingsCR" + num(o), num(r.CR));
-        add("ImpLength" + num(o), num(r.ImpLength));
-    }
-    add("AdditionalSMS0", m.text(I::AdditionalSms0));
-    add("AdditionalSMS1", m.text(I::AdditionalSms1));
-    for (int p = 0; p < ConfigModel::PgmNumberCount; ++p) {
-        const PhoneEntry& e = m.phoneEntry(ConfigModel::UserNumberCount + p);
-        add("PGMPnCR" + num(p), num(e.CR));
-        add("PGMPhonenumber" + num(p), e.Number);
-    }
-    forEachNameKey([&](const QByteArray& key, NameList list, int slot) { add(key, m.name(list, slot)); });
-    for (int n = 0; n < ConfigModel::SmsPhraseCount; ++n)
-        add("SMSPhrase" + num(n), m.smsPhrase(n));
-    add("Help_Text", m.text(I::HelpText));
-    addBool("HeartBeat_Event_ID_CB", m.flag(I::HeartbeatEventIdOn));
-    add("HeartBeat_Event_ID", m.text(I::HeartbeatEventId));
-    add("WorkMode", workModeWord(m.number(I::WorkMode)));
-    addBool("SIM_PIN_CB", m.flag(I::SimPinOn));
-    add("SIM_PIN", m.text(I::SimPin));
-    addBool("Limited_Trouble_SMS", m.flag(I::LimitedTroubleSms));
-    add("KISS_OFF", ValueCodecs::formatKissOff(m.real(I::KissOff), decimalSeparator));
-    for (int z = 0; z < ZoneCount; ++z)
-        add("ZoneVoiceData" + num(z), m.GetZoneVoiceData(z).toHex().toUpper());
-    addBool("AS_every_event", m.flag(I::AlarmEveryEvent));
-    add("AS_event_log", num(m.number(I::AlarmEventLogPeriod)));
-    add("AS_motion_detection", num(m.number(I::AlarmMotionDetectionPeriod)));
-    addBool("AS_report_user_names", m.flag(I::AlarmReportUserNames));
-    addBool("AS_report_zone_names", m.flag(I::AlarmReportZoneNames));
-    addBool("AS_save_event_log", m.flag(I::AlarmSaveEventLog));
-    return lines;
+    return ModuleSettings::templateLines({m, languageName, decimalSeparator});
 }
 
 bool TemplateFile::save(const QString& path, const ConfigModel& model, const QByteArray& languageName,
@@ -474,14 +369,7 @@ char TemplateFile::systemDecimalSeparator()
 
 bool TemplateFile::isSecretKey(const QByteArray& key)
 {
-    static const QByteArray secrets[] = {"password", "usbpass",        "accesspin",
-                                         "sim_pin",  "encryptionkey1", "encryptionkey2"};
-    const QByteArray k = key.toLower();
-    for (const QByteArray& s : secrets) {
-        if (k == s)
-            return true;
-    }
-    return false;
+    return ModuleSettings::isSecret(key);
 }
 
 } // namespace qel::config

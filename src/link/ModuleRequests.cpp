@@ -12,7 +12,7 @@ using protocol::Cmd;
 class Body
 {
 public:
-    explicit Body(quint8 command) : m_bytes(protocol::ReportBodySize, '\0') { byte(command); }
+    explicit Body(quint8 command) : m_bytes(protocol::ReportBodySize, '\0'), m_command(command) { byte(command); }
     explicit Body(Cmd command) : Body(quint8(command)) {}
 
     Body& byte(quint8 b)
@@ -34,10 +34,13 @@ public:
         f.append(width - f.size(), fill);
         return bytes(f);
     }
+    // The command's text field, as wide as the item's payload lays it out.
+    Body& text(const QByteArray& value, char fill = ' ') { return field(value, protocol::textWidth(m_command), fill); }
     QByteArray done() const { return m_bytes; }
 
 private:
     QByteArray m_bytes;
+    quint8 m_command;
     int m_at = 0;
 };
 
@@ -52,22 +55,22 @@ QByteArray reject(QString* error, const QString& message)
 
 QByteArray ModuleRequests::SetConnectionString(const QByteArray& text)
 {
-    return Body(Cmd::SetConnectionString).field(text, ConnectionStringWidth).done();
+    return Body(Cmd::SetConnectionString).text(text).done();
 }
 
 QByteArray ModuleRequests::SetAPN(const QByteArray& text)
 {
-    return Body(Cmd::SetAPN).field(text, ConnectionStringWidth).done();
+    return Body(Cmd::SetAPN).text(text).done();
 }
 
 QByteArray ModuleRequests::SetUserName(const QByteArray& text)
 {
-    return Body(Cmd::SetUserName).field(text, UserNameWidth).done();
+    return Body(Cmd::SetUserName).text(text).done();
 }
 
 QByteArray ModuleRequests::SetPassword(const QByteArray& text)
 {
-    return Body(Cmd::SetPassword).field(text, UserNameWidth).done();
+    return Body(Cmd::SetPassword).text(text).done();
 }
 
 QByteArray ModuleRequests::SetTCPCR(quint32 value)
@@ -77,22 +80,22 @@ QByteArray ModuleRequests::SetTCPCR(quint32 value)
 
 QByteArray ModuleRequests::SetConnectionString2(const QByteArray& text)
 {
-    return Body(Cmd::SetConnectionString2).field(text, ConnectionStringWidth).done();
+    return Body(Cmd::SetConnectionString2).text(text).done();
 }
 
 QByteArray ModuleRequests::SetUSBPassword(const QByteArray& text)
 {
-    return Body(Cmd::SetUSBPassword).field(text, USBPasswordWidth).done();
+    return Body(Cmd::SetUSBPassword).text(text).done();
 }
 
 QByteArray ModuleRequests::SetReserveAccount(quint8 idx, const QByteArray& text)
 {
-    return Body(Cmd::SetReserveAccount).byte(idx).field(text, ReserveAccountWidth, '0').done();
+    return Body(Cmd::SetReserveAccount).byte(idx).text(text, '0').done();
 }
 
 QByteArray ModuleRequests::SetQELOwnerName(const QByteArray& text)
 {
-    return Body(Cmd::SetQELOwnerName).field(text, NameWidth).done();
+    return Body(Cmd::SetQELOwnerName).text(text).done();
 }
 
 QByteArray ModuleRequests::SetQEL2CR(quint32 value)
@@ -102,7 +105,7 @@ QByteArray ModuleRequests::SetQEL2CR(quint32 value)
 
 QByteArray ModuleRequests::SetPhoneNumber(quint8 idx, quint8 cr, const QByteArray& number)
 {
-    return Body(Cmd::SetPhoneNumber).byte(idx).byte(cr).field(number, NumberWidth).done();
+    return Body(Cmd::SetPhoneNumber).byte(idx).byte(cr).text(number).done();
 }
 
 QByteArray ModuleRequests::SetSMSPSTNCR(quint32 value)
@@ -112,12 +115,12 @@ QByteArray ModuleRequests::SetSMSPSTNCR(quint32 value)
 
 QByteArray ModuleRequests::SetSMSPhrase(quint8 idx, const QByteArray& text)
 {
-    return Body(Cmd::SetSMSPhrase).byte(idx).field(text, NameWidth).done();
+    return Body(Cmd::SetSMSPhrase).byte(idx).text(text).done();
 }
 
 QByteArray ModuleRequests::SetHelpText(quint8 idx, const QByteArray& text)
 {
-    return Body(Cmd::SetHelpText).byte(idx).field(text, HelpTextWidth).done();
+    return Body(Cmd::SetHelpText).byte(idx).text(text).done();
 }
 
 QByteArray ModuleRequests::SetInputSetting(quint8 idx, quint8 cr, quint8 violations, quint8 sensivity,
@@ -140,12 +143,12 @@ QByteArray ModuleRequests::SetInputSetting(quint8 idx, quint8 cr, quint8 violati
 
 QByteArray ModuleRequests::SetItemName(quint8 fdnr, quint8 idx, const QByteArray& name)
 {
-    return Body(Cmd::SetItemName).byte(fdnr).byte(idx).field(name, NameWidth).done();
+    return Body(Cmd::SetItemName).byte(fdnr).byte(idx).text(name).done();
 }
 
 QByteArray ModuleRequests::SetPGMPhoneNumber(quint8 idx, quint8 cr, const QByteArray& number)
 {
-    return Body(Cmd::SetPGMPhoneNumber).byte(idx).byte(cr).field(number, NumberWidth).done();
+    return Body(Cmd::SetPGMPhoneNumber).byte(idx).byte(cr).text(number).done();
 }
 
 QByteArray ModuleRequests::SetOutputSetting(quint8 idx, quint8 cr, quint16 impLength)
@@ -155,7 +158,7 @@ QByteArray ModuleRequests::SetOutputSetting(quint8 idx, quint8 cr, quint16 impLe
 
 QByteArray ModuleRequests::SetInputSMSText(quint8 idx, const QByteArray& text)
 {
-    return Body(Cmd::SetInputSMSText).byte(idx).field(text, SMSTextWidth).done();
+    return Body(Cmd::SetInputSMSText).byte(idx).text(text).done();
 }
 
 QByteArray ModuleRequests::SetAccessPIN(const QByteArray& digits, QString* error)
@@ -180,17 +183,17 @@ QByteArray ModuleRequests::SetAccessPIN(const QByteArray& digits, QString* error
 
 QByteArray ModuleRequests::SetSMSBackupPhoneNumber(quint8 idx, const QByteArray& number)
 {
-    return Body(Cmd::SetSMSBackupPhoneNumber).byte(idx).field(number, NumberWidth).done();
+    return Body(Cmd::SetSMSBackupPhoneNumber).byte(idx).text(number).done();
 }
 
 QByteArray ModuleRequests::SetAdditionalSMSText(quint8 idx, const QByteArray& text)
 {
-    return Body(Cmd::SetAdditionalSMSText).byte(idx).field(text, SMSTextWidth).done();
+    return Body(Cmd::SetAdditionalSMSText).byte(idx).text(text).done();
 }
 
 QByteArray ModuleRequests::SetSIMpin(const QByteArray& text)
 {
-    return Body(Cmd::SetSIMpin).field(text, SIMpinWidth).done();
+    return Body(Cmd::SetSIMpin).text(text).done();
 }
 
 QByteArray ModuleRequests::SetHeartBeatEventId(bool enabled, quint16 id)
@@ -210,7 +213,7 @@ QByteArray ModuleRequests::SetCPCR(quint32 value)
 
 QByteArray ModuleRequests::SetAES128Key(quint8 idx, const QByteArray& key)
 {
-    return Body(Cmd::SetAES128Key).byte(idx).field(key, AESKeyWidth, '\0').done();
+    return Body(Cmd::SetAES128Key).byte(idx).text(key, '\0').done();
 }
 
 QByteArray ModuleRequests::SetZoneVoiceIndex(const QByteArray& block, QString* error)
@@ -243,6 +246,7 @@ QByteArray ModuleRequests::EndExchange(bool end)
 
 QByteArray ModuleRequests::SendUSBPassword(const QByteArray& text)
 {
+    // The password as wide as the USB password item holds it.
     return Body(Cmd::SendUSBPassword).field(text, USBPasswordWidth).done();
 }
 

@@ -6,6 +6,9 @@
 // are cut, shorter ones filled with spaces (the reserve account with '0', the AES key with 0x00).
 // Builders that can reject their input return an empty QByteArray and set *error (when given).
 
+#include "protocol/Commands.h"
+#include "protocol/ItemTable.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -60,19 +63,19 @@ public:
     static QByteArray ReadConnectionString();
     static QByteArray ReadUSBPassword();
 
-    // Fixed widths of the text fields.
-    static constexpr int ConnectionStringWidth = 50;
-    static constexpr int UserNameWidth = 32;
-    static constexpr int USBPasswordWidth = 16;
-    static constexpr int ReserveAccountWidth = 4;
-    static constexpr int NameWidth = 16;
-    static constexpr int NumberWidth = 15;
-    static constexpr int HelpTextWidth = 47;
-    static constexpr int SMSTextWidth = 50;
-    static constexpr int SIMpinWidth = 8;
-    static constexpr int AESKeyWidth = 16;
-    static constexpr int CIDLength = 5;
-    static constexpr int ZoneVoiceBlockLength = 9;
+    // Fixed widths of the text fields, as the module's items lay out their payloads.
+    static constexpr int ConnectionStringWidth = protocol::textWidth(quint8(protocol::Cmd::SetConnectionString));
+    static constexpr int UserNameWidth = protocol::textWidth(quint8(protocol::Cmd::SetUserName));
+    static constexpr int USBPasswordWidth = protocol::textWidth(quint8(protocol::Cmd::SetUSBPassword));
+    static constexpr int ReserveAccountWidth = protocol::textWidth(quint8(protocol::Cmd::SetReserveAccount));
+    static constexpr int NameWidth = protocol::textWidth(quint8(protocol::Cmd::SetItemName));
+    static constexpr int NumberWidth = protocol::textWidth(quint8(protocol::Cmd::SetPhoneNumber));
+    static constexpr int HelpTextWidth = protocol::textWidth(quint8(protocol::Cmd::SetHelpText));
+    static constexpr int SMSTextWidth = protocol::textWidth(quint8(protocol::Cmd::SetInputSMSText));
+    static constexpr int SIMpinWidth = protocol::textWidth(quint8(protocol::Cmd::SetSIMpin));
+    static constexpr int AESKeyWidth = protocol::textWidth(quint8(protocol::Cmd::SetAES128Key));
+    static constexpr int CIDLength = protocol::blockLength(quint8(protocol::Cmd::SetInputSetting));
+    static constexpr int ZoneVoiceBlockLength = protocol::blockLength(quint8(protocol::Cmd::SetZoneVoiceIndex));
     static constexpr int MaxAlarmSettingsLength = 62;
     static constexpr int MaxPINDigits = 8;
 };

@@ -3,7 +3,8 @@
 // looked up in the report that carries it, in the sequence as sent and in the module's form of the
 // read-back (its full write), and the two reports' bytes decide. Items that the sequence did not send by
 // its rules (no SIM PIN while "Use SIM PIN" is off, no empty user number, no key below the firmware that
-// takes one, ...) are kept by the module and listed apart. One table says which report carries which item.
+// takes one, ...) are kept by the module and listed apart. The rows of ModuleSettings say which report
+// carries which item.
 
 #include "ConfigModel.h"
 #include "LoaderText.h"

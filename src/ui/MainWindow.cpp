@@ -1,13 +1,9 @@
 #include "MainWindow.h"
 
-#include "CidDescriptionFile.h"
-#include "CodePage.h"
 #include "ConnectPrompt.h"
-#include "FileBox.h"
-#include "FieldLabels.h"
 #include "HintPolicy.h"
-#include "LanguageApplier.h"
 #include "LanguageContext.h"
+#include "LanguageSwitch.h"
 #include "Led.h"
 #include "LoaderSettings.h"
 #include "LogPage.h"
@@ -17,28 +13,20 @@
 #include "OfferedControls.h"
 #include "PhraseNumbers.h"
 #include "ProgressDialog.h"
-#include "QelVersion.h"
 #include "ReadBackHandlers.h"
 #include "StartSize.h"
-#include "SummaryPdf.h"
+#include "SummaryExport.h"
 #include "TQEL2.h"
-#include "TemplateFile.h"
+#include "TemplateActions.h"
 #include "TextValues.h"
 #include "TextPrompt.h"
 #include "WizardSheet.h"
 #include "pages/ConfigPage.h"
-#include "pages/SummaryPage.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -47,8 +35,6 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextEdit>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -64,21 +50,6 @@ constexpr int BlinkAlarmSms = 2;
 constexpr int WheelStepPixels = 30;
 
 enum Sheet { LogSheet = 0, MainScreenSheet = 1, WizardSheetIndex = 2 };
-
-// The combo boxes whose item index a language switch keeps, in the order they are saved and restored.
-constexpr const char* KeptCombos[] = {"Combobox4",  "Combobox2",  "Combobox1",  "Combobox3",  "Combobox5",
-                                      "Combobox7",  "Combobox8",  "Combobox9",  "Combobox10", "Combobox11",
-                                      "Combobox6",  "Combobox18", "Combobox19", "Combobox20", "Combobox21",
-                                      "Combobox22", "Combobox24", "Combobox25", "Combobox26", "Combobox27"};
-
-QComboBox* findCombo(QWidget* root, const char* name)
-{
-    for (QComboBox* combo : root->findChildren<QComboBox*>()) {
-        if (combo->objectName().compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
-            return combo;
-    }
-    return nullptr;
-}
 
 QLabel* statusPanel(const char* name, const QString& text, int width)
 {
@@ -134,6 +105,9 @@ MainWindow::MainWindow(HidBus* bus, MainWindowOptions options, QWidget* parent)
     m_model.context().setPstnOptionVisible(
         config::TextValues::parseInteger(startSettings.value(config::Setting::Pstn)) == 1);
     m_controller = std::make_unique<loader::LoaderController>(bus, &m_model, this, m_options.loader);
+    m_languageSwitch = std::make_unique<LanguageSwitch>(*this);
+    m_summaryExport = std::make_unique<SummaryExport>(*this);
+    m_templateActions = std::make_unique<TemplateActions>(*this);
     loader::LoaderController* c = m_controller.get();
     m_logPage = new LogPage(c, m_options.languageFile);
     m_pages->insertTab(LogSheet, m_logPage, QStringLiteral("Log"));
@@ -171,32 +145,23 @@ MainWindow::MainWindow(HidBus* bus, MainWindowOptions options, QWidget* parent)
         m_wizard->page(info.index)->attach(pageContext);
 
     connect(m_mainScreen, &MainScreen::workModePressed, this, &MainWindow::onWorkModePressed);
-    connect(m_mainScreen->languageList(), &QComboBox::activated, this, [this] { switchLanguage(true); });
-    connect(m_mainScreen->manualButton(), &QPushButton::clicked, this, [this] { updateManualButton(true); });
+    connect(m_mainScreen->languageList(), &QComboBox::activated, this, [this] { m_languageSwitch->run(true); });
+    connect(m_mainScreen->manualButton(), &QPushButton::clicked, this, [this] { m_languageSwitch->openManual(); });
     connect(m_mainScreen->factoryDefaultButton(), &QPushButton::clicked, this, &MainWindow::onFactoryDefault);
     connect(m_mainScreen->manualConfigurationButton(), &QPushButton::clicked, this, &MainWindow::openConfiguration);
     QList<QByteArray> modeButtons;
     for (int mode : {config::Communicator, config::AlarmSystem, config::AdvancedCommunicator, config::Magellan})
         modeButtons << m_mainScreen->modeButton(mode)->objectName().toLatin1();
     m_wizard->setStepTitleSources(modeButtons);
-    connect(m_wizard, &WizardSheet::stepClicked, this, &MainWindow::onStepClicked);
     connect(m_wizard, &WizardSheet::cancelClicked, this, &MainWindow::onCancel);
     connect(m_wizard->sendButton(), &QPushButton::clicked, this, [this] { m_controller->sendToModule(); });
-    connect(m_wizard->printButton(), &QPushButton::clicked, this, &MainWindow::printSummary);
-    connect(m_wizard->exportPdfButton(), &QPushButton::clicked, this, &MainWindow::exportSummaryPdf);
-    connect(m_mainScreen->loadTemplateButton(), &QPushButton::clicked, this, [this] {
-        const QString path =
-            FileBox(this, FileBox::Kind::Template, QFileDialog::AcceptOpen, m_options.programDir).choose();
-        if (!path.isEmpty())
-            loadTemplate(path);
-    });
-    connect(m_wizard->saveTemplateButton(), &QPushButton::clicked, this, [this] {
-        FileBox dialog(this, FileBox::Kind::Template, QFileDialog::AcceptSave, m_options.programDir);
-        // Overwriting is asked with the loader's own question below.
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        if (const QString path = dialog.choose(); !path.isEmpty())
-            saveTemplate(path);
-    });
+    connect(m_wizard->printButton(), &QPushButton::clicked, this, [this] { m_summaryExport->chooseAndPrint(); });
+    connect(m_wizard->exportPdfButton(), &QPushButton::clicked, this,
+            [this] { m_summaryExport->chooseAndExportPdf(); });
+    connect(m_mainScreen->loadTemplateButton(), &QPushButton::clicked, this,
+            [this] { m_templateActions->chooseAndLoad(); });
+    connect(m_wizard->saveTemplateButton(), &QPushButton::clicked, this,
+            [this] { m_templateActions->chooseAndSave(); });
 
     // Esc anywhere marks the press; on the configuration pages Cancel reacts to it as a cancel key would.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -215,7 +180,7 @@ MainWindow::MainWindow(HidBus* bus, MainWindowOptions options, QWidget* parent)
     m_mainScreen->factoryDefaultButton()->hide();
     m_pages->setVisible(m_options.showPagesBeforeConnect);
     m_connectPrompt->setVisible(!m_options.showPagesBeforeConnect);
-    QTimer::singleShot(LanguageStartMs, this, [this] { startLanguage(); });
+    QTimer::singleShot(LanguageStartMs, this, [this] { m_languageSwitch->start(); });
 }
 
 MainWindow::~MainWindow()
@@ -243,12 +208,6 @@ void MainWindow::openConfiguration()
     m_wizard->open();
     m_pages->setCurrentIndex(WizardSheetIndex);
     m_wizard->focusCurrentPage();
-}
-
-void MainWindow::onStepClicked(int fromPage, int)
-{
-    if (fromPage == UsersPageIndex)
-        m_controller->userPanel().storeSelected();
 }
 
 void MainWindow::onCancel()
@@ -295,119 +254,6 @@ void MainWindow::applyOffered()
     applyOfferedControls(this, context);
     for (const WizardPageInfo& info : WizardPages)
         m_wizard->setPageOffered(info.index, pageOffered(info.index, context));
-}
-
-// --- summary ---
-
-QString MainWindow::summaryTitle() const
-{
-    return config::SummaryTitle(
-        QString::fromLatin1(m_controller->link() ? m_controller->link()->ProductString() : QByteArray()));
-}
-
-void MainWindow::printSummary()
-{
-    QPrinter printer;
-    printer.setDocName(summaryTitle());
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
-        printSummaryTo(printer);
-}
-
-void MainWindow::printSummaryTo(QPrinter& printer)
-{
-    auto* page = static_cast<SummaryPage*>(m_wizard->page(SummaryPageIndex));
-    printer.setDocName(summaryTitle());
-    // Each copy is printed whole, whatever the printer driver would do with a copy count.
-    const int copies = printer.copyCount();
-    printer.setCopyCount(1);
-    if (!config::PaintSummaryPages(*page->summary()->document(), &printer, copies, {}))
-        MessageDialog::show(
-            this,
-            lang::GetWidePhraseOr(lang::phrase::SummaryNotPrinted, QStringLiteral("The summary could not be printed.")),
-            MessageDialog::Error, MessageDialog::Ok);
-}
-
-void MainWindow::exportSummaryPdf()
-{
-    const QString proposal = QDir(m_options.programDir).filePath(summaryTitle().trimmed() + QStringLiteral(".pdf"));
-    if (const QString path = FileBox(this, FileBox::Kind::Pdf, QFileDialog::AcceptSave, proposal).choose();
-        !path.isEmpty())
-        exportSummaryPdfTo(path);
-}
-
-bool MainWindow::exportSummaryPdfTo(const QString& path)
-{
-    auto* page = static_cast<SummaryPage*>(m_wizard->page(SummaryPageIndex));
-    config::SummaryModule module;
-    if (const TQEL2* link = m_controller->link(); link && link->Connected()) {
-        module.product = QString::fromLatin1(link->ProductString());
-        module.serial = QString::fromLatin1(link->SerialString());
-        module.firmwareVersion = link->FirmwareVersion();
-    }
-    module.date = QDate::currentDate();
-    QString why;
-    if (config::WriteSummaryPdf(page->document(), path, module, &why))
-        return true;
-    const QString text =
-        lang::GetWidePhraseOr(lang::phrase::PdfNotSaved, QStringLiteral("The PDF could not be saved:"));
-    MessageDialog::show(this, text + QLatin1Char(' ') + QDir::toNativeSeparators(path) + QLatin1Char('\n') + why,
-                        MessageDialog::Error, MessageDialog::Ok);
-    return false;
-}
-
-// --- templates ---
-
-void MainWindow::loadTemplate(const QString& path)
-{
-    auto& languages = lang::LanguageContext::instance();
-    config::TemplateLanguages names;
-    for (const lang::tkalba& language : languages.table())
-        names.names << language.Name;
-    names.switchTo = [this](int index) {
-        m_mainScreen->languageList()->setCurrentIndex(index);
-        switchLanguage(false);
-    };
-    const config::TemplateLoadResult result =
-        config::TemplateFile::load(path, m_model, m_options.templatePassPhrase, names, &m_controller->userPanel());
-    m_mainScreen->showTemplateName(QFileInfo(path).fileName());
-    m_controller->markTemplateLoaded();
-    if (result.status == config::TemplateLoadResult::Status::LanguageMissing) {
-        const QString text = lang::GetWidePhraseOr(lang::phrase::TemplateLanguageMissing,
-                                                   QStringLiteral("Couldn't find %1 language on loader"));
-        MessageDialog::show(this, text.arg(QString::fromLocal8Bit(result.language)), MessageDialog::Error,
-                            MessageDialog::Ok);
-        return;
-    }
-    const QString message = lang::GetWidePhrase(result.phrase()) + QLatin1Char(' ') + QFileInfo(path).fileName();
-    MessageDialog::show(this, message, result.ok() ? MessageDialog::Information : MessageDialog::Error,
-                        MessageDialog::Ok);
-    applyWorkMode();
-}
-
-bool MainWindow::saveTemplate(const QString& path)
-{
-    m_controller->userPanel().storeSelected();
-    if (QFileInfo::exists(path) &&
-        MessageDialog::show(this,
-                            lang::GetWidePhrase(lang::phrase::OverwriteTemplateQuestion) + QFileInfo(path).fileName() +
-                                lang::GetWidePhrase(lang::phrase::OverwriteTemplateQuestionEnd),
-                            MessageDialog::Confirmation,
-                            MessageDialog::Yes | MessageDialog::No) != MessageDialog::ResultYes)
-        return false;
-    const lang::tkalba* language = lang::LanguageContext::instance().current();
-    QString why;
-    if (!config::SaveTemplate(path, m_model, language ? language->Name : QByteArray(), m_options.templatePassPhrase,
-                              &why)) {
-        const QString text =
-            lang::GetWidePhraseOr(lang::phrase::TemplateNotSaved, QStringLiteral("The template could not be saved:"));
-        MessageDialog::show(this, text + QLatin1Char(' ') + QDir::toNativeSeparators(path) + QLatin1Char('\n') + why,
-                            MessageDialog::Error, MessageDialog::Ok);
-        return false;
-    }
-    MessageDialog::show(this, lang::GetWidePhrase(lang::phrase::TemplateSaved) + QLatin1Char(' ') + path,
-                        MessageDialog::Information, MessageDialog::Ok);
-    return true;
 }
 
 // --- attention blink ---
@@ -564,109 +410,6 @@ void MainWindow::showWriteCheckFailure(int wizardStep)
     }
     showMainScreen();
     startAttentionBlink(BlinkCommunicator);
-}
-
-// --- language ---
-
-bool MainWindow::startLanguage()
-{
-    auto& languages = lang::LanguageContext::instance();
-    if (languages.table().isEmpty()) {
-        const lang::LanguageLoadResult loaded = languages.load(m_options.languageFile);
-        if (!loaded.ok) {
-            MessageDialog::show(this, loaded.error, MessageDialog::Error, MessageDialog::Ok);
-            return false;
-        }
-    }
-    const config::CidLoadResult cid = config::CidDescriptionFile::load(m_options.cidFile);
-    if (!cid.ok()) {
-        // Without the event table the inputs cannot be shown: the program ends after the message.
-        MessageDialog::show(this,
-                            lang::GetWidePhrase(cid.fileMissing ? config::CidLoadResult::MissingFilePhrase
-                                                                : config::CidLoadResult::FaultyLinePhrase),
-                            MessageDialog::Error, MessageDialog::Ok);
-        QTimer::singleShot(0, this, &QWidget::close);
-        return false;
-    }
-    m_model.setCidDescriptions(cid.descriptions);
-
-    QComboBox* list = m_mainScreen->languageList();
-    list->clear();
-    if (!m_controller->link() || !m_controller->link()->Connected())
-        m_moduleLabel->setText(lang::GetWidePhrase(lang::phrase::NoModule));
-    for (const lang::tkalba& language : languages.table())
-        list->addItem(lang::ConvertToUnicode(language.Name, lang::CharsetToCodePage(language.Charset)));
-    const config::LoaderSettings settings{config::SettingsFile(m_options.loader.settingsFile)};
-    const QString wanted = !m_options.language.isEmpty()
-                               ? m_options.language
-                               : QString::fromLocal8Bit(settings.value(config::Setting::Language));
-    list->setCurrentIndex(list->findText(wanted, Qt::MatchFixedString));
-    switchLanguage(false);
-    return true;
-}
-
-void MainWindow::switchLanguage(bool byUser)
-{
-    auto& languages = lang::LanguageContext::instance();
-    QComboBox* list = m_mainScreen->languageList();
-    const lang::tkalba* current = languages.current();
-    const QString currentName =
-        current ? lang::ConvertToUnicode(current->Name, lang::CharsetToCodePage(current->Charset)) : QString();
-    if (byUser && list->currentText() == currentName)
-        return;
-
-    QList<int> kept;
-    for (const char* name : KeptCombos) {
-        QComboBox* combo = findCombo(this, name);
-        kept << (combo ? combo->currentIndex() : -1);
-    }
-    SelectLanguage(languages, list->currentText(), {this, m_progress});
-    if (!windowTitle().endsWith(QLatin1String(QEL_LOADER_VERSION)))
-        setWindowTitle(windowTitle() + QLatin1String(QEL_LOADER_VERSION));
-    const config::LoaderSettings settings{config::SettingsFile(m_options.loader.settingsFile)};
-    QString why;
-    if (!m_options.loader.settingsFile.isEmpty() &&
-        !settings.setValue(config::Setting::Language, list->currentText().toLocal8Bit(), &why))
-        qWarning("the language is not stored: %s", qPrintable(why));
-    showModuleLabel();
-    applyCodeCaptions();
-    for (qsizetype i = 0; i < kept.size(); ++i) {
-        if (QComboBox* combo = findCombo(this, KeptCombos[i]); combo && kept[i] >= 0)
-            combo->setCurrentIndex(kept[i]);
-    }
-    updateManualButton(false);
-}
-
-void MainWindow::applyCodeCaptions()
-{
-    auto& languages = lang::LanguageContext::instance();
-    QList<config::CidDescription> descriptions = m_model.cidDescriptions();
-    config::CidDescriptionFile::translate(descriptions, [&languages](int n) { return languages.phrase(n); });
-    m_model.setCidDescriptions(descriptions);
-    m_wizard->applyPhrases();
-    m_mainScreen->applyPhrases();
-    for (const WizardPageInfo& info : WizardPages)
-        m_wizard->page(info.index)->applyLanguage();
-    applyWorkMode();
-    PairLabelsWithFields(this);
-    NameLabelledFields(this);
-    m_wizard->orderTabStops();
-}
-
-void MainWindow::updateManualButton(bool open)
-{
-    const QDir folder(m_options.manualsDir);
-    QString name = m_mainScreen->languageList()->currentText() + QStringLiteral(".pdf");
-    if (!folder.exists(name))
-        name = QStringLiteral("English.pdf");
-    const bool exists = folder.exists(name);
-    m_mainScreen->manualLabel()->setVisible(exists);
-    m_mainScreen->manualButton()->setVisible(exists);
-    if (!exists)
-        return;
-    m_mainScreen->manualButton()->setText(lang::GetWidePhrase(lang::phrase::OpenManual) + QLatin1Char(' ') + name);
-    if (open)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(folder.filePath(name)));
 }
 
 // --- keys, wheel and closing ---

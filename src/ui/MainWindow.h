@@ -16,7 +16,6 @@
 #include <memory>
 
 class QLabel;
-class QPrinter;
 class QScrollArea;
 class QTabWidget;
 
@@ -27,10 +26,13 @@ class HidBus;
 namespace qel::ui {
 
 class ConnectPrompt;
+class LanguageSwitch;
 class Led;
 class LogPage;
 class MainScreen;
 class ProgressDialog;
+class SummaryExport;
+class TemplateActions;
 class WizardSheet;
 
 class MainWindow : public QMainWindow, public loader::LoaderUi
@@ -42,6 +44,7 @@ public:
 
     loader::LoaderController& controller() { return *m_controller; }
     config::ConfigModel& model() { return m_model; }
+    const MainWindowOptions& options() const { return m_options; }
     MainScreen* mainScreen() const { return m_mainScreen; }
     WizardSheet* wizard() const { return m_wizard; }
     ProgressDialog* progress() const { return m_progress; }
@@ -55,21 +58,16 @@ public:
     // The control that blinks: 0 none, 2 "Alarm SMS", 3 "Communicator".
     int attentionBlink() const { return m_blinking; }
 
+    // What the window's buttons and the language list run.
+    LanguageSwitch& languageSwitch() { return *m_languageSwitch; }
+    SummaryExport& summaryExport() { return *m_summaryExport; }
+    TemplateActions& templateActions() { return *m_templateActions; }
+
     void showMainScreen();
-    // "Print" and "Export PDF" past their dialogs: the summary on a chosen printer, once per copy it asks
-    // for, and as a PDF file (false after its message when it cannot be written).
-    void printSummaryTo(QPrinter& printer);
-    bool exportSummaryPdfTo(const QString& path);
-    // "Load Template" and "Save New Template" with a chosen file (the buttons ask with file dialogs).
-    void loadTemplate(const QString& path);
-    bool saveTemplate(const QString& path);
     // "Manual Configuration".
     void openConfiguration();
-    // The language start-up: the language file, the event descriptions, the language list and the
-    // language of the settings file. False when the language file could not be read (its message shown).
-    bool startLanguage();
-    // The language list changed: byUser is false for a forced re-application.
-    void switchLanguage(bool byUser);
+    // The status bar's module: the connected module's name and serial number, else "No Module".
+    void showModuleLabel();
 
     // LoaderUi
     std::optional<QByteArray> askPassword() override;
@@ -91,23 +89,19 @@ protected:
 private:
     void onConnected();
     void onWorkModePressed(int mode);
-    void onStepClicked(int fromPage, int toPage);
     void onCancel();
     void onFactoryDefault();
-    void printSummary();
-    void exportSummaryPdf();
-    QString summaryTitle() const;
     void startAttentionBlink(int which);
     void onBlinkTick();
     void applyOffered();
-    void showModuleLabel();
-    void applyCodeCaptions();
-    void updateManualButton(bool open);
     void refreshStatusLights();
 
     MainWindowOptions m_options;
     config::ConfigModel m_model;
     std::unique_ptr<loader::LoaderController> m_controller;
+    std::unique_ptr<LanguageSwitch> m_languageSwitch;
+    std::unique_ptr<SummaryExport> m_summaryExport;
+    std::unique_ptr<TemplateActions> m_templateActions;
     ConnectPrompt* m_connectPrompt;
     QTabWidget* m_pages;
     QScrollArea* m_scroll = nullptr;

@@ -2,6 +2,7 @@
 // where the focus starts and how Tab walks a page, the step keys, the names fields are announced by, the
 // voice phrase menu, and the step list that keeps one width in every language.
 #include "LanguageContext.h"
+#include "LanguageSwitch.h"
 #include "LogPage.h"
 #include "MainScreen.h"
 #include "MessageDialog.h"
@@ -11,8 +12,8 @@
 #include "VoicePhraseMenu.h"
 #include "WindowRig.h"
 #include "WizardSheet.h"
-#include "pages/SummaryPage.h"
-#include "pages/VoiceIndexPage.h"
+#include "pages/summary/SummaryPage.h"
+#include "pages/voiceindex/VoiceIndexPage.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -168,7 +169,7 @@ void selectLanguage(WindowRig& rig, const char* language)
 {
     QComboBox* list = rig.window->mainScreen()->languageList();
     list->setCurrentIndex(list->findText(QString::fromLatin1(language)));
-    rig.window->switchLanguage(true);
+    rig.window->languageSwitch().run(true);
 }
 
 // Clicks into the first text field of a sheet, as a user puts the keyboard there.

@@ -3,6 +3,7 @@
 #include "ConfigPage.h"
 #include "InputEditing.h"
 #include "LanguageContext.h"
+#include "LanguageSwitch.h"
 #include "LogPage.h"
 #include "MainScreen.h"
 #include "MessageDialog.h"
@@ -267,7 +268,7 @@ private slots:
         QVERIFY(rig.waitReadOuts(1));
         auto* list = rig.window->mainScreen()->languageList();
         list->setCurrentIndex(list->findText(QStringLiteral("Russian")));
-        rig.window->switchLanguage(true);
+        rig.window->languageSwitch().run(true);
         QCOMPARE(rig.window->wizard()->stepLabel(0)->text(), lang::GetWidePhrase(55));
         QVERIFY(rig.window->wizard()->stepLabel(0)->text() != QStringLiteral("Users"));
         QCOMPARE(qobject_cast<QLabel*>(rig.find("TntLabel1"))->text(), QStringLiteral("QEL4M v.4005 SN:QEL000001"));

@@ -3,6 +3,7 @@
 #include "ConfigModel.h"
 #include "ElementPicker.h"
 #include "LanguageContext.h"
+#include "LanguageSwitch.h"
 #include "MainScreen.h"
 #include "MessageDialog.h"
 #include "TextGrid.h"
@@ -11,8 +12,8 @@
 #include "WindowRig.h"
 #include "ZoneVoiceTree.h"
 #include "ZoneVoiceTreeModel.h"
-#include "pages/NamesPage.h"
-#include "pages/VoiceIndexPage.h"
+#include "pages/names/NamesPage.h"
+#include "pages/voiceindex/VoiceIndexPage.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -63,7 +64,7 @@ void switchLanguage(WindowRig& rig, const QString& language)
 {
     QComboBox* languages = rig.window->mainScreen()->languageList();
     languages->setCurrentIndex(languages->findText(language));
-    rig.window->switchLanguage(true);
+    rig.window->languageSwitch().run(true);
 }
 
 ui::NamesPage* namesPage(WindowRig& rig)

@@ -11,10 +11,10 @@
 #include "WindowRig.h"
 #include "ZoneVoiceTree.h"
 #include "ZoneVoiceTreeModel.h"
-#include "pages/NamesPage.h"
-#include "pages/OutputControlGrid.h"
-#include "pages/OutputControlPage.h"
-#include "pages/VoiceIndexPage.h"
+#include "pages/names/NamesPage.h"
+#include "pages/outputcontrol/OutputControlGrid.h"
+#include "pages/outputcontrol/OutputControlPage.h"
+#include "pages/voiceindex/VoiceIndexPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -8,7 +8,7 @@
 #include "LanguageContext.h"
 #include "Led.h"
 #include "MessageDialog.h"
-#include "pages/ModemPage.h"
+#include "pages/modem/ModemPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -8,6 +8,7 @@
 #include "PhraseNumbers.h"
 #include "SpinUntil.h"
 #include "SummaryCaptions.h"
+#include "SummaryExport.h"
 #include "TQEL2.h"
 #include "VirtualHidBus.h"
 #include "WindowRig.h"
@@ -130,7 +131,7 @@ private slots:
         const QString path = rig.dir.filePath(QStringLiteral("print.pdf"));
         printer.setOutputFileName(path);
         printer.setCopyCount(2);
-        rig.window->printSummaryTo(printer);
+        rig.window->summaryExport().printTo(printer);
         QCOMPARE(printer.docName(), QStringLiteral("QEL4M v.4005 settings"));
         QCOMPARE(pdfText(path).count(lang::GetWidePhrase(67)), 2);
     }
@@ -142,7 +143,7 @@ private slots:
         rig.window->openConfiguration();
         rig.clickStep(ui::SummaryPageIndex);
         const QString path = rig.dir.filePath(QStringLiteral("summary.pdf"));
-        QVERIFY(rig.window->exportSummaryPdfTo(path));
+        QVERIFY(rig.window->summaryExport().exportPdfTo(path));
         const QString text = pdfText(path);
         QVERIFY(text.contains(QStringLiteral("QEL4M v.4005")));
         QVERIFY(text.contains(QStringLiteral("SN QEL000001")));
@@ -151,7 +152,7 @@ private slots:
 
         const QString bad = rig.dir.filePath(QStringLiteral("no/such/folder/summary.pdf"));
         MessageDialog::setNextAnswer(MessageDialog::ResultOk);
-        QVERIFY(!rig.window->exportSummaryPdfTo(bad));
+        QVERIFY(!rig.window->summaryExport().exportPdfTo(bad));
         QCOMPARE(MessageDialog::shownCount(), 1);
         QVERIFY(MessageDialog::lastText().contains(QDir::toNativeSeparators(bad)));
     }
@@ -176,7 +177,7 @@ private slots:
         using namespace lang::phrase;
 
         const QString path = rig.dir.filePath(QStringLiteral("summary.pdf"));
-        QVERIFY(rig.window->exportSummaryPdfTo(path));
+        QVERIFY(rig.window->summaryExport().exportPdfTo(path));
         const QString text = pdfText(path);
         const QString serial = lang::GetWidePhrase(SerialNumberShort) + QStringLiteral(" QEL000001");
         const QString firmware = lang::GetWidePhrase(FirmwareWord) + QStringLiteral(" 4005");
@@ -187,13 +188,13 @@ private slots:
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(rig.dir.filePath(QStringLiteral("print.pdf")));
-        rig.window->printSummaryTo(printer);
+        rig.window->summaryExport().printTo(printer);
         QCOMPARE(printer.docName(), lang::GetWidePhrase(SummaryTitle).arg(QStringLiteral("QEL4M v.4005")));
         QVERIFY(!printer.docName().contains(QStringLiteral("settings")));
 
         const QString bad = rig.dir.filePath(QStringLiteral("no/such/folder/summary.pdf"));
         MessageDialog::setNextAnswer(MessageDialog::ResultOk);
-        QVERIFY(!rig.window->exportSummaryPdfTo(bad));
+        QVERIFY(!rig.window->summaryExport().exportPdfTo(bad));
         QVERIFY(MessageDialog::lastText().startsWith(lang::GetWidePhrase(PdfNotSaved) + QLatin1Char(' ')));
         QVERIFY(MessageDialog::lastText().contains(QDir::toNativeSeparators(bad)));
 
@@ -201,7 +202,7 @@ private slots:
         failing.setOutputFormat(QPrinter::PdfFormat);
         failing.setOutputFileName(bad);
         MessageDialog::setNextAnswer(MessageDialog::ResultOk);
-        rig.window->printSummaryTo(failing);
+        rig.window->summaryExport().printTo(failing);
         QCOMPARE(MessageDialog::lastText(), lang::GetWidePhrase(SummaryNotPrinted));
         QVERIFY(!MessageDialog::lastText().isEmpty());
     }

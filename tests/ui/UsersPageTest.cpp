@@ -6,7 +6,7 @@
 #include "LanguageContext.h"
 #include "MessageDialog.h"
 #include "TextPrompt.h"
-#include "pages/UsersPage.h"
+#include "pages/users/UsersPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>

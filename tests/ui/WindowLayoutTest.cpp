@@ -16,7 +16,7 @@
 #include "LoaderController.h"
 #include "LogPage.h"
 #include "RecordCodecs.h"
-#include "pages/SummaryPage.h"
+#include "pages/summary/SummaryPage.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractTextDocumentLayout>

@@ -15,6 +15,7 @@
 #include "ProgressDialog.h"
 #include "QelVersion.h"
 #include "QtTranslation.h"
+#include "TemplateActions.h"
 #include "TemplateFile.h"
 #include "TypedText.h"
 #include "VirtualHidBus.h"
@@ -585,7 +586,7 @@ void WindowTextsTest::templateErrorsAreToldInTheLanguage()
     blocker.close();
     const QString nowhere = dir_.filePath(QStringLiteral("blocker/t.tpl"));
     MessageDialog::setNextAnswer(MessageDialog::ResultOk);
-    QVERIFY(!window_->saveTemplate(nowhere));
+    QVERIFY(!window_->templateActions().save(nowhere));
     QCOMPARE(MessageDialog::shownCount(), 1);
     QVERIFY2(MessageDialog::lastText().startsWith(lang::GetWidePhrase(lang::phrase::TemplateNotSaved) +
                                                    QLatin1Char(' ') + QDir::toNativeSeparators(nowhere)),
@@ -595,7 +596,7 @@ void WindowTextsTest::templateErrorsAreToldInTheLanguage()
     QVERIFY(config::TemplateFile::save(klingon, config::ConfigModel(), "Klingon",
                                        ui::MainWindowOptions().templatePassPhrase));
     MessageDialog::setNextAnswer(MessageDialog::ResultOk);
-    window_->loadTemplate(klingon);
+    window_->templateActions().load(klingon);
     QCOMPARE(MessageDialog::shownCount(), 2);
     QCOMPARE(MessageDialog::lastText(),
              lang::GetWidePhrase(lang::phrase::TemplateLanguageMissing).arg(QStringLiteral("Klingon")));

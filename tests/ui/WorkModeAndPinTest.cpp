@@ -9,6 +9,7 @@
 #include "ModuleEmulator.h"
 #include "PhraseNumbers.h"
 #include "SpinUntil.h"
+#include "TemplateActions.h"
 #include "WindowRig.h"
 #include "WizardPages.h"
 #include "WizardSheet.h"
@@ -195,9 +196,9 @@ private slots:
         const QString noTemplate = name->text();
         const QString path = rig.dir.filePath(QStringLiteral("office.tpl"));
         MessageDialog::setNextAnswer(MessageDialog::ResultOk);
-        QVERIFY(rig.window->saveTemplate(path));
+        QVERIFY(rig.window->templateActions().save(path));
         MessageDialog::setNextAnswer(MessageDialog::ResultOk);
-        rig.window->loadTemplate(path);
+        rig.window->templateActions().load(path);
         QCOMPARE(MessageDialog::shownCount(), 2);
         QCOMPARE(name->text(), QStringLiteral("office.tpl"));
 

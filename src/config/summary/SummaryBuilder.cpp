@@ -7,6 +7,7 @@
 #include "PhraseNumbers.h"
 #include "SmsPreview.h"
 #include "SummaryPhrases.h"
+#include "UserFlagBits.h"
 
 namespace qel::config {
 
@@ -16,40 +17,32 @@ namespace P = summaryphrase;
 using I = ConfigItem;
 using Emphasis = SummaryItem::Emphasis;
 
-// How a user flag is written.
+// How a user flag is written: its check box's caption, unless a row here says otherwise; a smartphone
+// type's bit as "Smartphone:" and the list's item.
 enum class FlagText {
-    Box,            // the check box's caption
-    WithDays,       // the caption, the test period and the "days" label
-    WithLimited,    // the caption, and "Limited trouble SMS" in parentheses when that option is set
-    SmartphoneItem, // "Smartphone:" and the item of the smartphone list
+    Box,
+    WithDays,    // the caption, the test period and the "days" label
+    WithLimited, // the caption, and "Limited trouble SMS" in parentheses when that option is set
 };
 
-struct UserFlagText
+struct FlagTextRow
 {
-    int bit; // of CR (0 to 7) and AddCR (8 to 15)
+    bool UserFlags::*flag;
     FlagText kind;
-    const char* control; // the check box, or the smartphone list
-    int item;            // the smartphone list's item
 };
 
-constexpr UserFlagText UserFlagTexts[] = {
-    {0, FlagText::Box, "TntCheckBox5", 0},
-    {1, FlagText::Box, "TntCheckBox6", 0},
-    {2, FlagText::Box, "TntCheckBox7", 0},
-    {3, FlagText::SmartphoneItem, "TntComboBox17", 1},
-    {4, FlagText::Box, "TntCheckBox22", 0},
-    {5, FlagText::WithDays, "TntCheckBox9", 0},
-    {6, FlagText::Box, "TntCheckBox23", 0},
-    {7, FlagText::WithLimited, "TntCheckBox24", 0},
-    {8, FlagText::Box, "TntCheckBox29", 0},
-    {9, FlagText::Box, "TntCheckBox30", 0},
-    {10, FlagText::Box, "TntCheckBox31", 0},
-    {11, FlagText::Box, "TntCheckBox32", 0},
-    {12, FlagText::Box, "TntCheckBox38", 0},
-    {13, FlagText::Box, "TntCheckBox39", 0},
-    {14, FlagText::SmartphoneItem, "TntComboBox17", 2},
-    {15, FlagText::Box, "TntCheckBox54", 0},
+constexpr FlagTextRow FlagTexts[] = {
+    {&UserFlags::periodicSmsTest, FlagText::WithDays},
+    {&UserFlags::troubleSms, FlagText::WithLimited},
 };
+
+FlagText flagText(const UserFlagBit& bit)
+{
+    for (const FlagTextRow& row : FlagTexts)
+        if (row.flag == bit.flag)
+            return row.kind;
+    return FlagText::Box;
+}
 
 // The check boxes of the output-control page, in output order.
 constexpr const char* OutputControlBoxes[] = {"TntCheckBox2", "TntCheckBox4", "TntCheckBox11", "TntCheckBox14"};
@@ -132,20 +125,20 @@ private:
         add(caption("qelTypeGroup") + QLatin1Char(':'), caption(WorkModeButtons[mode]));
     }
 
-    QString userFlagText(const UserFlagText& flag) const
+    QString userFlagText(const UserFlagBit& bit) const
     {
-        switch (flag.kind) {
+        if (!bit.flag)
+            return caption("smartphoneLabel") + QLatin1Char(' ') + item(bit.control, bit.smartphoneApp);
+        switch (flagText(bit)) {
         case FlagText::Box:
-            return caption(flag.control);
+            return caption(bit.control);
         case FlagText::WithDays:
-            return caption(flag.control) + QLatin1Char(' ') + QString::number(m.number(I::PeriodicSmsTestInterval)) +
+            return caption(bit.control) + QLatin1Char(' ') + QString::number(m.number(I::PeriodicSmsTestInterval)) +
                    QLatin1Char(' ') + caption("daysLabel");
         case FlagText::WithLimited:
             return m.flag(I::LimitedTroubleSms)
-                       ? caption(flag.control) + QStringLiteral(" (") + caption("TntCheckBox27") + QLatin1Char(')')
-                       : caption(flag.control);
-        case FlagText::SmartphoneItem:
-            return caption("smartphoneLabel") + QLatin1Char(' ') + item(flag.control, flag.item);
+                       ? caption(bit.control) + QStringLiteral(" (") + caption("TntCheckBox27") + QLatin1Char(')')
+                       : caption(bit.control);
         }
         return {};
     }
@@ -162,13 +155,12 @@ private:
             const PhoneEntry& entry = m.phoneEntry(i);
             if (entry.Number.isEmpty())
                 continue;
-            const int word = entry.CR | entry.AddCR << 8;
             QString label = text(entry.Number);
             bool first = true;
-            for (const UserFlagText& flag : UserFlagTexts) {
-                if (!(word & 1 << flag.bit))
+            for (const UserFlagBit& bit : UserFlagBits) {
+                if (!((bit.byte == UserFlagByte::Cr ? entry.CR : entry.AddCR) & 1 << bit.bit))
                     continue;
-                add(first ? label : QString(), userFlagText(flag) + QLatin1Char(';'), Emphasis::Number);
+                add(first ? label : QString(), userFlagText(bit) + QLatin1Char(';'), Emphasis::Number);
                 first = false;
             }
             if (first)

@@ -193,6 +193,23 @@ inline constexpr bool itemTableConsistent()
 } // namespace detail
 static_assert(detail::itemTableConsistent(), "rows 0x80..0xA0 in order, texts within their payloads");
 
+// Bytes of the text a set command carries: its payload after the index bytes and a phone number's CR.
+inline constexpr int textWidth(quint8 setCommand)
+{
+    const ReadItem* item = readItem(quint8(setCommand | 0x80));
+    if (!item)
+        return 0;
+    const int crBytes = item->shape == ResponseShape::PhoneNumber && item->crOffset > 0 ? 1 : 0;
+    return item->payload.length - item->payload.indexBytes - crBytes;
+}
+
+// Bytes of a data block (an input's Contact ID, a zone's voice indexes).
+inline constexpr int blockLength(quint8 setCommand)
+{
+    const ReadItem* item = readItem(quint8(setCommand | 0x80));
+    return item ? item->blockLength : 0;
+}
+
 // Highest read code that answers from a feature on; below the first of them the walk ends at BaseLastReadCode.
 struct LastReadCodeFrom
 {

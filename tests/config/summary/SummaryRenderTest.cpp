@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QtTest>
+#include <gtest/gtest.h>
 
 using namespace qel::config;
 
@@ -30,124 +30,128 @@ QString pdfText(const QString& path)
 
 } // namespace
 
-class SummaryRenderTest : public QObject
+// One summary of the fixed configuration, built once for all renderings.
+class SummaryRender : public ::testing::Test
 {
-    Q_OBJECT
-
-private slots:
-    void initTestCase()
+protected:
+    static void SetUpTestSuite()
     {
         auto& languages = qel::lang::LanguageContext::instance();
         languages.reset();
-        QVERIFY(languages.load(QStringLiteral(QEL_DATA_SOURCE_DIR "/comps.txt")).ok);
-        QVERIFY(languages.selectLanguage(QByteArray("English")));
-        summarytest::fixedConfiguration(m_model);
-        m_summary = BuildSummary(m_model, summarytest::DefaultCaptions());
+        ASSERT_TRUE(languages.load(QStringLiteral(QEL_DATA_SOURCE_DIR "/comps.txt")).ok);
+        ASSERT_TRUE(languages.selectLanguage(QByteArray("English")));
+        m_model = new ConfigModel;
+        summarytest::fixedConfiguration(*m_model);
+        m_summary = BuildSummary(*m_model, summarytest::DefaultCaptions());
     }
 
-    void plainTextMatchesTheStoredText()
+    static void TearDownTestSuite()
     {
-        QFile expected(QStringLiteral(QEL_TEST_DATA_DIR "/fixed-configuration-summary.txt"));
-        QVERIFY(expected.open(QIODevice::ReadOnly));
-        const QString text = SummaryPlainText(m_summary);
-        QCOMPARE(text, QString::fromUtf8(expected.readAll()));
+        delete m_model;
+        m_model = nullptr;
     }
 
-    void richTextHasSeparatorsUnderlinedHeadingsBoldLabelsAndBlueTitles()
-    {
-        QTextDocument document;
-        RenderSummaryRichText(m_summary, &document, QFont());
-        int separators = 0;
-        bool blueTitle = false;
-        bool boldLabel = false;
-        QStringList headings;
-        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-            const QString text = block.text();
-            if (text == QString(SeparatorLength, QLatin1Char('_'))) {
-                ++separators;
-                // An empty line, then the heading, underlined.
-                QVERIFY(block.next().text().isEmpty());
-                const QTextBlock heading = block.next().next();
-                QVERIFY(heading.begin().fragment().charFormat().fontUnderline());
-                headings << heading.text();
-            }
-            if (text == QStringLiteral("Input 1 - Send CID"))
-                blueTitle = block.begin().fragment().charFormat().foreground().color() == QColor(0, 0, 255);
-            if (text.startsWith(QStringLiteral("APN:\t"))) {
-                boldLabel = block.begin().fragment().charFormat().fontWeight() == QFont::Bold &&
-                            block.begin().fragment().text() == QStringLiteral("APN:");
-                QCOMPARE(block.blockFormat().tabPositions().size(), 3);
-            }
-        }
-        QStringList expected;
-        for (const SummarySection& section : m_summary.sections) {
-            if (!section.heading.isEmpty())
-                expected << section.heading;
-        }
-        QCOMPARE(headings, expected);
-        QCOMPARE(separators, expected.size());
-        QVERIFY(blueTitle);
-        QVERIFY(boldLabel);
-    }
-
-    void pdfHoldsEverySectionAndNoSecret()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("summary.pdf"));
-        const SummaryModule module{"QEL4M v.4005", "000123", 4005, QDate(2026, 12, 17)};
-        QString error;
-        QVERIFY2(WriteSummaryPdf(m_summary, path, module, &error), qPrintable(error));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.read(5) == "%PDF-");
-        file.close();
-        QProcess info;
-        info.start(QStringLiteral("pdfinfo"), {path});
-        QVERIFY(info.waitForFinished(30000));
-        QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QStringLiteral("QEL4M v.4005 settings")));
-
-        const QString text = pdfText(path);
-        QVERIFY2(!text.isEmpty(), "pdftotext (poppler-utils) read nothing");
-        QVERIFY(text.simplified().contains(QStringLiteral("QEL4M v.4005 SN 000123 firmware 4005 2026-12-17")));
-        for (const SummarySection& section : m_summary.sections) {
-            if (!section.heading.isEmpty())
-                QVERIFY2(text.contains(section.heading), qPrintable(section.heading));
-        }
-        QVERIFY(text.contains(QStringLiteral("Garage door")));
-        for (const char* secret : summarytest::Secrets)
-            QVERIFY2(!text.contains(QLatin1String(secret)), secret);
-    }
-
-    void pdfThatCannotBeWrittenSaysWhyAndLeavesNoFile()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("missing/summary.pdf"));
-        QString error;
-        QVERIFY(!WriteSummaryPdf(m_summary, path, {}, &error));
-        QVERIFY(!error.isEmpty());
-        QVERIFY(!QFile::exists(path));
-    }
-
-    void eachCopyIsPaintedWhole()
-    {
-        QTemporaryDir dir;
-        QTextDocument document;
-        QFont font;
-        font.setPointSize(9);
-        RenderSummaryRichText(m_summary, &document, font);
-        for (int copies : {1, 3}) {
-            const QString path = dir.filePath(QStringLiteral("copies%1.pdf").arg(copies));
-            QPdfWriter writer(path);
-            QVERIFY(PaintSummaryPages(document, &writer, copies, {}));
-            QVERIFY(QFile::exists(path));
-            QCOMPARE(pdfText(path).count(QStringLiteral("Alarm server privacy")), copies);
-        }
-    }
-
-private:
-    ConfigModel m_model;
-    SummaryDocument m_summary;
+    static inline ConfigModel* m_model = nullptr;
+    static inline SummaryDocument m_summary;
 };
 
-QTEST_MAIN(SummaryRenderTest)
-#include "SummaryRenderTest.moc"
+TEST_F(SummaryRender, PlainTextMatchesTheStoredText)
+{
+    QFile expected(QStringLiteral(QEL_TEST_DATA_DIR "/fixed-configuration-summary.txt"));
+    ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+    const QString text = SummaryPlainText(m_summary);
+    ASSERT_EQ(text, QString::fromUtf8(expected.readAll()));
+}
+
+TEST_F(SummaryRender, RichTextHasSeparatorsUnderlinedHeadingsBoldLabelsAndBlueTitles)
+{
+    QTextDocument document;
+    RenderSummaryRichText(m_summary, &document, QFont());
+    int separators = 0;
+    bool blueTitle = false;
+    bool boldLabel = false;
+    QStringList headings;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        if (text == QString(SeparatorLength, QLatin1Char('_'))) {
+            ++separators;
+            // An empty line, then the heading, underlined.
+            ASSERT_TRUE(block.next().text().isEmpty());
+            const QTextBlock heading = block.next().next();
+            ASSERT_TRUE(heading.begin().fragment().charFormat().fontUnderline());
+            headings << heading.text();
+        }
+        if (text == QStringLiteral("Input 1 - Send CID"))
+            blueTitle = block.begin().fragment().charFormat().foreground().color() == QColor(0, 0, 255);
+        if (text.startsWith(QStringLiteral("APN:\t"))) {
+            boldLabel = block.begin().fragment().charFormat().fontWeight() == QFont::Bold &&
+                        block.begin().fragment().text() == QStringLiteral("APN:");
+            ASSERT_EQ(block.blockFormat().tabPositions().size(), 3);
+        }
+    }
+    QStringList expected;
+    for (const SummarySection& section : m_summary.sections) {
+        if (!section.heading.isEmpty())
+            expected << section.heading;
+    }
+    ASSERT_EQ(headings, expected);
+    ASSERT_EQ(separators, expected.size());
+    ASSERT_TRUE(blueTitle);
+    ASSERT_TRUE(boldLabel);
+}
+
+TEST_F(SummaryRender, PdfHoldsEverySectionAndNoSecret)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("summary.pdf"));
+    const SummaryModule module{"QEL4M v.4005", "000123", 4005, QDate(2026, 12, 17)};
+    QString error;
+    ASSERT_TRUE(WriteSummaryPdf(m_summary, path, module, &error)) << qPrintable(error);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(file.read(5) == "%PDF-");
+    file.close();
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    ASSERT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QStringLiteral("QEL4M v.4005 settings")));
+
+    const QString text = pdfText(path);
+    ASSERT_TRUE(!text.isEmpty()) << "pdftotext (poppler-utils) read nothing";
+    ASSERT_TRUE(text.simplified().contains(QStringLiteral("QEL4M v.4005 SN 000123 firmware 4005 2026-12-17")));
+    for (const SummarySection& section : m_summary.sections) {
+        if (!section.heading.isEmpty()) {
+            ASSERT_TRUE(text.contains(section.heading)) << qPrintable(section.heading);
+        }
+    }
+    ASSERT_TRUE(text.contains(QStringLiteral("Garage door")));
+    for (const char* secret : summarytest::Secrets) {
+        ASSERT_TRUE(!text.contains(QLatin1String(secret))) << secret;
+    }
+}
+
+TEST_F(SummaryRender, PdfThatCannotBeWrittenSaysWhyAndLeavesNoFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("missing/summary.pdf"));
+    QString error;
+    ASSERT_TRUE(!WriteSummaryPdf(m_summary, path, {}, &error));
+    ASSERT_TRUE(!error.isEmpty());
+    ASSERT_TRUE(!QFile::exists(path));
+}
+
+TEST_F(SummaryRender, EachCopyIsPaintedWhole)
+{
+    QTemporaryDir dir;
+    QTextDocument document;
+    QFont font;
+    font.setPointSize(9);
+    RenderSummaryRichText(m_summary, &document, font);
+    for (int copies : {1, 3}) {
+        const QString path = dir.filePath(QStringLiteral("copies%1.pdf").arg(copies));
+        QPdfWriter writer(path);
+        ASSERT_TRUE(PaintSummaryPages(document, &writer, copies, {}));
+        ASSERT_TRUE(QFile::exists(path));
+        ASSERT_EQ(pdfText(path).count(QStringLiteral("Alarm server privacy")), copies);
+    }
+}

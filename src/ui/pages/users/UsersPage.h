@@ -33,6 +33,8 @@ public:
 
     void attach(const PageContext& context) override;
     void applyLanguage() override;
+    // Leaving the page keeps the selected user's edits in its entry.
+    void pageLeft() override;
 
     QTreeWidget* userList() const { return m_users; }
 

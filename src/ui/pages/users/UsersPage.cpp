@@ -9,6 +9,7 @@
 #include "MessageDialog.h"
 #include "NamedWidgets.h"
 #include "PhraseNumbers.h"
+#include "UserFlagBits.h"
 #include "UserFlagPanel.h"
 #include "UserNumberEdit.h"
 #include "WarningMark.h"
@@ -60,34 +61,31 @@ constexpr int NoBox = -1;
 // boxes exist hidden and show the bits the user keeps from the module or the template.
 struct FlagBox
 {
-    const char* name;
+    bool UserFlags::*flag; // its bit and control: UserFlagBits
     const char* caption;
     Section section;
-    int box; // Box, or NoBox for a hidden box the user never clicks
-    bool UserFlags::*flag;
+    int box;     // Box, or NoBox for a hidden box the user never clicks
     bool report; // one of the reports an SMS-backup user needs one of (bold while the mark is hovered)
 };
 
 const FlagBox FlagBoxes[] = {
-    {"TntCheckBox23", "Alarm SMS", Section::Alarm, int(Box::AlarmSms), &UserFlags::alarmSms, true},
-    {"TntCheckBox7", "Call on Alarm", Section::Alarm, int(Box::CallOnAlarm), &UserFlags::callOnAlarm, false},
-    {"TntCheckBox22", "Mandatory Call", Section::Alarm, int(Box::MandatoryCall), &UserFlags::mandatoryCall, false},
-    {"TntCheckBox5", "Arming SMS", Section::Status, int(Box::ArmingSms), &UserFlags::armingSms, true},
-    {"TntCheckBox6", "Disarming SMS", Section::Status, int(Box::DisarmingSms), &UserFlags::disarmingSms, true},
-    {"TntCheckBox29", "Bypass raports", Section::Status, NoBox, &UserFlags::bypassReports, true},
-    {"TntCheckBox30", "PGM State raports", Section::Status, NoBox, &UserFlags::pgmStateReports, true},
-    {"TntCheckBox9", "Periodic SMS test", Section::OtherNotifications, int(Box::PeriodicSmsTest),
-     &UserFlags::periodicSmsTest, false},
-    {"TntCheckBox24", "Trouble SMS", Section::OtherNotifications, int(Box::TroubleSms), &UserFlags::troubleSms, true},
-    {"TntCheckBox31", "Forward unknown SMS", Section::OtherNotifications, int(Box::ForwardUnknownSms),
-     &UserFlags::forwardUnknownSms, false},
-    {"TntCheckBox32", "Change arm state on short call", Section::Other, int(Box::ChangeArmOnShortCall),
-     &UserFlags::changeArmOnShortCall, false},
-    {"TntCheckBox38", "SMS backup", Section::Other, int(Box::SmsBackup), &UserFlags::smsBackup, false},
-    {"TntCheckBox39", "Prohibit module control", Section::Other, int(Box::ProhibitModuleControl),
-     &UserFlags::prohibitModuleControl, false},
-    {"TntCheckBox54", "Push notifications", Section::Other, int(Box::PushNotifications), &UserFlags::pushNotifications,
+    {&UserFlags::alarmSms, "Alarm SMS", Section::Alarm, int(Box::AlarmSms), true},
+    {&UserFlags::callOnAlarm, "Call on Alarm", Section::Alarm, int(Box::CallOnAlarm), false},
+    {&UserFlags::mandatoryCall, "Mandatory Call", Section::Alarm, int(Box::MandatoryCall), false},
+    {&UserFlags::armingSms, "Arming SMS", Section::Status, int(Box::ArmingSms), true},
+    {&UserFlags::disarmingSms, "Disarming SMS", Section::Status, int(Box::DisarmingSms), true},
+    {&UserFlags::bypassReports, "Bypass raports", Section::Status, NoBox, true},
+    {&UserFlags::pgmStateReports, "PGM State raports", Section::Status, NoBox, true},
+    {&UserFlags::periodicSmsTest, "Periodic SMS test", Section::OtherNotifications, int(Box::PeriodicSmsTest), false},
+    {&UserFlags::troubleSms, "Trouble SMS", Section::OtherNotifications, int(Box::TroubleSms), true},
+    {&UserFlags::forwardUnknownSms, "Forward unknown SMS", Section::OtherNotifications, int(Box::ForwardUnknownSms),
      false},
+    {&UserFlags::changeArmOnShortCall, "Change arm state on short call", Section::Other,
+     int(Box::ChangeArmOnShortCall), false},
+    {&UserFlags::smsBackup, "SMS backup", Section::Other, int(Box::SmsBackup), false},
+    {&UserFlags::prohibitModuleControl, "Prohibit module control", Section::Other, int(Box::ProhibitModuleControl),
+     false},
+    {&UserFlags::pushNotifications, "Push notifications", Section::Other, int(Box::PushNotifications), false},
 };
 
 constexpr QRgb ShortPinColor = qRgb(255, 234, 234);
@@ -255,7 +253,7 @@ QWidget* UsersPage::buildFlags()
 
     m_days->setObjectName(QStringLiteral("se1"));
     m_days->setRange(1, 4);
-    m_smartphone->setObjectName(QStringLiteral("TntComboBox17"));
+    m_smartphone->setObjectName(QString::fromLatin1(config::SmartphoneList));
     m_smartphone->addItems({QStringLiteral("No"), QStringLiteral("Android"), QStringLiteral("iPhone")});
     m_smsBackupWarning->setAttribute(Qt::WA_Hover);
     m_smsBackupWarning->installEventFilter(this);
@@ -277,7 +275,7 @@ QWidget* UsersPage::buildFlags()
         for (const FlagBox& flag : FlagBoxes) {
             if (flag.section != section.section)
                 continue;
-            QCheckBox* box = named<QCheckBox>(flag.name, flag.caption);
+            QCheckBox* box = named<QCheckBox>(config::userFlagBit(flag.flag)->control, flag.caption);
             m_flagBoxes << box;
             if (flag.box == NoBox) {
                 box->hide();
@@ -346,6 +344,12 @@ void UsersPage::attach(const PageContext& context)
         showNumber(entry);
     showPanel();
     showAccessPin();
+}
+
+void UsersPage::pageLeft()
+{
+    if (context().controller)
+        panel().storeSelected();
 }
 
 void UsersPage::applyLanguage()

@@ -1,12 +1,13 @@
 // qel-emulator as a separate process, spoken to over hid-socket with the link's codec.
 
 #include "HidSocketMessage.h"
+#include "SpinUntil.h"
 #include "protocol/HidFraming.h"
 
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTest>
+#include <gtest/gtest.h>
 
 using qel::HidSocketMessage;
 using namespace qel::protocol;
@@ -32,14 +33,14 @@ public:
 
     bool waitForMessages(int n)
     {
-        return QTest::qWaitFor([&] { return messages().size() >= n; }, 5000);
+        return spinUntil([&] { return messages().size() >= n; }, 5000);
     }
 
     // The INPUT after message `from` that ends the Busy time of a report written after it.
     std::optional<QByteArray> waitForIdleInput(qsizetype from)
     {
         std::optional<QByteArray> found;
-        [[maybe_unused]] const bool arrived = QTest::qWaitFor(
+        [[maybe_unused]] const bool arrived = spinUntil(
             [&] {
                 // Taken (Busy), then Busy clear again.
                 const QList<HidSocketMessage> all = messages();
@@ -84,20 +85,11 @@ QByteArray padded(const char* text, int width)
 
 } // namespace
 
-class TestEmulatorProcess : public QObject
+class EmulatorProcess : public ::testing::Test
 {
-    Q_OBJECT
-
-private slots:
-    void init();
-    void cleanup();
-    void announcesTheModuleAndAnswers();
-    void passwordIsDemandedAgainOnEveryConnection();
-    void secondClientWaitsUntilTheFirstLeaves();
-    void malformedMessagesAreSkipped();
-    void badArgumentsAreUsageErrors();
-
-private:
+protected:
+    void SetUp() override;
+    void TearDown() override;
     bool start(const QStringList& extra);
 
     QTemporaryDir m_dir;
@@ -105,7 +97,7 @@ private:
     QProcess m_process;
 };
 
-bool TestEmulatorProcess::start(const QStringList& extra)
+bool EmulatorProcess::start(const QStringList& extra)
 {
     m_path = m_dir.filePath(QStringLiteral("module.sock"));
     m_process.start(
@@ -113,7 +105,7 @@ bool TestEmulatorProcess::start(const QStringList& extra)
         QStringList{QStringLiteral("--listen"), m_path, QStringLiteral("--monitoring"), QStringLiteral("0")} + extra);
     if (!m_process.waitForStarted(5000))
         return false;
-    return QTest::qWaitFor(
+    return spinUntil(
         [&] {
             m_process.waitForReadyRead(50);
             return m_process.peek(4096).contains("listening");
@@ -121,128 +113,127 @@ bool TestEmulatorProcess::start(const QStringList& extra)
         5000);
 }
 
-void TestEmulatorProcess::init()
+void EmulatorProcess::SetUp()
 {
-    QVERIFY(m_dir.isValid());
+    ASSERT_TRUE(m_dir.isValid());
 }
 
-void TestEmulatorProcess::cleanup()
+void EmulatorProcess::TearDown()
 {
     if (m_process.state() != QProcess::NotRunning) {
         m_process.terminate();
-        QVERIFY(m_process.waitForFinished(5000));
-        QCOMPARE(m_process.exitCode(), 0);
+        ASSERT_TRUE(m_process.waitForFinished(5000));
+        ASSERT_EQ(m_process.exitCode(), 0);
     }
 }
 
-void TestEmulatorProcess::announcesTheModuleAndAnswers()
+TEST_F(EmulatorProcess, AnnouncesTheModuleAndAnswers)
 {
-    QVERIFY(start({QStringLiteral("--product"), QStringLiteral("QEL5 v.2030"), QStringLiteral("--serial"),
-                   QStringLiteral("SN-42")}));
+    ASSERT_TRUE(start({QStringLiteral("--product"), QStringLiteral("QEL5 v.2030"), QStringLiteral("--serial"),
+                       QStringLiteral("SN-42")}));
     Client client;
-    QVERIFY(client.connectTo(m_path));
-    QVERIFY(client.waitForMessages(2));
+    ASSERT_TRUE(client.connectTo(m_path));
+    ASSERT_TRUE(client.waitForMessages(2));
     const QList<HidSocketMessage> first = client.messages();
-    QCOMPARE(first[0].type(), HidSocketMessage::Type::Arrive);
-    QCOMPARE(first[0].device().vendorId, VendorId);
-    QCOMPARE(first[0].device().productId, ProductId);
-    QCOMPARE(first[0].device().productString, QStringLiteral("QEL5 v.2030"));
-    QCOMPARE(first[0].device().serialString, QStringLiteral("SN-42"));
-    QCOMPARE(first[1].type(), HidSocketMessage::Type::Input);
-    QCOMPARE(first[1].report().size(), ReportBodySize);
+    ASSERT_EQ(first[0].type(), HidSocketMessage::Type::Arrive);
+    ASSERT_EQ(first[0].device().vendorId, VendorId);
+    ASSERT_EQ(first[0].device().productId, ProductId);
+    ASSERT_EQ(first[0].device().productString, QStringLiteral("QEL5 v.2030"));
+    ASSERT_EQ(first[0].device().serialString, QStringLiteral("SN-42"));
+    ASSERT_EQ(first[1].type(), HidSocketMessage::Type::Input);
+    ASSERT_EQ(first[1].report().size(), ReportBodySize);
 
-    QVERIFY(client.exchange(QByteArray("\x01"
-                                       "net.example")
-                                .leftJustified(51, ' ')));
+    ASSERT_TRUE(client
+                    .exchange(QByteArray("\x01"
+                                         "net.example")
+                                  .leftJustified(51, ' '))
+                    .has_value());
     const auto answer = client.exchange(QByteArray("\x81\x00\x00", 3));
-    QVERIFY(answer);
-    QCOMPARE(quint8(answer->at(ResponseCodeOffset)), quint8(0x81));
-    QCOMPARE(answer->mid(ResponsePayloadOffset, 50), padded("net.example", 50));
+    ASSERT_TRUE(answer.has_value());
+    ASSERT_EQ(quint8(answer->at(ResponseCodeOffset)), quint8(0x81));
+    ASSERT_EQ(answer->mid(ResponsePayloadOffset, 50), padded("net.example", 50));
     // Firmware 2030 ends its items at 0x9C.
     const auto beyond = client.exchange(QByteArray("\x9D\x00\x00", 3));
-    QVERIFY(beyond);
-    QCOMPARE(quint8(beyond->at(0)) & Status::SequenceMask, quint8(answer->at(0)) & Status::SequenceMask);
+    ASSERT_TRUE(beyond.has_value());
+    ASSERT_EQ(quint8(beyond->at(0)) & Status::SequenceMask, quint8(answer->at(0)) & Status::SequenceMask);
 }
 
-void TestEmulatorProcess::passwordIsDemandedAgainOnEveryConnection()
+TEST_F(EmulatorProcess, PasswordIsDemandedAgainOnEveryConnection)
 {
-    QVERIFY(start({QStringLiteral("--password"), QStringLiteral("pw1")}));
+    ASSERT_TRUE(start({QStringLiteral("--password"), QStringLiteral("pw1")}));
     for (int round = 0; round < 2; ++round) {
         Client client;
-        QVERIFY(client.connectTo(m_path));
-        QVERIFY(client.waitForMessages(2));
-        QVERIFY(quint8(client.messages()[1].report().at(0)) & Status::PasswordRequired);
+        ASSERT_TRUE(client.connectTo(m_path));
+        ASSERT_TRUE(client.waitForMessages(2));
+        ASSERT_TRUE(quint8(client.messages()[1].report().at(0)) & Status::PasswordRequired);
         const auto wrong = client.exchange(QByteArray("\x42") + padded("pw2", 16));
-        QVERIFY(wrong);
-        QVERIFY(quint8(wrong->at(0)) & Status::PasswordRequired);
+        ASSERT_TRUE(wrong.has_value());
+        ASSERT_TRUE(quint8(wrong->at(0)) & Status::PasswordRequired);
         const auto right = client.exchange(QByteArray("\x42") + padded("pw1", 16));
-        QVERIFY(right);
-        QVERIFY(!(quint8(right->at(0)) & Status::PasswordRequired));
+        ASSERT_TRUE(right.has_value());
+        ASSERT_TRUE(!(quint8(right->at(0)) & Status::PasswordRequired));
         client.m_socket.disconnectFromServer();
     }
 }
 
-void TestEmulatorProcess::secondClientWaitsUntilTheFirstLeaves()
+TEST_F(EmulatorProcess, SecondClientWaitsUntilTheFirstLeaves)
 {
-    QVERIFY(start({}));
+    ASSERT_TRUE(start({}));
     Client first;
-    QVERIFY(first.connectTo(m_path));
-    QVERIFY(first.waitForMessages(2));
+    ASSERT_TRUE(first.connectTo(m_path));
+    ASSERT_TRUE(first.waitForMessages(2));
     Client second;
-    QVERIFY(second.connectTo(m_path));
+    ASSERT_TRUE(second.connectTo(m_path));
     // The first one is still served; the second hears nothing meanwhile.
-    QVERIFY(first.exchange(QByteArray("\x80\x00\x00", 3)));
-    QVERIFY(second.messages().isEmpty());
+    ASSERT_TRUE(first.exchange(QByteArray("\x80\x00\x00", 3)).has_value());
+    ASSERT_TRUE(second.messages().isEmpty());
 
     first.m_socket.disconnectFromServer();
-    QVERIFY(second.waitForMessages(2));
-    QCOMPARE(second.messages().first().type(), HidSocketMessage::Type::Arrive);
-    QVERIFY(second.exchange(QByteArray("\x80\x00\x00", 3)));
+    ASSERT_TRUE(second.waitForMessages(2));
+    ASSERT_EQ(second.messages().first().type(), HidSocketMessage::Type::Arrive);
+    ASSERT_TRUE(second.exchange(QByteArray("\x80\x00\x00", 3)).has_value());
 }
 
-void TestEmulatorProcess::malformedMessagesAreSkipped()
+TEST_F(EmulatorProcess, MalformedMessagesAreSkipped)
 {
-    QVERIFY(start({QStringLiteral("--lock"), QStringLiteral("lk")}));
+    ASSERT_TRUE(start({QStringLiteral("--lock"), QStringLiteral("lk")}));
     Client client;
-    QVERIFY(client.connectTo(m_path));
-    QVERIFY(client.waitForMessages(2));
-    QVERIFY(quint8(client.messages()[1].report().at(0)) & Status::SettingsLocked);
+    ASSERT_TRUE(client.connectTo(m_path));
+    ASSERT_TRUE(client.waitForMessages(2));
+    ASSERT_TRUE(quint8(client.messages()[1].report().at(0)) & Status::SettingsLocked);
     // An unknown type and an OUTPUT of the wrong length are skipped by their length.
     client.m_socket.write(QByteArray::fromHex("7F0003AABBCC"));
     client.m_socket.write(QByteArray::fromHex("0400020042"));
     const auto wrong = client.exchange(QByteArray("\x42") + padded("xx", 16));
-    QVERIFY(wrong);
-    QCOMPARE(quint8(wrong->at(0)) & (Status::SettingsLocked | Status::Error), Status::SettingsLocked | Status::Error);
+    ASSERT_TRUE(wrong.has_value());
+    ASSERT_EQ(quint8(wrong->at(0)) & (Status::SettingsLocked | Status::Error), Status::SettingsLocked | Status::Error);
     const auto right = client.exchange(QByteArray("\x42") + padded("lk", 16));
-    QVERIFY(right);
-    QCOMPARE(quint8(right->at(0)) & (Status::SettingsLocked | Status::Error), 0);
+    ASSERT_TRUE(right.has_value());
+    ASSERT_EQ(quint8(right->at(0)) & (Status::SettingsLocked | Status::Error), 0);
 }
 
-void TestEmulatorProcess::badArgumentsAreUsageErrors()
+TEST_F(EmulatorProcess, BadArgumentsAreUsageErrors)
 {
     QProcess process;
     process.start(QStringLiteral(QEL_EMULATOR_BINARY), {QStringLiteral("--product"), QStringLiteral("x")});
-    QVERIFY(process.waitForFinished(5000));
-    QCOMPARE(process.exitCode(), 1);
-    QVERIFY(process.readAllStandardError().contains("--listen"));
+    ASSERT_TRUE(process.waitForFinished(5000));
+    ASSERT_EQ(process.exitCode(), 1);
+    ASSERT_TRUE(process.readAllStandardError().contains("--listen"));
 
     process.start(QStringLiteral(QEL_EMULATOR_BINARY), {QStringLiteral("--listen"), m_dir.filePath(QStringLiteral("s")),
                                                         QStringLiteral("--turnaround"), QStringLiteral("soon")});
-    QVERIFY(process.waitForFinished(5000));
-    QCOMPARE(process.exitCode(), 1);
+    ASSERT_TRUE(process.waitForFinished(5000));
+    ASSERT_EQ(process.exitCode(), 1);
 
     process.start(QStringLiteral(QEL_EMULATOR_BINARY), {QStringLiteral("--listen"), m_dir.filePath(QStringLiteral("s")),
                                                         QStringLiteral("--work-mode"), QStringLiteral("alarm")});
-    QVERIFY(process.waitForFinished(5000));
-    QCOMPARE(process.exitCode(), 1);
-    QVERIFY(process.readAllStandardError().contains("--work-mode"));
+    ASSERT_TRUE(process.waitForFinished(5000));
+    ASSERT_EQ(process.exitCode(), 1);
+    ASSERT_TRUE(process.readAllStandardError().contains("--work-mode"));
 
     process.start(QStringLiteral(QEL_EMULATOR_BINARY),
                   {QStringLiteral("--listen"), QStringLiteral("/nonexistent-dir/x/module.sock")});
-    QVERIFY(process.waitForFinished(5000));
-    QCOMPARE(process.exitCode(), 2);
-    QVERIFY(process.readAllStandardError().contains("cannot listen"));
+    ASSERT_TRUE(process.waitForFinished(5000));
+    ASSERT_EQ(process.exitCode(), 2);
+    ASSERT_TRUE(process.readAllStandardError().contains("cannot listen"));
 }
-
-QTEST_GUILESS_MAIN(TestEmulatorProcess)
-#include "tst_EmulatorProcess.moc"

@@ -1,0 +1,162 @@
+#include "LanguageSwitch.h"
+
+#include "CidDescriptionFile.h"
+#include "CodePage.h"
+#include "FieldLabels.h"
+#include "LanguageApplier.h"
+#include "LanguageContext.h"
+#include "LoaderSettings.h"
+#include "MainScreen.h"
+#include "MainWindow.h"
+#include "MessageDialog.h"
+#include "PhraseNumbers.h"
+#include "ProgressDialog.h"
+#include "QelVersion.h"
+#include "TQEL2.h"
+#include "WizardSheet.h"
+#include "pages/ConfigPage.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+
+namespace qel::ui {
+
+namespace {
+
+// The combo boxes whose item index a language switch keeps, in the order they are saved and restored.
+constexpr const char* KeptCombos[] = {"Combobox4",  "Combobox2",  "Combobox1",  "Combobox3",  "Combobox5",
+                                      "Combobox7",  "Combobox8",  "Combobox9",  "Combobox10", "Combobox11",
+                                      "Combobox6",  "Combobox18", "Combobox19", "Combobox20", "Combobox21",
+                                      "Combobox22", "Combobox24", "Combobox25", "Combobox26", "Combobox27"};
+
+QComboBox* findCombo(QWidget* root, const char* name)
+{
+    for (QComboBox* combo : root->findChildren<QComboBox*>()) {
+        if (combo->objectName().compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return combo;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+LanguageSwitch::LanguageSwitch(MainWindow& window) : m_window(window) {}
+
+bool LanguageSwitch::start()
+{
+    const MainWindowOptions& options = m_window.options();
+    auto& languages = lang::LanguageContext::instance();
+    if (languages.table().isEmpty()) {
+        const lang::LanguageLoadResult loaded = languages.load(options.languageFile);
+        if (!loaded.ok) {
+            MessageDialog::show(&m_window, loaded.error, MessageDialog::Error, MessageDialog::Ok);
+            return false;
+        }
+    }
+    const config::CidLoadResult cid = config::CidDescriptionFile::load(options.cidFile);
+    if (!cid.ok()) {
+        // Without the event table the inputs cannot be shown: the program ends after the message.
+        MessageDialog::show(&m_window,
+                            lang::GetWidePhrase(cid.fileMissing ? config::CidLoadResult::MissingFilePhrase
+                                                                : config::CidLoadResult::FaultyLinePhrase),
+                            MessageDialog::Error, MessageDialog::Ok);
+        QTimer::singleShot(0, &m_window, &QWidget::close);
+        return false;
+    }
+    m_window.model().setCidDescriptions(cid.descriptions);
+
+    QComboBox* list = m_window.mainScreen()->languageList();
+    list->clear();
+    const TQEL2* link = m_window.controller().link();
+    if (!link || !link->Connected())
+        m_window.showModuleLabel();
+    for (const lang::tkalba& language : languages.table())
+        list->addItem(lang::ConvertToUnicode(language.Name, lang::CharsetToCodePage(language.Charset)));
+    const config::LoaderSettings settings{config::SettingsFile(options.loader.settingsFile)};
+    const QString wanted = !options.language.isEmpty()
+                               ? options.language
+                               : QString::fromLocal8Bit(settings.value(config::Setting::Language));
+    list->setCurrentIndex(list->findText(wanted, Qt::MatchFixedString));
+    run(false);
+    return true;
+}
+
+void LanguageSwitch::run(bool byUser)
+{
+    auto& languages = lang::LanguageContext::instance();
+    QComboBox* list = m_window.mainScreen()->languageList();
+    const lang::tkalba* current = languages.current();
+    const QString currentName =
+        current ? lang::ConvertToUnicode(current->Name, lang::CharsetToCodePage(current->Charset)) : QString();
+    if (byUser && list->currentText() == currentName)
+        return;
+
+    QList<int> kept;
+    for (const char* name : KeptCombos) {
+        QComboBox* combo = findCombo(&m_window, name);
+        kept << (combo ? combo->currentIndex() : -1);
+    }
+    SelectLanguage(languages, list->currentText(), {&m_window, m_window.progress()});
+    if (!m_window.windowTitle().endsWith(QLatin1String(QEL_LOADER_VERSION)))
+        m_window.setWindowTitle(m_window.windowTitle() + QLatin1String(QEL_LOADER_VERSION));
+    const QString& settingsFile = m_window.options().loader.settingsFile;
+    const config::LoaderSettings settings{config::SettingsFile(settingsFile)};
+    QString why;
+    if (!settingsFile.isEmpty() &&
+        !settings.setValue(config::Setting::Language, list->currentText().toLocal8Bit(), &why))
+        qWarning("the language is not stored: %s", qPrintable(why));
+    m_window.showModuleLabel();
+    applyCodeCaptions();
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        if (QComboBox* combo = findCombo(&m_window, KeptCombos[i]); combo && kept[i] >= 0)
+            combo->setCurrentIndex(kept[i]);
+    }
+    showManualButton(false);
+}
+
+void LanguageSwitch::openManual()
+{
+    showManualButton(true);
+}
+
+void LanguageSwitch::applyCodeCaptions()
+{
+    auto& languages = lang::LanguageContext::instance();
+    config::ConfigModel& model = m_window.model();
+    QList<config::CidDescription> descriptions = model.cidDescriptions();
+    config::CidDescriptionFile::translate(descriptions, [&languages](int n) { return languages.phrase(n); });
+    model.setCidDescriptions(descriptions);
+    WizardSheet* wizard = m_window.wizard();
+    wizard->applyPhrases();
+    m_window.mainScreen()->applyPhrases();
+    for (const WizardPageInfo& info : WizardPages)
+        wizard->page(info.index)->applyLanguage();
+    m_window.applyWorkMode();
+    PairLabelsWithFields(&m_window);
+    NameLabelledFields(&m_window);
+    wizard->orderTabStops();
+}
+
+void LanguageSwitch::showManualButton(bool open)
+{
+    MainScreen* screen = m_window.mainScreen();
+    const QDir folder(m_window.options().manualsDir);
+    QString name = screen->languageList()->currentText() + QStringLiteral(".pdf");
+    if (!folder.exists(name))
+        name = QStringLiteral("English.pdf");
+    const bool exists = folder.exists(name);
+    screen->manualLabel()->setVisible(exists);
+    screen->manualButton()->setVisible(exists);
+    if (!exists)
+        return;
+    screen->manualButton()->setText(lang::GetWidePhrase(lang::phrase::OpenManual) + QLatin1Char(' ') + name);
+    if (open)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(folder.filePath(name)));
+}
+
+} // namespace qel::ui

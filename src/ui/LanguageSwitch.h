@@ -1,0 +1,33 @@
+#pragma once
+// Switching the loader's language, step by step in the order the window runs them: at start the language
+// file, the event descriptions and the language of the settings file; on a change of the language list the
+// texts by object name, the window title, the settings file, the module label, the captions built in code,
+// the kept list choices and the manual button.
+
+class QString;
+
+namespace qel::ui {
+
+class MainWindow;
+
+class LanguageSwitch
+{
+public:
+    explicit LanguageSwitch(MainWindow& window);
+
+    // The language start-up. False when the language file or the event descriptions could not be read
+    // (their message shown; without the event descriptions the window closes).
+    bool start();
+    // The language list changed: byUser is false for a forced re-application.
+    void run(bool byUser);
+    // "Open manual": the manual in the chosen language, else the English one.
+    void openManual();
+
+private:
+    void applyCodeCaptions();
+    void showManualButton(bool open);
+
+    MainWindow& m_window;
+};
+
+} // namespace qel::ui

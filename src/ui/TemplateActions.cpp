@@ -1,0 +1,91 @@
+#include "TemplateActions.h"
+
+#include "FileBox.h"
+#include "LanguageContext.h"
+#include "LanguageSwitch.h"
+#include "MainScreen.h"
+#include "MainWindow.h"
+#include "MessageDialog.h"
+#include "PhraseNumbers.h"
+#include "TemplateFile.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+
+namespace qel::ui {
+
+TemplateActions::TemplateActions(MainWindow& window) : m_window(window) {}
+
+void TemplateActions::chooseAndLoad()
+{
+    const QString path =
+        FileBox(&m_window, FileBox::Kind::Template, QFileDialog::AcceptOpen, m_window.options().programDir).choose();
+    if (!path.isEmpty())
+        load(path);
+}
+
+void TemplateActions::chooseAndSave()
+{
+    FileBox dialog(&m_window, FileBox::Kind::Template, QFileDialog::AcceptSave, m_window.options().programDir);
+    // Overwriting is asked with the loader's own question below.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (const QString path = dialog.choose(); !path.isEmpty())
+        save(path);
+}
+
+void TemplateActions::load(const QString& path)
+{
+    auto& languages = lang::LanguageContext::instance();
+    config::TemplateLanguages names;
+    for (const lang::tkalba& language : languages.table())
+        names.names << language.Name;
+    names.switchTo = [this](int index) {
+        m_window.mainScreen()->languageList()->setCurrentIndex(index);
+        m_window.languageSwitch().run(false);
+    };
+    loader::LoaderController& controller = m_window.controller();
+    const config::TemplateLoadResult result = config::TemplateFile::load(
+        path, m_window.model(), m_window.options().templatePassPhrase, names, &controller.userPanel());
+    m_window.mainScreen()->showTemplateName(QFileInfo(path).fileName());
+    controller.markTemplateLoaded();
+    if (result.status == config::TemplateLoadResult::Status::LanguageMissing) {
+        const QString text = lang::GetWidePhraseOr(lang::phrase::TemplateLanguageMissing,
+                                                   QStringLiteral("Couldn't find %1 language on loader"));
+        MessageDialog::show(&m_window, text.arg(QString::fromLocal8Bit(result.language)), MessageDialog::Error,
+                            MessageDialog::Ok);
+        return;
+    }
+    const QString message = lang::GetWidePhrase(result.phrase()) + QLatin1Char(' ') + QFileInfo(path).fileName();
+    MessageDialog::show(&m_window, message, result.ok() ? MessageDialog::Information : MessageDialog::Error,
+                        MessageDialog::Ok);
+    m_window.applyWorkMode();
+}
+
+bool TemplateActions::save(const QString& path)
+{
+    m_window.controller().userPanel().storeSelected();
+    if (QFileInfo::exists(path) &&
+        MessageDialog::show(&m_window,
+                            lang::GetWidePhrase(lang::phrase::OverwriteTemplateQuestion) + QFileInfo(path).fileName() +
+                                lang::GetWidePhrase(lang::phrase::OverwriteTemplateQuestionEnd),
+                            MessageDialog::Confirmation,
+                            MessageDialog::Yes | MessageDialog::No) != MessageDialog::ResultYes)
+        return false;
+    const lang::tkalba* language = lang::LanguageContext::instance().current();
+    QString why;
+    if (!config::SaveTemplate(path, m_window.model(), language ? language->Name : QByteArray(),
+                              m_window.options().templatePassPhrase, &why)) {
+        const QString text =
+            lang::GetWidePhraseOr(lang::phrase::TemplateNotSaved, QStringLiteral("The template could not be saved:"));
+        MessageDialog::show(&m_window,
+                            text + QLatin1Char(' ') + QDir::toNativeSeparators(path) + QLatin1Char('\n') + why,
+                            MessageDialog::Error, MessageDialog::Ok);
+        return false;
+    }
+    MessageDialog::show(&m_window, lang::GetWidePhrase(lang::phrase::TemplateSaved) + QLatin1Char(' ') + path,
+                        MessageDialog::Information, MessageDialog::Ok);
+    return true;
+}
+
+} // namespace qel::ui
