@@ -2,11 +2,9 @@
 
 #include "AccessCodes.h"
 #include "DataPaths.h"
-#include "HidSocketBus.h"
-#include "HidapiBus.h"
 #include "LanguageContext.h"
+#include "LoaderOptionsFromSettings.h"
 #include "LoaderSettings.h"
-#include "VirtualHidBus.h"
 
 #include <QFileInfo>
 
@@ -14,8 +12,8 @@ namespace qel::app {
 
 std::optional<Startup> prepare(const StartupOptions& options, QString* error)
 {
-    if (!options.emulate.isEmpty() && !options.hidSocket.isEmpty()) {
-        *error = QStringLiteral("--emulate and --hid-socket exclude each other");
+    if (const std::optional<QString> conflict = options.bus.conflict()) {
+        *error = *conflict;
         return std::nullopt;
     }
     Startup s;
@@ -25,14 +23,10 @@ std::optional<Startup> prepare(const StartupOptions& options, QString* error)
                                                                     settings.value(config::Setting::ServiceCode),
                                                                     settings.value(config::Setting::OfflineCode));
 
+    s.window.loader = loader::loaderOptionsFromSettings(settings);
     loader::LoaderOptions& l = s.window.loader;
     l.serviceMode = modes.serviceMode;
     l.writableDir = paths.writableDir();
-    l.settingsFile = paths.settingsFile();
-    l.logPassPhrase = settings.value(config::Setting::LogPassPhrase);
-    l.factoryAccessPin = settings.value(config::Setting::FactoryAccessPin);
-    // The history of writes and resets is kept as templates, with the templates' pass phrase.
-    l.templatePassPhrase = settings.value(config::Setting::TemplatePassPhrase);
     l.languageName = [] {
         const lang::Language* language = lang::LanguageContext::instance().current();
         return language ? language->Name : QByteArray();
@@ -44,19 +38,12 @@ std::optional<Startup> prepare(const StartupOptions& options, QString* error)
     s.window.apnFile = paths.dataFile(QStringLiteral("APN.txt"));
     s.window.voicePhrasesDir = paths.dataFile(QStringLiteral("voice phrases"));
     s.window.language = options.language;
-    s.window.templatePassPhrase = settings.value(config::Setting::TemplatePassPhrase);
+    s.window.templatePassPhrase = l.templatePassPhrase;
     s.window.programDir = paths.programDir();
 
-    if (!options.emulate.isEmpty()) {
-        emu::EmulatorOptions e;
-        e.product = options.emulate;
-        s.emulator = std::make_unique<emu::ModuleEmulator>(e);
-        s.bus = new VirtualHidBus(s.emulator.get());
-    } else if (!options.hidSocket.isEmpty() || !HidSocketBus::pathFromEnvironment().isEmpty()) {
-        s.bus = new HidSocketBus(options.hidSocket);
-    } else {
-        s.bus = new HidapiBus;
-    }
+    OpenedBus opened = options.bus.open();
+    s.emulator = std::move(opened.emulator);
+    s.bus = opened.bus;
     return s;
 }
 

@@ -2,6 +2,7 @@
 // What the program decides before its window exists: the module's bus (USB, a hid-socket peer, or the
 // in-process emulated module), the files it reads and writes, and the settings that select service mode.
 
+#include "BusOptions.h"
 #include "MainWindow.h"
 #include "ModuleEmulator.h"
 
@@ -14,8 +15,7 @@ namespace qel::app {
 
 struct StartupOptions
 {
-    QString emulate;    // product string of an emulated module
-    QString hidSocket;  // path of a hid-socket peer
+    BusOptions bus;     // --emulate PRODUCT or --hid-socket PATH
     QString language;   // a language name instead of the settings file's
     QString screenshot; // render the window into this PNG and exit
 };

@@ -104,8 +104,8 @@ int main(int argc, char* argv[])
     parser.process(app);
 
     qel::app::StartupOptions options;
-    options.emulate = parser.value(emulate);
-    options.hidSocket = parser.value(socket);
+    options.bus.emulate = parser.value(emulate);
+    options.bus.socketPath = parser.value(socket);
     options.language = parser.value(language);
     options.screenshot = parser.value(screenshot);
     ScreenshotView view;

@@ -47,11 +47,12 @@ void addDeviceOptions(QCommandLineParser& parser)
 std::optional<QString> readDeviceOptions(const QCommandLineParser& parser, DeviceOptions& options)
 {
     const DeviceOptionSet& o = deviceOptionSet();
-    options.emulate = parser.value(o.emulate);
-    options.emulatePassword = parser.value(o.emulatePassword).toUtf8();
-    options.emulateLock = parser.value(o.emulateLock).toUtf8();
-    options.socketPath = parser.value(o.socket);
-    if (parser.isSet(o.socket) && options.socketPath.isEmpty())
+    qel::BusOptions& bus = options.bus;
+    bus.emulate = parser.value(o.emulate);
+    bus.emulatePassword = parser.value(o.emulatePassword).toUtf8();
+    bus.emulateLock = parser.value(o.emulateLock).toUtf8();
+    bus.socketPath = parser.value(o.socket);
+    if (parser.isSet(o.socket) && bus.socketPath.isEmpty())
         return QStringLiteral("--hid-socket needs the path of the peer's socket");
     if (parser.isSet(o.password))
         options.password = parser.value(o.password).toLocal8Bit();
@@ -61,9 +62,9 @@ std::optional<QString> readDeviceOptions(const QCommandLineParser& parser, Devic
         if (!ok || options.connectTimeoutMs <= 0)
             return QStringLiteral("--timeout takes a positive number of milliseconds");
     }
-    if (!options.emulate.isEmpty() && !options.socketPath.isEmpty())
-        return QStringLiteral("--emulate and --hid-socket exclude each other");
-    if (options.emulate.isEmpty() && (!options.emulatePassword.isEmpty() || !options.emulateLock.isEmpty()))
+    if (std::optional<QString> conflict = bus.conflict())
+        return conflict;
+    if (bus.emulate.isEmpty() && (!bus.emulatePassword.isEmpty() || !bus.emulateLock.isEmpty()))
         return QStringLiteral("--emulate-password and --emulate-lock need --emulate");
     return std::nullopt;
 }

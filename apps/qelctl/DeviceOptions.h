@@ -3,6 +3,8 @@
 // before the command's words as well as after them. Without --emulate or --hid-socket the real module on
 // USB is used.
 
+#include "BusOptions.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -13,10 +15,7 @@ namespace qelctl {
 
 struct DeviceOptions
 {
-    QString emulate;
-    QByteArray emulatePassword;
-    QByteArray emulateLock;
-    QString socketPath;
+    qel::BusOptions bus;
     std::optional<QByteArray> password;
     int connectTimeoutMs = 5000;
 };

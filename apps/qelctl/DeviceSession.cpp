@@ -2,11 +2,9 @@
 
 #include "EventLoopWait.h"
 #include "HidSocketBus.h"
-#include "HidapiBus.h"
 #include "ModuleEmulator.h"
 #include "SendQueueDrain.h"
 #include "TQEL2.h"
-#include "VirtualHidBus.h"
 
 #include <QCoreApplication>
 
@@ -14,22 +12,10 @@ namespace qelctl {
 
 DeviceSession::DeviceSession(const DeviceOptions& options) : m_options(options)
 {
-    qel::HidBus* bus = nullptr;
-    if (!options.emulate.isEmpty()) {
-        qel::emu::EmulatorOptions emu;
-        emu.product = options.emulate;
-        emu.usbPassword = options.emulatePassword;
-        emu.lockPassword = options.emulateLock;
-        m_emulator = std::make_unique<qel::emu::ModuleEmulator>(emu);
-        bus = new qel::VirtualHidBus(m_emulator.get());
-    } else if (!options.socketPath.isEmpty() || !qel::HidSocketBus::pathFromEnvironment().isEmpty()) {
-        auto* socketBus = new qel::HidSocketBus(options.socketPath);
-        m_socketPath = socketBus->path();
-        bus = socketBus;
-    } else {
-        bus = new qel::HidapiBus;
-    }
-    m_link = std::make_unique<qel::TQEL2>(bus);
+    qel::OpenedBus opened = options.bus.open();
+    m_emulator = std::move(opened.emulator);
+    m_socketPath = opened.socketPath;
+    m_link = std::make_unique<qel::TQEL2>(opened.bus);
 }
 
 DeviceSession::~DeviceSession()
@@ -41,16 +27,6 @@ DeviceSession::~DeviceSession()
     m_link->setClosing(true);
     m_link.reset(); // the bus (owned by the link) lets go of the emulator before it stops
     m_emulator.reset();
-}
-
-bool DeviceSession::waitUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    return qel::loader::RunEventLoopUntil(done, timeoutMs);
-}
-
-void DeviceSession::pump(int ms)
-{
-    waitUntil([] { return false; }, ms);
 }
 
 std::optional<QString> DeviceSession::pathProblem() const
@@ -69,9 +45,9 @@ bool DeviceSession::open(QString* error)
     bool left = false;
     QObject guard;
     QObject::connect(m_link.get(), &qel::TQEL2::OnDisconnect, &guard, [&left] { left = true; });
-    if (!waitUntil([this, &left] { return m_link->isConnected() || left; }, m_options.connectTimeoutMs)) {
+    if (!qel::RunEventLoopUntil([this, &left] { return m_link->isConnected() || left; }, m_options.connectTimeoutMs)) {
         if (error) {
-            *error = m_options.socketPath.isEmpty() && m_options.emulate.isEmpty()
+            *error = m_options.bus.socketPath.isEmpty() && m_options.bus.emulate.isEmpty()
                          ? QStringLiteral("no module found on USB (vendor 6B72, product 4756) within %1 ms")
                                .arg(m_options.connectTimeoutMs)
                          : QStringLiteral("no module appeared within %1 ms").arg(m_options.connectTimeoutMs);
@@ -79,7 +55,7 @@ bool DeviceSession::open(QString* error)
         return false;
     }
     if (!left)
-        pump(StatusSettleMs);
+        qel::RunEventLoopFor(StatusSettleMs);
     if (left || !m_link->isConnected()) {
         if (error)
             *error = QStringLiteral("the module went away right after connecting");
@@ -99,7 +75,7 @@ bool DeviceSession::givePassword(QString* error)
     }
     m_link->sendUsbPassword(*m_options.password);
     const bool taken =
-        waitUntil([this] { return !m_link->passwordRequired() || !m_link->isConnected(); }, PasswordAnswerMs);
+        qel::RunEventLoopUntil([this] { return !m_link->passwordRequired() || !m_link->isConnected(); }, PasswordAnswerMs);
     if (!taken || !m_link->isConnected()) {
         if (error)
             *error = m_link->isConnected() ? QStringLiteral("the module refused the USB password")

@@ -6,7 +6,6 @@
 #include "DeviceOptions.h"
 
 #include <QString>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -43,11 +42,6 @@ public:
     qel::TQEL2& link() { return *m_link; }
     qel::emu::ModuleEmulator* emulator() { return m_emulator.get(); }
     const DeviceOptions& options() const { return m_options; }
-
-    // Runs the event loop until done() holds or timeoutMs passes; returns done().
-    static bool waitUntil(const std::function<bool()>& done, int timeoutMs);
-    // Runs the event loop for ms milliseconds.
-    static void pump(int ms);
 
 private:
     DeviceOptions m_options;

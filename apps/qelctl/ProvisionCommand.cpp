@@ -1,5 +1,6 @@
 #include "ProvisionCommand.h"
 
+#include "EventLoopWait.h"
 #include "InterruptWatch.h"
 #include "ProvisionLog.h"
 #include "TQEL2.h"
@@ -134,7 +135,7 @@ int ProvisionCommand::run(const QCommandLineParser& options, const QStringList& 
             << "...\n";
         out.flush();
         while (!session.link().isConnected() && interrupts.count() == 0)
-            DeviceSession::waitUntil([&] { return session.link().isConnected() || interrupts.count() > 0; }, LookMs);
+            qel::RunEventLoopUntil([&] { return session.link().isConnected() || interrupts.count() > 0; }, LookMs);
         if (interrupts.count() > 0)
             break;
         QString error;
@@ -183,7 +184,7 @@ int ProvisionCommand::run(const QCommandLineParser& options, const QStringList& 
             hooks().unplug();
         // After the last module nothing waits for its removal; an interrupt while waiting ends here.
         while ((count == 0 || done < count) && session.link().isConnected() && interrupts.count() == 0)
-            DeviceSession::waitUntil([&] { return !session.link().isConnected() || interrupts.count() > 0; }, LookMs);
+            qel::RunEventLoopUntil([&] { return !session.link().isConnected() || interrupts.count() > 0; }, LookMs);
     }
     out << "provisioned " << done << " modules\n";
     out.flush();

@@ -3,6 +3,7 @@
 #include "CidDescriptionFile.h"
 #include "DataPaths.h"
 #include "EncryptedLineFile.h"
+#include "LoaderOptionsFromSettings.h"
 #include "LoaderSettings.h"
 #include "TQEL2.h"
 #include "TemplateFile.h"
@@ -79,16 +80,14 @@ std::unique_ptr<ReadingCommand::Job> ReadingCommand::prepare(const QCommandLineP
     job->model.setCidDescriptions(cid.descriptions);
     job->model.context().setPstnOptionVisible(settings.value(qel::config::Setting::Pstn) == "1");
 
-    qel::loader::LoaderOptions options;
+    qel::loader::LoaderOptions options = qel::loader::loaderOptionsFromSettings(settings);
     options.writableDir = writableDir(parsed);
+    // The history's pass phrase: --pass-phrase, else the setting.
     options.templatePassPhrase = job->context.passPhrase(qel::config::Setting::TemplatePassPhrase);
     options.languageName = [context = &job->context] {
         const qel::lang::Language* language = context->languages().current();
         return language ? language->Name : QByteArray();
     };
-    options.settingsFile = settings.file().path();
-    options.logPassPhrase = settings.value(qel::config::Setting::LogPassPhrase);
-    options.factoryAccessPin = settings.value(qel::config::Setting::FactoryAccessPin);
     options.text = qel::loader::LoaderText::fromContext(job->context.languages());
 
     // The loader's control is bound to the link before the link looks for the module.

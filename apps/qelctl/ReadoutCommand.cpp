@@ -2,6 +2,7 @@
 
 #include "AnswerBinding.h"
 #include "DeviceSession.h"
+#include "EventLoopWait.h"
 #include "ResponseDecoder.h"
 #include "SendQueueDrain.h"
 #include "TQEL2.h"
@@ -45,7 +46,7 @@ int ReadoutCommand::run(const QCommandLineParser& parsed, const QStringList& arg
     // The watchdog decides when a walk has failed; a little more than its longest time bounds the wait.
     const int bound =
         link.watchdogInterval() + link.firstAnswerInterval() * qel::ReadOutWalker::FirstAnswerTicks + 2000;
-    DeviceSession::waitUntil([&] { return !link.readOutActive() || link.readOutFailed() || !link.isConnected(); },
+    qel::RunEventLoopUntil([&] { return !link.readOutActive() || link.readOutFailed() || !link.isConnected(); },
                              bound);
     const double seconds = clock.nsecsElapsed() / 1e9;
     out.flush();

@@ -4,6 +4,7 @@
 //   bench_readout [--runs N] [--product TEXT] [--turnaround MS]
 
 #include "AnswerBinding.h"
+#include "EventLoopWait.h"
 #include "ModuleEmulator.h"
 #include "TQEL2.h"
 #include "VirtualHidBus.h"
@@ -31,11 +32,11 @@ int main(int argc, char* argv[])
     int items = 0;
     QObject::connect(&link, &qel::TQEL2::answerDecoded, &sink, [&] { ++items; });
 
-    if (!bench::runUntil([&] { return link.isConnected(); }, 5000)) {
+    if (!qel::RunEventLoopUntil([&] { return link.isConnected(); }, 5000)) {
         std::fprintf(stderr, "bench_readout: the emulated module did not connect\n");
         return 2;
     }
-    bench::runUntil([] { return false; }, 50); // let the first status report arrive
+    qel::RunEventLoopFor(50); // let the first status report arrive
 
     double total = 0;
     int itemsPerRun = 0;
@@ -44,7 +45,7 @@ int main(int argc, char* argv[])
         QElapsedTimer clock;
         clock.start();
         link.startReadOut();
-        if (!bench::runUntil([&] { return !link.readOutActive() || link.readOutFailed(); }, 30000) ||
+        if (!qel::RunEventLoopUntil([&] { return !link.readOutActive() || link.readOutFailed(); }, 30000) ||
             link.readOutFailed()) {
             std::fprintf(stderr, "bench_readout: read-out %d failed after %d items\n", run + 1, items);
             return 2;

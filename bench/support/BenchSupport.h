@@ -1,17 +1,13 @@
 #pragma once
-// What the module benchmarks share: the emulated module's options from the command line, and running the
-// event loop until a condition holds.
+// What the module benchmarks share: the emulated module's options from the command line. They wait with the
+// programs' own wait (EventLoopWait.h).
 //
 //   --runs N  --product TEXT  --turnaround MS
 
 #include "EmulatorOptions.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QStringList>
-#include <QTimer>
 #include <algorithm>
-#include <functional>
 
 namespace bench {
 
@@ -36,23 +32,6 @@ inline BenchOptions parseOptions(const QStringList& args, int defaultRuns)
             o.emulator.turnaroundMs = args[i + 1].toInt();
     }
     return o;
-}
-
-// Runs the event loop until done() holds or timeoutMs passes; returns done().
-inline bool runUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    QEventLoop loop;
-    QTimer check;
-    check.setTimerType(Qt::PreciseTimer);
-    QElapsedTimer clock;
-    clock.start();
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done() || clock.elapsed() > timeoutMs)
-            loop.quit();
-    });
-    check.start(1);
-    loop.exec();
-    return done();
 }
 
 } // namespace bench

@@ -8,7 +8,7 @@
 #include "FlagWords.h"
 #include "InputEditing.h"
 #include "OutputEditing.h"
-#include "TemplateFile.h"
+#include "QelVersion.h"
 #include "TemplateLoad.h"
 #include "TextValues.h"
 #include "WorkModeRules.h"
@@ -317,7 +317,7 @@ const ModuleSetting Rows[] = {
     {"Language", G::None, 0, C::EndExchange, NotSent, "language", false, I::Count, Always,
      [](const S& s, int) { return s.languageName; }, Generic},
     {"Loader_Version", G::None, 0, C::EndExchange, NotSent, "loader version", false, I::Count, Always,
-     [](const S&, int) { return QByteArray(TemplateFile::LoaderVersion); }, Generic},
+     [](const S&, int) { return QByteArray(QEL_LOADER_VERSION); }, Generic},
     {"ConnectionString1", G::None, 0, C::SetConnectionString, ByNumber, "channel 1 address", false, I::Count, Always,
      [](const S& s, int) { return CompositeValues::connectionString(s.model, Channel::First); },
      loadConnectionString<Channel::First>},

@@ -42,7 +42,6 @@ struct TemplateLoadResult
 class TemplateFile
 {
 public:
-    static constexpr char LoaderVersion[] = " v.3.10";
     // A template is a few KB; anything beyond this is not one.
     static constexpr qint64 SizeLimit = 1024 * 1024;
 

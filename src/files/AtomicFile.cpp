@@ -31,7 +31,7 @@ QString AtomicFile::failureCause(int errorNumber, const QString& systemText)
     return QStringLiteral("the write failed");
 }
 
-QString AtomicFile::save(const QString& path, const QByteArray& content)
+QString AtomicFile::save(const QString& path, const QByteArray& content, Permissions permissions)
 {
     const QDir folder = QFileInfo(path).absoluteDir();
     if (!folder.exists() && !QDir().mkpath(folder.absolutePath()))
@@ -40,6 +40,13 @@ QString AtomicFile::save(const QString& path, const QByteArray& content)
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
         return failureCause(errno, file.errorString());
+    // Set on the temporary file before any byte is in it, so the content is never readable by others.
+    errno = 0;
+    if (permissions && !file.setPermissions(*permissions)) {
+        const QString why = failureCause(errno, file.errorString());
+        file.cancelWriting();
+        return why;
+    }
     // commit() does not report a failed final write (a short write on a full disk or over a size limit
     // was seen to replace the old file with a truncated one), so every byte is flushed and checked first.
     errno = 0;
@@ -55,9 +62,9 @@ QString AtomicFile::save(const QString& path, const QByteArray& content)
     return {};
 }
 
-bool AtomicFile::write(const QString& path, const QByteArray& content, QString* error)
+bool AtomicFile::write(const QString& path, const QByteArray& content, QString* error, Permissions permissions)
 {
-    const QString cause = save(path, content);
+    const QString cause = save(path, content, permissions);
     if (cause.isEmpty())
         return true;
     if (error)

@@ -1,5 +1,6 @@
 #include "ModuleHistory.h"
 
+#include "AtomicFile.h"
 #include "EncryptedLineFile.h"
 #include "PassPhraseCipher.h"
 
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QSaveFile>
 
 #include <cctype>
 
@@ -44,18 +44,7 @@ bool makeOwnerOnlyFolders(const QString& base, const QStringList& parts, QString
 bool writeOwnerOnly(const QString& path, const QList<QByteArray>& lines, const QByteArray& passPhrase, QString* error)
 {
     const QByteArray content = config::PassPhraseCipher::crypt(config::EncryptedLineFile::join(lines), passPhrase);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(OwnerOnlyFile)) {
-        *error = QStringLiteral("cannot save %1: %2").arg(path, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    if (file.write(content) != content.size() || !file.flush() || !file.commit()) {
-        *error = QStringLiteral("cannot save %1: %2").arg(path, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    return files::AtomicFile::write(path, content, error, OwnerOnlyFile);
 }
 
 QByteArray keyOf(const QByteArray& line)

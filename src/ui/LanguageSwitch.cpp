@@ -11,6 +11,7 @@
 #include "MessageDialog.h"
 #include "PhraseNumbers.h"
 #include "ProgressDialog.h"
+#include "QelVersion.h"
 #include "TQEL2.h"
 #include "WizardSheet.h"
 #include "pages/ConfigPage.h"
@@ -101,8 +102,8 @@ void LanguageSwitch::run(bool byUser)
         kept << (combo ? combo->currentIndex() : -1);
     }
     SelectLanguage(languages, list->currentText(), {&m_window, m_window.progress()});
-    if (!m_window.windowTitle().endsWith(QLatin1String(MainWindow::Version)))
-        m_window.setWindowTitle(m_window.windowTitle() + QLatin1String(MainWindow::Version));
+    if (!m_window.windowTitle().endsWith(QLatin1String(QEL_LOADER_VERSION)))
+        m_window.setWindowTitle(m_window.windowTitle() + QLatin1String(QEL_LOADER_VERSION));
     const QString& settingsFile = m_window.options().loader.settingsFile;
     const config::LoaderSettings settings{config::SettingsFile(settingsFile)};
     QString why;

@@ -39,8 +39,6 @@ class MainWindow : public QMainWindow, public loader::LoaderUi
 {
     Q_OBJECT
 public:
-    static constexpr char Version[] = " v.3.10";
-
     MainWindow(HidBus* bus, MainWindowOptions options, QWidget* parent = nullptr);
     ~MainWindow() override;
 

@@ -1,11 +1,11 @@
 // The editor's window driven like a translator would: real views, edit boxes, dialogs, keys and clicks under
 // the offscreen platform. Message boxes are answered through MessageBox::setNextAnswer.
 
-#include "../config/FileSizeLimit.h"
 #include "CodePage.h"
 #include "EditorWindow.h"
 #include "EntryListModel.h"
 #include "EntryListView.h"
+#include "FileSizeLimit.h"
 #include "HelpEditor.h"
 #include "LanguageFileCheck.h"
 #include "LanguageFileReader.h"

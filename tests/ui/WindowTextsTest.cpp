@@ -13,6 +13,7 @@
 #include "ModuleEmulator.h"
 #include "PhraseNumbers.h"
 #include "ProgressDialog.h"
+#include "QelVersion.h"
 #include "QtTranslation.h"
 #include "SummaryCaptions.h"
 #include "TemplateActions.h"
@@ -466,7 +467,7 @@ void WindowTextsTest::switchingTheLanguageReachesEveryLine()
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     // The main window's caption carries the version after the translated title.
-    QVERIFY(m_window->windowTitle().endsWith(QLatin1String(ui::MainWindow::Version)));
+    QVERIFY(m_window->windowTitle().endsWith(QLatin1String(QEL_LOADER_VERSION)));
 }
 
 void WindowTextsTest::theShippedFileChecksDone_data()

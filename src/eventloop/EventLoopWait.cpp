@@ -4,7 +4,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
-namespace qel::loader {
+namespace qel {
 
 bool RunEventLoopUntil(const std::function<bool()>& done, int timeoutMs, const std::function<void()>& tick,
                        int tickIntervalMs)
@@ -29,4 +29,9 @@ bool RunEventLoopUntil(const std::function<bool()>& done, int timeoutMs, const s
     return done();
 }
 
-} // namespace qel::loader
+void RunEventLoopFor(int ms)
+{
+    RunEventLoopUntil([] { return false; }, ms);
+}
+
+} // namespace qel
