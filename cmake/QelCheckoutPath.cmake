@@ -15,6 +15,7 @@ function(_qel_folders_below dir result)
 endfunction()
 
 function(_qel_fail_on_checkout_path what definitions)
+    list(FILTER definitions EXCLUDE REGEX "-NOTFOUND$")
     string(FIND "${definitions}" "${CMAKE_SOURCE_DIR}" position)
     if(position GREATER_EQUAL 0)
         message(FATAL_ERROR "${what} has a compile definition with the checkout's path (${definitions}); "
