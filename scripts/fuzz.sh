@@ -3,7 +3,8 @@
 #   scripts/fuzz.sh [SECONDS]          each target for SECONDS (default 8)
 #   scripts/fuzz.sh --runs N           each target for N executions (the long run: --runs 10000000)
 #   ... [TARGET...]                    only these targets (names as in fuzz/CMakeLists.txt)
-# Builds build-fuzz/ with clang first. New inputs found go to build-fuzz/fuzz-work/<target>/ (the seed
+# Builds build-fuzz/ with clang first (the "fuzz" preset of CMakePresets.json; QEL_WERROR=ON in the
+# environment turns warnings into errors). New inputs found go to build-fuzz/fuzz-work/<target>/ (the seed
 # corpus in the repo is only read); a crashing input is kept in build-fuzz/fuzz-artifacts/. Exits 1 when
 # any target crashed, leaked or hit a sanitizer report.
 set -euo pipefail
@@ -19,9 +20,8 @@ elif [[ "${1:-}" =~ ^[0-9]+$ ]]; then
 fi
 
 bash scripts/setup-debian.sh
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DQEL_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-fuzz --target qel_fuzzers -j"${QEL_JOBS:-$(nproc)}" >/dev/null
+cmake --preset fuzz ${QEL_WERROR:+-DQEL_WERROR="$QEL_WERROR"} >/dev/null
+cmake --build --preset fuzz -j"${QEL_JOBS:-$(nproc)}" >/dev/null
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then

@@ -1,20 +1,28 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test (unit, end-to-end and widget tests);
-# then builds the Debian package and runs the installed programs from it (scripts/package-check.sh);
-# then the whole suite again built with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/),
-# then every fuzz target for a few seconds (scripts/fuzz.sh). Any failure, sanitizer report or crash
-# fails the run. Arguments go to ctest (e.g. -R Template).
+# Checks the formatting (scripts/check-format.sh), installs what is missing, builds everything and runs every
+# test (unit, end-to-end and widget tests); then builds the Debian package and runs the installed programs
+# from it (scripts/package-check.sh); then the whole suite again built with AddressSanitizer and
+# UndefinedBehaviorSanitizer (build-asan/), then every fuzz target for a few seconds (scripts/fuzz.sh). Every
+# build treats warnings as errors. Any failure, warning, sanitizer report or crash fails the run. Arguments
+# go to ctest (e.g. -R Template). QEL_SKIP_FORMAT_CHECK=1 skips the formatting check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
+# Read by build.sh (also through package-check.sh) and fuzz.sh.
+export QEL_WERROR=ON
+
+if [ "${QEL_SKIP_FORMAT_CHECK:-}" = 1 ]; then
+    echo "format check skipped (QEL_SKIP_FORMAT_CHECK=1)"
+else
+    bash scripts/check-format.sh
+fi
 
 bash scripts/build.sh
-(cd build && ctest --output-on-failure -j"$(nproc)" "$@")
+ctest --preset default -j"$(nproc)" "$@"
 bash scripts/package-check.sh
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DQEL_SANITIZE=ON >/dev/null
-cmake --build build-asan -j"$(nproc)"
-(cd build-asan && ctest --output-on-failure -j"$(nproc)" "$@")
+cmake --preset asan -DQEL_WERROR="$QEL_WERROR" >/dev/null
+cmake --build --preset asan -j"$(nproc)"
+ctest --preset asan -j"$(nproc)" "$@"
 
 bash scripts/fuzz.sh 8

@@ -1,0 +1,48 @@
+# qel_forbid_checkout_path(EXCEPT folder...)
+# Programs must not know where the checkout is: only tests and benchmarks get compile definitions that carry
+# the source path (the shipped data files, the test fixtures). Fails the configuration when any other folder
+# of this tree, or any target in it, has the checkout's path among its compile definitions. Call it at the end
+# of the top-level CMakeLists.txt; EXCEPT names the top-level folders that may.
+
+function(_qel_folders_below dir result)
+    set(folders ${dir})
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(subdir IN LISTS subdirs)
+        _qel_folders_below(${subdir} below)
+        list(APPEND folders ${below})
+    endforeach()
+    set(${result} ${folders} PARENT_SCOPE)
+endfunction()
+
+function(_qel_fail_on_checkout_path what definitions)
+    list(FILTER definitions EXCLUDE REGEX "-NOTFOUND$")
+    string(FIND "${definitions}" "${CMAKE_SOURCE_DIR}" position)
+    if(position GREATER_EQUAL 0)
+        message(FATAL_ERROR "${what} has a compile definition with the checkout's path (${definitions}); "
+                            "only tests and benchmarks may have one")
+    endif()
+endfunction()
+
+function(qel_forbid_checkout_path)
+    cmake_parse_arguments(ARG "" "" "EXCEPT" ${ARGN})
+    set(folders ${CMAKE_SOURCE_DIR})
+    get_property(subdirs DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY SUBDIRECTORIES)
+    foreach(subdir IN LISTS subdirs)
+        file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${subdir})
+        string(REGEX REPLACE "/.*" "" top ${relative})
+        if(NOT top IN_LIST ARG_EXCEPT)
+            _qel_folders_below(${subdir} below)
+            list(APPEND folders ${below})
+        endif()
+    endforeach()
+    foreach(folder IN LISTS folders)
+        get_property(definitions DIRECTORY ${folder} PROPERTY COMPILE_DEFINITIONS)
+        _qel_fail_on_checkout_path("The folder ${folder}" "${definitions}")
+        get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+        foreach(target IN LISTS targets)
+            get_target_property(definitions ${target} COMPILE_DEFINITIONS)
+            get_target_property(interface_definitions ${target} INTERFACE_COMPILE_DEFINITIONS)
+            _qel_fail_on_checkout_path("The target ${target}" "${definitions};${interface_definitions}")
+        endforeach()
+    endforeach()
+endfunction()
