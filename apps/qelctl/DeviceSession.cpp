@@ -74,8 +74,8 @@ bool DeviceSession::givePassword(QString* error)
         return false;
     }
     m_link->sendUsbPassword(*m_options.password);
-    const bool taken =
-        qel::RunEventLoopUntil([this] { return !m_link->passwordRequired() || !m_link->isConnected(); }, PasswordAnswerMs);
+    const bool taken = qel::RunEventLoopUntil([this] { return !m_link->passwordRequired() || !m_link->isConnected(); },
+                                              PasswordAnswerMs);
     if (!taken || !m_link->isConnected()) {
         if (error)
             *error = m_link->isConnected() ? QStringLiteral("the module refused the USB password")

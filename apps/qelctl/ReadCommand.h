@@ -12,7 +12,8 @@ public:
     QStringList name() const override { return {QStringLiteral("read")}; }
     QString summary() const override
     {
-        return QStringLiteral("read the configuration and print it, its summary (text or PDF) or save it as a template");
+        return QStringLiteral(
+            "read the configuration and print it, its summary (text or PDF) or save it as a template");
     }
     void addOptions(QCommandLineParser& parser) const override;
 

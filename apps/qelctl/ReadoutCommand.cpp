@@ -46,8 +46,7 @@ int ReadoutCommand::run(const QCommandLineParser& parsed, const QStringList& arg
     // The watchdog decides when a walk has failed; a little more than its longest time bounds the wait.
     const int bound =
         link.watchdogInterval() + link.firstAnswerInterval() * qel::ReadOutWalker::FirstAnswerTicks + 2000;
-    qel::RunEventLoopUntil([&] { return !link.readOutActive() || link.readOutFailed() || !link.isConnected(); },
-                             bound);
+    qel::RunEventLoopUntil([&] { return !link.readOutActive() || link.readOutFailed() || !link.isConnected(); }, bound);
     const double seconds = clock.nsecsElapsed() / 1e9;
     out.flush();
     if (link.readOutActive() || !link.isConnected()) {

@@ -72,7 +72,8 @@ void fullConfiguration(ConfigModel& m)
         m.setOutputState(k, state);
     }
     for (int p = 0; p < ConfigModel::PgmNumberCount; ++p)
-        m.setPhoneEntry(ConfigModel::UserNumberCount + p, {"8612000" + QByteArray::number(p), quint8(0x10 << (p % 4)), 0});
+        m.setPhoneEntry(ConfigModel::UserNumberCount + p,
+                        {"8612000" + QByteArray::number(p), quint8(0x10 << (p % 4)), 0});
 }
 
 double medianMs(int runs, const std::function<void()>& work)
@@ -124,8 +125,7 @@ int main(int argc, char* argv[])
     });
     QTemporaryDir dir;
     const QString path = keep.isEmpty() ? dir.filePath(QStringLiteral("summary.pdf")) : keep;
-    const SummaryModule module{QStringLiteral("QEL3 v.2031"), QStringLiteral("QEL000101"), 2031,
-                               QDate::currentDate()};
+    const SummaryModule module{QStringLiteral("QEL3 v.2031"), QStringLiteral("QEL000101"), 2031, QDate::currentDate()};
     bool written = true;
     const double pdfMs = medianMs(runs, [&] { written = written && WriteSummaryPdf(summary, path, module); });
     if (!written) {
@@ -140,7 +140,6 @@ int main(int argc, char* argv[])
     std::printf("build the document:          %8.2f ms (median)\n", buildMs);
     std::printf("rebuild the summary page:    %8.2f ms (median), %.1f x the document alone\n", rebuildMs,
                 rebuildMs / buildMs);
-    std::printf("export as PDF:               %8.2f ms (median), %.1f x the document alone\n", pdfMs,
-                pdfMs / buildMs);
+    std::printf("export as PDF:               %8.2f ms (median), %.1f x the document alone\n", pdfMs, pdfMs / buildMs);
     return 0;
 }

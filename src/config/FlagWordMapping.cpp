@@ -39,8 +39,7 @@ quint32 encodeQel2cr(const ConfigModel& m)
 
 void applyTemplateQel2cr(ConfigModel& m, quint32 word)
 {
-    applyFields<Q>(m, FlagWords::decodeQel2cr(word), qel2cr(),
-                   [](int group) { return group == CarriedByTemplates; });
+    applyFields<Q>(m, FlagWords::decodeQel2cr(word), qel2cr(), [](int group) { return group == CarriedByTemplates; });
 }
 
 void applyQel2cr(ConfigModel& m, quint32 word)

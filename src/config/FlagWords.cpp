@@ -33,7 +33,7 @@ template <typename Fields> int valueOf(const Fields& f, const FieldItem<Fields>&
 template <typename Fields> void store(Fields& f, const FieldItem<Fields>& row, int value)
 {
     if (const auto flag = std::get_if<bool Fields::*>(&row.field))
-        f.**flag = value != 0;
+        f.** flag = value != 0;
     else
         f.*std::get<int Fields::*>(row.field) = value;
 }

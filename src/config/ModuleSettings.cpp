@@ -1,8 +1,8 @@
 #include "ModuleSettings.h"
 
 #include "CidBlock.h"
-#include "ConfigItem.h"
 #include "CompositeValues.h"
+#include "ConfigItem.h"
 #include "ConfigModel.h"
 #include "FlagWordMapping.h"
 #include "FlagWords.h"
@@ -11,8 +11,8 @@
 #include "QelVersion.h"
 #include "TemplateLoad.h"
 #include "TextValues.h"
-#include "WorkModeRules.h"
 #include "ValueCodecs.h"
+#include "WorkModeRules.h"
 
 #include <array>
 
@@ -209,8 +209,7 @@ bool loadCid(L& l, const QByteArray& key, int n)
 
 bool loadInputSmsText(L& l, const QByteArray& key, int n)
 {
-    return loadInputField(l, n,
-                          [&](InputRecord& r) { r.smsText = l.text(key).left(ConfigModel::MaxSmsTextLength); });
+    return loadInputField(l, n, [&](InputRecord& r) { r.smsText = l.text(key).left(ConfigModel::MaxSmsTextLength); });
 }
 
 // The flags are checked here; the output is stored with its pulse length, which needs both.
@@ -289,7 +288,6 @@ void applySmsPstn(L& l, quint32 word)
 {
     FlagWordMapping::applySmsPstn(l.model, word, false);
 }
-
 
 QByteArray workModeValue(const S& s, int)
 {

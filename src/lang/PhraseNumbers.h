@@ -12,9 +12,9 @@ inline constexpr int SmsPhraseDefaults = 1;        // SMS phrases 0 to 14: phras
 inline constexpr int SmsPhraseDefaultCount = 15;   // SMS phrases whose defaults start at SmsPhraseDefaults
 inline constexpr int LaterSmsPhraseDefaults = 143; // SMS phrases 15 to 18: phrases 143 to 146
 inline constexpr int LaterSmsPhraseDefaultCount = 4;
-inline constexpr int AdditionalSmsText0 = 16;      // default of additional SMS text 0
-inline constexpr int AdditionalSmsText1 = 17;      // default of additional SMS text 1
-inline constexpr int Input = 23;                   // "Input", followed by the input's number, in input SMS texts
+inline constexpr int AdditionalSmsText0 = 16; // default of additional SMS text 0
+inline constexpr int AdditionalSmsText1 = 17; // default of additional SMS text 1
+inline constexpr int Input = 23;              // "Input", followed by the input's number, in input SMS texts
 
 // The message box: captions by kind, button captions.
 inline constexpr int ErrorCaption = 26;

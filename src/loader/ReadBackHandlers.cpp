@@ -104,8 +104,7 @@ void ReadBackHandlers::bind(TQEL2* link)
 
 void ReadBackHandlers::connectionString(Channel channel, const QByteArray& text)
 {
-    config::CompositeValues::applyConnectionString(*m_model, channel,
-                                                   config::ValueCodecs::splitConnectionString(text));
+    config::CompositeValues::applyConnectionString(*m_model, channel, config::ValueCodecs::splitConnectionString(text));
 }
 
 void ReadBackHandlers::plainText(ConfigItem item, const QByteArray& text)
@@ -159,8 +158,8 @@ void ReadBackHandlers::helpText(quint8 idx, const QByteArray& piece)
     m_model->applyHelpTextPiece(idx, piece);
 }
 
-void ReadBackHandlers::inputSetting(quint8 idx, quint8 cr, quint8 violations, quint8 sensitivity, quint16 noSenseInterval,
-                                    const QByteArray& cid)
+void ReadBackHandlers::inputSetting(quint8 idx, quint8 cr, quint8 violations, quint8 sensitivity,
+                                    quint16 noSenseInterval, const QByteArray& cid)
 {
     if (!accept(idx < ConfigModel::InputCount))
         return;

@@ -11,7 +11,6 @@
 
 namespace qel::loader {
 
-
 namespace {
 
 using config::ModuleSetting;

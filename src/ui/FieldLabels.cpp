@@ -115,7 +115,8 @@ void pairIn(QLayout* layout, const PairFound& found)
             pair(form->itemAt(row, QFormLayout::LabelRole), form->itemAt(row, QFormLayout::FieldRole), true, found);
     } else {
         const auto* box = qobject_cast<QBoxLayout*>(layout);
-        const bool row = box && (box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft);
+        const bool row =
+            box && (box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft);
         for (int i = 0; i + 1 < layout->count(); ++i) {
             // Spacing between a caption and its field is no neighbour of its own.
             int next = i + 1;

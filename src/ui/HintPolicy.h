@@ -1,6 +1,7 @@
 #pragma once
 // How the loader shows hints (tooltips): they appear as soon as the mouse rests on a control, each stays 30
-// seconds, and a long one is broken into lines at most 500 pixels wide. A widget can keep the platform's width for a hint laid out in lines of its own.
+// seconds, and a long one is broken into lines at most 500 pixels wide. A widget can keep the platform's width for a
+// hint laid out in lines of its own.
 
 #include <QObject>
 

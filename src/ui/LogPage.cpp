@@ -73,9 +73,10 @@ QString captionName(const QString& caption)
 } // namespace
 
 LogPage::LogPage(loader::LoaderController* controller, QString languageFile, QWidget* parent)
-    : QWidget(parent), m_controller(controller), m_languageFile(std::move(languageFile)), m_signal(new SignalBar(QStringLiteral("gsmSignalBar"))),
-      m_buffered(named<QLabel>("bufferedCountValue", "0")), m_sent(named<QLabel>("sentCountValue", "0")),
-      m_log(new QPlainTextEdit), m_lock(new QCheckBox(QStringLiteral("Lock"))), m_testNumbers(new QComboBox)
+    : QWidget(parent), m_controller(controller), m_languageFile(std::move(languageFile)),
+      m_signal(new SignalBar(QStringLiteral("gsmSignalBar"))), m_buffered(named<QLabel>("bufferedCountValue", "0")),
+      m_sent(named<QLabel>("sentCountValue", "0")), m_log(new QPlainTextEdit),
+      m_lock(new QCheckBox(QStringLiteral("Lock"))), m_testNumbers(new QComboBox)
 {
     setObjectName(QStringLiteral("logSheet"));
     // One group box per light group, in the order of the state table.

@@ -18,8 +18,8 @@
 #include "SummaryExport.h"
 #include "TQEL2.h"
 #include "TemplateActions.h"
-#include "TextValues.h"
 #include "TextPrompt.h"
+#include "TextValues.h"
 #include "WizardSheet.h"
 #include "pages/ConfigPage.h"
 

@@ -75,8 +75,8 @@ bool TemplateActions::save(const QString& path)
     const lang::Language* language = lang::LanguageContext::instance().current();
     QString why;
     if (!config::TemplateFile::save(path, m_window.model(), language ? language->Name : QByteArray(),
-                                    m_window.options().templatePassPhrase, config::TemplateFile::systemDecimalSeparator(),
-                                    &why)) {
+                                    m_window.options().templatePassPhrase,
+                                    config::TemplateFile::systemDecimalSeparator(), &why)) {
         const QString text =
             lang::GetWidePhraseOr(lang::phrase::TemplateNotSaved, QStringLiteral("The template could not be saved:"));
         MessageDialog::show(&m_window,

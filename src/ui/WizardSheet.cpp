@@ -90,8 +90,8 @@ ConfigPage* makePage(int index)
 } // namespace
 
 WizardSheet::WizardSheet(QWidget* parent)
-    : QWidget(parent), m_stepList(new QWidget), m_stepTitle(new QLabel), m_stack(new QStackedWidget), m_saveTemplate(new QPushButton),
-      m_print(new QPushButton), m_exportPdf(new QPushButton), m_send(new QPushButton)
+    : QWidget(parent), m_stepList(new QWidget), m_stepTitle(new QLabel), m_stack(new QStackedWidget),
+      m_saveTemplate(new QPushButton), m_print(new QPushButton), m_exportPdf(new QPushButton), m_send(new QPushButton)
 {
     setObjectName(QStringLiteral("wzrd1"));
     QWidget* stepList = m_stepList;

@@ -521,9 +521,9 @@ TEST(LoaderQelctl, ReadWritesTheSummaryAsPdfInItsOwnProcess)
     EXPECT_TRUE(pdf.contains("Alarm server privacy"));
 
     // A file that cannot be written is a file error.
-    qelctl.start(QStringLiteral(QEL_BIN_DIR "/qelctl"), {"--emulate", "QEL4M v.4005", "read", "--summary-pdf",
-                                                         f.dir.filePath("no/such/dir/x.pdf"), DataOption,
-                                                         f.settings()});
+    qelctl.start(QStringLiteral(QEL_BIN_DIR "/qelctl"),
+                 {"--emulate", "QEL4M v.4005", "read", "--summary-pdf", f.dir.filePath("no/such/dir/x.pdf"), DataOption,
+                  f.settings()});
     ASSERT_TRUE(qelctl.waitForFinished(60000));
     EXPECT_EQ(qelctl.exitCode(), 2);
     EXPECT_TRUE(QString::fromUtf8(qelctl.readAllStandardError()).contains("cannot write the summary"));

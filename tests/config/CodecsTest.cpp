@@ -151,11 +151,8 @@ TEST(AccessPin, EncodeDecodeTable)
         QByteArray pin;
         quint32 word;
     } cases[] = {
-        {"1234", 0x1234FFFFu},
-        {"12345678", 0x12345678u},
-        {"00120", 0x00120FFFu},
-        {"", 0xFFFFFFFFu},
-        {"12AE", 0x12AEFFFFu}, // nibbles 10 to 14 as a read-out shows them go back as they came
+        {"1234", 0x1234FFFFu}, {"12345678", 0x12345678u}, {"00120", 0x00120FFFu},
+        {"", 0xFFFFFFFFu},     {"12AE", 0x12AEFFFFu}, // nibbles 10 to 14 as a read-out shows them go back as they came
     };
     for (const Case& c : cases) {
         const auto encoded = encodeAccessPin(c.pin);

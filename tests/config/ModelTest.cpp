@@ -232,7 +232,7 @@ TEST(ConfigModel, ShowInputFindsTheEventAndItsNumbers)
     m.setCidDescriptions(descriptions());
     InputRecord r = m.inputRecord(1);
     r.cr = 0x61;
-    r.sensitivity = 30;                          // beyond the spin edit, kept as the module holds it
+    r.sensitivity = 30;                        // beyond the spin edit, kept as the module holds it
     r.cid = QByteArray::fromHex("0740100005"); // qualifier 7: code 3401, zone 5
     m.setInputRecord(1, r);
     InputEditing::showInput(m, 1);

@@ -1,10 +1,10 @@
 // The reporting rules below the page: when a channel counts as used, protocols a module does not list,
 // the heart-beat event ID's reset, the SMS-backup users, and the country table of the APN search.
 
+#include "ReportingRules.h"
 #include "ApnList.h"
 #include "NationIds.h"
 #include "RecordCodecs.h"
-#include "ReportingRules.h"
 #include "UserFlagPanel.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +25,8 @@ struct UseCase
 };
 
 class ChannelUse : public ::testing::TestWithParam<UseCase>
-{};
+{
+};
 
 TEST_P(ChannelUse, countsUsedAndReserveAsUsed)
 {
@@ -115,9 +116,10 @@ TEST(NationIds, territoriesMatchTheShippedApnList)
         QLocale::Territory territory;
         const char* location;
     } cases[] = {
-        {QLocale::Lithuania, "Lithuania"}, {QLocale::Latvia, "Latvia"},          {QLocale::Estonia, "Estonia"},
-        {QLocale::Poland, "Poland"},       {QLocale::Germany, "Germany"},        {QLocale::Russia, "Russia"},
-        {QLocale::Ukraine, "Ukraine"},     {QLocale::UnitedKingdom, "United Kingdom"},
+        {QLocale::Lithuania, "Lithuania"},    {QLocale::Latvia, "Latvia"},
+        {QLocale::Estonia, "Estonia"},        {QLocale::Poland, "Poland"},
+        {QLocale::Germany, "Germany"},        {QLocale::Russia, "Russia"},
+        {QLocale::Ukraine, "Ukraine"},        {QLocale::UnitedKingdom, "United Kingdom"},
         {QLocale::Czechia, "Czech Republic"},
     };
     for (const auto& c : cases) {

@@ -1,7 +1,8 @@
 // The bytes a complete configuration becomes, against a file kept beside the test: the template's lines,
 // the full write and the factory reset, for firmware of every band that changes what is sent. Any change
 // of a request body, a pause, the order or a template line shows here as the first differing line.
-// Phrases are the shipped English ones. QEL_WRITE_FIXTURES=1 writes the file anew (for a deliberate change of the forms; review its diff).
+// Phrases are the shipped English ones. QEL_WRITE_FIXTURES=1 writes the file anew (for a deliberate change of the
+// forms; review its diff).
 #include "CompleteConfiguration.h"
 #include "TemplateFile.h"
 #include "WriteSequences.h"

@@ -13,14 +13,14 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QHelpEvent>
-#include <QToolTip>
 #include <QDoubleSpinBox>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QTimeEdit>
+#include <QToolTip>
 #include <QtTest>
 
 #include <functional>
@@ -72,9 +72,9 @@ QVariant fieldValue(const emu::ModuleEmulator& module, const Field& f)
 void holdValue(emu::ModuleEmulator& module, const Field& f, const QVariant& value)
 {
     const QByteArray payload = module.payload(f.code, f.index, 0);
-    const QByteArray held = f.bits == 0
-                                ? QByteArray(payload).replace(f.offset, f.size, value.toByteArray().leftJustified(f.size, ' '))
-                                : withNumber(payload, f, value.toULongLong());
+    const QByteArray held =
+        f.bits == 0 ? QByteArray(payload).replace(f.offset, f.size, value.toByteArray().leftJustified(f.size, ' '))
+                    : withNumber(payload, f, value.toULongLong());
     QVERIFY(module.setPayload(f.code, f.index, 0, held));
 }
 
@@ -180,46 +180,103 @@ QString portShown(const QVariant& v)
 }
 
 const ControlRow ControlRows[] = {
-    {Kind::Spin, "heart-beat period", "SpinEdit3", 1, {0x8A, 0, 0, 4, 8, 16},
+    {Kind::Spin,
+     "heart-beat period",
+     "SpinEdit3",
+     1,
+     {0x8A, 0, 0, 4, 8, 16},
      numbers({0, 9, 10, 11, 64999, 65000, 65001, 65535}),
      [](const QVariant& v) { return n(v) >= 10 && n(v) <= 65000; },
      [](const QVariant& v) { return QString::number(n(v)); },
-     [](const QVariant& v) { return QStringLiteral("HeartBeat check enabled\t%1 sec").arg(n(v)); }, reportingChannel},
-    {Kind::Spin, "PSTN kiss-off", "BMDSpinEdit1", 7, {0x9E, 0, 0, 2, 0, 16},
+     [](const QVariant& v) { return QStringLiteral("HeartBeat check enabled\t%1 sec").arg(n(v)); },
+     reportingChannel},
+    {Kind::Spin,
+     "PSTN kiss-off",
+     "BMDSpinEdit1",
+     7,
+     {0x9E, 0, 0, 2, 0, 16},
      numbers({0, 1599, 1600, 1601, 1800, 2800, 3000, 3200}),
-     [](const QVariant& v) { return n(v) >= 1600 && n(v) <= 3000 && n(v) % 200 == 0; }, kissOffText, {}},
-    {Kind::Spin, "modem restart period", "SpinEdit40", 6, {0x8A, 0, 0, 4, 3, 3}, numbers({0, 7}),
-     [](const QVariant&) { return true; }, [](const QVariant& v) { return QString::number(n(v) + 1); },
+     [](const QVariant& v) { return n(v) >= 1600 && n(v) <= 3000 && n(v) % 200 == 0; },
+     kissOffText,
+     {}},
+    {Kind::Spin,
+     "modem restart period",
+     "SpinEdit40",
+     6,
+     {0x8A, 0, 0, 4, 3, 3},
+     numbers({0, 7}),
+     [](const QVariant&) { return true; },
+     [](const QVariant& v) { return QString::number(n(v) + 1); },
      [](const QVariant& v) { return QStringLiteral("Modem restart every (hour):\t%1").arg(n(v) + 1); }},
-    {Kind::Spin, "periodic SMS test days", "se1", 0, {0x8C, 0, 0, 4, 19, 2}, numbers({0, 3}),
-     [](const QVariant&) { return true; }, [](const QVariant& v) { return QString::number(n(v) + 1); }, {}},
-    {Kind::Panel, "input 2 function", "ComboBox7", 2, {0x8F, 1, 1, 1, 0, 3}, numbers({0, 1, 2, 3, 7}),
+    {Kind::Spin,
+     "periodic SMS test days",
+     "se1",
+     0,
+     {0x8C, 0, 0, 4, 19, 2},
+     numbers({0, 3}),
+     [](const QVariant&) { return true; },
+     [](const QVariant& v) { return QString::number(n(v) + 1); },
+     {}},
+    {Kind::Panel,
+     "input 2 function",
+     "ComboBox7",
+     2,
+     {0x8F, 1, 1, 1, 0, 3},
+     numbers({0, 1, 2, 3, 7}),
      [](const QVariant& v) { return n(v) <= 2; },
      [](const QVariant& v) { return n(v) <= 2 ? inputFunctionName(v) : heldEntry(inputFunctionName(v)); },
      [](const QVariant& v) {
-         return n(v) == 0 ? QString() : QStringLiteral("Input 2 - ") + (n(v) <= 3 ? inputFunctionName(v) : heldEntry(inputFunctionName(v)));
+         return n(v) == 0 ? QString()
+                          : QStringLiteral("Input 2 - ") +
+                                (n(v) <= 3 ? inputFunctionName(v) : heldEntry(inputFunctionName(v)));
      },
      input2HasEvent},
-    {Kind::Panel, "input 2 sensitivity", "input2SensitivitySpin", 2, {0x8F, 1, 3, 1, 0, 8},
-     numbers({0, 3, 4, 5, 24, 25, 26, 255}), [](const QVariant& v) { return n(v) >= 4 && n(v) <= 25; },
+    {Kind::Panel,
+     "input 2 sensitivity",
+     "input2SensitivitySpin",
+     2,
+     {0x8F, 1, 3, 1, 0, 8},
+     numbers({0, 3, 4, 5, 24, 25, 26, 255}),
+     [](const QVariant& v) { return n(v) >= 4 && n(v) <= 25; },
      [](const QVariant& v) { return QString::number(n(v) * 100); },
-     [](const QVariant& v) { return QStringLiteral("Sensitivity\t%1 ms").arg(n(v) * 100); }, input2SendsSms},
-    {Kind::Panel, "input 2 no reaction", "input2NoReactionTime", 2, {0x8F, 1, 4, 2, 0, 16}, numbers({0, 65535}),
-     [](const QVariant&) { return true; },
-     [](const QVariant& v) { return QTime(0, 0).addSecs(int(n(v))).toString(QStringLiteral("HH:mm:ss")); }, {},
+     [](const QVariant& v) { return QStringLiteral("Sensitivity\t%1 ms").arg(n(v) * 100); },
      input2SendsSms},
-    {Kind::Panel, "output 1 duration", "DaTiDuration1", 3, {0x92, 0, 2, 2, 0, 16}, numbers({0, 1, 65535}),
+    {Kind::Panel,
+     "input 2 no reaction",
+     "input2NoReactionTime",
+     2,
+     {0x8F, 1, 4, 2, 0, 16},
+     numbers({0, 65535}),
+     [](const QVariant&) { return true; },
+     [](const QVariant& v) { return QTime(0, 0).addSecs(int(n(v))).toString(QStringLiteral("HH:mm:ss")); },
+     {},
+     input2SendsSms},
+    {Kind::Panel,
+     "output 1 duration",
+     "DaTiDuration1",
+     3,
+     {0x92, 0, 2, 2, 0, 16},
+     numbers({0, 1, 65535}),
      [](const QVariant& v) { return n(v) >= 1; },
      [](const QVariant& v) { return QTime(0, 0).addSecs(int(n(v))).toString(QStringLiteral("HH:mm:ss")); },
-     {}, output1Pulses},
-    {Kind::Edit, "channel 1 address", "Edit1", 1, {0x80, 0, 0, 50},
+     {},
+     output1Pulses},
+    {Kind::Edit,
+     "channel 1 address",
+     "Edit1",
+     1,
+     {0x80, 0, 0, 50},
      {QByteArray("a.example:1"), QByteArray(43, 'h') + ":1", QByteArray(44, 'h') + ":1", QByteArray(45, 'h') + ":1",
       QByteArray(48, 'h') + ":1"},
      [](const QVariant& v) { return v.toByteArray().indexOf(':') <= 44; },
      [](const QVariant& v) { return QString::fromLatin1(v.toByteArray().left(v.toByteArray().indexOf(':'))); },
      [](const QVariant& v) { return QStringLiteral("Address:\t\t") + QString::fromLatin1(v.toByteArray()); },
      reportingChannel},
-    {Kind::Edit, "channel 1 port", "TntEdit2", 1, {0x80, 0, 0, 50},
+    {Kind::Edit,
+     "channel 1 port",
+     "TntEdit2",
+     1,
+     {0x80, 0, 0, 50},
      {QByteArray("a.example:1234"), QByteArray("a.example:12345"), QByteArray("a.example:123456"),
       QByteArray("a.example:12a")},
      [](const QVariant& v) {
@@ -228,13 +285,25 @@ const ControlRow ControlRows[] = {
      },
      portShown,
      [](const QVariant& v) {
-         return QStringLiteral("Address:\t\ta.example") + (portShown(v).isEmpty() ? QString() : QLatin1Char(':') + portShown(v));
+         return QStringLiteral("Address:\t\ta.example") +
+                (portShown(v).isEmpty() ? QString() : QLatin1Char(':') + portShown(v));
      },
      reportingChannel},
-    {Kind::Edit, "SIM PIN", "TntEdit1", 6, {0x98, 0, 0, 8}, {QByteArray("1234"), QByteArray("12345678"), QByteArray("12AB")},
+    {Kind::Edit,
+     "SIM PIN",
+     "TntEdit1",
+     6,
+     {0x98, 0, 0, 8},
+     {QByteArray("1234"), QByteArray("12345678"), QByteArray("12AB")},
      [](const QVariant& v) { return v.toByteArray() != "12AB"; },
-     [](const QVariant& v) { return QString::fromLatin1(v.toByteArray()); }, {}},
-    {Kind::Edit, "access PIN", "Edit13", 0, {0x94, 0, 0, 4, 0, 32}, numbers({0x1234FFFF, 0x12345678, 0x1234ABCD}),
+     [](const QVariant& v) { return QString::fromLatin1(v.toByteArray()); },
+     {}},
+    {Kind::Edit,
+     "access PIN",
+     "Edit13",
+     0,
+     {0x94, 0, 0, 4, 0, 32},
+     numbers({0x1234FFFF, 0x12345678, 0x1234ABCD}),
      [](const QVariant& v) { return n(v) != 0x1234ABCD; },
      [](const QVariant& v) {
          const QString digits = QString::number(n(v), 16).toUpper();
@@ -331,9 +400,9 @@ private:
                 continue;
             for (const QVariant& value : ControlRows[r].values) {
                 const QString name = QStringLiteral("%1 = %2").arg(QLatin1String(ControlRows[r].what),
-                                                                  value.typeId() == QMetaType::QByteArray
-                                                                      ? QString::fromLatin1(value.toByteArray())
-                                                                      : value.toString());
+                                                                   value.typeId() == QMetaType::QByteArray
+                                                                       ? QString::fromLatin1(value.toByteArray())
+                                                                       : value.toString());
                 QTest::newRow(qPrintable(name)) << r << value;
             }
         }

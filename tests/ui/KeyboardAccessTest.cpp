@@ -22,12 +22,12 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QLayout>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -161,7 +161,8 @@ QString names(const QList<QWidget*>& widgets)
 {
     QStringList list;
     for (const QWidget* w : widgets)
-        list << (w ? w->objectName() + QLatin1Char('/') + QLatin1String(w->metaObject()->className()) : QStringLiteral("-"));
+        list << (w ? w->objectName() + QLatin1Char('/') + QLatin1String(w->metaObject()->className())
+                   : QStringLiteral("-"));
     return list.join(QLatin1String(", "));
 }
 
@@ -183,7 +184,8 @@ void clickIntoText(QWidget* sheet)
             QTest::mouseClick(w, Qt::LeftButton);
             return;
         }
-        if (auto* text = qobject_cast<QAbstractScrollArea*>(w); text && (qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))) {
+        if (auto* text = qobject_cast<QAbstractScrollArea*>(w);
+            text && (qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))) {
             QTest::mouseClick(text->viewport(), Qt::LeftButton);
             return;
         }
@@ -325,7 +327,8 @@ private slots:
             const QRect a = onWindow(controls[i - 1]);
             const QRect b = onWindow(controls[i]);
             const bool sameLine = b.center().y() >= a.top() && b.center().y() <= a.bottom();
-            QVERIFY2(sameLine ? b.left() > a.left() : b.top() > a.top(), qPrintable(names({controls[i - 1], controls[i]})));
+            QVERIFY2(sameLine ? b.left() > a.left() : b.top() > a.top(),
+                     qPrintable(names({controls[i - 1], controls[i]})));
         }
     }
 
@@ -497,8 +500,8 @@ private slots:
                 wizard->selectPage(info.index);
                 QLabel* step = wizard->stepLabel(info.index);
                 step->ensurePolished();
-                QVERIFY2(step->fontMetrics().horizontalAdvance(step->text()) <= stepList->contentsRect().width() -
-                                                                                     stepList->layout()->contentsMargins().left(),
+                QVERIFY2(step->fontMetrics().horizontalAdvance(step->text()) <=
+                             stepList->contentsRect().width() - stepList->layout()->contentsMargins().left(),
                          qPrintable(step->text()));
             }
         }
@@ -513,7 +516,8 @@ private slots:
         ui::WizardSheet* wizard = rig.window->wizard();
         QTRY_VERIFY(wizard->sendButton()->isVisible());
         QCOMPARE(onWindow(wizard->sendButton()).right(), onWindow(page->cancelButton()).right());
-        QCOMPARE(onWindow(wizard->saveTemplateButton()).left(), onWindow(page->findChild<QLabel*>(QStringLiteral("WPage1Title"))).left());
+        QCOMPARE(onWindow(wizard->saveTemplateButton()).left(),
+                 onWindow(page->findChild<QLabel*>(QStringLiteral("WPage1Title"))).left());
     }
 };
 

@@ -279,7 +279,8 @@ private slots:
         QVERIFY(list.open(QIODevice::WriteOnly));
         list.write("1.0702_16.8=Door\r\n2." + QByteArray::number(number) + "_16.8=Tested\r\n");
         list.close();
-        WindowRig rig({}, "Language=English\r\n", {}, [&](ui::MainWindowOptions& o) { o.voicePhrasesDir = phrases.path(); });
+        WindowRig rig({}, "Language=English\r\n", {},
+                      [&](ui::MainWindowOptions& o) { o.voicePhrasesDir = phrases.path(); });
         QVERIFY(rig.waitReadOuts(1));
         ui::VoiceIndexPage* page = voicePage(rig);
         clickVoiceSlot(page->tree(), 0, 0);
@@ -410,7 +411,8 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
         }
-        WindowRig rig({}, "Language=English\r\n", {}, [&](ui::MainWindowOptions& o) { o.voicePhrasesDir = phrases.path(); });
+        WindowRig rig({}, "Language=English\r\n", {},
+                      [&](ui::MainWindowOptions& o) { o.voicePhrasesDir = phrases.path(); });
         QVERIFY(rig.emulator.setPayload(0x9D, 2, 0, QByteArray::fromHex("020170000000000000")));
         QVERIFY(rig.waitReadOuts(1));
         const ui::ZoneVoiceTreeModel* model = voicePage(rig)->tree()->voiceModel();

@@ -1,6 +1,7 @@
 // The GPRS reporting page in the real window on an emulated module, driven by keys and clicks: the
 // character filters, the required-field colours, the channel and protocol rules, the SMS-backup users, the
 // heart beat, the settings lock with "Unlock", and the APN search.
+#include "ReportingPage.h"
 #include "ApnSearchPanel.h"
 #include "ChannelPanel.h"
 #include "CodePage.h"
@@ -11,7 +12,6 @@
 #include "MessageDialog.h"
 #include "ModuleEmulator.h"
 #include "RecordCodecs.h"
-#include "ReportingPage.h"
 #include "SpinUntil.h"
 #include "TQEL2.h"
 #include "VirtualHidBus.h"
@@ -84,7 +84,6 @@ struct ReportingRig : WindowRig
         // As a user's choice in the list: the combo's own signal, with the binder and rules behind it.
         find<QComboBox>(combo)->setCurrentIndex(index);
     }
-
 };
 
 // Keys as a keyboard sends them; QTest knows no key for a character above 127, which then comes as text alone.
@@ -150,22 +149,37 @@ private slots:
         QTest::addColumn<bool>("pasted");
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("account: a refused") << "Edit11" << false << "a" << "";
-        QTest::newRow("account: b upper-cased") << "Edit11" << false << "b" << "B";
-        QTest::newRow("account: digits and B-F") << "Edit6" << false << "1fa9g" << "1F9";
-        QTest::newRow("account: pasted letters kept") << "Edit11" << true << "a1-b" << "a1b";
-        QTest::newRow("key: typed") << "TntEdit9" << false << "0abcdef" << "0BCDEF";
-        QTest::newRow("key: pasted") << "TntEdit8" << true << "Ab 12" << "Ab12";
-        QTest::newRow("port: typed") << "TntEdit2" << false << "80a8" << "808";
-        QTest::newRow("port: pasted") << "TntEdit3" << true << ":8080" << "8080";
-        QTest::newRow("address: typed") << "Edit1" << false << "my-host.lt:1" << "myhost.lt1";
-        QTest::newRow("address: typed above 127 refused") << "Edit5" << false << "šaltinis.lt" << "altinis.lt";
-        QTest::newRow("address: pasted above 127 kept") << "Edit1" << true << "šal tinis.lt" << "šaltinis.lt";
+        QTest::newRow("account: a refused") << "Edit11" << false << "a"
+                                            << "";
+        QTest::newRow("account: b upper-cased") << "Edit11" << false << "b"
+                                                << "B";
+        QTest::newRow("account: digits and B-F") << "Edit6" << false << "1fa9g"
+                                                 << "1F9";
+        QTest::newRow("account: pasted letters kept") << "Edit11" << true << "a1-b"
+                                                      << "a1b";
+        QTest::newRow("key: typed") << "TntEdit9" << false << "0abcdef"
+                                    << "0BCDEF";
+        QTest::newRow("key: pasted") << "TntEdit8" << true << "Ab 12"
+                                     << "Ab12";
+        QTest::newRow("port: typed") << "TntEdit2" << false << "80a8"
+                                     << "808";
+        QTest::newRow("port: pasted") << "TntEdit3" << true << ":8080"
+                                      << "8080";
+        QTest::newRow("address: typed") << "Edit1" << false << "my-host.lt:1"
+                                        << "myhost.lt1";
+        QTest::newRow("address: typed above 127 refused") << "Edit5" << false << "šaltinis.lt"
+                                                          << "altinis.lt";
+        QTest::newRow("address: pasted above 127 kept") << "Edit1" << true << "šal tinis.lt"
+                                                        << "šaltinis.lt";
         // English texts are held in code page 1250, which has no Cyrillic letters.
-        QTest::newRow("APN: letter outside the code page refused") << "Edit2" << false << "inЖt" << "int";
-        QTest::newRow("address: paste outside the code page refused") << "Edit1" << true << "abЖ" << "";
-        QTest::newRow("heart-beat event: digit keys") << "TntEdit4" << false << "6a1" << "61";
-        QTest::newRow("heart-beat event: pasted as it is") << "TntEdit4" << true << "6a1" << "6a1";
+        QTest::newRow("APN: letter outside the code page refused") << "Edit2" << false << "inЖt"
+                                                                   << "int";
+        QTest::newRow("address: paste outside the code page refused") << "Edit1" << true << "abЖ"
+                                                                      << "";
+        QTest::newRow("heart-beat event: digit keys") << "TntEdit4" << false << "6a1"
+                                                      << "61";
+        QTest::newRow("heart-beat event: pasted as it is") << "TntEdit4" << true << "6a1"
+                                                           << "6a1";
     }
     void charactersAreFilteredWhenTypedAndWhenPasted()
     {
@@ -208,20 +222,26 @@ private slots:
         QTest::addColumn<QString>("typedPort2");
         QTest::addColumn<QString>("typedApn");
         QTest::addColumn<QList<int>>("looks"); // address 1, port 1, address 2, port 2, APN
-        QTest::newRow("none used") << 0 << 0 << "" << "" << ""
+        QTest::newRow("none used") << 0 << 0 << ""
+                                   << ""
+                                   << ""
                                    << QList<int>{DisabledLook, DisabledLook, DisabledLook, DisabledLook, WindowLook};
         QTest::newRow("channel 1 used, empty")
-            << 1 << 0 << "" << "" << ""
-            << QList<int>{RequiredLook, RequiredLook, DisabledLook, DisabledLook, RequiredLook};
+            << 1 << 0 << ""
+            << ""
+            << "" << QList<int>{RequiredLook, RequiredLook, DisabledLook, DisabledLook, RequiredLook};
         QTest::newRow("channel 1 used, address typed")
-            << 1 << 0 << "10.0.0.1" << "" << ""
-            << QList<int>{WindowLook, RequiredLook, DisabledLook, DisabledLook, RequiredLook};
+            << 1 << 0 << "10.0.0.1"
+            << ""
+            << "" << QList<int>{WindowLook, RequiredLook, DisabledLook, DisabledLook, RequiredLook};
         QTest::newRow("channel 2 reserve, port typed, APN typed")
-            << 0 << 2 << "" << "9000" << "internet"
-            << QList<int>{DisabledLook, DisabledLook, RequiredLook, WindowLook, WindowLook};
+            << 0 << 2 << ""
+            << "9000"
+            << "internet" << QList<int>{DisabledLook, DisabledLook, RequiredLook, WindowLook, WindowLook};
         QTest::newRow("channel 2 used only: APN empty")
-            << 0 << 1 << "" << "" << ""
-            << QList<int>{DisabledLook, DisabledLook, RequiredLook, RequiredLook, RequiredLook};
+            << 0 << 1 << ""
+            << ""
+            << "" << QList<int>{DisabledLook, DisabledLook, RequiredLook, RequiredLook, RequiredLook};
     }
     void requiredFieldsAreColouredOnEveryChange()
     {
@@ -437,16 +457,43 @@ private slots:
         QVERIFY(spinUntil([&] { return rig.shown("lockPanel"); }, 3000));
         QVERIFY(!rig.shown("lockWrongPasswordLabel"));
 
-        const char* hidden[] = {"channel1UseLabel",  "ComboBox4",         "channel1AddressLabel", "Edit1",
-                                "channel1PortLabel", "TntEdit2",          "channel1ProtocolLabel", "ComboBox1",
-                                "TntComboBox3",      "channel2UseLabel",  "ComboBox2",            "channel2AddressLabel",
-                                "Edit5",             "channel2PortLabel", "TntEdit3",             "channel2ProtocolLabel",
-                                "ComboBox3",         "TntComboBox4",      "TntCheckBox13",        "SpinEdit3",
-                                "heartBeatSecLabel", "TntCheckBox33",     "TntEdit4",             "channel1EncryptionPanel",
+        const char* hidden[] = {"channel1UseLabel",
+                                "ComboBox4",
+                                "channel1AddressLabel",
+                                "Edit1",
+                                "channel1PortLabel",
+                                "TntEdit2",
+                                "channel1ProtocolLabel",
+                                "ComboBox1",
+                                "TntComboBox3",
+                                "channel2UseLabel",
+                                "ComboBox2",
+                                "channel2AddressLabel",
+                                "Edit5",
+                                "channel2PortLabel",
+                                "TntEdit3",
+                                "channel2ProtocolLabel",
+                                "ComboBox3",
+                                "TntComboBox4",
+                                "TntCheckBox13",
+                                "SpinEdit3",
+                                "heartBeatSecLabel",
+                                "TntCheckBox33",
+                                "TntEdit4",
+                                "channel1EncryptionPanel",
                                 "manageSmsBackupButton"};
-        const char* kept[] = {"channel1AccountLabel", "Edit11", "channel2AccountLabel", "Edit6", "channel2EncryptionPanel",
-                              "apnLabel",             "Edit2",  "apnUserNameLabel",     "Edit3", "apnPasswordLabel",
-                              "Edit4",                "apnSearchButton"};
+        const char* kept[] = {"channel1AccountLabel",
+                              "Edit11",
+                              "channel2AccountLabel",
+                              "Edit6",
+                              "channel2EncryptionPanel",
+                              "apnLabel",
+                              "Edit2",
+                              "apnUserNameLabel",
+                              "Edit3",
+                              "apnPasswordLabel",
+                              "Edit4",
+                              "apnSearchButton"};
         for (const char* name : hidden)
             QVERIFY2(!rig.shown(name), name);
         for (const char* name : kept)
@@ -483,10 +530,18 @@ private slots:
         QTest::addColumn<QString>("location");
         QTest::addColumn<QString>("op");
         QTest::addColumn<QString>("apn");
-        QTest::newRow("Lithuania") << int(QLocale::Lithuania) << "Lithuania" << "Telia" << "omnitel";
-        QTest::newRow("Estonia") << int(QLocale::Estonia) << "Estonia" << "Elisa" << "internet";
-        QTest::newRow("no operators") << int(QLocale::Latvia) << "Latvia" << "" << "";
-        QTest::newRow("not in the list") << int(QLocale::Japan) << "" << "" << "";
+        QTest::newRow("Lithuania") << int(QLocale::Lithuania) << "Lithuania"
+                                   << "Telia"
+                                   << "omnitel";
+        QTest::newRow("Estonia") << int(QLocale::Estonia) << "Estonia"
+                                 << "Elisa"
+                                 << "internet";
+        QTest::newRow("no operators") << int(QLocale::Latvia) << "Latvia"
+                                      << ""
+                                      << "";
+        QTest::newRow("not in the list") << int(QLocale::Japan) << ""
+                                         << ""
+                                         << "";
     }
     void apnSearchStartsFromTheCountry()
     {

@@ -19,11 +19,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QListWidget>
 #include <QMap>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 #include <functional>
@@ -114,8 +114,7 @@ const PageEdit PageEdits[] = {
          const ItemKey key{0x81, 0, 0};
          return ModuleItems{{key, patched(before.value(key), 0, QByteArray("internet.example"))}};
      }},
-    {"inputs: input 2 sends an SMS", 2,
-     [](WindowRig& rig) { chooseItem(rig.find<QComboBox>("ComboBox7"), 2); },
+    {"inputs: input 2 sends an SMS", 2, [](WindowRig& rig) { chooseItem(rig.find<QComboBox>("ComboBox7"), 2); },
      [](const ModuleItems& before) {
          const ItemKey key{0x8F, 1, 0};
          const QByteArray held = before.value(key);
@@ -141,8 +140,7 @@ const PageEdit PageEdits[] = {
          return ModuleItems{
              {key, patched(before.value(key), 1, "\x40" + QByteArray("37069999999").leftJustified(15, ' '))}};
      }},
-    {"names: zone 3 renamed", 8,
-     [](WindowRig& rig) { renameInGrid(rig, "StringGrid3", 2, QStringLiteral("Kitchen")); },
+    {"names: zone 3 renamed", 8, [](WindowRig& rig) { renameInGrid(rig, "StringGrid3", 2, QStringLiteral("Kitchen")); },
      [](const ModuleItems&) {
          return ModuleItems{{{0x90, 1, 2}, QByteArray("\x01\x02") + QByteArray("Kitchen").leftJustified(16, ' ')}};
      }},

@@ -55,7 +55,8 @@ public:
         return b;
     }
     // A text of up to `width` characters, padded with blanks as the module pads it.
-    QByteArray text(int width, const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 .-")
+    QByteArray text(int width,
+                    const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 .-")
     {
         const int length = int(m_random.bounded(width + 1));
         const int size = int(qstrlen(alphabet));
@@ -119,7 +120,8 @@ QByteArray seededData(Seeded& s, quint8 code, int index, int size, Mode mode, in
         const QByteArray pin = s.text(8, "0123456789ABCDE").trimmed().leftJustified(4, '0');
         quint32 word = 0xFFFFFFFFu;
         for (int i = 0; i < pin.size(); ++i)
-            word = (word & ~(0xFu << (28 - 4 * i))) | (quint32(QByteArray(1, pin.at(i)).toUInt(nullptr, 16)) << (28 - 4 * i));
+            word = (word & ~(0xFu << (28 - 4 * i))) |
+                   (quint32(QByteArray(1, pin.at(i)).toUInt(nullptr, 16)) << (28 - 4 * i));
         return s.word(word, 4);
     }
     case 0x98:
@@ -147,7 +149,8 @@ QByteArray seededData(Seeded& s, quint8 code, int index, int size, Mode mode, in
         const quint32 function = mode == Mode::Advanced && index >= 4 ? 0 : s.number(3);
         const quint8 cr = quint8(function | (s.number(256) & 0x68));
         const QByteArray event = QByteArray::number(900 + s.number(100));
-        const QByteArray block = config::CidBlock::encodeCustom(s.number(2), event, int(s.number(100)), int(s.number(1000)));
+        const QByteArray block =
+            config::CidBlock::encodeCustom(s.number(2), event, int(s.number(100)), int(s.number(1000)));
         return QByteArray(1, char(cr)) + s.bytes(1) + s.bytes(1) + s.bytes(2) + block;
     }
     case 0x92: {
@@ -263,9 +266,11 @@ private:
         const QList<int> bands = firmwareBands();
         for (int i = 0; i < bands.size(); ++i) {
             const quint32 seed = quint32(bands[i]) * 16 + quint32(mode) / (1 << 26);
-            const QString product =
-                QStringLiteral("%1 v.%2").arg(QLatin1String(Products[(i + int(seed)) % std::size(Products)])).arg(bands[i]);
-            QTest::newRow(qPrintable(QStringLiteral("%1 seed %2").arg(product).arg(seed))) << product << bands[i] << seed << int(mode);
+            const QString product = QStringLiteral("%1 v.%2")
+                                        .arg(QLatin1String(Products[(i + int(seed)) % std::size(Products)]))
+                                        .arg(bands[i]);
+            QTest::newRow(qPrintable(QStringLiteral("%1 seed %2").arg(product).arg(seed)))
+                << product << bands[i] << seed << int(mode);
         }
     }
 
@@ -282,11 +287,10 @@ private:
         // after the read-back of a send); the answer "No" changes nothing.
         for (int question = 0; question < ConnectQuestions; ++question)
             ui::MessageDialog::setNextAnswer(ui::MessageDialog::ResultNo);
-        WindowRig rig(options, "Language=English\r\n",
-                      [&](emu::ModuleEmulator& module) {
-                          fillFromSeed(module, seed, Mode(mode), firmware);
-                          settleUserFlags(module, product, firmware, Mode(mode));
-                      });
+        WindowRig rig(options, "Language=English\r\n", [&](emu::ModuleEmulator& module) {
+            fillFromSeed(module, seed, Mode(mode), firmware);
+            settleUserFlags(module, product, firmware, Mode(mode));
+        });
         QVERIFY(rig.waitReadOuts(1));
         const ModuleItems before = afterAWrite(moduleItems(rig.emulator), firmware);
         ui::MessageDialog::resetHistory();
@@ -303,8 +307,9 @@ private:
         QStringList differences;
         for (auto it = before.cbegin(); it != before.cend(); ++it) {
             if (after.value(it.key()) != it.value())
-                differences << describe(it.key()) + QStringLiteral(": held ") + QString::fromLatin1(it.value().toHex()) +
-                                   QStringLiteral(", now ") + QString::fromLatin1(after.value(it.key()).toHex());
+                differences << describe(it.key()) + QStringLiteral(": held ") +
+                                   QString::fromLatin1(it.value().toHex()) + QStringLiteral(", now ") +
+                                   QString::fromLatin1(after.value(it.key()).toHex());
         }
         QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
     }

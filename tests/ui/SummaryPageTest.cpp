@@ -39,7 +39,10 @@ struct SummaryRig : WindowRig
         : WindowRig(emulatedProduct("QEL4M v.4005"), "Language=" + language + "\r\n")
     {
     }
-    bool ready() { return spinUntil([&] { return readOuts->count() >= 1; }, 15000); }
+    bool ready()
+    {
+        return spinUntil([&] { return readOuts->count() >= 1; }, 15000);
+    }
     ui::SummaryPage* page() const
     {
         return static_cast<ui::SummaryPage*>(window->wizard()->page(ui::SummaryPageIndex));
@@ -50,7 +53,6 @@ struct SummaryRig : WindowRig
         QLabel* step = window->wizard()->stepLabel(index);
         QTest::mouseClick(step, Qt::LeftButton);
     }
-
 };
 
 QString pdfText(const QString& path)

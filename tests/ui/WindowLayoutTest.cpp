@@ -416,8 +416,8 @@ private slots:
             QVERIFY2(!scroll->horizontalScrollBar()->isVisible(), info.page);
             QVERIFY2(!rig.window->windowScrollArea()->horizontalScrollBar()->isVisible(), info.page);
             ui::WizardSheet* wizard = rig.window->wizard();
-            for (QPushButton* button : {wizard->saveTemplateButton(), wizard->printButton(),
-                                        wizard->exportPdfButton(), wizard->sendButton()}) {
+            for (QPushButton* button : {wizard->saveTemplateButton(), wizard->printButton(), wizard->exportPdfButton(),
+                                        wizard->sendButton()}) {
                 if (!button->isVisible())
                     continue;
                 QVERIFY2(button->width() >= button->sizeHint().width(),

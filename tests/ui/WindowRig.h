@@ -61,8 +61,14 @@ struct WindowRig
         connects = std::make_unique<QSignalSpy>(&window->controller(), &qel::loader::LoaderController::connected);
         window->show();
     }
-    bool waitReadOuts(int count) { return spinUntil([&] { return readOuts->count() >= count; }, 20000); }
-    bool waitSequences(int count) { return spinUntil([&] { return sequences->count() >= count; }, 20000); }
+    bool waitReadOuts(int count)
+    {
+        return spinUntil([&] { return readOuts->count() >= count; }, 20000);
+    }
+    bool waitSequences(int count)
+    {
+        return spinUntil([&] { return sequences->count() >= count; }, 20000);
+    }
 
     // "Manual Configuration", then the page of that index, as a user gets there.
     qel::ui::ConfigPage* openPage(int index)

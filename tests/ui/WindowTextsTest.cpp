@@ -73,7 +73,8 @@ QString shownText(QWidget* w)
         QStringList items;
         for (int i = 0; i < combo->count(); ++i)
             items << combo->itemText(i);
-        const bool blank = std::all_of(items.cbegin(), items.cend(), [](const QString& item) { return item.isEmpty(); });
+        const bool blank =
+            std::all_of(items.cbegin(), items.cend(), [](const QString& item) { return item.isEmpty(); });
         return blank ? QString() : items.join(QLatin1Char('\t'));
     }
     return {};
@@ -148,9 +149,9 @@ QStringList runTimeTexts()
 // Lines whose text is a name or an abbreviation that stays the same in some language.
 const QStringList SameInEveryLanguage = [] {
     QStringList names{
-        QStringLiteral("TntRadioButton12"),    // "Magellan", an alarm panel
-        QStringLiteral("kissOffUnitLabel"),    // "s", the symbol of the second in Lithuanian too
-        QStringLiteral("apnLabel"),            // "APN:", the GSM term
+        QStringLiteral("TntRadioButton12"), // "Magellan", an alarm panel
+        QStringLiteral("kissOffUnitLabel"), // "s", the symbol of the second in Lithuanian too
+        QStringLiteral("apnLabel"),         // "APN:", the GSM term
         QStringLiteral("apnSearchListLabel"),
     };
     for (int n = 1; n <= 6; ++n) { // "SMS" and "ms" are Lithuanian as well; Contact ID is "CID" everywhere
@@ -651,7 +652,7 @@ void WindowTextsTest::templateErrorsAreToldInTheLanguage()
     QVERIFY(!m_window->templateActions().save(nowhere));
     QCOMPARE(MessageDialog::shownCount(), 1);
     QVERIFY2(MessageDialog::lastText().startsWith(lang::GetWidePhrase(lang::phrase::TemplateNotSaved) +
-                                                   QLatin1Char(' ') + QDir::toNativeSeparators(nowhere)),
+                                                  QLatin1Char(' ') + QDir::toNativeSeparators(nowhere)),
              qPrintable(MessageDialog::lastText()));
 
     const QString klingon = m_dir.filePath(QStringLiteral("klingon.tpl"));

@@ -234,7 +234,8 @@ private:
             if (function == 0)
                 continue;
             const QByteArray group = "input" + QByteArray::number(i + 1) + "Group";
-            add(caption(group.constData()), QStringLiteral(" - ") + functionName(P::FirstInputFunction, P::InputFunctionCount, function),
+            add(caption(group.constData()),
+                QStringLiteral(" - ") + functionName(P::FirstInputFunction, P::InputFunctionCount, function),
                 Emphasis::Title);
             if (function == 1)
                 cidInput(i, state, events);
@@ -285,8 +286,7 @@ private:
                 continue;
             const OutputState& state = m.outputState(i);
             add(OutputCaption(i, module.qel3Family, [&](int n) { return c.phrase(n); }),
-                QStringLiteral(" - ") +
-                    functionName(P::FirstOutputFunction, P::OutputFunctionCount, state.flags.mode),
+                QStringLiteral(" - ") + functionName(P::FirstOutputFunction, P::OutputFunctionCount, state.flags.mode),
                 Emphasis::Title);
             if (mode == AlarmSystem)
                 add(caption("output1NameLabel"), text(OutputEditing::outputName(m, i)));

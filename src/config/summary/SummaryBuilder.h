@@ -29,5 +29,4 @@ SummaryDocument BuildSummary(const ConfigModel& model, const SummaryCaptions& ca
 // always, separated by spaces ("1 hour 5 sec").
 QString DurationText(int seconds, const SummaryCaptions& captions);
 
-
 } // namespace qel::config

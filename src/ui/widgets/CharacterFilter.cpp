@@ -51,8 +51,8 @@ bool addressText(QChar c)
 struct FilterRule
 {
     bool (*keyAccepted)(QChar);
-    bool upperCase;                // the typed key is upper-cased before it is checked
-    bool (*textKept)(QChar);       // nullptr: the text is kept as changed
+    bool upperCase;          // the typed key is upper-cased before it is checked
+    bool (*textKept)(QChar); // nullptr: the text is kept as changed
 };
 
 FilterRule rule(CharacterFilter filter)

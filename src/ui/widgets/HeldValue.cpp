@@ -7,10 +7,10 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPalette>
 #include <QSignalBlocker>
-#include <QHelpEvent>
 #include <QSpinBox>
 #include <QTimeEdit>
 #include <QToolTip>

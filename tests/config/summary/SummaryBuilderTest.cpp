@@ -82,32 +82,41 @@ TEST_P(SummarySections, AreWrittenInOrderWhenTheirConditionHolds)
 
 INSTANTIATE_TEST_SUITE_P(
     Configurations, SummarySections,
-    ::testing::Values(
-        SectionCase{"StartUp", [](ConfigModel&) {}, {"", "Outputs", Modem, Reporting, Privacy}},
-        SectionCase{"AlarmSystemHasNoWorkModeLine",
-                    [](ConfigModel& m) { m.setNumber(I::WorkMode, AlarmSystem); },
-                    {"Outputs", Modem, Reporting, Privacy}},
-        SectionCase{"CompactModuleHasNoOutputs",
-                    [](ConfigModel& m) { m.context().setModule("QEL3M v.1133", 1133); },
-                    {"", Modem, Reporting, Privacy}},
-        SectionCase{"OneUser", [](ConfigModel& m) { m.setPhoneEntry(9, {"123", 0, 0}); },
-                    {"", "User phone numbers", "Outputs", Modem, Reporting, Privacy}},
-        SectionCase{"ChannelTwoInReserve", [](ConfigModel& m) { m.setNumber(I::Channel2Mode, 2); },
-                    {"", "GPRS Reporting", "Outputs", Modem, Reporting, Privacy}},
-        SectionCase{"OneInputUsed", [](ConfigModel& m) { summarytest::setInputFunction(m, 5, 2); },
-                    {"", "Inputs", "Outputs", Modem, Reporting, Privacy}},
-        SectionCase{"LastOutputControlNumber", [](ConfigModel& m) { m.setPhoneEntry(59, {"5", 0x80, 0}); },
-                    {"", "Outputs", "Phone numbers controlling the outputs", Modem, Reporting, Privacy}},
-        SectionCase{"OwnerName", [](ConfigModel& m) { m.setText(I::OwnerName, "Owner"); },
-                    {"", "Outputs", "Security settings", Modem, Reporting, Privacy}},
-        SectionCase{"PasswordOption", [](ConfigModel& m) { m.setFlag(I::ProtectGprsSettings, true); },
-                    {"", "Outputs", "Security settings", Modem, Reporting, Privacy}},
-        SectionCase{"LockedSettingsHideSecurity",
-                    [](ConfigModel& m) {
-                        m.setText(I::OwnerName, "Owner");
-                        m.context().setSettingsLocked(true);
-                    },
-                    {"", "Outputs", Modem, Reporting, Privacy}}),
+    ::testing::Values(SectionCase{"StartUp", [](ConfigModel&) {}, {"", "Outputs", Modem, Reporting, Privacy}},
+                      SectionCase{"AlarmSystemHasNoWorkModeLine",
+                                  [](ConfigModel& m) { m.setNumber(I::WorkMode, AlarmSystem); },
+                                  {"Outputs", Modem, Reporting, Privacy}},
+                      SectionCase{"CompactModuleHasNoOutputs",
+                                  [](ConfigModel& m) { m.context().setModule("QEL3M v.1133", 1133); },
+                                  {"", Modem, Reporting, Privacy}},
+                      SectionCase{"OneUser",
+                                  [](ConfigModel& m) {
+                                      m.setPhoneEntry(9, {"123", 0, 0});
+                                  },
+                                  {"", "User phone numbers", "Outputs", Modem, Reporting, Privacy}},
+                      SectionCase{"ChannelTwoInReserve",
+                                  [](ConfigModel& m) { m.setNumber(I::Channel2Mode, 2); },
+                                  {"", "GPRS Reporting", "Outputs", Modem, Reporting, Privacy}},
+                      SectionCase{"OneInputUsed",
+                                  [](ConfigModel& m) { summarytest::setInputFunction(m, 5, 2); },
+                                  {"", "Inputs", "Outputs", Modem, Reporting, Privacy}},
+                      SectionCase{"LastOutputControlNumber",
+                                  [](ConfigModel& m) {
+                                      m.setPhoneEntry(59, {"5", 0x80, 0});
+                                  },
+                                  {"", "Outputs", "Phone numbers controlling the outputs", Modem, Reporting, Privacy}},
+                      SectionCase{"OwnerName",
+                                  [](ConfigModel& m) { m.setText(I::OwnerName, "Owner"); },
+                                  {"", "Outputs", "Security settings", Modem, Reporting, Privacy}},
+                      SectionCase{"PasswordOption",
+                                  [](ConfigModel& m) { m.setFlag(I::ProtectGprsSettings, true); },
+                                  {"", "Outputs", "Security settings", Modem, Reporting, Privacy}},
+                      SectionCase{"LockedSettingsHideSecurity",
+                                  [](ConfigModel& m) {
+                                      m.setText(I::OwnerName, "Owner");
+                                      m.context().setSettingsLocked(true);
+                                  },
+                                  {"", "Outputs", Modem, Reporting, Privacy}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- items ---
@@ -139,18 +148,19 @@ TEST_P(SummaryUserFlags, EachSetFlagIsWrittenWithItsCaption)
               (QStringList{"37000000003|" + GetParam().text + ";", "QEL3 access PIN for all users:|"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bits, SummaryUserFlags,
-    ::testing::Values(FlagCase{0, "Arming SMS"}, FlagCase{1, "Disarming SMS"}, FlagCase{2, "Call on Alarm"},
-                      FlagCase{3, "Smartphone: Android"}, FlagCase{4, "Mandatory Call"},
-                      FlagCase{5, "Periodic SMS test 4 days"}, FlagCase{6, "Alarm SMS"},
-                      // "Limited trouble SMS" is set from start-up on.
-                      FlagCase{7, "Trouble SMS (Limited trouble SMS)"}, FlagCase{8, "Bypass raports"},
-                      FlagCase{9, "PGM State raports"}, FlagCase{10, "Forward unknown SMS"},
-                      FlagCase{11, "Change arm state on short call"}, FlagCase{12, "SMS backup"},
-                      FlagCase{13, "Prohibit module control"}, FlagCase{14, "Smartphone: iPhone"},
-                      FlagCase{15, "Push notifications"}),
-    [](const auto& info) { return "Bit" + std::to_string(info.param.bit); });
+INSTANTIATE_TEST_SUITE_P(Bits, SummaryUserFlags,
+                         ::testing::Values(FlagCase{0, "Arming SMS"}, FlagCase{1, "Disarming SMS"},
+                                           FlagCase{2, "Call on Alarm"}, FlagCase{3, "Smartphone: Android"},
+                                           FlagCase{4, "Mandatory Call"}, FlagCase{5, "Periodic SMS test 4 days"},
+                                           FlagCase{6, "Alarm SMS"},
+                                           // "Limited trouble SMS" is set from start-up on.
+                                           FlagCase{7, "Trouble SMS (Limited trouble SMS)"},
+                                           FlagCase{8, "Bypass raports"}, FlagCase{9, "PGM State raports"},
+                                           FlagCase{10, "Forward unknown SMS"},
+                                           FlagCase{11, "Change arm state on short call"}, FlagCase{12, "SMS backup"},
+                                           FlagCase{13, "Prohibit module control"}, FlagCase{14, "Smartphone: iPhone"},
+                                           FlagCase{15, "Push notifications"}),
+                         [](const auto& info) { return "Bit" + std::to_string(info.param.bit); });
 
 TEST(SummaryItems, FurtherFlagsOfAUserStandOnLinesOfTheirOwnAndEmptyNumbersAreLeftOut)
 {
@@ -199,63 +209,63 @@ const QStringList DefaultParameters = {"Parameters:|", "Type|NO", "Sensitivity|4
 
 INSTANTIATE_TEST_SUITE_P(
     Functions, SummaryInputs,
-    ::testing::Values(
-        InputCase{"SendCidWithPreviewAndRestore",
-                  [](ConfigModel& m) {
-                      summarytest::setInputFunction(m, 2, 1);
-                      InputEditing::selectInputEvent(m, 2, summarytest::eventIndex(m, "1120"));
-                      InputState s = m.inputState(2);
-                      s.flags.restore = true;
-                      m.setInputState(2, s);
-                  },
-                  QStringList{"Input 3| - Send CID", "CID:|Panic alarm (with restore)", "SMS|Alarm Panic Zone3"} +
-                      DefaultParameters},
-        InputCase{"SendCidWithoutPreview",
-                  [](ConfigModel& m) {
-                      summarytest::setInputFunction(m, 0, 1);
-                      InputEditing::selectInputEvent(m, 0, summarytest::eventIndex(m, "1130"));
-                  },
-                  QStringList{"Input 1| - Send CID", "CID:|Burglary"} + DefaultParameters},
-        InputCase{"CustomEventInTheAlarmSystemMode",
-                  [](ConfigModel& m) {
-                      m.setNumber(I::WorkMode, AlarmSystem);
-                      summarytest::setInputFunction(m, 0, 1);
-                      InputState s = m.inputState(0);
-                      s.eventIndex = int(m.cidDescriptions().size());
-                      s.customRestore = true;
-                      s.customEventCode = "401";
-                      s.customGroup = 2;
-                      s.customZone = 17;
-                      s.flags.is24Hour = true;
-                      s.noReactionSeconds = 65535;
-                      m.setInputState(0, s);
-                  },
-                  QStringList{"Input 1| - Send CID", "CID:|Custom event", "Event ID:|3 401", "Group:|2",
-                              "Zone:|17", "24H|Yes", "Parameters:|", "Type|NO", "Sensitivity|400 ms",
-                              "No reaction|18 hour 12 min 15 sec"}},
-        InputCase{"SendSmsWithText",
-                  [](ConfigModel& m) {
-                      summarytest::setInputFunction(m, 4, 2);
-                      InputRecord r = m.inputRecord(4);
-                      r.smsText = "Window";
-                      m.setInputRecord(4, r);
-                  },
-                  QStringList{"Input 5| - Send SMS", "SMS|Window"} + DefaultParameters},
-        InputCase{"SendSmsWithoutText",
-                  [](ConfigModel& m) {
-                      summarytest::setInputFunction(m, 4, 2);
-                      InputRecord r = m.inputRecord(4);
-                      r.smsText.clear();
-                      m.setInputRecord(4, r);
-                  },
-                  QStringList{"Input 5| - Send SMS"} + DefaultParameters},
-        InputCase{"FourthFunctionOfInputSix",
-                  [](ConfigModel& m) {
-                      m.setNumber(I::WorkMode, AlarmSystem);
-                      summarytest::setInputFunction(m, 5, 3);
-                  },
-                  QStringList{"Input 6| - Arm/Disarm"}},
-        InputCase{"NotUsed", [](ConfigModel&) {}, QStringList{}}),
+    ::testing::Values(InputCase{"SendCidWithPreviewAndRestore",
+                                [](ConfigModel& m) {
+                                    summarytest::setInputFunction(m, 2, 1);
+                                    InputEditing::selectInputEvent(m, 2, summarytest::eventIndex(m, "1120"));
+                                    InputState s = m.inputState(2);
+                                    s.flags.restore = true;
+                                    m.setInputState(2, s);
+                                },
+                                QStringList{"Input 3| - Send CID", "CID:|Panic alarm (with restore)",
+                                            "SMS|Alarm Panic Zone3"} +
+                                    DefaultParameters},
+                      InputCase{"SendCidWithoutPreview",
+                                [](ConfigModel& m) {
+                                    summarytest::setInputFunction(m, 0, 1);
+                                    InputEditing::selectInputEvent(m, 0, summarytest::eventIndex(m, "1130"));
+                                },
+                                QStringList{"Input 1| - Send CID", "CID:|Burglary"} + DefaultParameters},
+                      InputCase{"CustomEventInTheAlarmSystemMode",
+                                [](ConfigModel& m) {
+                                    m.setNumber(I::WorkMode, AlarmSystem);
+                                    summarytest::setInputFunction(m, 0, 1);
+                                    InputState s = m.inputState(0);
+                                    s.eventIndex = int(m.cidDescriptions().size());
+                                    s.customRestore = true;
+                                    s.customEventCode = "401";
+                                    s.customGroup = 2;
+                                    s.customZone = 17;
+                                    s.flags.is24Hour = true;
+                                    s.noReactionSeconds = 65535;
+                                    m.setInputState(0, s);
+                                },
+                                QStringList{"Input 1| - Send CID", "CID:|Custom event", "Event ID:|3 401", "Group:|2",
+                                            "Zone:|17", "24H|Yes", "Parameters:|", "Type|NO", "Sensitivity|400 ms",
+                                            "No reaction|18 hour 12 min 15 sec"}},
+                      InputCase{"SendSmsWithText",
+                                [](ConfigModel& m) {
+                                    summarytest::setInputFunction(m, 4, 2);
+                                    InputRecord r = m.inputRecord(4);
+                                    r.smsText = "Window";
+                                    m.setInputRecord(4, r);
+                                },
+                                QStringList{"Input 5| - Send SMS", "SMS|Window"} + DefaultParameters},
+                      InputCase{"SendSmsWithoutText",
+                                [](ConfigModel& m) {
+                                    summarytest::setInputFunction(m, 4, 2);
+                                    InputRecord r = m.inputRecord(4);
+                                    r.smsText.clear();
+                                    m.setInputRecord(4, r);
+                                },
+                                QStringList{"Input 5| - Send SMS"} + DefaultParameters},
+                      InputCase{"FourthFunctionOfInputSix",
+                                [](ConfigModel& m) {
+                                    m.setNumber(I::WorkMode, AlarmSystem);
+                                    summarytest::setInputFunction(m, 5, 3);
+                                },
+                                QStringList{"Input 6| - Arm/Disarm"}},
+                      InputCase{"NotUsed", [](ConfigModel&) {}, QStringList{}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct OutputCase
@@ -285,13 +295,17 @@ TEST_P(SummaryOutputs, ShowTheOutputsTheModuleAndModeOffer)
 INSTANTIATE_TEST_SUITE_P(
     Modules, SummaryOutputs,
     ::testing::Values(
-        OutputCase{"AllFour", [](ConfigModel&) {}, {"OC 1 - Manual", "OC 2 - Manual", "OC 3 - Manual", "OC 4 - Manual"}},
-        OutputCase{"Qel3RelaysAreNamedAsRelays", [](ConfigModel& m) { m.context().setModule("QEL3 v.2031", 2031); },
+        OutputCase{
+            "AllFour", [](ConfigModel&) {}, {"OC 1 - Manual", "OC 2 - Manual", "OC 3 - Manual", "OC 4 - Manual"}},
+        OutputCase{"Qel3RelaysAreNamedAsRelays",
+                   [](ConfigModel& m) { m.context().setModule("QEL3 v.2031", 2031); },
                    {"OC 1 - Manual", "OC 2 - Manual", "Relay 1 - Manual", "Relay 2 - Manual"}},
-        OutputCase{"NoRelayModule", [](ConfigModel& m) { m.context().setModule("QEL4M v.4005", 4005); },
+        OutputCase{"NoRelayModule",
+                   [](ConfigModel& m) { m.context().setModule("QEL4M v.4005", 4005); },
                    {"OC 1 - Manual", "OC 2 - Manual"}},
         OutputCase{"AdvancedCommunicatorOnlyTheFirst",
-                   [](ConfigModel& m) { m.setNumber(I::WorkMode, AdvancedCommunicator); }, {"OC 1 - Manual"}},
+                   [](ConfigModel& m) { m.setNumber(I::WorkMode, AdvancedCommunicator); },
+                   {"OC 1 - Manual"}},
         OutputCase{"CompactModule", [](ConfigModel& m) { m.context().setModule("QEL3M v.1133", 1133); }, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -337,8 +351,8 @@ TEST(SummaryItems, ModemAndAlarmServerSections)
         m.setNumber(I::AlarmMotionDetectionPeriod, 4);
         m.setFlag(I::AlarmSaveEventLog, true);
     });
-    EXPECT_EQ(lines(sectionOf(document, Modem)), (QStringList{"Use SIM PIN|********", "Modem restart every (hour):|3",
-                                                             "Show TCP statistics|Yes"}));
+    EXPECT_EQ(lines(sectionOf(document, Modem)),
+              (QStringList{"Use SIM PIN|********", "Modem restart every (hour):|3", "Show TCP statistics|Yes"}));
     // "Event log:" only while "Every event" is off.
     EXPECT_EQ(lines(sectionOf(document, Reporting)), (QStringList{"Every event|On", "Motion detection:|Every week"}));
     EXPECT_EQ(lines(sectionOf(document, Privacy)),

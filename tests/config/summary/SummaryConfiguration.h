@@ -114,7 +114,7 @@ inline void fixedConfiguration(qel::config::ConfigModel& m)
     output.flags.inversion = true;
     m.setOutputState(1, output);
 
-    m.setPhoneEntry(10, {"37060000001", 0xC0, 0}); // OC1, OC2
+    m.setPhoneEntry(10, {"37060000001", 0xC0, 0});      // OC1, OC2
     m.setPhoneEntry(10 + 45, {"37060000046", 0x20, 0}); // Relay 1, beyond the 32 the grid shows
 }
 

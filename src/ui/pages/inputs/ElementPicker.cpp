@@ -120,7 +120,8 @@ void ElementPicker::refresh()
     for (int k = 0; k < Slots; ++k) {
         const config::ElementSlot& slot = s.elements[k];
         item(0, NumberColumns[k])->setText(slot.inUse ? QString::number(slot.number()) : QString());
-        item(0, NameColumns[k])->setText(slot.inUse ? lang::ShowTypedText(m_model->name(slot.list, slot.row)) : QString());
+        item(0, NameColumns[k])
+            ->setText(slot.inUse ? lang::ShowTypedText(m_model->name(slot.list, slot.row)) : QString());
         item(0, ArrowColumns[k])->setText(slot.inUse ? Arrow : QString());
     }
 }
@@ -164,8 +165,8 @@ void ElementPicker::openChoices(int slot)
     m_menu->clear();
     const config::ElementSlot& element = m_model->inputState(m_input).elements[slot];
     for (int row = 0; row < element.choices; ++row) {
-        const QString caption =
-            QString::number(row + element.offset) + QStringLiteral(": ") + lang::ShowTypedText(m_model->name(element.list, row));
+        const QString caption = QString::number(row + element.offset) + QStringLiteral(": ") +
+                                lang::ShowTypedText(m_model->name(element.list, row));
         m_menu->addAction(caption, this, [this, slot, row] { choose(slot, row); });
     }
     const QRect cell = visualItemRect(item(0, NameColumns[slot]));

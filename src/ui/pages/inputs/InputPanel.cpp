@@ -322,7 +322,8 @@ void InputPanel::onEventChosen(int index)
     const bool custom = chosen == int(cid.size()) && config::InputEditing::customEventOffered(*m_model, m_input);
     // The list is made from the table; an item that no longer matches its description means the table
     // changed under the list.
-    if (!custom && (chosen < 0 || chosen >= cid.size() || lang::ShowTypedText(cid[chosen].Name) != m_event->itemText(index))) {
+    if (!custom &&
+        (chosen < 0 || chosen >= cid.size() || lang::ShowTypedText(cid[chosen].Name) != m_event->itemText(index))) {
         MessageDialog::show(window(),
                             lang::GetWidePhraseOr(lang::phrase::CorruptedCidFile,
                                                   QStringLiteral("Corrupted CID_Descriptions.txt file")),

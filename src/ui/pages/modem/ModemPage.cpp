@@ -61,7 +61,8 @@ constexpr QRgb LockedPinColor = qRgb(230, 230, 230);
 ModemPage::ModemPage(QWidget* parent)
     : ConfigPage(WizardPages[6], parent), m_simPinGroup(named<QGroupBox>("simPinGroup", "SIM PIN")),
       m_useSimPin(named<QCheckBox>("TntCheckBox28", "Use SIM PIN")), m_simPin(new QLineEdit),
-      m_wrongPin(named<QLabel>("TntLabel5", "Incorrect SIM PIN")), m_signal(new SignalBar(QStringLiteral("gprsSignalBar"))),
+      m_wrongPin(named<QLabel>("TntLabel5", "Incorrect SIM PIN")),
+      m_signal(new SignalBar(QStringLiteral("gprsSignalBar"))),
       m_buffered(named<QLabel>("gprsBufferedCountValue", "0")), m_sent(named<QLabel>("gprsSentCountValue", "0")),
       m_chartHolder(new QWidget), m_restart(new QSpinBox),
       m_tcpStatistics(named<QCheckBox>("TntCheckBox40", "Show TCP statistics"))

@@ -140,8 +140,8 @@ void OutputPanel::fillLists()
 
 void OutputPanel::applyLanguage()
 {
-    setTitle(config::OutputCaption(m_output, m_model && m_model->context().moduleClass().qel3Family,
-                                   lang::GetWidePhrase));
+    setTitle(
+        config::OutputCaption(m_output, m_model && m_model->context().moduleClass().qel3Family, lang::GetWidePhrase));
     m_unitLabel->setText(TimePicker::unitsCaption());
 }
 

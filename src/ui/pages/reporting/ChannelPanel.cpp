@@ -32,11 +32,25 @@ struct ChannelNames
 };
 
 const ChannelNames Names[] = {
-    {"channel1Group", "Channel 1", "channel1UseLabel", "channel1AddressLabel", "channel1PortLabel",
-     "channel1ProtocolLabel", "channel1AccountLabel", "channel1EncryptionPanel", "channel1KeyLabel",
+    {"channel1Group",
+     "Channel 1",
+     "channel1UseLabel",
+     "channel1AddressLabel",
+     "channel1PortLabel",
+     "channel1ProtocolLabel",
+     "channel1AccountLabel",
+     "channel1EncryptionPanel",
+     "channel1KeyLabel",
      {"Not used", "Used", nullptr}},
-    {"channel2Group", "Channel 2", "channel2UseLabel", "channel2AddressLabel", "channel2PortLabel",
-     "channel2ProtocolLabel", "channel2AccountLabel", "channel2EncryptionPanel", "channel2KeyLabel",
+    {"channel2Group",
+     "Channel 2",
+     "channel2UseLabel",
+     "channel2AddressLabel",
+     "channel2PortLabel",
+     "channel2ProtocolLabel",
+     "channel2AccountLabel",
+     "channel2EncryptionPanel",
+     "channel2KeyLabel",
      {"Not used", "Used", "Reserve"}},
 };
 

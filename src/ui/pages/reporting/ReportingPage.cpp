@@ -52,10 +52,10 @@ struct FieldFilter
 };
 
 constexpr FieldFilter FieldFilters[] = {
-    {ConfigItem::Channel1Address, CharacterFilter::Address}, {ConfigItem::Channel2Address, CharacterFilter::Address},
-    {ConfigItem::Channel1Port, CharacterFilter::Digits},     {ConfigItem::Channel2Port, CharacterFilter::Digits},
-    {ConfigItem::Channel1Account, CharacterFilter::HexKeys}, {ConfigItem::Channel2Account, CharacterFilter::HexKeys},
-    {ConfigItem::Channel1Key, CharacterFilter::HexKeys},     {ConfigItem::Channel2Key, CharacterFilter::HexKeys},
+    {ConfigItem::Channel1Address, CharacterFilter::Address},    {ConfigItem::Channel2Address, CharacterFilter::Address},
+    {ConfigItem::Channel1Port, CharacterFilter::Digits},        {ConfigItem::Channel2Port, CharacterFilter::Digits},
+    {ConfigItem::Channel1Account, CharacterFilter::HexKeys},    {ConfigItem::Channel2Account, CharacterFilter::HexKeys},
+    {ConfigItem::Channel1Key, CharacterFilter::HexKeys},        {ConfigItem::Channel2Key, CharacterFilter::HexKeys},
     {ConfigItem::HeartbeatEventId, CharacterFilter::DigitKeys},
 };
 
@@ -312,8 +312,8 @@ void ReportingPage::applyChannelRules(int index)
     ChannelPanel* p = m_channels[index];
     const config::ChannelItemSet& items = config::channelItems(p->channel());
     const bool used = Rules::channelUsed(model, p->channel());
-    for (QWidget* control : std::initializer_list<QWidget*>{p->address, p->port, p->protocol, p->transport,
-                                                            p->account, p->encryption, p->key})
+    for (QWidget* control : std::initializer_list<QWidget*>{p->address, p->port, p->protocol, p->transport, p->account,
+                                                            p->encryption, p->key})
         control->setEnabled(used);
     paintField(p->address, used);
     paintField(p->port, used);
@@ -321,9 +321,9 @@ void ReportingPage::applyChannelRules(int index)
     paintField(p->key, false);
 
     // The lock hides how and where the channel reports; its account stays.
-    for (QWidget* control : std::initializer_list<QWidget*>{p->useLabel, p->use, p->addressLabel, p->address,
-                                                            p->portLabel, p->port, p->protocolLabel, p->protocol,
-                                                            p->transport})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{p->useLabel, p->use, p->addressLabel, p->address, p->portLabel, p->port,
+                                         p->protocolLabel, p->protocol, p->transport})
         control->setVisible(!m_locked);
     const bool fibroListed = model.context().firmwareVersion() != 0 && model.context().protocolCount() > FibroIndex;
     const bool fibro = fibroListed && model.number(items.protocol) == FibroIndex;

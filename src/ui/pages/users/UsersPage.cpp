@@ -80,8 +80,8 @@ const FlagBox FlagBoxes[] = {
     {&UserFlags::troubleSms, "Trouble SMS", Section::OtherNotifications, int(Box::TroubleSms), true},
     {&UserFlags::forwardUnknownSms, "Forward unknown SMS", Section::OtherNotifications, int(Box::ForwardUnknownSms),
      false},
-    {&UserFlags::changeArmOnShortCall, "Change arm state on short call", Section::Other,
-     int(Box::ChangeArmOnShortCall), false},
+    {&UserFlags::changeArmOnShortCall, "Change arm state on short call", Section::Other, int(Box::ChangeArmOnShortCall),
+     false},
     {&UserFlags::smsBackup, "SMS backup", Section::Other, int(Box::SmsBackup), false},
     {&UserFlags::prohibitModuleControl, "Prohibit module control", Section::Other, int(Box::ProhibitModuleControl),
      false},
@@ -145,8 +145,9 @@ UsersPage::UsersPage(QWidget* parent)
       m_answerRegistered(named<QCheckBox>("TntCheckBox10", "Answer only registered numbers")), m_users(new QTreeWidget),
       m_days(new QSpinBox), m_daysLabel(named<QLabel>("daysLabel", "days")),
       m_limitedTrouble(named<QCheckBox>("TntCheckBox27", "Limited trouble SMS")), m_smartphone(new QComboBox),
-      m_smsBackupWarning(new WarningMark(QStringLiteral("smsBackupWarning"))), m_pinPanel(new QWidget), m_accessPin(new QLineEdit),
-      m_examples(named<QLabel>("TntLabel9", "Examples of output control")), m_examplesMemo(new QPlainTextEdit)
+      m_smsBackupWarning(new WarningMark(QStringLiteral("smsBackupWarning"))), m_pinPanel(new QWidget),
+      m_accessPin(new QLineEdit), m_examples(named<QLabel>("TntLabel9", "Examples of output control")),
+      m_examplesMemo(new QPlainTextEdit)
 {
     // Each column takes the width of its longest caption; the page scrolls rather than clipping one.
     auto* columns = new QHBoxLayout;

@@ -46,7 +46,13 @@ inline constexpr quint8 FirstReadCode = 0x80;
 inline constexpr quint8 LastReadCode = 0xA0;
 inline constexpr quint8 ReadBit = 0x80;
 
-inline constexpr bool isReadCode(quint8 code) { return code >= FirstReadCode && code <= LastReadCode; }
-inline constexpr bool isSetCommand(quint8 cmd) { return cmd <= 0x1F; }
+inline constexpr bool isReadCode(quint8 code)
+{
+    return code >= FirstReadCode && code <= LastReadCode;
+}
+inline constexpr bool isSetCommand(quint8 cmd)
+{
+    return cmd <= 0x1F;
+}
 
 } // namespace qel::protocol
