@@ -4,12 +4,16 @@
 #include "CompositeValues.h"
 #include "FlagWordMapping.h"
 #include "InputEditing.h"
+#include "ModuleSettings.h"
 #include "OutputEditing.h"
 #include "TQEL2.h"
 #include "UserFlagPanel.h"
 #include "ValueCodecs.h"
 #include "protocol/FirmwareFeatures.h"
+#include "protocol/ItemTable.h"
 #include "protocol/NameLists.h"
+
+#include <QMetaMethod>
 
 namespace qel::loader {
 
@@ -56,7 +60,18 @@ void ReadBackHandlers::clearModemData()
 void ReadBackHandlers::bind(TQEL2* link)
 {
     const auto D = Qt::DirectConnection;
-    auto text = [this](ConfigItem item) { return [this, item](const QByteArray& t) { plainText(item, t); }; };
+    // A setting that is one text item and whose answer is a plain text is stored as received.
+    const QMetaMethod takeText = metaObject()->method(metaObject()->indexOfSlot("takeText(QByteArray)"));
+    for (const config::ModuleSetting& row : config::ModuleSettings::all()) {
+        const quint8 code = quint8(quint8(row.command) | protocol::ReadBit);
+        const protocol::ReadItem* item = protocol::readItem(code);
+        if (row.item == ConfigItem::Count || config::ConfigItems::info(row.item).kind != config::ItemKind::Text ||
+            !item || item->shape != protocol::ResponseShape::Text)
+            continue;
+        const QMetaMethod signal = TQEL2::answerSignal(code);
+        m_textItems.insert(signal.methodIndex(), row.item);
+        connect(link, signal, this, takeText, D);
+    }
     connect(
         link, &TQEL2::OnConnectionString, this, [this](const QByteArray& t) { connectionString(Channel::First, t); },
         D);
@@ -65,13 +80,8 @@ void ReadBackHandlers::bind(TQEL2* link)
         D);
     connect(
         link, &TQEL2::OnConnectionString3, this, [](const QByteArray&) {}, D);
-    connect(link, &TQEL2::OnAPN, this, text(ConfigItem::Apn), D);
-    connect(link, &TQEL2::OnUserName, this, text(ConfigItem::ApnUserName), D);
-    connect(link, &TQEL2::OnPassword, this, text(ConfigItem::ApnPassword), D);
     connect(link, &TQEL2::OnTCPCR, this, &ReadBackHandlers::tcpcr, D);
-    connect(link, &TQEL2::OnUSBPassword, this, text(ConfigItem::UsbPassword), D);
     connect(link, &TQEL2::OnReserveAccount, this, &ReadBackHandlers::reserveAccount, D);
-    connect(link, &TQEL2::OnQELOwnerName, this, text(ConfigItem::OwnerName), D);
     connect(link, &TQEL2::OnQEL2CR, this, &ReadBackHandlers::qel2cr, D);
     connect(link, &TQEL2::OnPhoneNumber, this, &ReadBackHandlers::phoneNumber, D);
     connect(link, &TQEL2::OnSMSPSTNCR, this, &ReadBackHandlers::smsPstnCr, D);
@@ -88,7 +98,6 @@ void ReadBackHandlers::bind(TQEL2* link)
         [this](quint8 idx, quint8, const QByteArray& n) { smsBackupPhoneNumber(idx, n); }, D);
     connect(link, &TQEL2::OnAdditionalSMSText, this, &ReadBackHandlers::additionalSmsText, D);
     connect(link, &TQEL2::OnModemData, this, &ReadBackHandlers::modemDataArrived, D);
-    connect(link, &TQEL2::OnSIMpin, this, text(ConfigItem::SimPin), D);
     connect(link, &TQEL2::OnHeartBeatEventId, this, &ReadBackHandlers::heartbeatEventId, D);
     connect(
         link, &TQEL2::OnPhoneNumberAdditionalCR, this,
@@ -110,6 +119,11 @@ void ReadBackHandlers::connectionString(Channel channel, const QByteArray& text)
 void ReadBackHandlers::plainText(ConfigItem item, const QByteArray& text)
 {
     m_model->setText(item, text);
+}
+
+void ReadBackHandlers::takeText(const QByteArray& text)
+{
+    plainText(m_textItems.value(senderSignalIndex(), ConfigItem::Count), text);
 }
 
 void ReadBackHandlers::tcpcr(quint32 word)

@@ -9,6 +9,7 @@
 #include "protocol/Channel.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QObject>
 
 namespace qel {
@@ -74,12 +75,17 @@ signals:
     // The last PGM number arrived: the PGM grid shows entry 0.
     void pgmGridRefresh();
 
+private slots:
+    // The answer of a plain text item, stored into the item its signal stands for.
+    void takeText(const QByteArray& text);
+
 private:
     bool accept(bool inRange);
 
     config::ConfigModel* m_model;
     config::UserFlagPanel* m_panel;
     LoaderText m_text;
+    QHash<int, config::ConfigItem> m_textItems; // signal index -> item
     QByteArray m_modemData;
     int m_dropped = 0;
 };
