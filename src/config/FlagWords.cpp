@@ -22,6 +22,9 @@ quint32 field(quint32 word, int first, int width)
     return (word >> first) & ((quint32(1) << width) - 1);
 }
 
+// What a word's encoder does with a row.
+enum class RowRule { Value, Forced, Skip };
+
 // A field's value as its bits code it.
 template <typename Fields> int valueOf(const Fields& f, const FieldItem<Fields>& row)
 {
@@ -89,19 +92,36 @@ template <typename Fields> Fields decodeWord(quint32 w, std::span<const FieldIte
     return f;
 }
 
+// Every field into its bits; a row the filter refuses is left out, one it forces is written as 1.
+template <typename Fields, typename Rule>
+quint32 encodeWord(const Fields& f, std::span<const FieldItem<Fields>> rows, Rule rule)
+{
+    quint32 w = 0;
+    for (const FieldItem<Fields>& row : rows) {
+        const RowRule r = rule(row);
+        if (r != RowRule::Skip)
+            w |= encodeField(row, r == RowRule::Forced ? 1 : valueOf(f, row));
+    }
+    return w;
+}
+
+template <typename Fields> RowRule asItIs(const FieldItem<Fields>&)
+{
+    return RowRule::Value;
+}
+
 } // namespace
 
 quint32 encodeTcpcr(const TcpcrFields& f, bool pstnBoxesVisible, int firmwareVersion)
 {
     const bool encryption = protocol::hasFeature(firmwareVersion, protocol::Feature::EncryptionReadBack);
-    quint32 w = 0;
-    for (const FieldItem<TcpcrFields>& row : OptionWordBits::tcpcr()) {
+    return encodeWord<TcpcrFields>(f, OptionWordBits::tcpcr(), [&](const FieldItem<TcpcrFields>& row) {
         if (row.group == OptionWordBits::Encryption && !encryption)
-            continue;
-        const bool forced = row.group == OptionWordBits::PutSameToPstn && !pstnBoxesVisible;
-        w |= encodeField(row, forced ? 1 : valueOf(f, row));
-    }
-    return w;
+            return RowRule::Skip;
+        if (row.group == OptionWordBits::PutSameToPstn && !pstnBoxesVisible)
+            return RowRule::Forced;
+        return RowRule::Value;
+    });
 }
 
 TcpcrFields decodeTcpcr(quint32 w, int protocolCount)
@@ -111,10 +131,7 @@ TcpcrFields decodeTcpcr(quint32 w, int protocolCount)
 
 quint32 encodeQel2cr(const Qel2crFields& f)
 {
-    quint32 w = 0;
-    for (const FieldItem<Qel2crFields>& row : OptionWordBits::qel2cr())
-        w |= encodeField(row, valueOf(f, row));
-    return w;
+    return encodeWord<Qel2crFields>(f, OptionWordBits::qel2cr(), asItIs<Qel2crFields>);
 }
 
 Qel2crFields decodeQel2cr(quint32 w)
@@ -124,10 +141,7 @@ Qel2crFields decodeQel2cr(quint32 w)
 
 quint32 encodeSmsPstn(const SmsPstnFields& f)
 {
-    quint32 w = 0;
-    for (const FieldItem<SmsPstnFields>& row : OptionWordBits::smsPstn())
-        w |= encodeField(row, valueOf(f, row));
-    return w;
+    return encodeWord<SmsPstnFields>(f, OptionWordBits::smsPstn(), asItIs<SmsPstnFields>);
 }
 
 SmsPstnFields decodeSmsPstn(quint32 w)

@@ -33,17 +33,31 @@ QByteArray num(qint64 v)
     return QByteArray::number(v);
 }
 
-// The Alarm System mode is written as "communicator".
+// The template's words for the work modes; any other mode (the Alarm System) is written "communicator", and
+// any other word reads as the Communicator mode.
+struct WorkModeWord
+{
+    int mode;
+    const char* word;
+};
+constexpr WorkModeWord WorkModeWords[] = {{AdvancedCommunicator, "advanced"}, {Magellan, "paradox"}};
+constexpr char OtherWorkModes[] = "communicator";
+
 QByteArray workModeWord(int mode)
 {
-    switch (mode) {
-    case AdvancedCommunicator:
-        return "advanced";
-    case Magellan:
-        return "paradox";
-    default:
-        return "communicator";
-    }
+    for (const WorkModeWord& row : WorkModeWords)
+        if (row.mode == mode)
+            return row.word;
+    return OtherWorkModes;
+}
+
+int workModeFromWord(const QByteArray& word)
+{
+    const QByteArray lower = word.toLower();
+    for (const WorkModeWord& row : WorkModeWords)
+        if (lower == row.word)
+            return row.mode;
+    return Communicator;
 }
 
 const PhoneEntry& user(const S& s, int n)
@@ -109,16 +123,6 @@ std::optional<QByteArray> parseHexPairs(const QByteArray& text)
     return QByteArray::fromHex(text);
 }
 
-int workModeFromWord(const QByteArray& word)
-{
-    const QByteArray w = word.toLower();
-    if (w == "advanced")
-        return AdvancedCommunicator;
-    if (w == "paradox")
-        return Magellan;
-    return Communicator;
-}
-
 template <Channel channel> bool loadConnectionString(L& l, const QByteArray& key, int)
 {
     CompositeValues::applyConnectionString(l.model, channel, ValueCodecs::splitConnectionString(l.text(key)));
@@ -136,11 +140,11 @@ template <void (*apply)(L&, quint32)> bool loadWord(L& l, const QByteArray& key,
 
 // A field of a record is read, changed and stored back on its own, so a bad value later on keeps what came
 // before it.
-bool loadUserNumberField(L& l, int n, const std::function<void(PhoneEntry&)>& change)
+bool loadPhoneEntryField(L& l, int entry, const std::function<void(PhoneEntry&)>& change)
 {
-    PhoneEntry e = l.model.phoneEntry(n);
+    PhoneEntry e = l.model.phoneEntry(entry);
     change(e);
-    l.model.setPhoneEntry(n, e);
+    l.model.setPhoneEntry(entry, e);
     return true;
 }
 
@@ -162,18 +166,20 @@ template <typename Apply> bool loadInteger(L& l, const QByteArray& key, Apply ap
 
 bool loadUserCr(L& l, const QByteArray& key, int n)
 {
-    return loadInteger(l, key, [&](qint32 v) { loadUserNumberField(l, n, [&](PhoneEntry& e) { e.cr = quint8(v); }); });
+    return loadInteger(l, key, [&](qint32 v) { loadPhoneEntryField(l, n, [&](PhoneEntry& e) { e.cr = quint8(v); }); });
 }
 
 bool loadUserAddCr(L& l, const QByteArray& key, int n)
 {
     return loadInteger(l, key,
-                       [&](qint32 v) { loadUserNumberField(l, n, [&](PhoneEntry& e) { e.addCr = quint8(v); }); });
+                       [&](qint32 v) { loadPhoneEntryField(l, n, [&](PhoneEntry& e) { e.addCr = quint8(v); }); });
 }
 
-bool loadUserNumber(L& l, const QByteArray& key, int n)
+// The number of phone entry `entry` (users first, then the output-control numbers).
+bool loadPhoneNumber(L& l, const QByteArray& key, int entry)
 {
-    return loadUserNumberField(l, n, [&](PhoneEntry& e) { e.number = l.text(key).left(ConfigModel::MaxNumberLength); });
+    return loadPhoneEntryField(l, entry,
+                               [&](PhoneEntry& e) { e.number = l.text(key).left(ConfigModel::MaxNumberLength); });
 }
 
 // An output-control number starts afresh from its flags.
@@ -188,8 +194,7 @@ bool loadPgmCr(L& l, const QByteArray& key, int n)
 
 bool loadPgmNumber(L& l, const QByteArray& key, int n)
 {
-    return loadUserNumberField(l, ConfigModel::UserNumberCount + n,
-                               [&](PhoneEntry& e) { e.number = l.text(key).left(ConfigModel::MaxNumberLength); });
+    return loadPhoneNumber(l, key, ConfigModel::UserNumberCount + n);
 }
 
 template <auto field, typename Type> bool loadInputNumber(L& l, const QByteArray& key, int n)
@@ -353,7 +358,7 @@ const ModuleSetting Rows[] = {
     {"PnAddCR", G::Users, Users, C::SetPhoneNumberAdditionalCR, ByNumber, "user %1 additional flags", false,
      I::Count, Always, [](const S& s, int n) { return num(user(s, n).addCr); }, loadUserAddCr},
     {"PhoneNr", G::Users, Users, C::SetPhoneNumber, ByNumber, "user %1 number", false, I::Count, Always,
-     [](const S& s, int n) { return user(s, n).number; }, loadUserNumber},
+     [](const S& s, int n) { return user(s, n).number; }, loadPhoneNumber},
     {"SMSPSTNCR", G::None, 0, C::SetSMSPSTNCR, ByNumber, "SMS and PSTN flags", false, I::Count, Always,
      [](const S& s, int) { return num(FlagWordMapping::encodeSmsPstn(s.model) & FlagWords::SmsPstnTemplateMask); },
      loadWord<applySmsPstn>},
