@@ -53,77 +53,42 @@ QByteArray reject(QString* error, const QString& message)
 
 } // namespace
 
-QByteArray ModuleRequests::SetConnectionString(const QByteArray& text)
+QByteArray ModuleRequests::text(Cmd command, const QByteArray& value)
 {
-    return Body(Cmd::SetConnectionString).text(text).done();
+    return Body(command).text(value).done();
 }
 
-QByteArray ModuleRequests::SetAPN(const QByteArray& text)
+QByteArray ModuleRequests::dword(Cmd command, quint32 value)
 {
-    return Body(Cmd::SetAPN).text(text).done();
+    return Body(command).be32(value).done();
 }
 
-QByteArray ModuleRequests::SetUserName(const QByteArray& text)
+QByteArray ModuleRequests::word(Cmd command, quint16 value)
 {
-    return Body(Cmd::SetUserName).text(text).done();
+    return Body(command).be16(value).done();
 }
 
-QByteArray ModuleRequests::SetPassword(const QByteArray& text)
-{
-    return Body(Cmd::SetPassword).text(text).done();
-}
-
-QByteArray ModuleRequests::SetTCPCR(quint32 value)
-{
-    return Body(Cmd::SetTCPCR).be32(value).done();
-}
-
-QByteArray ModuleRequests::SetConnectionString2(const QByteArray& text)
-{
-    return Body(Cmd::SetConnectionString2).text(text).done();
-}
-
-QByteArray ModuleRequests::SetUSBPassword(const QByteArray& text)
-{
-    return Body(Cmd::SetUSBPassword).text(text).done();
-}
-
-QByteArray ModuleRequests::SetReserveAccount(quint8 idx, const QByteArray& text)
+QByteArray ModuleRequests::setReserveAccount(quint8 idx, const QByteArray& text)
 {
     return Body(Cmd::SetReserveAccount).byte(idx).text(text, '0').done();
 }
 
-QByteArray ModuleRequests::SetQELOwnerName(const QByteArray& text)
-{
-    return Body(Cmd::SetQELOwnerName).text(text).done();
-}
-
-QByteArray ModuleRequests::SetQEL2CR(quint32 value)
-{
-    return Body(Cmd::SetQEL2CR).be32(value).done();
-}
-
-QByteArray ModuleRequests::SetPhoneNumber(quint8 idx, quint8 cr, const QByteArray& number)
+QByteArray ModuleRequests::setPhoneNumber(quint8 idx, quint8 cr, const QByteArray& number)
 {
     return Body(Cmd::SetPhoneNumber).byte(idx).byte(cr).text(number).done();
 }
 
-QByteArray ModuleRequests::SetSMSPSTNCR(quint32 value)
-{
-    return Body(Cmd::SetSMSPSTNCR).be32(value).done();
-}
-
-QByteArray ModuleRequests::SetSMSPhrase(quint8 idx, const QByteArray& text)
+QByteArray ModuleRequests::setSmsPhrase(quint8 idx, const QByteArray& text)
 {
     return Body(Cmd::SetSMSPhrase).byte(idx).text(text).done();
 }
 
-QByteArray ModuleRequests::SetHelpText(quint8 idx, const QByteArray& text)
+QByteArray ModuleRequests::setHelpText(quint8 idx, const QByteArray& text)
 {
     return Body(Cmd::SetHelpText).byte(idx).text(text).done();
 }
 
-QByteArray ModuleRequests::SetInputSetting(quint8 idx, quint8 cr, quint8 violations, quint8 sensitivity,
+QByteArray ModuleRequests::setInputSetting(quint8 idx, quint8 cr, quint8 violations, quint8 sensitivity,
                                            quint16 noSenseInterval, const QByteArray& cid, QString* error)
 {
     if (cid.size() < CIDLength)
@@ -141,27 +106,27 @@ QByteArray ModuleRequests::SetInputSetting(quint8 idx, quint8 cr, quint8 violati
         .done();
 }
 
-QByteArray ModuleRequests::SetItemName(quint8 fdnr, quint8 idx, const QByteArray& name)
+QByteArray ModuleRequests::setItemName(quint8 fdnr, quint8 idx, const QByteArray& name)
 {
     return Body(Cmd::SetItemName).byte(fdnr).byte(idx).text(name).done();
 }
 
-QByteArray ModuleRequests::SetPGMPhoneNumber(quint8 idx, quint8 cr, const QByteArray& number)
+QByteArray ModuleRequests::setPgmPhoneNumber(quint8 idx, quint8 cr, const QByteArray& number)
 {
     return Body(Cmd::SetPGMPhoneNumber).byte(idx).byte(cr).text(number).done();
 }
 
-QByteArray ModuleRequests::SetOutputSetting(quint8 idx, quint8 cr, quint16 impLength)
+QByteArray ModuleRequests::setOutputSetting(quint8 idx, quint8 cr, quint16 impLength)
 {
     return Body(Cmd::SetOutputSetting).byte(idx).byte(cr).be16(impLength).done();
 }
 
-QByteArray ModuleRequests::SetInputSMSText(quint8 idx, const QByteArray& text)
+QByteArray ModuleRequests::setInputSmsText(quint8 idx, const QByteArray& text)
 {
     return Body(Cmd::SetInputSMSText).byte(idx).text(text).done();
 }
 
-QByteArray ModuleRequests::SetAccessPIN(const QByteArray& digits, QString* error)
+QByteArray ModuleRequests::setAccessPin(const QByteArray& digits, QString* error)
 {
     if (digits.size() > MaxPINDigits)
         return reject(
@@ -181,42 +146,32 @@ QByteArray ModuleRequests::SetAccessPIN(const QByteArray& digits, QString* error
     return Body(Cmd::SetAccessPIN).be32(value).done();
 }
 
-QByteArray ModuleRequests::SetSMSBackupPhoneNumber(quint8 idx, const QByteArray& number)
+QByteArray ModuleRequests::setSmsBackupPhoneNumber(quint8 idx, const QByteArray& number)
 {
     return Body(Cmd::SetSMSBackupPhoneNumber).byte(idx).text(number).done();
 }
 
-QByteArray ModuleRequests::SetAdditionalSMSText(quint8 idx, const QByteArray& text)
+QByteArray ModuleRequests::setAdditionalSmsText(quint8 idx, const QByteArray& text)
 {
     return Body(Cmd::SetAdditionalSMSText).byte(idx).text(text).done();
 }
 
-QByteArray ModuleRequests::SetSIMpin(const QByteArray& text)
-{
-    return Body(Cmd::SetSIMpin).text(text).done();
-}
-
-QByteArray ModuleRequests::SetHeartBeatEventId(bool enabled, quint16 id)
+QByteArray ModuleRequests::setHeartbeatEventId(bool enabled, quint16 id)
 {
     return Body(Cmd::SetHeartBeatEventId).be16(enabled ? quint16(id | 0x8000) : id).done();
 }
 
-QByteArray ModuleRequests::SetPhoneNumberAdditionalCR(quint8 idx, quint8 cr)
+QByteArray ModuleRequests::setPhoneNumberAdditionalCr(quint8 idx, quint8 cr)
 {
     return Body(Cmd::SetPhoneNumberAdditionalCR).byte(idx).byte(cr).done();
 }
 
-QByteArray ModuleRequests::SetCPCR(quint32 value)
-{
-    return Body(Cmd::SetCPCR).be32(value).done();
-}
-
-QByteArray ModuleRequests::SetAES128Key(quint8 idx, const QByteArray& key)
+QByteArray ModuleRequests::setAes128Key(quint8 idx, const QByteArray& key)
 {
     return Body(Cmd::SetAES128Key).byte(idx).text(key, '\0').done();
 }
 
-QByteArray ModuleRequests::SetZoneVoiceIndex(const QByteArray& block, QString* error)
+QByteArray ModuleRequests::setZoneVoiceIndex(const QByteArray& block, QString* error)
 {
     if (block.size() < ZoneVoiceBlockLength)
         return reject(
@@ -225,12 +180,7 @@ QByteArray ModuleRequests::SetZoneVoiceIndex(const QByteArray& block, QString* e
     return Body(Cmd::SetZoneVoiceIndex).bytes(block.left(ZoneVoiceBlockLength)).done();
 }
 
-QByteArray ModuleRequests::SetPSTNKissOff(quint16 value)
-{
-    return Body(Cmd::SetPSTNKissOff).be16(value).done();
-}
-
-QByteArray ModuleRequests::SetAlarmSettings(const QByteArray& block, QString* error)
+QByteArray ModuleRequests::setAlarmSettings(const QByteArray& block, QString* error)
 {
     if (block.size() > MaxAlarmSettingsLength)
         return reject(error, QStringLiteral("alarm settings block has %1 bytes, at most %2 fit a report")
@@ -239,35 +189,35 @@ QByteArray ModuleRequests::SetAlarmSettings(const QByteArray& block, QString* er
     return Body(Cmd::SetAlarmSettings).bytes(block).done();
 }
 
-QByteArray ModuleRequests::EndExchange(bool end)
+QByteArray ModuleRequests::endExchange(bool end)
 {
     return Body(end ? Cmd::EndExchange : Cmd::EndExchangeOff).done();
 }
 
-QByteArray ModuleRequests::SendUSBPassword(const QByteArray& text)
+QByteArray ModuleRequests::sendUsbPassword(const QByteArray& text)
 {
     // The password as wide as the USB password item holds it.
     return Body(Cmd::SendUSBPassword).field(text, USBPasswordWidth).done();
 }
 
-QByteArray ModuleRequests::SetHour(quint8 hour)
+QByteArray ModuleRequests::setHour(quint8 hour)
 {
     return Body(Cmd::SetHour).byte(hour).done();
 }
 
-QByteArray ModuleRequests::RequestItem(quint8 code, quint8 firstIndex, quint8 secondIndex)
+QByteArray ModuleRequests::requestItem(quint8 code, quint8 firstIndex, quint8 secondIndex)
 {
     return Body(code).byte(firstIndex).byte(secondIndex).done();
 }
 
-QByteArray ModuleRequests::ReadConnectionString()
+QByteArray ModuleRequests::readConnectionString()
 {
-    return RequestItem(0x80, 0, 0);
+    return requestItem(0x80, 0, 0);
 }
 
-QByteArray ModuleRequests::ReadUSBPassword()
+QByteArray ModuleRequests::readUsbPassword()
 {
-    return RequestItem(0x87, 0, 0);
+    return requestItem(0x87, 0, 0);
 }
 
 } // namespace qel

@@ -17,51 +17,44 @@ namespace qel {
 class ModuleRequests
 {
 public:
-    static QByteArray SetConnectionString(const QByteArray& text);
-    static QByteArray SetAPN(const QByteArray& text);
-    static QByteArray SetUserName(const QByteArray& text);
-    static QByteArray SetPassword(const QByteArray& text);
-    static QByteArray SetTCPCR(quint32 value);
-    static QByteArray SetConnectionString2(const QByteArray& text);
-    static QByteArray SetUSBPassword(const QByteArray& text);
-    static QByteArray SetReserveAccount(quint8 idx, const QByteArray& text);
-    static QByteArray SetQELOwnerName(const QByteArray& text);
-    static QByteArray SetQEL2CR(quint32 value);
-    static QByteArray SetPhoneNumber(quint8 idx, quint8 cr, const QByteArray& number);
-    static QByteArray SetSMSPSTNCR(quint32 value);
-    static QByteArray SetSMSPhrase(quint8 idx, const QByteArray& text);
-    static QByteArray SetHelpText(quint8 idx, const QByteArray& text);
+    // A single-valued item's set command: its text as wide as the item's payload (space filled), or its
+    // value big-endian in the item's 4 or 2 bytes.
+    static QByteArray text(protocol::Cmd command, const QByteArray& value);
+    static QByteArray dword(protocol::Cmd command, quint32 value);
+    static QByteArray word(protocol::Cmd command, quint16 value);
+
+    static QByteArray setReserveAccount(quint8 idx, const QByteArray& text);
+    static QByteArray setPhoneNumber(quint8 idx, quint8 cr, const QByteArray& number);
+    static QByteArray setSmsPhrase(quint8 idx, const QByteArray& text);
+    static QByteArray setHelpText(quint8 idx, const QByteArray& text);
     // Rejects a CID shorter than 5 bytes; only its first 5 bytes are sent.
-    static QByteArray SetInputSetting(quint8 idx, quint8 cr, quint8 violations, quint8 sensitivity,
+    static QByteArray setInputSetting(quint8 idx, quint8 cr, quint8 violations, quint8 sensitivity,
                                       quint16 noSenseInterval, const QByteArray& cid, QString* error = nullptr);
-    static QByteArray SetItemName(quint8 fdnr, quint8 idx, const QByteArray& name);
-    static QByteArray SetPGMPhoneNumber(quint8 idx, quint8 cr, const QByteArray& number);
-    static QByteArray SetOutputSetting(quint8 idx, quint8 cr, quint16 impLength);
-    static QByteArray SetInputSMSText(quint8 idx, const QByteArray& text);
+    static QByteArray setItemName(quint8 fdnr, quint8 idx, const QByteArray& name);
+    static QByteArray setPgmPhoneNumber(quint8 idx, quint8 cr, const QByteArray& number);
+    static QByteArray setOutputSetting(quint8 idx, quint8 cr, quint16 impLength);
+    static QByteArray setInputSmsText(quint8 idx, const QByteArray& text);
     // Up to 8 decimal digits packed as nibbles, first digit on top, unused nibbles 0xF. Rejects a
     // non-digit and more than 8 digits.
-    static QByteArray SetAccessPIN(const QByteArray& digits, QString* error = nullptr);
-    static QByteArray SetSMSBackupPhoneNumber(quint8 idx, const QByteArray& number);
-    static QByteArray SetAdditionalSMSText(quint8 idx, const QByteArray& text);
-    static QByteArray SetSIMpin(const QByteArray& text);
-    static QByteArray SetHeartBeatEventId(bool enabled, quint16 id);
-    static QByteArray SetPhoneNumberAdditionalCR(quint8 idx, quint8 cr);
-    static QByteArray SetCPCR(quint32 value);
-    static QByteArray SetAES128Key(quint8 idx, const QByteArray& key);
+    static QByteArray setAccessPin(const QByteArray& digits, QString* error = nullptr);
+    static QByteArray setSmsBackupPhoneNumber(quint8 idx, const QByteArray& number);
+    static QByteArray setAdditionalSmsText(quint8 idx, const QByteArray& text);
+    static QByteArray setHeartbeatEventId(bool enabled, quint16 id);
+    static QByteArray setPhoneNumberAdditionalCr(quint8 idx, quint8 cr);
+    static QByteArray setAes128Key(quint8 idx, const QByteArray& key);
     // Rejects a block shorter than 9 bytes; the block carries its own index in its first byte.
-    static QByteArray SetZoneVoiceIndex(const QByteArray& block, QString* error = nullptr);
-    static QByteArray SetPSTNKissOff(quint16 value);
+    static QByteArray setZoneVoiceIndex(const QByteArray& block, QString* error = nullptr);
     // Every byte of the block (16 in use); rejects a block longer than the 62 parameter bytes.
-    static QByteArray SetAlarmSettings(const QByteArray& block, QString* error = nullptr);
+    static QByteArray setAlarmSettings(const QByteArray& block, QString* error = nullptr);
 
     // 0x41 when `end` is true (every caller), 0x40 otherwise.
-    static QByteArray EndExchange(bool end = true);
-    static QByteArray SendUSBPassword(const QByteArray& text);
-    static QByteArray SetHour(quint8 hour);
+    static QByteArray endExchange(bool end = true);
+    static QByteArray sendUsbPassword(const QByteArray& text);
+    static QByteArray setHour(quint8 hour);
 
-    static QByteArray RequestItem(quint8 code, quint8 firstIndex, quint8 secondIndex);
-    static QByteArray ReadConnectionString();
-    static QByteArray ReadUSBPassword();
+    static QByteArray requestItem(quint8 code, quint8 firstIndex, quint8 secondIndex);
+    static QByteArray readConnectionString();
+    static QByteArray readUsbPassword();
 
     // Fixed widths of the text fields, as the module's items lay out their payloads.
     static constexpr int ConnectionStringWidth = protocol::textWidth(quint8(protocol::Cmd::SetConnectionString));

@@ -24,7 +24,7 @@ void ReadOutWalker::start()
     m_firstAnswerTicks = 0;
     m_firstAnswer.start();
     const protocol::WalkItem first = protocol::firstWalkItem();
-    m_send(ModuleRequests::RequestItem(first.code, first.first, first.second));
+    m_send(ModuleRequests::requestItem(first.code, first.first, first.second));
 }
 
 void ReadOutWalker::answerArrived(quint8 code)
@@ -36,7 +36,7 @@ void ReadOutWalker::answerArrived(quint8 code)
 void ReadOutWalker::request(protocol::WalkItem item)
 {
     m_watchdog.start();
-    m_send(ModuleRequests::RequestItem(item.code, item.first, item.second));
+    m_send(ModuleRequests::requestItem(item.code, item.first, item.second));
 }
 
 void ReadOutWalker::acknowledge(protocol::WalkItem answered, int firmwareVersion)
@@ -55,7 +55,7 @@ void ReadOutWalker::acknowledge(protocol::WalkItem answered, int firmwareVersion
     m_watchdog.stop();
     m_firstAnswer.stop();
     m_firstAnswerTicks = 0;
-    m_send(ModuleRequests::EndExchange(true));
+    m_send(ModuleRequests::endExchange(true));
 }
 
 void ReadOutWalker::onFirstAnswerTick()

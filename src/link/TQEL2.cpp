@@ -400,17 +400,17 @@ void TQEL2::setPacingInterval(int ms)
 
 void TQEL2::sendUsbPassword(const QByteArray& text)
 {
-    sendReport(ModuleRequests::SendUSBPassword(text));
+    sendReport(ModuleRequests::sendUsbPassword(text));
 }
 
 void TQEL2::readUsbPassword()
 {
-    sendReport(ModuleRequests::ReadUSBPassword());
+    sendReport(ModuleRequests::readUsbPassword());
 }
 
 void TQEL2::sendCurrentHour()
 {
-    sendReport(ModuleRequests::SetHour(quint8(QTime::currentTime().hour())));
+    sendReport(ModuleRequests::setHour(quint8(QTime::currentTime().hour())));
 }
 
 // --- read-out walk ---

@@ -19,6 +19,7 @@ using config::ConfigModel;
 using config::NameList;
 using R = ModuleRequests;
 using protocol::Channel;
+using protocol::Cmd;
 using protocol::Feature;
 using protocol::hasFeature;
 using namespace config;
@@ -62,29 +63,29 @@ void addNames(Steps& s, const ConfigModel& m, const WriteContext& c)
     for (const protocol::NameListInfo& l : protocol::NameLists) {
         const int slotCount = protocol::nameSlotCount(l.fdnr, m.context().firmwareVersion());
         for (int i = 0; i < slotCount; ++i)
-            s.add(R::SetItemName(quint8(l.fdnr), quint8(i), c.text.toModule(m.name(NameList(l.fdnr), i))), StepPause);
+            s.add(R::setItemName(quint8(l.fdnr), quint8(i), c.text.toModule(m.name(NameList(l.fdnr), i))), StepPause);
     }
 }
 
 void addSmsTexts(Steps& s, const ConfigModel& m, const WriteContext& c)
 {
     for (int i = 0; i < ConfigModel::SmsPhraseCount; ++i)
-        s.add(R::SetSMSPhrase(quint8(i), c.text.toModule(m.smsPhrase(i))), StepPause);
-    s.add(R::SetAdditionalSMSText(0, c.text.toModule(m.text(ConfigItem::AdditionalSms0))), StepPause);
-    s.add(R::SetAdditionalSMSText(1, c.text.toModule(m.text(ConfigItem::AdditionalSms1))), StepPause);
+        s.add(R::setSmsPhrase(quint8(i), c.text.toModule(m.smsPhrase(i))), StepPause);
+    s.add(R::setAdditionalSmsText(0, c.text.toModule(m.text(ConfigItem::AdditionalSms0))), StepPause);
+    s.add(R::setAdditionalSmsText(1, c.text.toModule(m.text(ConfigItem::AdditionalSms1))), StepPause);
 }
 
 void addZoneVoiceIndexes(Steps& s, const ConfigModel& m)
 {
     for (int zone = 0; zone < config::ZoneCount; ++zone)
-        s.add(R::SetZoneVoiceIndex(m.zoneVoiceData(zone)), StepPause);
+        s.add(R::setZoneVoiceIndex(m.zoneVoiceData(zone)), StepPause);
     s.pause(StepPause);
 }
 
 QByteArray heartbeatBody(const ConfigModel& m)
 {
     const quint16 word = CompositeValues::encodeHeartbeatEventId(m);
-    return R::SetHeartBeatEventId(word & 0x8000, quint16(word & 0x7FFF));
+    return R::setHeartbeatEventId(word & 0x8000, quint16(word & 0x7FFF));
 }
 
 QByteArray numbered(const WriteContext& c, int phrase, int number)
@@ -103,17 +104,17 @@ QByteArray defaultName(const WriteContext& c, NameList list, int slot)
 // while the settings are locked), accounts and owner name.
 void addChannelSettings(Steps& s, const ConfigModel& m)
 {
-    s.add(R::SetCPCR(0), StepPause);
-    s.add(R::SetConnectionString(CompositeValues::connectionString(m, Channel::First)), StepPause);
-    s.add(R::SetConnectionString2(CompositeValues::connectionString(m, Channel::Second)), StepPause);
-    s.add(R::SetAPN(m.text(ConfigItem::Apn)), StepPause);
-    s.add(R::SetUserName(m.text(ConfigItem::ApnUserName)), StepPause);
-    s.add(R::SetPassword(m.text(ConfigItem::ApnPassword)), StepPause);
+    s.add(R::dword(Cmd::SetCPCR, 0), StepPause);
+    s.add(R::text(Cmd::SetConnectionString, CompositeValues::connectionString(m, Channel::First)), StepPause);
+    s.add(R::text(Cmd::SetConnectionString2, CompositeValues::connectionString(m, Channel::Second)), StepPause);
+    s.add(R::text(Cmd::SetAPN, m.text(ConfigItem::Apn)), StepPause);
+    s.add(R::text(Cmd::SetUserName, m.text(ConfigItem::ApnUserName)), StepPause);
+    s.add(R::text(Cmd::SetPassword, m.text(ConfigItem::ApnPassword)), StepPause);
     if (!m.context().settingsLocked())
-        s.add(R::SetUSBPassword(m.text(ConfigItem::UsbPassword)), StepPause);
+        s.add(R::text(Cmd::SetUSBPassword, m.text(ConfigItem::UsbPassword)), StepPause);
     for (Channel channel : {Channel::Second, Channel::First})
-        s.add(R::SetReserveAccount(protocol::wireIndex(channel), m.text(channelItems(channel).account)), StepPause);
-    s.add(R::SetQELOwnerName(m.text(ConfigItem::OwnerName)));
+        s.add(R::setReserveAccount(protocol::wireIndex(channel), m.text(channelItems(channel).account)), StepPause);
+    s.add(R::text(Cmd::SetQELOwnerName, m.text(ConfigItem::OwnerName)));
 }
 
 } // namespace
@@ -158,28 +159,28 @@ SequenceResult WriteSequences::fullWrite(const ConfigModel& m, const WriteContex
     const int fw = m.context().firmwareVersion();
     Steps s;
     addChannelSettings(s, m);
-    s.add(R::SetTCPCR(FlagWordMapping::encodeTcpcr(m)), StepPause);
-    s.add(R::SetQEL2CR(FlagWordMapping::encodeQel2cr(m)), StepPause);
+    s.add(R::dword(Cmd::SetTCPCR, FlagWordMapping::encodeTcpcr(m)), StepPause);
+    s.add(R::dword(Cmd::SetQEL2CR, FlagWordMapping::encodeQel2cr(m)), StepPause);
     if (m.flag(ConfigItem::SimPinOn))
-        s.add(R::SetSIMpin(m.text(ConfigItem::SimPin)));
+        s.add(R::text(Cmd::SetSIMpin, m.text(ConfigItem::SimPin)));
     s.pause(StepPause);
     for (int i = 0; i < ConfigModel::UserNumberCount; ++i) {
         const config::PhoneEntry& e = m.phoneEntry(i);
         if (e.number.isEmpty())
             continue;
-        s.add(R::SetPhoneNumber(quint8(i), e.cr, e.number), StepPause);
+        s.add(R::setPhoneNumber(quint8(i), e.cr, e.number), StepPause);
         if (hasFeature(fw, Feature::AdditionalFlagsAndHeartbeat))
-            s.add(R::SetPhoneNumberAdditionalCR(quint8(i), e.addCr), StepPause);
+            s.add(R::setPhoneNumberAdditionalCr(quint8(i), e.addCr), StepPause);
     }
-    s.add(R::SetSMSPSTNCR(FlagWordMapping::encodeSmsPstn(m)), StepPause);
+    s.add(R::dword(Cmd::SetSMSPSTNCR, FlagWordMapping::encodeSmsPstn(m)), StepPause);
     addNames(s, m, c);
     for (int i = 0; i < PgmNumbersSent; ++i) {
         const config::PhoneEntry& e = m.phoneEntry(ConfigModel::UserNumberCount + i);
-        s.add(R::SetPGMPhoneNumber(quint8(i), e.cr, e.number), StepPause);
+        s.add(R::setPgmPhoneNumber(quint8(i), e.cr, e.number), StepPause);
     }
 
     QString error;
-    const QByteArray pin = R::SetAccessPIN(m.text(ConfigItem::AccessPin), &error);
+    const QByteArray pin = R::setAccessPin(m.text(ConfigItem::AccessPin), &error);
     if (pin.isEmpty())
         return {s.list, error.isEmpty() ? QStringLiteral("access PIN not sent") : error};
     s.add(pin);
@@ -190,30 +191,30 @@ SequenceResult WriteSequences::fullWrite(const ConfigModel& m, const WriteContex
             const config::Encoded<QByteArray> key = CompositeValues::encodeEncryptionKey(m, channel);
             if (!key.ok())
                 return {s.list, key.error.message};
-            s.add(R::SetAES128Key(protocol::wireIndex(channel), *key.value));
+            s.add(R::setAes128Key(protocol::wireIndex(channel), *key.value));
         }
     }
     if (hasFeature(fw, Feature::KissOffAndZoneVoice)) {
-        s.add(R::SetPSTNKissOff(CompositeValues::encodeKissOff(m)), StepPause);
+        s.add(R::word(Cmd::SetPSTNKissOff, CompositeValues::encodeKissOff(m)), StepPause);
         addZoneVoiceIndexes(s, m);
-        s.add(R::SetAlarmSettings(m.alarmSettingsBlock()), StepPause);
+        s.add(R::setAlarmSettings(m.alarmSettingsBlock()), StepPause);
     }
     addSmsTexts(s, m, c);
     if (c.templateLoaded) {
         const QList<QByteArray> pieces = m.helpTextPieces();
         for (int piece = 0; piece < pieces.size(); ++piece)
-            s.add(R::SetHelpText(quint8(piece), pieces.at(piece)), HelpTextPauseMs);
-        s.add(R::EndExchange());
+            s.add(R::setHelpText(quint8(piece), pieces.at(piece)), HelpTextPauseMs);
+        s.add(R::endExchange());
         s.call(hooks.clearTemplateLoaded, ClearTemplateLoaded);
     }
     for (int i = 0; i < ConfigModel::InputCount; ++i) {
         const config::InputRecord r = InputEditing::encodeInput(m, i);
-        s.add(R::SetInputSetting(quint8(i), r.cr, r.violations, r.sensitivity, r.noSenseInterval, r.cid), StepPause);
-        s.add(R::SetInputSMSText(quint8(i), c.text.toModule(r.smsText)), StepPause);
+        s.add(R::setInputSetting(quint8(i), r.cr, r.violations, r.sensitivity, r.noSenseInterval, r.cid), StepPause);
+        s.add(R::setInputSmsText(quint8(i), c.text.toModule(r.smsText)), StepPause);
     }
     for (int o = 0; o < ConfigModel::OutputCount; ++o) {
         const config::OutputRecord r = OutputEditing::encodeOutput(m, o);
-        s.add(R::SetOutputSetting(quint8(o), r.cr, r.impulseLength), StepPause);
+        s.add(R::setOutputSetting(quint8(o), r.cr, r.impulseLength), StepPause);
     }
     s.call(hooks.armReadBack, ArmReadBack);
     return {s.list, {}};
@@ -231,37 +232,37 @@ QList<SendStep> WriteSequences::factoryReset(const ConfigModel& m, const WriteCo
     const int fw = m.context().firmwareVersion();
     Steps s;
     addChannelSettings(s, m);
-    s.add(R::SetTCPCR(FlagWordMapping::encodeTcpcr(m)));
+    s.add(R::dword(Cmd::SetTCPCR, FlagWordMapping::encodeTcpcr(m)));
     s.pause(StepPause);
-    s.add(R::SetQEL2CR(FlagWordMapping::encodeQel2cr(m)), StepPause);
-    s.add(R::SetSIMpin({}));
-    s.add(R::SetSMSPSTNCR(FlagWordMapping::encodeSmsPstn(m)));
+    s.add(R::dword(Cmd::SetQEL2CR, FlagWordMapping::encodeQel2cr(m)), StepPause);
+    s.add(R::text(Cmd::SetSIMpin, {}));
+    s.add(R::dword(Cmd::SetSMSPSTNCR, FlagWordMapping::encodeSmsPstn(m)));
 
     for (int i = 0; i < ConfigModel::UserNumberCount; ++i) {
-        s.add(R::SetPhoneNumber(quint8(i), 0, {}), StepPause);
+        s.add(R::setPhoneNumber(quint8(i), 0, {}), StepPause);
         if (hasFeature(fw, Feature::AdditionalFlagsAndHeartbeat))
-            s.add(R::SetPhoneNumberAdditionalCR(quint8(i), 0), StepPause);
+            s.add(R::setPhoneNumberAdditionalCr(quint8(i), 0), StepPause);
     }
     const QByteArray noEvent(R::CIDLength, '\0');
     for (int i = 0; i < ConfigModel::InputCount; ++i) {
-        s.add(R::SetInputSetting(quint8(i), 0, 0, ResetInputSensitivity, 0, noEvent), StepPause);
-        s.add(R::SetInputSMSText(quint8(i), numbered(c, phrase::Input, i + 1)), StepPause);
+        s.add(R::setInputSetting(quint8(i), 0, 0, ResetInputSensitivity, 0, noEvent), StepPause);
+        s.add(R::setInputSmsText(quint8(i), numbered(c, phrase::Input, i + 1)), StepPause);
     }
     for (int o = 0; o < ConfigModel::OutputCount; ++o)
-        s.add(R::SetOutputSetting(quint8(o), ResetOutputCR, ResetOutputImpLength));
+        s.add(R::setOutputSetting(quint8(o), ResetOutputCR, ResetOutputImpLength));
     for (int i = 0; i < PgmNumbersSent; ++i)
-        s.add(R::SetPGMPhoneNumber(quint8(i), 0, {}));
+        s.add(R::setPgmPhoneNumber(quint8(i), 0, {}));
     if (hasFeature(fw, Feature::AdditionalFlagsAndHeartbeat))
         s.add(heartbeatBody(m), StepPause);
-    s.add(R::SetAccessPIN(factoryAccessPin));
-    s.add(R::SetAdditionalSMSText(0, c.text.toModule(c.text.phrase(phrase::AdditionalSmsText0))),
+    s.add(R::setAccessPin(factoryAccessPin));
+    s.add(R::setAdditionalSmsText(0, c.text.toModule(c.text.phrase(phrase::AdditionalSmsText0))),
           AdditionalTextPauseMs);
-    s.add(R::SetAdditionalSMSText(1, c.text.toModule(c.text.phrase(phrase::AdditionalSmsText1))),
+    s.add(R::setAdditionalSmsText(1, c.text.toModule(c.text.phrase(phrase::AdditionalSmsText1))),
           AdditionalTextPauseMs);
     if (hasFeature(fw, Feature::KissOffAndZoneVoice)) {
-        s.add(R::SetPSTNKissOff(CompositeValues::encodeKissOff(m)), StepPause);
+        s.add(R::word(Cmd::SetPSTNKissOff, CompositeValues::encodeKissOff(m)), StepPause);
         addZoneVoiceIndexes(s, m);
-        s.add(R::SetAlarmSettings(m.alarmSettingsBlock()), StepPause);
+        s.add(R::setAlarmSettings(m.alarmSettingsBlock()), StepPause);
     }
     if (withNamesAndPhrases) {
         addSmsTexts(s, m, c);
@@ -310,29 +311,29 @@ QList<SendStep> WriteSequences::testProgramming(const ConfigModel& m, const Writ
 {
     Steps s;
     const config::PhoneEntry& user0 = m.phoneEntry(0);
-    s.add(R::SetPhoneNumber(0, user0.cr, user0.number));
+    s.add(R::setPhoneNumber(0, user0.cr, user0.number));
     const QByteArray noEvent(R::CIDLength, '\0');
     for (int i = 0; i < ConfigModel::InputCount; ++i) {
-        s.add(R::SetInputSetting(quint8(i), TestInputFunction, 0, ResetInputSensitivity, 0, noEvent),
+        s.add(R::setInputSetting(quint8(i), TestInputFunction, 0, ResetInputSensitivity, 0, noEvent),
               TestProgrammingWaitMs);
-        s.add(R::SetInputSMSText(quint8(i), numbered(c, phrase::Input, i + 1)), TestProgrammingWaitMs);
+        s.add(R::setInputSmsText(quint8(i), numbered(c, phrase::Input, i + 1)), TestProgrammingWaitMs);
     }
-    s.add(R::SetItemName(quint8(NameList::Users), 1, defaultName(c, NameList::Users, 1)));
-    s.add(R::SetItemName(quint8(NameList::Partitions), 0, defaultName(c, NameList::Partitions, 0)));
-    s.add(R::SetItemName(quint8(NameList::Modules), 1, defaultName(c, NameList::Modules, 1)));
-    s.add(R::EndExchange());
+    s.add(R::setItemName(quint8(NameList::Users), 1, defaultName(c, NameList::Users, 1)));
+    s.add(R::setItemName(quint8(NameList::Partitions), 0, defaultName(c, NameList::Partitions, 0)));
+    s.add(R::setItemName(quint8(NameList::Modules), 1, defaultName(c, NameList::Modules, 1)));
+    s.add(R::endExchange());
     return s.list;
 }
 
 SequenceResult WriteSequences::savePin(const ConfigModel& m)
 {
     QString error;
-    const QByteArray pin = R::SetAccessPIN(m.text(ConfigItem::AccessPin), &error);
+    const QByteArray pin = R::setAccessPin(m.text(ConfigItem::AccessPin), &error);
     if (pin.isEmpty())
         return {{}, error};
     Steps s;
     s.add(pin);
-    s.add(R::EndExchange());
+    s.add(R::endExchange());
     return {s.list, {}};
 }
 
@@ -350,10 +351,10 @@ QList<SendStep> WriteSequences::clearUserNumber(const ConfigModel& m, int entry)
     if (entry < 0 || entry >= ConfigModel::UserNumberCount)
         return {};
     Steps s;
-    s.add(R::SetPhoneNumber(quint8(entry), 0, {}));
+    s.add(R::setPhoneNumber(quint8(entry), 0, {}));
     if (hasFeature(m.context().firmwareVersion(), Feature::AdditionalFlagsAndHeartbeat))
-        s.add(R::SetPhoneNumberAdditionalCR(quint8(entry), 0));
-    s.add(R::EndExchange());
+        s.add(R::setPhoneNumberAdditionalCr(quint8(entry), 0));
+    s.add(R::endExchange());
     return s.list;
 }
 

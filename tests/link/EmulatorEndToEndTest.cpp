@@ -12,6 +12,7 @@ using qel::ModuleRequests;
 using qel::TQEL2;
 using qel::emu::EmulatorOptions;
 using qel::emu::ModuleEmulator;
+using qel::protocol::Cmd;
 
 namespace {
 
@@ -223,9 +224,9 @@ TEST(EmulatorEndToEnd, StuckBusyNeverBlocksTheThread)
     rig.emulator.setBusyStuck(true);
     const auto before = rig.emulator.counters().outputReports;
 
-    rig.link.sendReport(ModuleRequests::SetHour(12));
-    rig.link.sendReport(ModuleRequests::SetQELOwnerName("first"));
-    rig.link.sendReport(ModuleRequests::SetQELOwnerName("second"));
+    rig.link.sendReport(ModuleRequests::setHour(12));
+    rig.link.sendReport(ModuleRequests::text(Cmd::SetQELOwnerName, "first"));
+    rig.link.sendReport(ModuleRequests::text(Cmd::SetQELOwnerName, "second"));
     int ticks = 0;
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
@@ -260,50 +261,50 @@ TEST(EmulatorEndToEnd, EverySetIsReadBackAsItWasSet)
     const QByteArray key = QByteArray::fromHex("0102032020") + "key";
     const QByteArray help = QByteArray(40, 'h') + "7 chars";
     const SetCase cases[] = {
-        {"0x00", [](TQEL2& l) { l.sendReport(ModuleRequests::SetConnectionString("1.2.3.4:5000")); }, 0x80, 0, 0,
-         [](auto& r) { EXPECT_EQ(r.text, "1.2.3.4:5000"); }},
-        {"0x01", [](TQEL2& l) { l.sendReport(ModuleRequests::SetAPN(QByteArray(60, 'a'))); }, 0x81, 0, 0,
+        {"0x00", [](TQEL2& l) { l.sendReport(ModuleRequests::text(Cmd::SetConnectionString, "1.2.3.4:5000")); }, 0x80,
+         0, 0, [](auto& r) { EXPECT_EQ(r.text, "1.2.3.4:5000"); }},
+        {"0x01", [](TQEL2& l) { l.sendReport(ModuleRequests::text(Cmd::SetAPN, QByteArray(60, 'a'))); }, 0x81, 0, 0,
          [](auto& r) { EXPECT_EQ(r.text, QByteArray(50, 'a')); }},
-        {"0x02", [](TQEL2& l) { l.sendReport(ModuleRequests::SetUserName("user")); }, 0x82, 0, 0,
+        {"0x02", [](TQEL2& l) { l.sendReport(ModuleRequests::text(Cmd::SetUserName, "user")); }, 0x82, 0, 0,
          [](auto& r) { EXPECT_EQ(r.text, "user"); }},
-        {"0x03", [](TQEL2& l) { l.sendReport(ModuleRequests::SetPassword(QByteArray(32, 'p'))); }, 0x83, 0, 0,
-         [](auto& r) { EXPECT_EQ(r.text, QByteArray(32, 'p')); }},
-        {"0x04", [](TQEL2& l) { l.sendReport(ModuleRequests::SetTCPCR(0x81020304)); }, 0x84, 0, 0,
+        {"0x03", [](TQEL2& l) { l.sendReport(ModuleRequests::text(Cmd::SetPassword, QByteArray(32, 'p'))); }, 0x83, 0,
+         0, [](auto& r) { EXPECT_EQ(r.text, QByteArray(32, 'p')); }},
+        {"0x04", [](TQEL2& l) { l.sendReport(ModuleRequests::dword(Cmd::SetTCPCR, 0x81020304)); }, 0x84, 0, 0,
          [](auto& r) { EXPECT_EQ(r.dword, 0x81020304u); }},
-        {"0x05", [](TQEL2& l) { l.sendReport(ModuleRequests::SetConnectionString2("backup:1")); }, 0x85, 0, 0,
-         [](auto& r) { EXPECT_EQ(r.text, "backup:1"); }},
-        {"0x07", [](TQEL2& l) { l.sendReport(ModuleRequests::SetUSBPassword("secret")); }, 0x87, 0, 0,
+        {"0x05", [](TQEL2& l) { l.sendReport(ModuleRequests::text(Cmd::SetConnectionString2, "backup:1")); }, 0x85, 0,
+         0, [](auto& r) { EXPECT_EQ(r.text, "backup:1"); }},
+        {"0x07", [](TQEL2& l) { l.sendReport(ModuleRequests::text(Cmd::SetUSBPassword, "secret")); }, 0x87, 0, 0,
          [](auto& r) { EXPECT_EQ(r.text, "secret"); }},
-        {"0x08", [](TQEL2& l) { l.sendReport(ModuleRequests::SetReserveAccount(1, "12")); }, 0x88, 1, 0,
+        {"0x08", [](TQEL2& l) { l.sendReport(ModuleRequests::setReserveAccount(1, "12")); }, 0x88, 1, 0,
          [](auto& r) {
              EXPECT_EQ(r.idx, 1);
              EXPECT_EQ(r.text, "1200");
          }},
-        {"0x09", [](TQEL2& l) { l.sendReport(ModuleRequests::SetQELOwnerName("Owner")); }, 0x89, 0, 0,
+        {"0x09", [](TQEL2& l) { l.sendReport(ModuleRequests::text(Cmd::SetQELOwnerName, "Owner")); }, 0x89, 0, 0,
          [](auto& r) { EXPECT_EQ(r.text, "Owner"); }},
-        {"0x0A", [](TQEL2& l) { l.sendReport(ModuleRequests::SetQEL2CR(0xA0B0C0D0)); }, 0x8A, 0, 0,
+        {"0x0A", [](TQEL2& l) { l.sendReport(ModuleRequests::dword(Cmd::SetQEL2CR, 0xA0B0C0D0)); }, 0x8A, 0, 0,
          [](auto& r) { EXPECT_EQ(r.dword, 0xA0B0C0D0u); }},
-        {"0x0B", [](TQEL2& l) { l.sendReport(ModuleRequests::SetPhoneNumber(7, 0x85, "+37061234567")); }, 0x8B, 7, 0,
+        {"0x0B", [](TQEL2& l) { l.sendReport(ModuleRequests::setPhoneNumber(7, 0x85, "+37061234567")); }, 0x8B, 7, 0,
          [](auto& r) {
              EXPECT_EQ(r.idx, 7);
              EXPECT_EQ(r.cr, 0x85);
              EXPECT_EQ(r.text, "+37061234567");
          }},
-        {"0x0C", [](TQEL2& l) { l.sendReport(ModuleRequests::SetSMSPSTNCR(0x00FF00FF)); }, 0x8C, 0, 0,
+        {"0x0C", [](TQEL2& l) { l.sendReport(ModuleRequests::dword(Cmd::SetSMSPSTNCR, 0x00FF00FF)); }, 0x8C, 0, 0,
          [](auto& r) { EXPECT_EQ(r.dword, 0x00FF00FFu); }},
-        {"0x0D", [](TQEL2& l) { l.sendReport(ModuleRequests::SetSMSPhrase(18, "Alarm phrase 19!")); }, 0x8D, 18, 0,
+        {"0x0D", [](TQEL2& l) { l.sendReport(ModuleRequests::setSmsPhrase(18, "Alarm phrase 19!")); }, 0x8D, 18, 0,
          [](auto& r) {
              EXPECT_EQ(r.idx, 18);
              EXPECT_EQ(r.text, "Alarm phrase 19!");
          }},
-        {"0x0E", [&](TQEL2& l) { l.sendReport(ModuleRequests::SetHelpText(1, help)); }, 0x8E, 1, 0,
+        {"0x0E", [&](TQEL2& l) { l.sendReport(ModuleRequests::setHelpText(1, help)); }, 0x8E, 1, 0,
          [&](auto& r) {
              EXPECT_EQ(r.idx, 1);
              EXPECT_EQ(r.text, help);
          }},
-        {"0x0E index 2", [&](TQEL2& l) { l.sendReport(ModuleRequests::SetHelpText(2, help)); }, 0x8E, 2, 0,
+        {"0x0E index 2", [&](TQEL2& l) { l.sendReport(ModuleRequests::setHelpText(2, help)); }, 0x8E, 2, 0,
          [&](auto& r) { EXPECT_EQ(r.text, help.left(46)); }},
-        {"0x0F", [&](TQEL2& l) { l.sendReport(ModuleRequests::SetInputSetting(5, 0x21, 3, 9, 3000, cid)); }, 0x8F, 5, 0,
+        {"0x0F", [&](TQEL2& l) { l.sendReport(ModuleRequests::setInputSetting(5, 0x21, 3, 9, 3000, cid)); }, 0x8F, 5, 0,
          [&](auto& r) {
              EXPECT_EQ(r.idx, 5);
              EXPECT_EQ(r.cr, 0x21);
@@ -312,60 +313,60 @@ TEST(EmulatorEndToEnd, EverySetIsReadBackAsItWasSet)
              EXPECT_EQ(r.word, 3000);
              EXPECT_EQ(r.data, cid);
          }},
-        {"0x10", [](TQEL2& l) { l.sendReport(ModuleRequests::SetItemName(4, 7, "Hall")); }, 0x90, 4, 7,
+        {"0x10", [](TQEL2& l) { l.sendReport(ModuleRequests::setItemName(4, 7, "Hall")); }, 0x90, 4, 7,
          [](auto& r) {
              EXPECT_EQ(r.fdnr, 4);
              EXPECT_EQ(r.idx, 7);
              EXPECT_EQ(r.text, "Hall");
          }},
-        {"0x11", [](TQEL2& l) { l.sendReport(ModuleRequests::SetPGMPhoneNumber(31, 0x03, "860000000")); }, 0x91, 31, 0,
+        {"0x11", [](TQEL2& l) { l.sendReport(ModuleRequests::setPgmPhoneNumber(31, 0x03, "860000000")); }, 0x91, 31, 0,
          [](auto& r) {
              EXPECT_EQ(r.idx, 31);
              EXPECT_EQ(r.cr, 0x03);
              EXPECT_EQ(r.text, "860000000");
          }},
-        {"0x12", [](TQEL2& l) { l.sendReport(ModuleRequests::SetOutputSetting(3, 0xC0, 600)); }, 0x92, 3, 0,
+        {"0x12", [](TQEL2& l) { l.sendReport(ModuleRequests::setOutputSetting(3, 0xC0, 600)); }, 0x92, 3, 0,
          [](auto& r) {
              EXPECT_EQ(r.idx, 3);
              EXPECT_EQ(r.cr, 0xC0);
              EXPECT_EQ(r.word, 600);
          }},
-        {"0x13", [](TQEL2& l) { l.sendReport(ModuleRequests::SetInputSMSText(5, "Door open")); }, 0x93, 5, 0,
+        {"0x13", [](TQEL2& l) { l.sendReport(ModuleRequests::setInputSmsText(5, "Door open")); }, 0x93, 5, 0,
          [](auto& r) {
              EXPECT_EQ(r.idx, 5);
              EXPECT_EQ(r.text, "Door open");
          }},
-        {"0x14", [](TQEL2& l) { l.sendReport(ModuleRequests::SetAccessPIN("1234")); }, 0x94, 0, 0,
+        {"0x14", [](TQEL2& l) { l.sendReport(ModuleRequests::setAccessPin("1234")); }, 0x94, 0, 0,
          [](auto& r) { EXPECT_EQ(r.dword, 0x1234FFFFu); }},
-        {"0x15", [](TQEL2& l) { l.sendReport(ModuleRequests::SetSMSBackupPhoneNumber(0, "112")); }, 0x95, 0, 0,
+        {"0x15", [](TQEL2& l) { l.sendReport(ModuleRequests::setSmsBackupPhoneNumber(0, "112")); }, 0x95, 0, 0,
          [](auto& r) { EXPECT_EQ(r.text, "112"); }},
-        {"0x16", [](TQEL2& l) { l.sendReport(ModuleRequests::SetAdditionalSMSText(1, "Extra")); }, 0x96, 1, 0,
+        {"0x16", [](TQEL2& l) { l.sendReport(ModuleRequests::setAdditionalSmsText(1, "Extra")); }, 0x96, 1, 0,
          [](auto& r) {
              EXPECT_EQ(r.idx, 1);
              EXPECT_EQ(r.text, "Extra");
          }},
-        {"0x18", [](TQEL2& l) { l.sendReport(ModuleRequests::SetSIMpin("0000")); }, 0x98, 0, 0,
+        {"0x18", [](TQEL2& l) { l.sendReport(ModuleRequests::text(Cmd::SetSIMpin, "0000")); }, 0x98, 0, 0,
          [](auto& r) { EXPECT_EQ(r.text, "0000"); }},
-        {"0x19", [](TQEL2& l) { l.sendReport(ModuleRequests::SetHeartBeatEventId(true, 0x0602)); }, 0x99, 0, 0,
+        {"0x19", [](TQEL2& l) { l.sendReport(ModuleRequests::setHeartbeatEventId(true, 0x0602)); }, 0x99, 0, 0,
          [](auto& r) { EXPECT_EQ(r.word, 0x8602); }},
-        {"0x1A", [](TQEL2& l) { l.sendReport(ModuleRequests::SetPhoneNumberAdditionalCR(9, 0x5A)); }, 0x9A, 9, 0,
+        {"0x1A", [](TQEL2& l) { l.sendReport(ModuleRequests::setPhoneNumberAdditionalCr(9, 0x5A)); }, 0x9A, 9, 0,
          [](auto& r) {
              EXPECT_EQ(r.idx, 9);
              EXPECT_EQ(r.cr, 0x5A);
              EXPECT_TRUE(r.text.isEmpty());
          }},
-        {"0x1B", [](TQEL2& l) { l.sendReport(ModuleRequests::SetCPCR(0x80000001)); }, 0x9B, 0, 0,
+        {"0x1B", [](TQEL2& l) { l.sendReport(ModuleRequests::dword(Cmd::SetCPCR, 0x80000001)); }, 0x9B, 0, 0,
          [](auto& r) { EXPECT_EQ(r.dword, 0x80000001u); }},
-        {"0x1C", [&](TQEL2& l) { l.sendReport(ModuleRequests::SetAES128Key(1, key)); }, 0x9C, 1, 0,
+        {"0x1C", [&](TQEL2& l) { l.sendReport(ModuleRequests::setAes128Key(1, key)); }, 0x9C, 1, 0,
          [&](auto& r) {
              EXPECT_EQ(r.idx, 1);
              EXPECT_EQ(r.text.toHex(), (key + QByteArray(8, '\0')).toHex());
          }},
-        {"0x1D", [&](TQEL2& l) { l.sendReport(ModuleRequests::SetZoneVoiceIndex(zone)); }, 0x9D, 42, 0,
+        {"0x1D", [&](TQEL2& l) { l.sendReport(ModuleRequests::setZoneVoiceIndex(zone)); }, 0x9D, 42, 0,
          [&](auto& r) { EXPECT_EQ(r.data.toHex(), zone.toHex()); }},
-        {"0x1E", [](TQEL2& l) { l.sendReport(ModuleRequests::SetPSTNKissOff(0xABCD)); }, 0x9E, 0, 0,
+        {"0x1E", [](TQEL2& l) { l.sendReport(ModuleRequests::word(Cmd::SetPSTNKissOff, 0xABCD)); }, 0x9E, 0, 0,
          [](auto& r) { EXPECT_EQ(r.word, 0xABCD); }},
-        {"0x1F", [&](TQEL2& l) { l.sendReport(ModuleRequests::SetAlarmSettings(alarm)); }, 0x9F, 0, 0,
+        {"0x1F", [&](TQEL2& l) { l.sendReport(ModuleRequests::setAlarmSettings(alarm)); }, 0x9F, 0, 0,
          [&](auto& r) { EXPECT_EQ(r.data.toHex(), alarm.toHex()); }},
     };
 
@@ -377,7 +378,7 @@ TEST(EmulatorEndToEnd, EverySetIsReadBackAsItWasSet)
         c.set(rig.link);
         ASSERT_TRUE(spinUntil([&] { return rig.emulator.counters().storedSets == stored + 1; }, 2000));
         rig.answers.clear();
-        rig.link.sendReport(ModuleRequests::RequestItem(c.code, c.first, c.second));
+        rig.link.sendReport(ModuleRequests::requestItem(c.code, c.first, c.second));
         ASSERT_TRUE(spinUntil([&] { return !rig.answers.isEmpty(); }, 2000));
         ASSERT_EQ(rig.answers.size(), 1);
         EXPECT_EQ(rig.answers[0].code, c.code);

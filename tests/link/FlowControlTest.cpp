@@ -4,12 +4,13 @@
 
 using qel::ModuleRequests;
 using qel::SendStep;
+using qel::protocol::Cmd;
 
 namespace {
 
 QByteArray apn(char c)
 {
-    return ModuleRequests::SetAPN(QByteArray(1, c));
+    return ModuleRequests::text(Cmd::SetAPN, QByteArray(1, c));
 }
 
 } // namespace
@@ -88,9 +89,9 @@ TEST_F(FlowControl, SendsWhileDisconnectedOrClosingAreDropped)
 {
     bus->unplug();
     ASSERT_FALSE(link->isConnected());
-    link->sendReport(ModuleRequests::SetAPN("x"));
+    link->sendReport(ModuleRequests::text(Cmd::SetAPN, "x"));
     link->startReadOut();
-    link->sendReport(ModuleRequests::EndExchange());
+    link->sendReport(ModuleRequests::endExchange());
     EXPECT_EQ(link->pendingSends(), 0);
 
     bus->plugIn();
@@ -167,7 +168,7 @@ TEST_F(FlowControl, ABusyStuckModuleNeverBlocksTheCaller)
     moduleBusy();
     // A send that waited for the module would never return here.
     for (int i = 0; i < 50; ++i)
-        link->sendReport(ModuleRequests::SetAPN("x"));
+        link->sendReport(ModuleRequests::text(Cmd::SetAPN, "x"));
     settle(30);
     EXPECT_EQ(device.writeCount(), 0);
     EXPECT_EQ(link->pendingSends(), 50);

@@ -15,6 +15,7 @@ using qel::HidSocketBus;
 using qel::HidSocketMessage;
 using qel::ModuleRequests;
 using qel::TQEL2;
+using qel::protocol::Cmd;
 
 namespace {
 
@@ -103,7 +104,7 @@ TEST_F(HidSocketBusTest, ModuleArrivesTalksAndLeavesOverTheSocket)
 
     QSignalSpy apn(link.get(), &TQEL2::OnAPN);
     send(peer, input(0x00)); // first report after connect
-    link->sendReport(ModuleRequests::SetAPN("internet"));
+    link->sendReport(ModuleRequests::text(Cmd::SetAPN, "internet"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return outputs(peer).size() == 1; }, 2000));
     const QByteArray report = written[0];
     ASSERT_EQ(report.size(), 64);
@@ -118,7 +119,7 @@ TEST_F(HidSocketBusTest, ModuleArrivesTalksAndLeavesOverTheSocket)
     ASSERT_TRUE(QTest::qWaitFor([&] { return gone.size() == 1; }, 2000));
     EXPECT_FALSE(link->isConnected());
     // After REMOVE nothing is written and inputs are ignored.
-    link->sendReport(ModuleRequests::SetAPN("x"));
+    link->sendReport(ModuleRequests::text(Cmd::SetAPN, "x"));
     send(peer, input(0x02, QByteArray(1, char(0x81)) + QByteArray(50, ' ')));
     QTest::qWait(50);
     EXPECT_EQ(outputs(peer).size(), 1);

@@ -17,7 +17,7 @@ constexpr int Firmware = 4005;
 
 QByteArray request(WalkItem item)
 {
-    return ModuleRequests::RequestItem(item.code, item.first, item.second);
+    return ModuleRequests::requestItem(item.code, item.first, item.second);
 }
 
 QList<WalkItem> walkItems(int firmwareVersion)
@@ -51,7 +51,7 @@ TEST(ReadOutWalker, SendsOnlyWithinAWalkAndEndsTheExchangeAfterTheLastItem)
     ASSERT_EQ(sent.size(), items.size() + 1);
     for (qsizetype i = 1; i < items.size(); ++i)
         EXPECT_EQ(sent[i], request(items[i])) << i;
-    EXPECT_EQ(sent.back(), ModuleRequests::EndExchange(true));
+    EXPECT_EQ(sent.back(), ModuleRequests::endExchange(true));
     EXPECT_FALSE(walker.isActive());
 
     walker.acknowledge(items.front(), Firmware); // after the end

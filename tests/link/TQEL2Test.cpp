@@ -218,12 +218,12 @@ TEST_F(LinkTest, SetAccessPINWithANonDigitFailsToTheCallerAndSendsNothing)
         const char* what;
         std::function<QByteArray(QString*)> build;
     } rejected[] = {
-        {"non-digit PIN", [](QString* e) { return ModuleRequests::SetAccessPIN("12x4", e); }},
+        {"non-digit PIN", [](QString* e) { return ModuleRequests::setAccessPin("12x4", e); }},
         {"short zone voice block",
-         [](QString* e) { return ModuleRequests::SetZoneVoiceIndex(QByteArray(3, '\1'), e); }},
+         [](QString* e) { return ModuleRequests::setZoneVoiceIndex(QByteArray(3, '\1'), e); }},
         {"short CID",
-         [](QString* e) { return ModuleRequests::SetInputSetting(0, 0, 0, 0, 0, QByteArray(2, '\1'), e); }},
-        {"long alarm block", [](QString* e) { return ModuleRequests::SetAlarmSettings(QByteArray(63, '\1'), e); }},
+         [](QString* e) { return ModuleRequests::setInputSetting(0, 0, 0, 0, 0, QByteArray(2, '\1'), e); }},
+        {"long alarm block", [](QString* e) { return ModuleRequests::setAlarmSettings(QByteArray(63, '\1'), e); }},
     };
     for (const auto& c : rejected) {
         QString error;
@@ -231,7 +231,7 @@ TEST_F(LinkTest, SetAccessPINWithANonDigitFailsToTheCallerAndSendsNothing)
         EXPECT_FALSE(error.isEmpty()) << c.what;
     }
     QString error;
-    const QByteArray pin = ModuleRequests::SetAccessPIN("1234", &error);
+    const QByteArray pin = ModuleRequests::setAccessPin("1234", &error);
     ASSERT_FALSE(pin.isEmpty());
     link->sendReport(pin);
     ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 1; }, 1000));
@@ -241,7 +241,7 @@ TEST_F(LinkTest, SetAccessPINWithANonDigitFailsToTheCallerAndSendsNothing)
 TEST_F(LinkTest, OutputReportIsReportIdZeroAndTheBody)
 {
     connectModule();
-    link->sendReport(ModuleRequests::SetHeartBeatEventId(true, 0x0602));
+    link->sendReport(ModuleRequests::setHeartbeatEventId(true, 0x0602));
     ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 1; }, 1000));
     const QByteArray r = device.written()[0];
     ASSERT_EQ(r.size(), 64);

@@ -14,6 +14,7 @@ using config::ConfigItem;
 using config::ConfigModel;
 using loader::WriteContext;
 using loader::WriteSequences;
+using protocol::Cmd;
 using R = ModuleRequests;
 
 namespace {
@@ -192,40 +193,40 @@ TEST(LoaderFullWrite, BeginsWithTheChannelItemsInOrderWithTheirPauses)
     ASSERT_TRUE(r.ok());
     const auto p = SendStep::pause(5);
     expectSteps(r.steps, {
-                             SendStep::report(R::SetCPCR(0)),
+                             SendStep::report(R::dword(Cmd::SetCPCR, 0)),
                              p,
-                             SendStep::report(R::SetConnectionString("10.0.0.1:5000")),
+                             SendStep::report(R::text(Cmd::SetConnectionString, "10.0.0.1:5000")),
                              p,
-                             SendStep::report(R::SetConnectionString2("")),
+                             SendStep::report(R::text(Cmd::SetConnectionString2, "")),
                              p,
-                             SendStep::report(R::SetAPN("apn")),
+                             SendStep::report(R::text(Cmd::SetAPN, "apn")),
                              p,
-                             SendStep::report(R::SetUserName("")),
+                             SendStep::report(R::text(Cmd::SetUserName, "")),
                              p,
-                             SendStep::report(R::SetPassword("")),
+                             SendStep::report(R::text(Cmd::SetPassword, "")),
                              p,
-                             SendStep::report(R::SetUSBPassword("")),
+                             SendStep::report(R::text(Cmd::SetUSBPassword, "")),
                              p,
-                             SendStep::report(R::SetReserveAccount(1, "12")),
+                             SendStep::report(R::setReserveAccount(1, "12")),
                              p,
-                             SendStep::report(R::SetReserveAccount(0, "")),
+                             SendStep::report(R::setReserveAccount(0, "")),
                              p,
-                             SendStep::report(R::SetQELOwnerName("Owner")), // no pause
-                             SendStep::report(R::SetTCPCR(config::FlagWordMapping::encodeTcpcr(m))),
+                             SendStep::report(R::text(Cmd::SetQELOwnerName, "Owner")), // no pause
+                             SendStep::report(R::dword(Cmd::SetTCPCR, config::FlagWordMapping::encodeTcpcr(m))),
                              p,
-                             SendStep::report(R::SetQEL2CR(config::FlagWordMapping::encodeQel2cr(m))),
+                             SendStep::report(R::dword(Cmd::SetQEL2CR, config::FlagWordMapping::encodeQel2cr(m))),
                              p,
                              // SIM PIN off: only its pause
                              p,
-                             SendStep::report(R::SetPhoneNumber(0, 3, "37060000000")),
+                             SendStep::report(R::setPhoneNumber(0, 3, "37060000000")),
                              p,
-                             SendStep::report(R::SetPhoneNumberAdditionalCR(0, 4)),
+                             SendStep::report(R::setPhoneNumberAdditionalCr(0, 4)),
                              p,
-                             SendStep::report(R::SetPhoneNumber(2, 5, "37060000002")),
+                             SendStep::report(R::setPhoneNumber(2, 5, "37060000002")),
                              p,
-                             SendStep::report(R::SetPhoneNumberAdditionalCR(2, 6)),
+                             SendStep::report(R::setPhoneNumberAdditionalCr(2, 6)),
                              p,
-                             SendStep::report(R::SetSMSPSTNCR(config::FlagWordMapping::encodeSmsPstn(m))),
+                             SendStep::report(R::dword(Cmd::SetSMSPSTNCR, config::FlagWordMapping::encodeSmsPstn(m))),
                              p,
                          });
     EXPECT_EQ(r.steps.back().name, "armReadBack");
@@ -242,33 +243,33 @@ TEST(LoaderFullWrite, EndsWithTheRecordGroupsInOrderWithTheirPauses)
     const QList<SendStep> steps = WriteSequences::fullWrite(m, c).steps;
     const auto p = SendStep::pause(5);
     const auto r = [](const QByteArray& body) { return SendStep::report(body); };
-    QList<SendStep> expected = {r(R::SetSMSPSTNCR(config::FlagWordMapping::encodeSmsPstn(m))), p};
+    QList<SendStep> expected = {r(R::dword(Cmd::SetSMSPSTNCR, config::FlagWordMapping::encodeSmsPstn(m))), p};
     const int names[] = {64, 16, 64, 8, 16};
     for (int list = 1; list <= 5; ++list)
         for (int slot = 0; slot < names[list - 1]; ++slot)
-            expected << r(R::SetItemName(quint8(list), quint8(slot), m.name(config::NameList(list), slot).toUpper()))
+            expected << r(R::setItemName(quint8(list), quint8(slot), m.name(config::NameList(list), slot).toUpper()))
                      << p;
     for (int i = 0; i < 32; ++i)
-        expected << r(R::SetPGMPhoneNumber(quint8(i), m.phoneEntry(10 + i).cr, m.phoneEntry(10 + i).number)) << p;
-    expected << r(R::SetAccessPIN("1234")) << r(R::SetHeartBeatEventId(false, 0x602)) << p
-             << r(R::SetAES128Key(0, QByteArray::fromHex("00112233445566778899AABBCCDDEEFF")))
-             << r(R::SetAES128Key(1, QByteArray::fromHex("FFEEDDCCBBAA99887766554433221100")))
-             << r(R::SetPSTNKissOff(2400)) << p;
+        expected << r(R::setPgmPhoneNumber(quint8(i), m.phoneEntry(10 + i).cr, m.phoneEntry(10 + i).number)) << p;
+    expected << r(R::setAccessPin("1234")) << r(R::setHeartbeatEventId(false, 0x602)) << p
+             << r(R::setAes128Key(0, QByteArray::fromHex("00112233445566778899AABBCCDDEEFF")))
+             << r(R::setAes128Key(1, QByteArray::fromHex("FFEEDDCCBBAA99887766554433221100")))
+             << r(R::word(Cmd::SetPSTNKissOff, 2400)) << p;
     for (int z = 0; z < config::ZoneCount; ++z)
-        expected << r(R::SetZoneVoiceIndex(m.zoneVoiceData(z))) << p;
-    expected << p << r(R::SetAlarmSettings(m.alarmSettingsBlock())) << p;
+        expected << r(R::setZoneVoiceIndex(m.zoneVoiceData(z))) << p;
+    expected << p << r(R::setAlarmSettings(m.alarmSettingsBlock())) << p;
     for (int i = 0; i < 19; ++i)
-        expected << r(R::SetSMSPhrase(quint8(i), m.smsPhrase(i).toUpper())) << p;
-    expected << r(R::SetAdditionalSMSText(0, m.text(ConfigItem::AdditionalSms0).toUpper())) << p
-             << r(R::SetAdditionalSMSText(1, m.text(ConfigItem::AdditionalSms1).toUpper())) << p;
+        expected << r(R::setSmsPhrase(quint8(i), m.smsPhrase(i).toUpper())) << p;
+    expected << r(R::setAdditionalSmsText(0, m.text(ConfigItem::AdditionalSms0).toUpper())) << p
+             << r(R::setAdditionalSmsText(1, m.text(ConfigItem::AdditionalSms1).toUpper())) << p;
     for (int i = 0; i < 6; ++i) {
         const config::InputRecord in = config::InputEditing::encodeInput(m, i);
-        expected << r(R::SetInputSetting(quint8(i), in.cr, in.violations, in.sensitivity, in.noSenseInterval, in.cid))
-                 << p << r(R::SetInputSMSText(quint8(i), in.smsText.toUpper())) << p;
+        expected << r(R::setInputSetting(quint8(i), in.cr, in.violations, in.sensitivity, in.noSenseInterval, in.cid))
+                 << p << r(R::setInputSmsText(quint8(i), in.smsText.toUpper())) << p;
     }
     for (int o = 0; o < 4; ++o) {
         const config::OutputRecord out = config::OutputEditing::encodeOutput(m, o);
-        expected << r(R::SetOutputSetting(quint8(o), out.cr, out.impulseLength)) << p;
+        expected << r(R::setOutputSetting(quint8(o), out.cr, out.impulseLength)) << p;
     }
     expected << SendStep::call({}, "armReadBack");
     qsizetype at = -1;
@@ -361,7 +362,7 @@ TEST(LoaderFullWrite, SelectedUserNumberTakesThePanelsFlags)
     EXPECT_EQ(countCommand(r.steps, 0x0B, 2), 1);
     bool found = false;
     for (const SendStep& s : r.steps)
-        found |= s.body == R::SetPhoneNumber(2, 0x41, "37060000002");
+        found |= s.body == R::setPhoneNumber(2, 0x41, "37060000002");
     EXPECT_TRUE(found);
 }
 
@@ -382,10 +383,10 @@ TEST(LoaderFullWrite, HelpTextOnlyAfterATemplateLoadInThreePiecesThenEndExchange
         if (steps[i].kind == SendStep::Kind::Report && quint8(steps[i].body.at(0)) == 0x0E)
             at = i;
     ASSERT_GE(at, 0);
-    expectSteps(steps.mid(at), {SendStep::report(R::SetHelpText(0, QByteArray(47, 'a'))), SendStep::pause(50),
-                                SendStep::report(R::SetHelpText(1, QByteArray(47, 'b'))), SendStep::pause(50),
-                                SendStep::report(R::SetHelpText(2, "cccccc")), SendStep::pause(50),
-                                SendStep::report(R::EndExchange()), SendStep::call({}, "clearTemplateLoaded")});
+    expectSteps(steps.mid(at), {SendStep::report(R::setHelpText(0, QByteArray(47, 'a'))), SendStep::pause(50),
+                                SendStep::report(R::setHelpText(1, QByteArray(47, 'b'))), SendStep::pause(50),
+                                SendStep::report(R::setHelpText(2, "cccccc")), SendStep::pause(50),
+                                SendStep::report(R::endExchange()), SendStep::call({}, "clearTemplateLoaded")});
 }
 
 TEST(LoaderFullWrite, NonHexKeyAndNonDigitPinStopTheWriteWhereTheyOccur)
@@ -431,9 +432,9 @@ TEST(LoaderFullWrite, NamesAndSmsTextsGoThroughTheModuleMapping)
                 return true;
         return false;
     };
-    EXPECT_TRUE(sent(R::SetItemName(1, 0, "KITCHEN")));
-    EXPECT_TRUE(sent(R::SetSMSPhrase(0, "ALARM")));
-    EXPECT_TRUE(sent(R::SetQELOwnerName("owner"))) << "the owner name is sent as it is";
+    EXPECT_TRUE(sent(R::setItemName(1, 0, "KITCHEN")));
+    EXPECT_TRUE(sent(R::setSmsPhrase(0, "ALARM")));
+    EXPECT_TRUE(sent(R::text(Cmd::SetQELOwnerName, "owner"))) << "the owner name is sent as it is";
 }
 
 TEST(LoaderFactoryReset, WithNamesSendsDefaultsAndArmsTheReadBack)
@@ -461,9 +462,9 @@ TEST(LoaderFactoryReset, WithNamesSendsDefaultsAndArmsTheReadBack)
     const QList<SendStep> reports = reportsOnly(steps);
     bool pin = false, ad0 = false, input6 = false;
     for (const SendStep& s : reports) {
-        pin |= s.body == R::SetAccessPIN("7394");
-        ad0 |= s.body == R::SetAdditionalSMSText(0, fakePhrase(lang::phrase::AdditionalSmsText0));
-        input6 |= s.body == R::SetInputSMSText(5, fakePhrase(lang::phrase::Input) + "6");
+        pin |= s.body == R::setAccessPin("7394");
+        ad0 |= s.body == R::setAdditionalSmsText(0, fakePhrase(lang::phrase::AdditionalSmsText0));
+        input6 |= s.body == R::setInputSmsText(5, fakePhrase(lang::phrase::Input) + "6");
     }
     EXPECT_TRUE(pin);
     EXPECT_TRUE(ad0);
@@ -483,53 +484,53 @@ TEST(LoaderFactoryReset, StepsInOrderWithTheirPauses)
     const QList<SendStep> steps = factoryReset(m, c, true);
     const auto p = SendStep::pause(5);
     const auto r = [](const QByteArray& body) { return SendStep::report(body); };
-    QList<SendStep> expected = {r(R::SetCPCR(0)),
+    QList<SendStep> expected = {r(R::dword(Cmd::SetCPCR, 0)),
                                 p,
-                                r(R::SetConnectionString("")),
+                                r(R::text(Cmd::SetConnectionString, "")),
                                 p,
-                                r(R::SetConnectionString2("")),
+                                r(R::text(Cmd::SetConnectionString2, "")),
                                 p,
-                                r(R::SetAPN("")),
+                                r(R::text(Cmd::SetAPN, "")),
                                 p,
-                                r(R::SetUserName("")),
+                                r(R::text(Cmd::SetUserName, "")),
                                 p,
-                                r(R::SetPassword("")),
+                                r(R::text(Cmd::SetPassword, "")),
                                 p,
-                                r(R::SetUSBPassword("")),
+                                r(R::text(Cmd::SetUSBPassword, "")),
                                 p,
-                                r(R::SetReserveAccount(1, "0000")),
+                                r(R::setReserveAccount(1, "0000")),
                                 p,
-                                r(R::SetReserveAccount(0, "0000")),
+                                r(R::setReserveAccount(0, "0000")),
                                 p,
-                                r(R::SetQELOwnerName("")),
-                                r(R::SetTCPCR(config::FlagWordMapping::encodeTcpcr(m))),
+                                r(R::text(Cmd::SetQELOwnerName, "")),
+                                r(R::dword(Cmd::SetTCPCR, config::FlagWordMapping::encodeTcpcr(m))),
                                 p,
-                                r(R::SetQEL2CR(config::FlagWordMapping::encodeQel2cr(m))),
+                                r(R::dword(Cmd::SetQEL2CR, config::FlagWordMapping::encodeQel2cr(m))),
                                 p,
-                                r(R::SetSIMpin("")),
-                                r(R::SetSMSPSTNCR(config::FlagWordMapping::encodeSmsPstn(m)))};
+                                r(R::text(Cmd::SetSIMpin, "")),
+                                r(R::dword(Cmd::SetSMSPSTNCR, config::FlagWordMapping::encodeSmsPstn(m)))};
     for (int i = 0; i < 10; ++i)
-        expected << r(R::SetPhoneNumber(quint8(i), 0, "")) << p << r(R::SetPhoneNumberAdditionalCR(quint8(i), 0)) << p;
+        expected << r(R::setPhoneNumber(quint8(i), 0, "")) << p << r(R::setPhoneNumberAdditionalCr(quint8(i), 0)) << p;
     for (int i = 0; i < 6; ++i)
-        expected << r(R::SetInputSetting(quint8(i), 0, 0, 4, 0, QByteArray(5, '\0'))) << p
-                 << r(R::SetInputSMSText(quint8(i), "p23:" + QByteArray::number(i + 1))) << p;
+        expected << r(R::setInputSetting(quint8(i), 0, 0, 4, 0, QByteArray(5, '\0'))) << p
+                 << r(R::setInputSmsText(quint8(i), "p23:" + QByteArray::number(i + 1))) << p;
     for (int o = 0; o < 4; ++o)
-        expected << r(R::SetOutputSetting(quint8(o), 8, 1));
+        expected << r(R::setOutputSetting(quint8(o), 8, 1));
     for (int i = 0; i < 32; ++i)
-        expected << r(R::SetPGMPhoneNumber(quint8(i), 0, ""));
-    expected << r(R::SetHeartBeatEventId(false, 0x602)) << p << r(R::SetAccessPIN("7394"))
-             << r(R::SetAdditionalSMSText(0, "p16:")) << SendStep::pause(50) << r(R::SetAdditionalSMSText(1, "p17:"))
-             << SendStep::pause(50) << r(R::SetPSTNKissOff(1600)) << p;
+        expected << r(R::setPgmPhoneNumber(quint8(i), 0, ""));
+    expected << r(R::setHeartbeatEventId(false, 0x602)) << p << r(R::setAccessPin("7394"))
+             << r(R::setAdditionalSmsText(0, "p16:")) << SendStep::pause(50) << r(R::setAdditionalSmsText(1, "p17:"))
+             << SendStep::pause(50) << r(R::word(Cmd::SetPSTNKissOff, 1600)) << p;
     for (int z = 0; z < config::ZoneCount; ++z)
-        expected << r(R::SetZoneVoiceIndex(m.zoneVoiceData(z))) << p;
-    expected << p << r(R::SetAlarmSettings(m.alarmSettingsBlock())) << p;
+        expected << r(R::setZoneVoiceIndex(m.zoneVoiceData(z))) << p;
+    expected << p << r(R::setAlarmSettings(m.alarmSettingsBlock())) << p;
     for (int i = 0; i < 19; ++i)
-        expected << r(R::SetSMSPhrase(quint8(i), c.text.toModule(m.smsPhrase(i)))) << p;
-    expected << r(R::SetAdditionalSMSText(0, "p16:")) << p << r(R::SetAdditionalSMSText(1, "p17:")) << p;
+        expected << r(R::setSmsPhrase(quint8(i), c.text.toModule(m.smsPhrase(i)))) << p;
+    expected << r(R::setAdditionalSmsText(0, "p16:")) << p << r(R::setAdditionalSmsText(1, "p17:")) << p;
     const int names[] = {64, 16, 64, 8, 16};
     for (int list = 1; list <= 5; ++list)
         for (int slot = 0; slot < names[list - 1]; ++slot)
-            expected << r(R::SetItemName(quint8(list), quint8(slot),
+            expected << r(R::setItemName(quint8(list), quint8(slot),
                                          c.text.toModule(m.name(config::NameList(list), slot))))
                      << p;
     expected << SendStep::call({}, "armReadBack") << SendStep::call({}, "clearTemplateLoaded");
@@ -566,21 +567,21 @@ TEST(LoaderTestProgramming, ProgramsUserZeroAndTheInputsForSms)
     EXPECT_EQ(m.inputState(3).flags.function, 2);
     const QByteArray zeros(5, '\0');
     expectSteps(steps, {
-                           SendStep::report(R::SetPhoneNumber(0, 67, "37061234567")),
-                           SendStep::report(R::SetInputSetting(0, 2, 0, 4, 0, zeros)),
+                           SendStep::report(R::setPhoneNumber(0, 67, "37061234567")),
+                           SendStep::report(R::setInputSetting(0, 2, 0, 4, 0, zeros)),
                            SendStep::pause(100),
-                           SendStep::report(R::SetInputSMSText(0, fakePhrase(lang::phrase::Input) + "1")),
+                           SendStep::report(R::setInputSmsText(0, fakePhrase(lang::phrase::Input) + "1")),
                            SendStep::pause(100),
                        });
     const QList<SendStep> tail = steps.mid(steps.size() - 4);
-    expectSteps(tail, {SendStep::report(R::SetItemName(3, 1, defaultName(config::NameList::Users, 1))),
-                       SendStep::report(R::SetItemName(4, 0, defaultName(config::NameList::Partitions, 1))),
-                       SendStep::report(R::SetItemName(2, 1, defaultName(config::NameList::Modules, 1))),
-                       SendStep::report(R::EndExchange())});
+    expectSteps(tail, {SendStep::report(R::setItemName(3, 1, defaultName(config::NameList::Users, 1))),
+                       SendStep::report(R::setItemName(4, 0, defaultName(config::NameList::Partitions, 1))),
+                       SendStep::report(R::setItemName(2, 1, defaultName(config::NameList::Modules, 1))),
+                       SendStep::report(R::endExchange())});
 
     WriteSequences::prepareTestProgramming(m, panel, "");
     const QList<SendStep> empty = WriteSequences::testProgramming(m, c);
-    EXPECT_TRUE(empty.front().sameAs(SendStep::report(R::SetPhoneNumber(0, 0, ""))));
+    EXPECT_TRUE(empty.front().sameAs(SendStep::report(R::setPhoneNumber(0, 0, ""))));
 }
 
 TEST(LoaderSingleItems, SavePinAndClearSelectedNumber)
@@ -589,7 +590,7 @@ TEST(LoaderSingleItems, SavePinAndClearSelectedNumber)
     m.setText(ConfigItem::AccessPin, "5678");
     loader::SequenceResult pin = WriteSequences::savePin(m);
     ASSERT_TRUE(pin.ok());
-    expectSteps(pin.steps, {SendStep::report(R::SetAccessPIN("5678")), SendStep::report(R::EndExchange())});
+    expectSteps(pin.steps, {SendStep::report(R::setAccessPin("5678")), SendStep::report(R::endExchange())});
     m.setText(ConfigItem::AccessPin, "56x8");
     EXPECT_FALSE(WriteSequences::savePin(m).ok());
     EXPECT_TRUE(WriteSequences::savePin(m).steps.isEmpty());
@@ -601,8 +602,8 @@ TEST(LoaderSingleItems, SavePinAndClearSelectedNumber)
     const QList<SendStep> clear = WriteSequences::clearUserNumber(m, 4);
     EXPECT_EQ(m.phoneEntry(4), config::PhoneEntry{});
     EXPECT_EQ(panel.selectedUser(), 4);
-    expectSteps(clear, {SendStep::report(R::SetPhoneNumber(4, 0, "")),
-                        SendStep::report(R::SetPhoneNumberAdditionalCR(4, 0)), SendStep::report(R::EndExchange())});
+    expectSteps(clear, {SendStep::report(R::setPhoneNumber(4, 0, "")),
+                        SendStep::report(R::setPhoneNumberAdditionalCr(4, 0)), SendStep::report(R::endExchange())});
     m.context().setFirmwareVersion(1025);
     EXPECT_EQ(WriteSequences::clearUserNumber(m, 4).size(), 2);
     EXPECT_FALSE(WriteSequences::prepareClearUserNumber(m, panel, 10));

@@ -42,9 +42,26 @@ enum class Cmd : quint8 {
     SetHour = 0x43,
 };
 
+// Items the module reports but takes no set command for.
+enum class ReadOnlyItem : quint8 {
+    ConnectionString3 = 0x86,
+    ModemData = 0x97,
+    VoiceLanguageName = 0xA0,
+};
+
 inline constexpr quint8 FirstReadCode = 0x80;
 inline constexpr quint8 LastReadCode = 0xA0;
 inline constexpr quint8 ReadBit = 0x80;
+
+// The read code of a set command's item: the command with bit 7 set.
+inline constexpr quint8 readCode(Cmd setCommand)
+{
+    return quint8(quint8(setCommand) | ReadBit);
+}
+inline constexpr quint8 readCode(ReadOnlyItem item)
+{
+    return quint8(item);
+}
 
 inline constexpr bool isReadCode(quint8 code)
 {
