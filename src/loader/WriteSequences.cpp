@@ -5,6 +5,7 @@
 #include "FactoryReset.h"
 #include "FlagWordMapping.h"
 #include "InputEditing.h"
+#include "ModuleSettings.h"
 #include "ModuleRequests.h"
 #include "OutputEditing.h"
 #include "PhraseNumbers.h"
@@ -39,8 +40,15 @@ constexpr quint16 ResetOutputImpLength = 1;
 class Steps
 {
 public:
-    void add(const QByteArray& body, int pauseAfter = 0)
+    void add(const QByteArray& body, int pauseAfter = 0) { addIf(true, body, pauseAfter); }
+    // A step sent only under a condition; its command counts as handled either way, so that
+    // addUnsentSettings leaves it alone.
+    void addIf(bool send, const QByteArray& body, int pauseAfter = 0)
     {
+        if (!body.isEmpty())
+            handled.insert(quint8(body.at(0)));
+        if (!send)
+            return;
         list << SendStep::report(body);
         if (pauseAfter > 0)
             list << SendStep::pause(pauseAfter);
@@ -52,6 +60,7 @@ public:
             f ? f : [] {}, QString::fromLatin1(name));
     }
     QList<SendStep> list;
+    QSet<quint8> handled; // command bytes the steps send or decline
 };
 
 constexpr int StepPause = WriteSequences::StepPauseMs;
@@ -110,14 +119,51 @@ void addChannelSettings(Steps& s, const ConfigModel& m)
     s.add(R::text(Cmd::SetAPN, m.text(ConfigItem::Apn)), StepPause);
     s.add(R::text(Cmd::SetUserName, m.text(ConfigItem::ApnUserName)), StepPause);
     s.add(R::text(Cmd::SetPassword, m.text(ConfigItem::ApnPassword)), StepPause);
-    if (!m.context().settingsLocked())
-        s.add(R::text(Cmd::SetUSBPassword, m.text(ConfigItem::UsbPassword)), StepPause);
+    s.addIf(!m.context().settingsLocked(), R::text(Cmd::SetUSBPassword, m.text(ConfigItem::UsbPassword)), StepPause);
     for (Channel channel : {Channel::Second, Channel::First})
         s.add(R::setReserveAccount(protocol::wireIndex(channel), m.text(channelItems(channel).account)), StepPause);
     s.add(R::text(Cmd::SetQELOwnerName, m.text(ConfigItem::OwnerName)));
 }
 
+void addUnsentSettings(Steps& s, const ConfigModel& m)
+{
+    for (const QByteArray& body : WriteSequences::unsentSettings(m, s.handled))
+        s.add(body, StepPause);
+}
+
 } // namespace
+
+QList<QByteArray> WriteSequences::unsentSettings(const ConfigModel& m, const QSet<quint8>& handled)
+{
+    const int lastCode = protocol::lastReadCode(m.context().firmwareVersion());
+    QList<QByteArray> bodies;
+    for (const ModuleSetting& row : ModuleSettings::all()) {
+        const quint8 command = quint8(row.command);
+        const quint8 code = protocol::readCode(row.command);
+        if (!row.sent() || row.numbered() || row.address != ByNumber || row.item == ConfigItem::Count ||
+            row.value || handled.contains(command) || code > lastCode || !ModuleSettings::present(row, m))
+            continue;
+        const protocol::ReadItem* item = protocol::readItem(code);
+        const bool text = config::ConfigItems::info(row.item).kind == config::ItemKind::Text;
+        const protocol::ResponseShape shape = item ? item->shape : protocol::ResponseShape::Block;
+        if (text != (shape == protocol::ResponseShape::Text))
+            continue; // a text packed into a number (the access PIN) has a step of its own
+        switch (shape) {
+        case protocol::ResponseShape::Text:
+            bodies << R::text(row.command, m.text(row.item));
+            break;
+        case protocol::ResponseShape::DWord:
+            bodies << R::dword(row.command, quint32(m.number(row.item)));
+            break;
+        case protocol::ResponseShape::Word:
+            bodies << R::word(row.command, quint16(m.number(row.item)));
+            break;
+        default:
+            break; // a structured answer has a step of its own
+        }
+    }
+    return bodies;
+}
 
 std::optional<WriteCheckFailure> WriteSequences::checkFullWrite(const ConfigModel& m,
                                                                 const config::ModuleClass& moduleClass)
@@ -161,8 +207,7 @@ SequenceResult WriteSequences::fullWrite(const ConfigModel& m, const WriteContex
     addChannelSettings(s, m);
     s.add(R::dword(Cmd::SetTCPCR, FlagWordMapping::encodeTcpcr(m)), StepPause);
     s.add(R::dword(Cmd::SetQEL2CR, FlagWordMapping::encodeQel2cr(m)), StepPause);
-    if (m.flag(ConfigItem::SimPinOn))
-        s.add(R::text(Cmd::SetSIMpin, m.text(ConfigItem::SimPin)));
+    s.addIf(m.flag(ConfigItem::SimPinOn), R::text(Cmd::SetSIMpin, m.text(ConfigItem::SimPin)));
     s.pause(StepPause);
     for (int i = 0; i < ConfigModel::UserNumberCount; ++i) {
         const config::PhoneEntry& e = m.phoneEntry(i);
@@ -216,6 +261,7 @@ SequenceResult WriteSequences::fullWrite(const ConfigModel& m, const WriteContex
         const config::OutputRecord r = OutputEditing::encodeOutput(m, o);
         s.add(R::setOutputSetting(quint8(o), r.cr, r.impulseLength), StepPause);
     }
+    addUnsentSettings(s, m);
     s.call(hooks.armReadBack, ArmReadBack);
     return {s.list, {}};
 }
@@ -267,8 +313,10 @@ QList<SendStep> WriteSequences::factoryReset(const ConfigModel& m, const WriteCo
     if (withNamesAndPhrases) {
         addSmsTexts(s, m, c);
         addNames(s, m, c);
-        s.call(hooks.armReadBack, ArmReadBack);
     }
+    addUnsentSettings(s, m);
+    if (withNamesAndPhrases)
+        s.call(hooks.armReadBack, ArmReadBack);
     s.call(hooks.clearTemplateLoaded, ClearTemplateLoaded);
     return s.list;
 }

@@ -12,6 +12,7 @@
 #include "UserFlagPanel.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -60,6 +61,11 @@ public:
 
     static constexpr char ArmReadBack[] = "armReadBack";
     static constexpr char ClearTemplateLoaded[] = "clearTemplateLoaded";
+
+    // A single-valued setting whose command no step of the full write or the factory reset handles is sent
+    // at their end, its body laid out by its item's answer shape: a setting added to ModuleSettings' rows is
+    // written without a step of its own. `handled`: the command bytes the steps send or decline.
+    static QList<QByteArray> unsentSettings(const config::ConfigModel& model, const QSet<quint8>& handled);
 
     // The checks of "Send data to Module", in their order; nullopt when all pass.
     static std::optional<WriteCheckFailure> checkFullWrite(const config::ConfigModel& model,

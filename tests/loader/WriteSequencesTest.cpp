@@ -609,3 +609,73 @@ TEST(LoaderSingleItems, SavePinAndClearSelectedNumber)
     EXPECT_FALSE(WriteSequences::prepareClearUserNumber(m, panel, 10));
     EXPECT_TRUE(WriteSequences::clearUserNumber(m, 10).isEmpty());
 }
+
+// A single-valued setting whose step is missing from the full write is still sent, with the bytes its step
+// would have sent; a setting the firmware does not know, or one packed into a number, is not.
+TEST(WriteSequencesUnsentSettings, AMissingStepIsReplacedByTheRowsOwnBody)
+{
+    struct Case
+    {
+        const char* name;
+        int firmware;
+        Cmd missing;
+        bool expectSent;
+    };
+    const Case cases[] = {
+        {"APN", 4005, Cmd::SetAPN, true},
+        {"APN user name", 1024, Cmd::SetUserName, true},
+        {"owner name", 4005, Cmd::SetQELOwnerName, true},
+        {"USB password", 4005, Cmd::SetUSBPassword, true},
+        {"SIM PIN", 4005, Cmd::SetSIMpin, true},
+        {"SIM PIN before the module knows it", 1021, Cmd::SetSIMpin, false},
+        {"access PIN, packed into a number", 4005, Cmd::SetAccessPIN, false},
+        {"channel flags, a word of several items", 4005, Cmd::SetTCPCR, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConfigModel m;
+        fillValid(m, c.firmware);
+        m.setText(ConfigItem::ApnUserName, "user");
+        m.setText(ConfigItem::OwnerName, "owner");
+        m.setText(ConfigItem::UsbPassword, "usbpass");
+        m.setFlag(ConfigItem::SimPinOn, true);
+        m.setText(ConfigItem::SimPin, "4321");
+        const QList<SendStep> steps = WriteSequences::fullWrite(m, context()).steps;
+
+        QSet<quint8> handled;
+        QByteArray stepBody;
+        for (const SendStep& s : steps) {
+            if (s.kind != SendStep::Kind::Report)
+                continue;
+            handled.insert(quint8(s.body.at(0)));
+            if (quint8(s.body.at(0)) == quint8(c.missing))
+                stepBody = s.body;
+        }
+        EXPECT_TRUE(WriteSequences::unsentSettings(m, handled).isEmpty()) << "every setting has its step";
+
+        handled.remove(quint8(c.missing));
+        const QList<QByteArray> bodies = WriteSequences::unsentSettings(m, handled);
+        if (c.expectSent) {
+            ASSERT_EQ(bodies.size(), 1);
+            EXPECT_EQ(bodies.first(), stepBody);
+        } else {
+            EXPECT_TRUE(bodies.isEmpty());
+        }
+    }
+}
+
+// Conditional steps count as handled when they are left out: a locked module's USB password and a SIM PIN
+// that is off stay unsent.
+TEST(WriteSequencesUnsentSettings, StepsLeftOutOnPurposeStayOut)
+{
+    ConfigModel m;
+    fillValid(m, 4005);
+    m.context().setSettingsLocked(true);
+    m.setFlag(ConfigItem::SimPinOn, false);
+    m.setText(ConfigItem::SimPin, "4321");
+    const QList<SendStep> steps = WriteSequences::fullWrite(m, context()).steps;
+    EXPECT_EQ(countCommand(steps, quint8(Cmd::SetUSBPassword)), 0);
+    EXPECT_EQ(countCommand(steps, quint8(Cmd::SetSIMpin)), 0);
+    const QList<SendStep> reset = factoryReset(m, context(), false);
+    EXPECT_EQ(countCommand(reset, quint8(Cmd::SetUSBPassword)), 0);
+}
