@@ -20,6 +20,10 @@ Q_LOGGING_CATEGORY(lcLink, "qel.link")
 
 namespace {
 
+using protocol::Cmd;
+using protocol::ReadOnlyItem;
+using protocol::readCode;
+
 // Which signal each answer raises, and how the decoded arguments are handed to it: the one fact of a read
 // code that needs the link's class. Everything else about the code (its event name, decoding, walk) is its
 // row of protocol::ItemTable; the arguments come from ResponseDecoder.
@@ -92,39 +96,39 @@ constexpr EventBinding outputSetting(quint8 code)
 }
 
 constexpr EventBinding EventBindings[] = {
-    text<&TQEL2::OnConnectionString>(0x80),
-    text<&TQEL2::OnAPN>(0x81),
-    text<&TQEL2::OnUserName>(0x82),
-    text<&TQEL2::OnPassword>(0x83),
-    dword<&TQEL2::OnTCPCR>(0x84),
-    text<&TQEL2::OnConnectionString2>(0x85),
-    text<&TQEL2::OnConnectionString3>(0x86),
-    text<&TQEL2::OnUSBPassword>(0x87),
-    indexedText<&TQEL2::OnReserveAccount>(0x88),
-    text<&TQEL2::OnQELOwnerName>(0x89),
-    dword<&TQEL2::OnQEL2CR>(0x8A),
-    phoneNumber<&TQEL2::OnPhoneNumber>(0x8B),
-    dword<&TQEL2::OnSMSPSTNCR>(0x8C),
-    phrase<&TQEL2::OnSMSPhrase>(0x8D),
-    phrase<&TQEL2::OnHelpText>(0x8E),
-    inputSetting(0x8F),
-    itemName(0x90),
-    phoneNumber<&TQEL2::OnPGMPhoneNumber>(0x91),
-    outputSetting(0x92),
-    indexedText<&TQEL2::OnInputSMSText>(0x93),
-    dword<&TQEL2::OnAccessPIN>(0x94),
-    phoneNumber<&TQEL2::OnSMSBackupPhoneNumber>(0x95),
-    indexedText<&TQEL2::OnAdditionalSMSText>(0x96),
-    text<&TQEL2::OnModemData>(0x97),
-    text<&TQEL2::OnSIMpin>(0x98),
-    word<&TQEL2::OnHeartBeatEventId>(0x99),
-    phoneNumber<&TQEL2::OnPhoneNumberAdditionalCR>(0x9A),
-    dword<&TQEL2::OnCPCR>(0x9B),
-    phrase<&TQEL2::OnAES128Key>(0x9C),
-    block<&TQEL2::OnZoneVoiceIndex>(0x9D),
-    word<&TQEL2::OnPSTNKissOff>(0x9E),
-    block<&TQEL2::OnAlarmSettings>(0x9F),
-    text<&TQEL2::OnVoiceLanguageName>(0xA0),
+    text<&TQEL2::OnConnectionString>(readCode(Cmd::SetConnectionString)),
+    text<&TQEL2::OnAPN>(readCode(Cmd::SetAPN)),
+    text<&TQEL2::OnUserName>(readCode(Cmd::SetUserName)),
+    text<&TQEL2::OnPassword>(readCode(Cmd::SetPassword)),
+    dword<&TQEL2::OnTCPCR>(readCode(Cmd::SetTCPCR)),
+    text<&TQEL2::OnConnectionString2>(readCode(Cmd::SetConnectionString2)),
+    text<&TQEL2::OnConnectionString3>(readCode(ReadOnlyItem::ConnectionString3)),
+    text<&TQEL2::OnUSBPassword>(readCode(Cmd::SetUSBPassword)),
+    indexedText<&TQEL2::OnReserveAccount>(readCode(Cmd::SetReserveAccount)),
+    text<&TQEL2::OnQELOwnerName>(readCode(Cmd::SetQELOwnerName)),
+    dword<&TQEL2::OnQEL2CR>(readCode(Cmd::SetQEL2CR)),
+    phoneNumber<&TQEL2::OnPhoneNumber>(readCode(Cmd::SetPhoneNumber)),
+    dword<&TQEL2::OnSMSPSTNCR>(readCode(Cmd::SetSMSPSTNCR)),
+    phrase<&TQEL2::OnSMSPhrase>(readCode(Cmd::SetSMSPhrase)),
+    phrase<&TQEL2::OnHelpText>(readCode(Cmd::SetHelpText)),
+    inputSetting(readCode(Cmd::SetInputSetting)),
+    itemName(readCode(Cmd::SetItemName)),
+    phoneNumber<&TQEL2::OnPGMPhoneNumber>(readCode(Cmd::SetPGMPhoneNumber)),
+    outputSetting(readCode(Cmd::SetOutputSetting)),
+    indexedText<&TQEL2::OnInputSMSText>(readCode(Cmd::SetInputSMSText)),
+    dword<&TQEL2::OnAccessPIN>(readCode(Cmd::SetAccessPIN)),
+    phoneNumber<&TQEL2::OnSMSBackupPhoneNumber>(readCode(Cmd::SetSMSBackupPhoneNumber)),
+    indexedText<&TQEL2::OnAdditionalSMSText>(readCode(Cmd::SetAdditionalSMSText)),
+    text<&TQEL2::OnModemData>(readCode(ReadOnlyItem::ModemData)),
+    text<&TQEL2::OnSIMpin>(readCode(Cmd::SetSIMpin)),
+    word<&TQEL2::OnHeartBeatEventId>(readCode(Cmd::SetHeartBeatEventId)),
+    phoneNumber<&TQEL2::OnPhoneNumberAdditionalCR>(readCode(Cmd::SetPhoneNumberAdditionalCR)),
+    dword<&TQEL2::OnCPCR>(readCode(Cmd::SetCPCR)),
+    phrase<&TQEL2::OnAES128Key>(readCode(Cmd::SetAES128Key)),
+    block<&TQEL2::OnZoneVoiceIndex>(readCode(Cmd::SetZoneVoiceIndex)),
+    word<&TQEL2::OnPSTNKissOff>(readCode(Cmd::SetPSTNKissOff)),
+    block<&TQEL2::OnAlarmSettings>(readCode(Cmd::SetAlarmSettings)),
+    text<&TQEL2::OnVoiceLanguageName>(readCode(ReadOnlyItem::VoiceLanguageName)),
 };
 
 // Every row of the item table has exactly one binding, and every binding a row.

@@ -49,8 +49,6 @@ enum class ReadOnlyItem : quint8 {
     VoiceLanguageName = 0xA0,
 };
 
-inline constexpr quint8 FirstReadCode = 0x80;
-inline constexpr quint8 LastReadCode = 0xA0;
 inline constexpr quint8 ReadBit = 0x80;
 
 // The read code of a set command's item: the command with bit 7 set.
@@ -63,10 +61,6 @@ inline constexpr quint8 readCode(ReadOnlyItem item)
     return quint8(item);
 }
 
-inline constexpr bool isReadCode(quint8 code)
-{
-    return code >= FirstReadCode && code <= LastReadCode;
-}
 inline constexpr bool isSetCommand(quint8 cmd)
 {
     return cmd <= 0x1F;

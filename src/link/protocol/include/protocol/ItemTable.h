@@ -93,7 +93,7 @@ inline constexpr WalkRange SingleItem{0, 0, 0};
 inline constexpr WalkRange NameListWalk{FirstNameList, LastNameList, MaxNameSlots - 1, true};
 
 // clang-format off
-inline constexpr std::array<ReadItem, 33> ItemTable{{
+inline constexpr auto ItemTable = std::to_array<ReadItem>({
     // read code,                                 event,                         shape,            text {L, first, last...}, cr, blk, ack,
     //      payload {length, index bytes, writable}, walk {first from, last first, last second}, factory value
     {readCode(Cmd::SetConnectionString),           "OnConnectionString",          S::Text,          {50, 1, 50},            0, 0,  A::None,
@@ -169,8 +169,16 @@ inline constexpr std::array<ReadItem, 33> ItemTable{{
     // The name's length, then the name.
     {readCode(ReadOnlyItem::VoiceLanguageName),    "OnVoiceLanguageName",         S::CountedText,   {50, 2, 0},             0, 0,  A::None,
      {50, 0, false}, SingleItem,   {"07", "English"}},
-}};
+});
 // clang-format on
+
+inline constexpr quint8 FirstReadCode = ItemTable.front().code;
+inline constexpr quint8 LastReadCode = ItemTable.back().code;
+
+inline constexpr bool isReadCode(quint8 code)
+{
+    return code >= FirstReadCode && code <= LastReadCode;
+}
 
 inline constexpr const ReadItem* readItem(quint8 code)
 {
@@ -181,18 +189,18 @@ inline constexpr const ReadItem* readItem(quint8 code)
 }
 
 namespace detail {
-// One row per read code, in code order (the walk's order), with a text that fits the payload.
+// One row per read code from 0x80 on, in code order (the walk's order), with a text that fits the payload.
 inline constexpr bool itemTableConsistent()
 {
-    int code = 0x80;
+    int code = ReadBit;
     for (const ReadItem& item : ItemTable) {
         if (item.code != code++ || item.text.length > item.payload.length || item.walk.firstFrom > item.walk.lastFirst)
             return false;
     }
-    return code - 1 == 0xA0;
+    return true;
 }
 } // namespace detail
-static_assert(detail::itemTableConsistent(), "rows 0x80..0xA0 in order, texts within their payloads");
+static_assert(detail::itemTableConsistent(), "rows from 0x80 in order, texts within their payloads");
 
 // Bytes of the text a set command carries: its payload after the index bytes and a phone number's CR.
 inline constexpr int textWidth(quint8 setCommand)
