@@ -61,9 +61,4 @@ inline constexpr quint8 readCode(ReadOnlyItem item)
     return quint8(item);
 }
 
-inline constexpr bool isSetCommand(quint8 cmd)
-{
-    return cmd <= 0x1F;
-}
-
 } // namespace qel::protocol

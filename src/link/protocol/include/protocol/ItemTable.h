@@ -188,6 +188,13 @@ inline constexpr const ReadItem* readItem(quint8 code)
     return nullptr;
 }
 
+// A command whose item the module takes from the host.
+inline constexpr bool isSetCommand(quint8 cmd)
+{
+    const ReadItem* item = cmd < ReadBit ? readItem(quint8(cmd | ReadBit)) : nullptr;
+    return item && item->payload.writable;
+}
+
 namespace detail {
 // One row per read code from 0x80 on, in code order (the walk's order), with a text that fits the payload.
 inline constexpr bool itemTableConsistent()
