@@ -158,8 +158,10 @@ bool ReadingCommand::applyTemplate(Job& job, const QList<QByteArray>& lines, QTe
     const qel::config::TemplateLoadResult loaded =
         qel::config::TemplateFile::apply(lines, job.model, languages, &job.loader->controller().userPanel());
     if (!loaded.ok()) {
-        err << label() << ": " << QString::fromLocal8Bit(loaded.message(job.context.phrases())) << " " << loaded.detail
-            << "\n";
+        const QString why =
+            loaded.explanation([&job](int n) { return job.context.toUnicode(job.context.phrases()(n)); });
+        err << label() << ": " << QString::fromLocal8Bit(loaded.message(job.context.phrases())) << " "
+            << (why.isEmpty() ? loaded.detail : why) << "\n";
         return false;
     }
     job.loader->controller().markTemplateLoaded();

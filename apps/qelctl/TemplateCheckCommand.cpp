@@ -88,7 +88,10 @@ int TemplateCheckCommand::run(const QCommandLineParser& options, const QStringLi
     if (result.phrase() != 0)
         err << " (phrase " << result.phrase() << ")";
     err << "\n";
-    if (!result.detail.isEmpty())
+    const QString why = result.explanation([&context](int n) { return context.toUnicode(context.phrases()(n)); });
+    if (!why.isEmpty())
+        err << "  " << why << "\n";
+    else if (!result.detail.isEmpty())
         err << "  " << result.detail << "\n";
     err.flush();
     return DeviceOrFileError;

@@ -299,7 +299,7 @@ void ConfigModel::applyHelpTextPiece(int index, const QByteArray& piece)
 QList<QByteArray> ConfigModel::helpTextPieces() const
 {
     const QByteArray help = text(I::HelpText);
-    return {help.mid(0, 47), help.mid(47, 47), help.mid(94, 46)};
+    return {help.mid(0, 47), help.mid(47, 47), help.mid(94, HelpTextLength - 94)};
 }
 
 // --- Zone voice indexes ---

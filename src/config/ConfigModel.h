@@ -39,6 +39,8 @@ public:
     static constexpr int SmsPhraseCount = 19;
     static constexpr int MaxNumberLength = 15;
     static constexpr int MaxSmsTextLength = 50;
+    // The help text travels in three pieces of 47, 47 and 46 characters.
+    static constexpr int HelpTextLength = 140;
 
     explicit ConfigModel(QObject* parent = nullptr);
 

@@ -12,9 +12,13 @@
 #include "TemplateLoad.h"
 #include "TextValues.h"
 #include "ValueCodecs.h"
+#include "ValueLimit.h"
 #include "WorkModeRules.h"
+#include "ZoneVoiceBlock.h"
+#include "protocol/ItemTable.h"
 
 #include <array>
+#include <limits>
 
 namespace qel::config::ModuleSettings {
 
@@ -51,13 +55,24 @@ QByteArray workModeWord(int mode)
     return OtherWorkModes;
 }
 
-int workModeFromWord(const QByteArray& word)
+// nullopt for a word the template never writes; an empty value is the Communicator mode.
+std::optional<int> workModeFromWord(const QByteArray& word)
 {
     const QByteArray lower = word.toLower();
     for (const WorkModeWord& row : WorkModeWords)
         if (lower == row.word)
             return row.mode;
-    return Communicator;
+    if (lower.isEmpty() || lower == OtherWorkModes)
+        return Communicator;
+    return std::nullopt;
+}
+
+QByteArray workModeWords()
+{
+    QByteArray words = OtherWorkModes;
+    for (const WorkModeWord& row : WorkModeWords)
+        words += QByteArray(", ") + row.word;
+    return words;
 }
 
 const PhoneEntry& user(const S& s, int n)
@@ -95,9 +110,45 @@ template <NameList list> QByteArray name(const S& s, int n)
 
 using L = TemplateLoad;
 
+// The widest text a set command carries.
+int width(C command)
+{
+    return protocol::textWidth(quint8(command));
+}
+
+// What a single text item's line may hold: as many characters as its report carries; the encryption keys as
+// the hexadecimal digits of their bytes, the access PIN and the heartbeat event as the digits packed into
+// their words, the help text over its three pieces.
+ValueLimit textLimit(const ModuleSetting& row)
+{
+    switch (row.command) {
+    case C::SetAES128Key:
+        return ValueLimit::hexDigits(2 * width(row.command));
+    case C::SetAccessPIN:
+        return ValueLimit::pinDigits(2 * width(row.command));
+    case C::SetHeartBeatEventId:
+        return ValueLimit::hexDigits(3); // below the word's on bit
+    case C::SetHelpText:
+        return ValueLimit::characters(ConfigModel::HelpTextLength);
+    default:
+        return ValueLimit::characters(width(row.command));
+    }
+}
+
+// The line's text, or the load refuses it when it is longer than `most`.
+std::optional<QByteArray> textWithin(L& l, const QByteArray& key, int most)
+{
+    const QByteArray value = l.text(key);
+    if (value.size() > most) {
+        l.refuse(key, value, ValueLimit::characters(most));
+        return std::nullopt;
+    }
+    return value;
+}
+
 // The first five TAB-separated fields, each a number; an empty field is an error, not skipped, so that no
-// byte moves into another's place.
-std::optional<QByteArray> parseCid(const QByteArray& text)
+// byte moves into another's place. *outOfRange tells a field beyond a byte from a malformed line.
+std::optional<QByteArray> parseCid(const QByteArray& text, bool* outOfRange)
 {
     const QList<QByteArray> fields = text.split('\t');
     if (fields.size() < CidBlock::Size)
@@ -107,6 +158,10 @@ std::optional<QByteArray> parseCid(const QByteArray& text)
         const auto v = TextValues::parseInteger(fields.at(i));
         if (!v)
             return std::nullopt;
+        if (*v < 0 || *v > 255) {
+            *outOfRange = true;
+            return std::nullopt;
+        }
         block += char(*v);
     }
     return block;
@@ -125,8 +180,10 @@ std::optional<QByteArray> parseHexPairs(const QByteArray& text)
 
 template <Channel channel> bool loadConnectionString(L& l, const QByteArray& key, int)
 {
-    CompositeValues::applyConnectionString(l.model, channel, ValueCodecs::splitConnectionString(l.text(key)));
-    return true;
+    const auto text = textWithin(l, key, width(C::SetConnectionString));
+    if (text)
+        CompositeValues::applyConnectionString(l.model, channel, ValueCodecs::splitConnectionString(*text));
+    return text.has_value();
 }
 
 // A word's value, or the load fails.
@@ -164,30 +221,54 @@ template <typename Apply> bool loadInteger(L& l, const QByteArray& key, Apply ap
     return value.has_value();
 }
 
+// The line's number when its field of type T can hold it; the load refuses it otherwise.
+template <typename T> std::optional<T> fieldValue(L& l, const QByteArray& key)
+{
+    const std::optional<qint32> value = l.integer(key);
+    if (!value)
+        return std::nullopt;
+    constexpr qint64 low = std::numeric_limits<T>::min();
+    constexpr qint64 high = std::numeric_limits<T>::max();
+    if (*value < low || *value > high) {
+        l.refuse(key, l.text(key), ValueLimit::wholeNumber(low, high));
+        return std::nullopt;
+    }
+    return T(*value);
+}
+
+template <typename T, typename Apply> bool loadField(L& l, const QByteArray& key, Apply apply)
+{
+    const std::optional<T> value = fieldValue<T>(l, key);
+    if (value)
+        apply(*value);
+    return value.has_value();
+}
+
 bool loadUserCr(L& l, const QByteArray& key, int n)
 {
-    return loadInteger(l, key, [&](qint32 v) { loadPhoneEntryField(l, n, [&](PhoneEntry& e) { e.cr = quint8(v); }); });
+    return loadField<quint8>(l, key, [&](quint8 v) { loadPhoneEntryField(l, n, [&](PhoneEntry& e) { e.cr = v; }); });
 }
 
 bool loadUserAddCr(L& l, const QByteArray& key, int n)
 {
-    return loadInteger(l, key,
-                       [&](qint32 v) { loadPhoneEntryField(l, n, [&](PhoneEntry& e) { e.addCr = quint8(v); }); });
+    return loadField<quint8>(l, key, [&](quint8 v) { loadPhoneEntryField(l, n, [&](PhoneEntry& e) { e.addCr = v; }); });
 }
 
 // The number of phone entry `entry` (users first, then the output-control numbers).
 bool loadPhoneNumber(L& l, const QByteArray& key, int entry)
 {
-    return loadPhoneEntryField(l, entry,
-                               [&](PhoneEntry& e) { e.number = l.text(key).left(ConfigModel::MaxNumberLength); });
+    const auto number = textWithin(l, key, width(C::SetPhoneNumber));
+    if (number)
+        loadPhoneEntryField(l, entry, [&](PhoneEntry& e) { e.number = *number; });
+    return number.has_value();
 }
 
 // An output-control number starts afresh from its flags.
 bool loadPgmCr(L& l, const QByteArray& key, int n)
 {
-    return loadInteger(l, key, [&](qint32 v) {
+    return loadField<quint8>(l, key, [&](quint8 v) {
         PhoneEntry e;
-        e.cr = quint8(v);
+        e.cr = v;
         l.model.setPhoneEntry(ConfigModel::UserNumberCount + n, e);
     });
 }
@@ -199,12 +280,15 @@ bool loadPgmNumber(L& l, const QByteArray& key, int n)
 
 template <auto field, typename Type> bool loadInputNumber(L& l, const QByteArray& key, int n)
 {
-    return loadInteger(l, key, [&](qint32 v) { loadInputField(l, n, [&](InputRecord& r) { r.*field = Type(v); }); });
+    return loadField<Type>(l, key, [&](Type v) { loadInputField(l, n, [&](InputRecord& r) { r.*field = v; }); });
 }
 
 bool loadCid(L& l, const QByteArray& key, int n)
 {
-    const std::optional<QByteArray> cid = parseCid(l.text(key));
+    bool outOfRange = false;
+    const std::optional<QByteArray> cid = parseCid(l.text(key), &outOfRange);
+    if (outOfRange)
+        return l.refuse(key, l.text(key), ValueLimit::wholeNumber(0, 255));
     if (!cid) {
         l.fail(key, l.text(key));
         return false;
@@ -214,47 +298,71 @@ bool loadCid(L& l, const QByteArray& key, int n)
 
 bool loadInputSmsText(L& l, const QByteArray& key, int n)
 {
-    return loadInputField(l, n, [&](InputRecord& r) { r.smsText = l.text(key).left(ConfigModel::MaxSmsTextLength); });
+    const auto text = textWithin(l, key, width(C::SetInputSMSText));
+    if (text)
+        loadInputField(l, n, [&](InputRecord& r) { r.smsText = *text; });
+    return text.has_value();
 }
 
 // The flags are checked here; the output is stored with its pulse length, which needs both.
 bool loadOutputCr(L& l, const QByteArray& key, int)
 {
-    return l.integer(key).has_value();
+    return fieldValue<quint8>(l, key).has_value();
 }
 
 bool loadOutputLength(L& l, const QByteArray& key, int n)
 {
-    const std::optional<qint32> cr = l.integer("OutputSettingsCR" + num(n));
-    const std::optional<qint32> length = cr ? l.integer(key) : std::nullopt;
+    const std::optional<quint8> cr = fieldValue<quint8>(l, "OutputSettingsCR" + num(n));
+    const std::optional<quint16> length = cr ? fieldValue<quint16>(l, key) : std::nullopt;
     if (!length)
         return false;
-    OutputEditing::storeOutputSetting(l.model, n, quint8(*cr), quint16(*length));
+    OutputEditing::storeOutputSetting(l.model, n, *cr, *length);
     OutputEditing::showOutput(l.model, n);
     return true;
 }
 
 template <NameList list> bool loadName(L& l, const QByteArray& key, int n)
 {
-    l.model.setName(list, n, l.text(key));
-    return true;
+    const auto name = textWithin(l, key, width(C::SetItemName));
+    if (name)
+        l.model.setName(list, n, *name);
+    return name.has_value();
 }
 
 bool loadSmsPhrase(L& l, const QByteArray& key, int n)
 {
-    l.model.setSmsPhrase(n, l.text(key));
-    return true;
+    const auto phrase = textWithin(l, key, width(C::SetSMSPhrase));
+    if (phrase)
+        l.model.setSmsPhrase(n, *phrase);
+    return phrase.has_value();
 }
 
 bool loadWorkMode(L& l, const QByteArray& key, int)
 {
-    WorkModeRules::apply(l.model, l.panel, workModeFromWord(l.text(key)));
+    const std::optional<int> mode = workModeFromWord(l.text(key));
+    if (!mode)
+        return l.refuse(key, l.text(key), ValueLimit::oneOf(workModeWords()));
+    WorkModeRules::apply(l.model, l.panel, *mode);
     return true;
 }
 
+// An empty value is the default time; anything else must be a time the module's word can count.
 bool loadKissOff(L& l, const QByteArray& key, int)
 {
-    l.model.setReal(I::KissOff, ValueCodecs::parseKissOff(l.text(key)));
+    const QByteArray text = l.text(key).trimmed();
+    if (text.isEmpty()) {
+        l.model.setReal(I::KissOff, ValueCodecs::parseKissOff(text));
+        return true;
+    }
+    const double seconds = ValueCodecs::parseKissOff(text);
+    const double most = ValueCodecs::decodeKissOff(std::numeric_limits<quint16>::max());
+    QByteArray normal = text;
+    normal.replace(',', '.');
+    bool ok = false;
+    normal.toDouble(&ok);
+    if (!ok || seconds < 0 || seconds > most)
+        return l.refuse(key, text, ValueLimit::number(0, most));
+    l.model.setReal(I::KissOff, seconds);
     return true;
 }
 
@@ -274,6 +382,8 @@ bool loadZoneVoices(L& l, const QByteArray&, int n)
             l.fail(key, value);
             return false;
         }
+        if (block->size() > ZoneVoiceBlock::Size)
+            return l.refuse(key, value, ValueLimit::hexDigits(2 * ZoneVoiceBlock::Size));
         l.model.applyZoneVoiceBlock(*block);
     }
 }
@@ -451,12 +561,18 @@ QByteArray itemValue(const S& s, ConfigItem item)
     return {};
 }
 
-bool loadItem(L& l, ConfigItem item, const QByteArray& key)
+bool loadItem(L& l, const ModuleSetting& row, const QByteArray& key)
 {
+    const ConfigItem item = row.item;
     switch (ConfigItems::info(item).kind) {
-    case ItemKind::Text:
-        l.model.setText(item, l.text(key));
+    case ItemKind::Text: {
+        const QByteArray value = l.text(key);
+        const ValueLimit limit = textLimit(row);
+        if (!limit.admitsText(value))
+            return l.refuse(key, value, limit);
+        l.model.setText(item, value);
         return true;
+    }
     case ItemKind::Flag:
         l.model.setFlag(item, l.boolean(key));
         return true;
@@ -571,7 +687,7 @@ QList<QByteArray> templateLines(const TemplateSource& source)
 bool load(const ModuleSetting& row, TemplateLoad& load, int number)
 {
     const QByteArray key = keyOf(row, number);
-    return row.load ? row.load(load, key, number) : loadItem(load, row.item, key);
+    return row.load ? row.load(load, key, number) : loadItem(load, row, key);
 }
 
 } // namespace qel::config::ModuleSettings

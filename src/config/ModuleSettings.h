@@ -63,6 +63,9 @@ struct ModuleSetting
     bool sent() const { return address != NotSent; }
 };
 
+// What a secret value shows instead of its characters; the same for every length.
+inline constexpr char SecretMask[] = "********";
+
 namespace ModuleSettings {
 
 std::span<const ModuleSetting> all();

@@ -143,6 +143,22 @@ QByteArray TemplateLoadResult::message(const PhraseSource& phrases) const
     return (phrases ? phrases(phrase()) : QByteArray()) + ' ' + fileName.toLocal8Bit();
 }
 
+QByteArray TemplateLoadResult::shownValue() const
+{
+    if (ModuleSettings::isSecret(key) && !value.isEmpty())
+        return SecretMask;
+    constexpr int Shown = 60;
+    return value.size() > Shown ? value.left(Shown) + "..." : value;
+}
+
+QString TemplateLoadResult::explanation(const std::function<QString(int)>& phrase) const
+{
+    if (!limit)
+        return {};
+    return phrase(lang::phrase::TemplateValueNotHeld)
+        .arg(QString::fromLatin1(key), QString::fromLatin1(shownValue()), limit->describe(phrase));
+}
+
 QList<QByteArray> TemplateFile::buildLines(const ConfigModel& m, const QByteArray& languageName, char decimalSeparator)
 {
     return ModuleSettings::templateLines({m, languageName, decimalSeparator});

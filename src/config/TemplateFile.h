@@ -7,12 +7,14 @@
 #include "EncryptedLineFile.h"
 #include "PhraseSource.h"
 #include "UserFlagPanel.h"
+#include "ValueLimit.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace qel::config {
 
@@ -28,15 +30,22 @@ struct TemplateLoadResult
     enum class Status { Loaded, FileError, LanguageMissing, BadValue };
     Status status = Status::Loaded;
     QString fileName;
-    QByteArray language; // the template's Language value
-    QByteArray key;      // the key whose value was bad
-    QString detail;      // readable context (system error, offending value)
+    QByteArray language;             // the template's Language value
+    QByteArray key;                  // the key whose value was bad
+    QString detail;                  // readable context (system error, offending value)
+    QByteArray value;                // the bad value
+    std::optional<ValueLimit> limit; // what the module could have held, when that was the fault
 
     bool ok() const { return status == Status::Loaded; }
     // The phrase of the message (TemplateLoaded, TemplateFileError, TemplateBadValue); 0 for a missing language.
     int phrase() const;
     // The message the loader shows: phrase, a blank and the file name, or "Couldn't find X language on loader".
     QByteArray message(const PhraseSource& phrases) const;
+    // The bad value as messages show it: a secret masked, a long one cut with "...".
+    QByteArray shownValue() const;
+    // For a value beyond its limit: "APN = "...": the module cannot hold this value. Allowed: at most 50
+    // characters."; empty otherwise.
+    QString explanation(const std::function<QString(int)>& phrase) const;
 };
 
 class TemplateFile

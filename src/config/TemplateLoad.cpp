@@ -43,8 +43,16 @@ void TemplateLoad::fail(const QByteArray& key, const QByteArray& value)
 {
     m_result.status = TemplateLoadResult::Status::BadValue;
     m_result.key = key;
-    m_result.detail =
-        QStringLiteral("bad value of %1: \"%2\"").arg(QString::fromLatin1(key), QString::fromLatin1(value.left(60)));
+    m_result.value = value;
+    m_result.detail = QStringLiteral("bad value of %1: \"%2\"")
+                          .arg(QString::fromLatin1(key), QString::fromLatin1(m_result.shownValue()));
+}
+
+bool TemplateLoad::refuse(const QByteArray& key, const QByteArray& value, const ValueLimit& limit)
+{
+    fail(key, value);
+    m_result.limit = limit;
+    return false;
 }
 
 } // namespace qel::config

@@ -5,6 +5,7 @@
 #include "ConfigModel.h"
 #include "TemplateLines.h"
 #include "UserFlagPanel.h"
+#include "ValueLimit.h"
 
 #include <QByteArray>
 #include <QString>
@@ -30,6 +31,8 @@ public:
     std::optional<qint32> integer(const QByteArray& key);
     std::optional<quint32> word(const QByteArray& key);
     void fail(const QByteArray& key, const QByteArray& value);
+    // A value the module could not hold as it stands; false, for the loader's return.
+    bool refuse(const QByteArray& key, const QByteArray& value, const ValueLimit& limit);
 
 private:
     const TemplateLines& m_lines;

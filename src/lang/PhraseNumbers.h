@@ -182,4 +182,14 @@ inline constexpr int VoicePhraseMenuName = 366; // the voice phrase list as assi
 inline constexpr int HeldValueHint = 368;
 inline constexpr int HeldValueEntry = 369;
 
+// A template value the module cannot hold: %1 the key, %2 the value, %3 what is allowed (one of the phrases
+// after it).
+inline constexpr int TemplateValueNotHeld = 370;
+inline constexpr int AtMostCharacters = 371; // %1 a number
+inline constexpr int AtMostHexDigits = 372;
+inline constexpr int AtMostDigits = 373;
+inline constexpr int WholeNumberFromTo = 374; // %1, %2 the bounds
+inline constexpr int NumberFromTo = 375;
+inline constexpr int OneOfWords = 376; // %1 the words
+
 } // namespace qel::lang::phrase

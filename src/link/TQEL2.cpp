@@ -21,8 +21,8 @@ Q_LOGGING_CATEGORY(lcLink, "qel.link")
 namespace {
 
 using protocol::Cmd;
-using protocol::ReadOnlyItem;
 using protocol::readCode;
+using protocol::ReadOnlyItem;
 
 // Which signal each answer raises, and how the decoded arguments are handed to it: the one fact of a read
 // code that needs the link's class. Everything else about the code (its event name, decoding, walk) is its

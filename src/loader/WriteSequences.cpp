@@ -5,8 +5,8 @@
 #include "FactoryReset.h"
 #include "FlagWordMapping.h"
 #include "InputEditing.h"
-#include "ModuleSettings.h"
 #include "ModuleRequests.h"
+#include "ModuleSettings.h"
 #include "OutputEditing.h"
 #include "PhraseNumbers.h"
 #include "ValueCodecs.h"
@@ -140,8 +140,8 @@ QList<QByteArray> WriteSequences::unsentSettings(const ConfigModel& m, const QSe
     for (const ModuleSetting& row : ModuleSettings::all()) {
         const quint8 command = quint8(row.command);
         const quint8 code = protocol::readCode(row.command);
-        if (!row.sent() || row.numbered() || row.address != ByNumber || row.item == ConfigItem::Count ||
-            row.value || handled.contains(command) || code > lastCode || !ModuleSettings::present(row, m))
+        if (!row.sent() || row.numbered() || row.address != ByNumber || row.item == ConfigItem::Count || row.value ||
+            handled.contains(command) || code > lastCode || !ModuleSettings::present(row, m))
             continue;
         const protocol::ReadItem* item = protocol::readItem(code);
         const bool text = config::ConfigItems::info(row.item).kind == config::ItemKind::Text;

@@ -56,7 +56,9 @@ void TemplateActions::load(const QString& path)
                             MessageDialog::Ok);
         return;
     }
-    const QString message = lang::GetWidePhrase(result.phrase()) + QLatin1Char(' ') + QFileInfo(path).fileName();
+    QString message = lang::GetWidePhrase(result.phrase()) + QLatin1Char(' ') + QFileInfo(path).fileName();
+    if (const QString why = result.explanation([](int n) { return lang::GetWidePhrase(n); }); !why.isEmpty())
+        message += QLatin1Char('\n') + why;
     MessageDialog::show(&m_window, message, result.ok() ? MessageDialog::Information : MessageDialog::Error,
                         MessageDialog::Ok);
     m_window.applyWorkMode();

@@ -161,6 +161,38 @@ TEST_F(ConfigCommands, TemplateCheckReportsTheFirstErrorAsTheLoaderDoes)
     EXPECT_TRUE(noCr.err.contains(QStringLiteral("bad value of CR"))) << noCr.err.toStdString();
 }
 
+// Values the module could not hold are errors of the check, named with what the item allows.
+TEST_F(ConfigCommands, TemplateCheckRefusesValuesTheModuleCannotHold)
+{
+    struct Case
+    {
+        const char* key;
+        QByteArray value;
+        const char* allowed;
+    } cases[] = {
+        {"APN", QByteArray(200, 'a'), "at most 50 characters"},
+        {"ImpLength1", "99999999", "a whole number from 0 to 65535"},
+        {"WorkMode", "AAAA", "one of: communicator, advanced, paradox"},
+        {"EncryptionKey1", QByteArray(200, 'A'), "at most 32 hexadecimal digits"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        ConfigModel model;
+        model.context().setFirmwareVersion(4005);
+        QList<QByteArray> lines = TemplateFile::buildLines(model, "English");
+        for (QByteArray& line : lines) {
+            if (line.startsWith(QByteArray(c.key) + '='))
+                line = QByteArray(c.key) + '=' + c.value;
+        }
+        const QString file = dir.filePath(QStringLiteral("beyond.tpl"));
+        ASSERT_TRUE(EncryptedLineFile::write(file, lines, "Mubor5Fendix"));
+        const CommandRun r = runQelctl({"template", "check", file, settingsOption(), dataOption()});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("%1 = \"").arg(QLatin1String(c.key)))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QLatin1String(c.allowed))) << r.err.toStdString();
+    }
+}
+
 TEST_F(ConfigCommands, LogShowDecryptsWithTheLogPassPhrase)
 {
     const CommandRun r = runQelctl({"log", "show", configFixture("module_log.gsl"), settingsOption()});

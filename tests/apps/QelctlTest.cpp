@@ -331,6 +331,23 @@ TEST(LoaderQelctl, WriteComparesWhatWasSentInTheModulesForm)
     EXPECT_FALSE(r.out.contains("1234")) << "secrets stay masked";
 }
 
+// A template value the module could not hold stops the write before anything is sent.
+TEST(LoaderQelctl, WriteRefusesATemplateValueTheModuleCannotHold)
+{
+    Files f;
+    const QString tpl =
+        f.makeTemplate([](config::ConfigModel& m) { m.setText(ConfigItem::Apn, QByteArray(200, 'a')); });
+    ServedModule served(f);
+    const QByteArray apnBefore = served.module.payload(0x81);
+    const CommandRun r = served.run({"write", tpl}, f);
+    EXPECT_NE(r.code, 0) << r.out.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("APN = \""))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("at most 50 characters"))) << r.err.toStdString();
+    EXPECT_EQ(served.module.payload(0x81), apnBefore);
+    for (quint8 command : served.commands())
+        EXPECT_FALSE(command < 0x20) << "a set command was sent: " << int(command);
+}
+
 // The previous owner's number in user 6: the write does not send empty numbers, so it says so, fails the
 // verification, and with --clear-unused-numbers empties the user as "Clear selected number" does.
 TEST(LoaderQelctl, WriteReportsUserNumbersTheModuleKeptAndClearsThemWhenAsked)

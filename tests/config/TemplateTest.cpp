@@ -291,8 +291,14 @@ TEST(Template, KissOffWithACommaIsReadAsWritten)
     const char system = TemplateFile::systemDecimalSeparator();
     EXPECT_TRUE(system == '.' || system == ',');
 
-    ASSERT_TRUE(TemplateFile::apply(replaced(lines, "KISS_OFF", "fast"), m, languages()).ok());
+    // An empty value is the default time; a word is no time and is refused, not read as the default.
+    ASSERT_TRUE(TemplateFile::apply(replaced(lines, "KISS_OFF", ""), m, languages()).ok());
     EXPECT_DOUBLE_EQ(m.real(I::KissOff), 0.8);
+    m.setReal(I::KissOff, 1.2);
+    const TemplateLoadResult word = TemplateFile::apply(replaced(lines, "KISS_OFF", "fast"), m, languages());
+    EXPECT_EQ(word.key, QByteArray("KISS_OFF"));
+    EXPECT_TRUE(word.limit.has_value());
+    EXPECT_DOUBLE_EQ(m.real(I::KissOff), 1.2);
 }
 
 TEST(Template, ZoneVoiceLinesStopAtTheFirstMissingIndex)
@@ -438,15 +444,127 @@ TEST(Template, BooleansAndWorkModeWords)
     {
         QByteArray word;
         int mode;
-    } modes[] = {{"ADVANCED", 2}, {"paradox", 3}, {"communicator", 0}, {"alarm", 0}};
+    } modes[] = {{"ADVANCED", 2}, {"paradox", 3}, {"communicator", 0}, {"", 0}, {"alarm", -1}};
     for (const auto& c : modes) {
         ConfigModel m;
         prepare(m);
-        ASSERT_TRUE(
-            TemplateFile::apply(replaced(TemplateFile::buildLines(m, "English"), "WorkMode", c.word), m, languages())
-                .ok());
+        m.setNumber(I::WorkMode, 3);
+        const TemplateLoadResult r =
+            TemplateFile::apply(replaced(TemplateFile::buildLines(m, "English"), "WorkMode", c.word), m, languages());
+        if (c.mode < 0) {
+            // A word the template never writes is refused, not read as the Communicator mode.
+            EXPECT_EQ(r.key, QByteArray("WorkMode")) << c.word.constData();
+            EXPECT_EQ(m.number(I::WorkMode), 3) << c.word.constData();
+            continue;
+        }
+        ASSERT_TRUE(r.ok()) << c.word.constData();
         EXPECT_EQ(m.number(I::WorkMode), c.mode) << c.word.constData();
     }
+}
+
+// A value the module cannot hold as it stands is refused, naming the key and what is allowed; the item keeps
+// what it had. The last value that fits is taken as it is.
+TEST(Template, ValuesBeyondWhatTheModuleHoldsAreRefused)
+{
+    const QByteArray hex32 = "00112233445566778899AABBCCDDEEFF";
+    struct Case
+    {
+        QByteArray key;
+        QByteArray fits;
+        QByteArray beyond;
+        ValueLimit::Kind kind;
+        double most;
+        bool savedAsLoaded = true; // output flags are saved as the output's panel settles them
+    } cases[] = {
+        {"APN", QByteArray(50, 'a'), QByteArray(51, 'a'), ValueLimit::Kind::Characters, 50},
+        {"USBPass", QByteArray(16, '1'), QByteArray(20, '1'), ValueLimit::Kind::Characters, 16},
+        {"SIM_PIN", "12345678", "123456789", ValueLimit::Kind::Characters, 8},
+        {"ConnectionString1", "10.1.2.3:" + QByteArray(41, '5'), "10.1.2.3:" + QByteArray(42, '5'),
+         ValueLimit::Kind::Characters, 50},
+        {"ReserveAccount2", "B12C", "B12C0", ValueLimit::Kind::Characters, 4},
+        {"PhoneNr0", QByteArray(15, '3'), QByteArray(300, 'A'), ValueLimit::Kind::Characters, 15},
+        {"PGMPhonenumber4", QByteArray(15, '3'), QByteArray(16, '3'), ValueLimit::Kind::Characters, 15},
+        {"InputSMSPhrase1", QByteArray(50, 'x'), QByteArray(51, 'x'), ValueLimit::Kind::Characters, 50},
+        {"AdditionalSMS0", QByteArray(50, 'x'), QByteArray(51, 'x'), ValueLimit::Kind::Characters, 50},
+        {"Zone3", QByteArray(16, 'z'), QByteArray(17, 'z'), ValueLimit::Kind::Characters, 16},
+        {"SMSPhrase2", QByteArray(16, 'p'), QByteArray(17, 'p'), ValueLimit::Kind::Characters, 16},
+        {"Help_Text", QByteArray(140, 'h'), QByteArray(141, 'h'), ValueLimit::Kind::Characters, 140},
+        {"EncryptionKey1", hex32, hex32 + "0", ValueLimit::Kind::HexDigits, 32},
+        {"EncryptionKey2", hex32, "0011223344556677889900AABBCCDDXX", ValueLimit::Kind::HexDigits, 32},
+        {"AccessPIN", "12345678", "123456789", ValueLimit::Kind::PinDigits, 8},
+        {"AccessPIN", "1234", "12x4", ValueLimit::Kind::PinDigits, 8},
+        {"ImpLength1", "65535", "99999999", ValueLimit::Kind::WholeNumber, 65535},
+        {"OutputSettingsCR2", "255", "256", ValueLimit::Kind::WholeNumber, 255, false},
+        {"PnCR0", "255", "256", ValueLimit::Kind::WholeNumber, 255},
+        {"PnAddCR9", "0", "-1", ValueLimit::Kind::WholeNumber, 255},
+        {"Sensivity3", "255", "300", ValueLimit::Kind::WholeNumber, 255},
+        {"NoSenseInterval5", "65535", "65536", ValueLimit::Kind::WholeNumber, 65535},
+        {"CID4", "255\t0\t0\t0\t0\t", "256\t0\t0\t0\t0\t", ValueLimit::Kind::WholeNumber, 255},
+        {"KISS_OFF", "32.7675", "32.8", ValueLimit::Kind::Number, 32.7675},
+        {"KISS_OFF", "0", "AAAA", ValueLimit::Kind::Number, 32.7675},
+        {"ZoneVoiceData0", "000102030405060708", "00010203040506070809", ValueLimit::Kind::HexDigits, 18},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key.constData());
+        ConfigModel source;
+        fill(source);
+        const QList<QByteArray> lines = TemplateFile::buildLines(source, "English");
+        ASSERT_NE(valueOf(lines, c.key), QByteArray("<missing>"));
+
+        ConfigModel fits;
+        prepare(fits);
+        const TemplateLoadResult taken = TemplateFile::apply(replaced(lines, c.key, c.fits), fits, languages());
+        ASSERT_TRUE(taken.ok()) << taken.detail.toStdString();
+        if (c.savedAsLoaded) {
+            EXPECT_EQ(valueOf(TemplateFile::buildLines(fits, "English"), c.key), c.fits) << "taken as it stands";
+        }
+
+        ConfigModel beyond;
+        prepare(beyond);
+        const TemplateLoadResult refused = TemplateFile::apply(replaced(lines, c.key, c.beyond), beyond, languages());
+        EXPECT_EQ(refused.status, TemplateLoadResult::Status::BadValue);
+        EXPECT_EQ(refused.key, c.key);
+        ASSERT_TRUE(refused.limit.has_value());
+        EXPECT_EQ(refused.limit->kind, c.kind);
+        EXPECT_DOUBLE_EQ(refused.limit->high, c.most);
+        EXPECT_NE(valueOf(TemplateFile::buildLines(beyond, "English"), c.key), c.beyond.left(int(c.most)))
+            << "nothing of the refused value reaches the item";
+    }
+}
+
+// The message names the key, the value (a secret masked, a long one cut) and what is allowed.
+TEST(Template, ARefusedValueIsExplained)
+{
+    ConfigModel source;
+    fill(source);
+    const QList<QByteArray> lines = TemplateFile::buildLines(source, "English");
+    const auto english = [](int n) {
+        switch (n) {
+        case qel::lang::phrase::TemplateValueNotHeld:
+            return QStringLiteral("%1 = \"%2\": the module cannot hold this value. Allowed: %3.");
+        case qel::lang::phrase::AtMostCharacters:
+            return QStringLiteral("at most %1 characters");
+        case qel::lang::phrase::NumberFromTo:
+            return QStringLiteral("a number from %1 to %2");
+        }
+        return QStringLiteral("phrase %1").arg(n);
+    };
+    ConfigModel m;
+    prepare(m);
+    const TemplateLoadResult apn = TemplateFile::apply(replaced(lines, "APN", QByteArray(200, 'a')), m, languages());
+    EXPECT_EQ(apn.explanation(english),
+              QStringLiteral("APN = \"%1...\": the module cannot hold this value. Allowed: at most 50 characters.")
+                  .arg(QString(60, QLatin1Char('a'))));
+    const TemplateLoadResult pass =
+        TemplateFile::apply(replaced(lines, "USBPass", "12345678901234567890"), m, languages());
+    EXPECT_FALSE(pass.explanation(english).contains(QStringLiteral("1234"))) << pass.explanation(english).toStdString();
+    EXPECT_FALSE(pass.detail.contains(QStringLiteral("1234"))) << pass.detail.toStdString();
+    const TemplateLoadResult kissOff = TemplateFile::apply(replaced(lines, "KISS_OFF", "AAAA"), m, languages());
+    EXPECT_TRUE(kissOff.explanation(english).endsWith(QStringLiteral("a number from 0 to 32.7675.")))
+        << kissOff.explanation(english).toStdString();
+    ConfigModel good;
+    prepare(good);
+    EXPECT_TRUE(TemplateFile::apply(lines, good, languages()).explanation(english).isEmpty());
 }
 
 TEST(Template, LanguageIsFoundByContainedNameOrTheLoadEnds)

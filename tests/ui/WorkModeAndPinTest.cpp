@@ -187,6 +187,31 @@ private slots:
         QCOMPARE(rig.model().text(ConfigItem::AccessPin), kept.toLatin1());
     }
 
+    // "Load Template" with a value the module could not hold says which, and what the item allows, in the
+    // window's language; the item keeps what it had.
+    void aTemplateValueTheModuleCannotHoldIsNamed()
+    {
+        WindowRig rig;
+        QVERIFY(rig.waitReadOuts(1));
+        const QString path = rig.dir.filePath(QStringLiteral("long.tpl"));
+        rig.model().setText(ConfigItem::Apn, QByteArray(200, 'a'));
+        MessageDialog::setNextAnswer(MessageDialog::ResultOk);
+        QVERIFY(rig.window->templateActions().save(path));
+        rig.model().setText(ConfigItem::Apn, "internet");
+
+        MessageDialog::setNextAnswer(MessageDialog::ResultOk);
+        rig.window->templateActions().load(path);
+        const QString text = MessageDialog::lastText();
+        QVERIFY2(text.startsWith(lang::GetWidePhrase(lang::phrase::TemplateBadValue)), qPrintable(text));
+        const QString allowed = lang::GetWidePhrase(lang::phrase::AtMostCharacters).arg(50);
+        const QString named =
+            lang::GetWidePhrase(lang::phrase::TemplateValueNotHeld)
+                .arg(QStringLiteral("APN"), QString(60, QLatin1Char('a')) + QStringLiteral("..."), allowed);
+        QVERIFY2(text.endsWith(QLatin1Char('\n') + named), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("at most 50 characters")), qPrintable(text));
+        QCOMPARE(rig.model().text(ConfigItem::Apn), QByteArray("internet"));
+    }
+
     // After a factory reset the module holds no template any more, so the Main Screen names none.
     void aFactoryResetForgetsTheTemplate()
     {

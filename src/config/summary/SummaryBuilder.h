@@ -3,6 +3,7 @@
 // condition holds, from the current values of the model and the module it describes. Secret values
 // (access PIN, APN password, module password, SIM PIN) are masked unless asked for.
 
+#include "ModuleSettings.h"
 #include "SummaryCaptions.h"
 #include "SummaryDocument.h"
 
@@ -18,9 +19,6 @@ struct SummaryOptions
     // The code page of the configuration's 8-bit texts (the current language's).
     int codePage = lang::DefaultCodePage;
 };
-
-// What a secret value shows instead of its characters; the same for every length.
-inline constexpr char SecretMask[] = "********";
 
 SummaryDocument BuildSummary(const ConfigModel& model, const SummaryCaptions& captions,
                              const SummaryOptions& options = {});
