@@ -192,4 +192,7 @@ inline constexpr int WholeNumberFromTo = 374; // %1, %2 the bounds
 inline constexpr int NumberFromTo = 375;
 inline constexpr int OneOfWords = 376; // %1 the words
 
+// "Send data to Module" or the factory reset cut by a removal: %1 reports sent of %2.
+inline constexpr int WriteCutByRemoval = 377;
+
 } // namespace qel::lang::phrase

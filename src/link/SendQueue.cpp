@@ -1,6 +1,7 @@
 #include "SendQueue.h"
 
 #include <QLoggingCategory>
+#include <algorithm>
 #include <exception>
 
 namespace qel {
@@ -64,6 +65,12 @@ void SendQueue::waitTick()
     drain();
 }
 
+qsizetype SendQueue::pendingReports() const
+{
+    return qsizetype(std::count_if(m_steps.begin(), m_steps.end(),
+                                   [](const SendStep& s) { return s.kind == SendStep::Kind::Report; }));
+}
+
 void SendQueue::drain()
 {
     // An action or a write may enqueue further steps; the loop below picks them up in order.
@@ -78,7 +85,8 @@ void SendQueue::drain()
             const QByteArray body = std::move(head.body);
             m_steps.pop_front();
             m_busy = true;
-            m_writer(body);
+            if (m_writer(body))
+                ++m_reportsWritten;
             m_lastWriteAt = now();
             waitUntil(m_lastWriteAt + qint64(m_pacingMs) * NsPerMs);
         } else if (head.kind == SendStep::Kind::Pause) {

@@ -18,8 +18,8 @@ class SendQueue : public QObject
 {
     Q_OBJECT
 public:
-    // Writes one report body to the device; failures are the device's business (removal follows).
-    using Writer = std::function<void(const QByteArray& body)>;
+    // Writes one report body to the device; false when the device did not take it (a removal follows).
+    using Writer = std::function<bool(const QByteArray& body)>;
 
     static constexpr int DefaultPacingMs = 4;
 
@@ -40,6 +40,10 @@ public:
     void clear();
 
     qsizetype pending() const { return qsizetype(m_steps.size()); }
+    // Reports still waiting, and reports handed to the device since the queue was made: a removal drops
+    // the waiting ones, which were never sent.
+    qsizetype pendingReports() const;
+    qint64 reportsWritten() const { return m_reportsWritten; }
     // Waiting for the pacing interval after a write or for a pause to end.
     bool waiting() const;
 
@@ -60,6 +64,7 @@ private:
     QTimer m_wait;
     int m_pacingMs = DefaultPacingMs;
     bool m_busy = false;
+    qint64 m_reportsWritten = 0;
     bool m_draining = false;
 };
 

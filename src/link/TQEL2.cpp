@@ -163,7 +163,8 @@ quint8 byteAt(const QByteArray& body, int i)
 } // namespace
 
 TQEL2::TQEL2(HidBus* bus, QObject* parent)
-    : QObject(parent), m_bus(bus), m_queue(new SendQueue([this](const QByteArray& body) { writeBody(body); }, this)),
+    : QObject(parent), m_bus(bus),
+      m_queue(new SendQueue([this](const QByteArray& body) { return writeBody(body); }, this)),
       m_readOut([this](const QByteArray& body) { sendReport(body); }),
       m_firmwareVersion(protocol::DefaultFirmwareVersion)
 {
@@ -381,18 +382,28 @@ void TQEL2::sendSteps(const QList<SendStep>& steps)
     }
 }
 
+qsizetype TQEL2::pendingReports() const
+{
+    return m_queue->pendingReports();
+}
+
+qint64 TQEL2::reportsWritten() const
+{
+    return m_queue->reportsWritten();
+}
+
 qsizetype TQEL2::pendingSends() const
 {
     return m_queue->pending();
 }
 
-void TQEL2::writeBody(const QByteArray& body)
+bool TQEL2::writeBody(const QByteArray& body)
 {
     QByteArray report(protocol::OutputReportSize, '\0');
     const qsizetype n = qMin(body.size(), qsizetype(protocol::ReportBodySize));
     std::copy_n(body.constData(), n, report.data() + protocol::ReportIdSize);
-    // A failed write is not reported: the removal notice that follows ends the connection.
-    m_bus->writeReport(report);
+    // A failed write ends nothing here: the removal notice that follows ends the connection.
+    return m_bus->writeReport(report);
 }
 
 void TQEL2::setPacingInterval(int ms)

@@ -67,6 +67,9 @@ public:
     void sendAction(std::function<void()> action, const QString& name = {});
     void sendSteps(const QList<SendStep>& steps);
     qsizetype pendingSends() const;
+    // Reports waiting to be sent, and reports sent since the link was made.
+    qsizetype pendingReports() const;
+    qint64 reportsWritten() const;
 
     // Exchange commands.
     void sendUsbPassword(const QByteArray& text);
@@ -146,7 +149,7 @@ private:
     void decodeResponse(const QByteArray& body);
     void takeModule();
     void dropModule();
-    void writeBody(const QByteArray& body);
+    bool writeBody(const QByteArray& body);
     template <typename F> void guarded(const char* what, F&& f);
 
     HidBus* m_bus;

@@ -217,6 +217,9 @@ bool HeadlessSession::waitForSequence(int finishedBefore, int removalsBefore, QS
 {
     TQEL2* link = m_controller->link();
     const int total = int(link->pendingSends());
+    // Counted by what the link wrote: a removal drops what waits, and that never reached the module.
+    const auto reportsSent = [&] { return m_controller->sequenceReports().sent; };
+    const int reports = m_controller->sequenceReports().total;
     const auto tick = [&] {
         if (m_progress)
             m_progress(QStringLiteral("writing steps"), total - int(link->pendingSends()), total);
@@ -237,16 +240,17 @@ bool HeadlessSession::waitForSequence(int finishedBefore, int removalsBefore, QS
         return false;
     }
     if (removedSince(removalsBefore) && m_sequences <= finishedBefore) {
-        *error = QStringLiteral("the module went away during the write (%1 of %2 steps sent)")
-                     .arg(total - int(link->pendingSends()))
-                     .arg(total);
+        *error = QStringLiteral("the module went away during the write (%1 of %2 reports sent); its settings are "
+                                "incomplete")
+                     .arg(reportsSent())
+                     .arg(reports);
         return false;
     }
     if (m_sequences <= finishedBefore) {
-        *error = QStringLiteral("the module took nothing for %1 ms (it stays busy); %2 of %3 steps sent")
+        *error = QStringLiteral("the module took nothing for %1 ms (it stays busy); %2 of %3 reports sent")
                      .arg(clock.limit())
-                     .arg(total - int(link->pendingSends()))
-                     .arg(total);
+                     .arg(reportsSent())
+                     .arg(reports);
         return false;
     }
     return true;

@@ -384,6 +384,20 @@ void LoaderController::recordHistory()
     m_lastReadLines = lines;
 }
 
+void LoaderController::countReports(const QList<SendStep>& steps)
+{
+    m_sequenceWrittenAtStart = m_link->reportsWritten();
+    m_sequenceReports = int(
+        std::count_if(steps.begin(), steps.end(), [](const SendStep& s) { return s.kind == SendStep::Kind::Report; }));
+}
+
+LoaderController::SequenceReports LoaderController::sequenceReports() const
+{
+    if (!m_link)
+        return {};
+    return {int(m_link->reportsWritten() - m_sequenceWrittenAtStart), m_sequenceReports};
+}
+
 void LoaderController::finishSequence(bool ok, const QString& error)
 {
     m_sequenceRunning = false;
@@ -395,7 +409,17 @@ void LoaderController::finishSequence(bool ok, const QString& error)
     // reached the module. The window already shows that no module is attached, so it asks nothing more.
     if (!m_link || !m_link->isConnected()) {
         closeProgress();
-        qCWarning(lcLoader) << "write cut short: the module went away";
+        const SequenceReports reports = sequenceReports();
+        qCWarning(lcLoader) << "write cut short: the module went away after" << reports.sent << "of" << reports.total
+                            << "reports";
+        // Said once the removal has been handled: the module's settings are now partly old, partly new.
+        if (reports.total > 0) {
+            const QString text =
+                m_options.text.widePhrase(lang::phrase::WriteCutByRemoval).arg(reports.sent).arg(reports.total);
+            QMetaObject::invokeMethod(
+                this, [this, text] { m_ui->showMessage(MessageKind::Error, lang::phrase::WriteCutByRemoval, text); },
+                Qt::QueuedConnection);
+        }
         emit sequenceFinished(false, QStringLiteral("the module went away during the write"));
         return;
     }
@@ -429,6 +453,7 @@ bool LoaderController::sendToModule()
         onOutputPanelsTick();
     WriteSequences::prepareFullWrite(*m_model, m_panel);
     const SequenceResult result = WriteSequences::fullWrite(*m_model, writeContext(), writeHooks());
+    countReports(result.steps);
     m_link->sendSteps(result.steps);
     const QString error = result.error;
     // The sequence's end runs once everything before it has been written.
@@ -444,8 +469,10 @@ bool LoaderController::factoryReset(bool withNamesAndPhrases)
     beginHistory(QStringLiteral("reset"));
     const WriteContext context = writeContext();
     WriteSequences::prepareFactoryReset(*m_model, context, withNamesAndPhrases, m_options.factoryAccessPin, &m_panel);
-    m_link->sendSteps(
-        WriteSequences::factoryReset(*m_model, context, withNamesAndPhrases, m_options.factoryAccessPin, writeHooks()));
+    const QList<SendStep> steps =
+        WriteSequences::factoryReset(*m_model, context, withNamesAndPhrases, m_options.factoryAccessPin, writeHooks());
+    countReports(steps);
+    m_link->sendSteps(steps);
     m_link->sendAction([this] { finishSequence(true, {}); }, QStringLiteral("resetFinished"));
     return true;
 }

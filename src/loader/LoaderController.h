@@ -101,6 +101,13 @@ public:
     bool sendToModule();
     // The factory reset (the caller asked phrase FactoryResetQuestion first).
     bool factoryReset(bool withNamesAndPhrases = true);
+    // How many reports of the running (or last) write or reset the link has sent, of how many.
+    struct SequenceReports
+    {
+        int sent = 0;
+        int total = 0;
+    };
+    SequenceReports sequenceReports() const;
     // "Programuoti testavimui"; comboText: the test-number combo's text.
     bool testProgramming(const QByteArray& comboText);
     // "Save new PIN": a PIN of fewer than 4 digits is refused with phrase AccessPinTooShort, as sending everything is.
@@ -168,6 +175,8 @@ private:
     // read-out that verifies it has completed.
     void beginHistory(const QString& kind);
     void recordHistory();
+    // Remembers how many reports a write or reset sends, and how many the link had sent before it.
+    void countReports(const QList<SendStep>& steps);
 
     config::ConfigModel* m_model;
     LoaderUi* m_ui;
@@ -199,6 +208,8 @@ private:
         bool sent = false;
     };
     std::optional<PendingHistory> m_pendingHistory;
+    qint64 m_sequenceWrittenAtStart = 0;
+    int m_sequenceReports = 0;
     bool m_progressShown = false;
     bool m_readingShown = false;    // the busy window has shown "Reading" for the current read-out
     bool m_readOutUpdating = false; // the model is inside the read-out's update

@@ -81,11 +81,11 @@ struct RemovalCase
 const RemovalCase RemovalCases[] = {
     {"right after appearing", Job::Read, When::AtOnce, 1, "went away"},
     {"in the middle of the read-out", Job::Read, When::AtOnce, 60, "of 348 items (the module went away)"},
-    {"in the middle of the write", Job::Write, When::InTheJob, 50, "went away during the write"},
+    {"in the middle of the write", Job::Write, When::InTheJob, 50, "went away during the write (50 of "},
     {"in the write's verifying read-out", Job::Write, When::InTheVerifyingReadOut, 40,
      "the write was completed, but the module went away during the verifying read-out: only the verification is "
      "missing"},
-    {"in the middle of the factory reset", Job::Reset, When::InTheJob, 30, "went away during the write"},
+    {"in the middle of the factory reset", Job::Reset, When::InTheJob, 30, "went away during the write (30 of "},
     {"in the reset's verifying read-out", Job::Reset, When::InTheVerifyingReadOut, 40,
      "the factory reset was completed, but the module went away during the verifying read-out"},
 };

@@ -139,6 +139,38 @@ private slots:
         QCOMPARE(qobject_cast<QLabel*>(rig.find("TntLabel1"))->text(), lang::GetWidePhrase(lang::phrase::NoModule));
     }
 
+    // "Send data to Module" cut by a removal at several points: the window says how many reports reached the
+    // module and that its settings are incomplete, once the connect prompt is back.
+    void removalDuringTheWriteSaysHowMuchWasSent_data()
+    {
+        QTest::addColumn<int>("afterReports");
+        QTest::newRow("early") << 10;
+        QTest::newRow("among the names") << 126;
+        QTest::newRow("late") << 330;
+    }
+    void removalDuringTheWriteSaysHowMuchWasSent()
+    {
+        QFETCH(int, afterReports);
+        WindowRig rig;
+        QVERIFY(rig.waitReadOuts(1));
+        rig.window->model().setText(config::ConfigItem::AccessPin, "1234");
+        rig.window->openConfiguration();
+        rig.window->wizard()->selectPage(5);
+        const int shownBefore = MessageDialog::shownCount();
+        MessageDialog::setNextAnswer(MessageDialog::ResultOk);
+        rig.emulator.removeAfterReports(afterReports);
+        rig.window->wizard()->sendButton()->click();
+        QVERIFY(spinUntil([&] { return MessageDialog::shownCount() > shownBefore; }, 10000));
+        QVERIFY(!rig.window->controller().link()->isConnected());
+        const loader::LoaderController::SequenceReports reports = rig.window->controller().sequenceReports();
+        QCOMPARE(reports.sent, afterReports);
+        QVERIFY(reports.total > afterReports);
+        QCOMPARE(MessageDialog::lastText(),
+                 lang::GetWidePhrase(lang::phrase::WriteCutByRemoval).arg(afterReports).arg(reports.total));
+        QVERIFY(rig.find("connectPrompt")->isVisible());
+        QVERIFY(!rig.window->progress()->isShowingProgress());
+    }
+
     // The three checks before sending: each message by its phrase, and the page to mend.
     void sendChecks_data()
     {

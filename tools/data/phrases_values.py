@@ -1,5 +1,5 @@
-"""Phrases added after the event names (make_comps.py): values the module holds that the controls cannot show, and
-template values the module cannot hold.
+"""Phrases added after the event names (make_comps.py): values the module holds that the controls cannot show,
+template values the module cannot hold, and a write cut by a removal.
 {number: (English, Lithuanian, Russian)}; numbers follow the last phrase without gaps."""
 
 PHRASES = {
@@ -19,4 +19,11 @@ PHRASES = {
     374: ("a whole number from %1 to %2", "sveikasis skaičius nuo %1 iki %2", "целое число от %1 до %2"),
     375: ("a number from %1 to %2", "skaičius nuo %1 iki %2", "число от %1 до %2"),
     376: ("one of: %1", "vienas iš: %1", "одно из: %1"),
+    # A write cut by a removal.
+    377: ("The module was removed while its settings were being sent: %1 of %2 reports reached it. Its settings "
+          "are incomplete; connect it and send them again.",
+          "Modulis atjungtas siunčiant nustatymus: jį pasiekė %1 iš %2 paketų. Modulio nustatymai neišsamūs; "
+          "prijunkite jį ir nusiųskite nustatymus dar kartą.",
+          "Модуль отключён во время отправки настроек: до него дошло %1 из %2 пакетов. Настройки модуля "
+          "неполные; подключите его и отправьте настройки ещё раз."),
 }
