@@ -36,7 +36,8 @@ void quitOnSignals(QCoreApplication& app)
     std::signal(SIGTERM, onSignal);
 }
 
-bool readMs(const QCommandLineParser& parser, const QString& name, int& value)
+// A count of 0 or more (milliseconds, requests).
+bool readCount(const QCommandLineParser& parser, const QString& name, int& value)
 {
     if (!parser.isSet(name))
         return true;
@@ -76,6 +77,12 @@ int main(int argc, char* argv[])
         {QStringLiteral("turnaround"), QStringLiteral("Busy time per report in ms (default 1)."), QStringLiteral("MS")},
         {QStringLiteral("monitoring"), QStringLiteral("Monitoring block period in ms, 0 for none (default 1000)."),
          QStringLiteral("MS")},
+        {QStringLiteral("answer-twice"),
+         QStringLiteral("Fault: send every answer twice, under consecutive sequence numbers.")},
+        {QStringLiteral("repeat-previous-answer"),
+         QStringLiteral("Fault: answer every N-th read request with the answer before it, under a new sequence "
+                        "number."),
+         QStringLiteral("N")},
     });
     parser.process(app);
 
@@ -105,13 +112,21 @@ int main(int argc, char* argv[])
         }
         options.workMode = *mode;
     }
-    if (!readMs(parser, QStringLiteral("turnaround"), options.turnaroundMs) ||
-        !readMs(parser, QStringLiteral("monitoring"), options.monitoringPeriodMs)) {
+    if (!readCount(parser, QStringLiteral("turnaround"), options.turnaroundMs) ||
+        !readCount(parser, QStringLiteral("monitoring"), options.monitoringPeriodMs)) {
         err << "qel-emulator: --turnaround and --monitoring take a number of milliseconds (0 or more)\n";
         return 1;
     }
 
+    int repeatPreviousEvery = 0;
+    if (!readCount(parser, QStringLiteral("repeat-previous-answer"), repeatPreviousEvery)) {
+        err << "qel-emulator: --repeat-previous-answer takes a number of read requests (0 for never)\n";
+        return 1;
+    }
+
     qel::emu::ModuleEmulator emulator(options);
+    emulator.setAnswerTwice(parser.isSet(QStringLiteral("answer-twice")));
+    emulator.setRepeatPreviousAnswer(repeatPreviousEvery);
     EmulatorSocketServer server(emulator);
     QString error;
     const QString path = parser.value(QStringLiteral("listen"));

@@ -3,6 +3,7 @@
 #include "AnswerBinding.h"
 #include "DeviceSession.h"
 #include "EventLoopWait.h"
+#include "ReadOutCoverage.h"
 #include "ResponseDecoder.h"
 #include "SendQueueDrain.h"
 #include "TQEL2.h"
@@ -50,8 +51,12 @@ int ReadoutCommand::run(const QCommandLineParser& parsed, const QStringList& arg
     const double seconds = clock.nsecsElapsed() / 1e9;
     out.flush();
     if (link.readOutActive() || !link.isConnected()) {
-        err << "qelctl readout: the read-out failed after " << items << " items"
-            << (link.isConnected() ? " (the module stopped answering)" : " (the module went away)") << "\n";
+        const std::optional<qel::ReadOutWalker::RepeatedAnswer> repeated = link.readOutRepeatedAnswer();
+        const QString why = !link.isConnected() ? QStringLiteral("the module went away")
+                            : repeated
+                                ? qel::loader::ReadOutCoverage::describeRepeat(repeated->answered, repeated->asked)
+                                : QStringLiteral("the module stopped answering");
+        err << "qelctl readout: the read-out failed after " << items << " items (" << why << ")\n";
         return DeviceOrFileError;
     }
     if (!qel::loader::DrainSendQueue(link, &error)) {

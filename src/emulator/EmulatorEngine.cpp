@@ -3,6 +3,7 @@
 #include "EmulatorShared.h"
 
 #include <QMutexLocker>
+#include <optional>
 
 namespace qel::emu {
 
@@ -65,10 +66,16 @@ void EmulatorEngine::finishTaken()
     QMutexLocker lock(&m_shared.mutex);
     if (m_shared.faults.busyStuck || m_shared.removed)
         return; // stays taken; a cleared stuck fault finishes it
+    const quint8 sequence = m_shared.firmware.responseSequence();
     const QByteArray report = m_shared.firmware.handle(m_pending.dequeue(), m_shared.faults);
+    const bool answered = m_shared.firmware.responseSequence() != sequence;
+    const std::optional<QByteArray> again =
+        answered && m_shared.faults.answerTwice ? std::optional(m_shared.firmware.answerAgain()) : std::nullopt;
     lock.unlock();
     m_busy = false;
     emitReport(report);
+    if (again)
+        emitReport(*again);
     startNext();
 }
 

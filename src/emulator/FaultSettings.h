@@ -43,6 +43,11 @@ struct FaultSettings
     std::optional<ItemRedirect> wrongItem;
     std::optional<IndexOverride> indexOverride;
     int removeAfterReports = 0; // > 0: reports left until the module goes away
+    // Every answer goes out twice: a second input report with the same answer under the next sequence number.
+    bool answerTwice = false;
+    // > 0: every n-th read request is answered with the answer before it again, under a new sequence
+    // number; the asked item's own answer is lost.
+    int repeatPreviousEvery = 0;
 };
 
 } // namespace qel::emu

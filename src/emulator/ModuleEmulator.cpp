@@ -142,6 +142,18 @@ void ModuleEmulator::setIndexOverride(std::optional<IndexOverride> change)
     m_shared->faults.indexOverride = change;
 }
 
+void ModuleEmulator::setAnswerTwice(bool twice)
+{
+    QMutexLocker lock(&m_shared->mutex);
+    m_shared->faults.answerTwice = twice;
+}
+
+void ModuleEmulator::setRepeatPreviousAnswer(int every)
+{
+    QMutexLocker lock(&m_shared->mutex);
+    m_shared->faults.repeatPreviousEvery = qMax(0, every);
+}
+
 void ModuleEmulator::removeAfterReports(int n)
 {
     QMutexLocker lock(&m_shared->mutex);

@@ -51,6 +51,8 @@ public:
     void setSilentItem(std::optional<ItemMatch> item);          // read requests not answered
     void setWrongItem(std::optional<ItemRedirect> redirect);    // answered as another item
     void setIndexOverride(std::optional<IndexOverride> change); // answered with other index bytes
+    void setAnswerTwice(bool twice);                            // FaultSettings::answerTwice
+    void setRepeatPreviousAnswer(int every);                    // FaultSettings::repeatPreviousEvery; 0: off
     // The n-th output report from now on is the last one taken: it is not answered, the module goes away
     // (the removal sink is called from the module's thread) and later writes fail. 0 cancels.
     void removeAfterReports(int n);

@@ -132,14 +132,23 @@ QByteArray ModuleFirmware::handle(const QByteArray& body, const FaultSettings& f
             m_lastHour = quint8(body.at(1));
     } else if (isReadCode(cmd)) {
         ++m_counters.readRequests;
+        const bool repeat = faults.repeatPreviousEvery > 0 && ++m_readRequests % faults.repeatPreviousEvery == 0;
         if (const auto response = answer(body, faults)) {
             m_sequence = (m_sequence + 1) & Status::SequenceMask;
-            m_lastResponse = *response;
+            if (!repeat)
+                m_lastResponse = *response;
             ++m_counters.answers;
         }
     } else {
         ++m_counters.refusedCommands;
     }
+    return statusReport(false);
+}
+
+QByteArray ModuleFirmware::answerAgain()
+{
+    m_sequence = (m_sequence + 1) & Status::SequenceMask;
+    ++m_counters.answers;
     return statusReport(false);
 }
 

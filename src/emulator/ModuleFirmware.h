@@ -31,6 +31,8 @@ public:
     // Takes one output report body (command first, 63 bytes) and returns the report that ends the Busy
     // time: Busy clear, with the answer and a new sequence number when the command is answered.
     QByteArray handle(const QByteArray& body, const FaultSettings& faults);
+    // The last answer once more under the next sequence number (a module that sends its answers twice).
+    QByteArray answerAgain();
     // The next monitoring block (status bit 5), the response sequence unchanged.
     QByteArray monitoringReport(bool busy);
 
@@ -60,6 +62,7 @@ private:
     bool m_locked = false;
     bool m_error = false;
     quint8 m_sequence = 0;
+    int m_readRequests = 0;    // read requests taken, for repeatPreviousEvery
     QByteArray m_lastResponse; // body[1..] of the last answer
     std::optional<int> m_lastHour;
     EmulatorCounters m_counters;

@@ -16,15 +16,31 @@ ReadOutWalker::ReadOutWalker(Sender send, QObject* parent) : QObject(parent), m_
     connect(&m_firstAnswer, &QTimer::timeout, this, &ReadOutWalker::onFirstAnswerTick);
 }
 
+namespace {
+
+quint32 key(protocol::WalkItem item)
+{
+    return quint32(item.code) << 16 | quint32(item.first) << 8 | item.second;
+}
+
+QString itemText(protocol::WalkItem item)
+{
+    return QStringLiteral("0x%1 [%2,%3]").arg(item.code, 2, 16, QLatin1Char('0')).arg(item.first).arg(item.second);
+}
+
+} // namespace
+
 void ReadOutWalker::start()
 {
     m_failed = false;
     m_active = true;
+    m_taken.clear();
+    m_repeated.reset();
     m_watchdog.start();
     m_firstAnswerTicks = 0;
     m_firstAnswer.start();
-    const protocol::WalkItem first = protocol::firstWalkItem();
-    m_send(ModuleRequests::requestItem(first.code, first.first, first.second));
+    m_asked = protocol::firstWalkItem();
+    m_send(ModuleRequests::requestItem(m_asked.code, m_asked.first, m_asked.second));
 }
 
 void ReadOutWalker::answerArrived(quint8 code)
@@ -33,8 +49,25 @@ void ReadOutWalker::answerArrived(quint8 code)
         m_firstAnswer.stop();
 }
 
+bool ReadOutWalker::takes(protocol::WalkItem answered)
+{
+    if (!m_active || !protocol::readItem(answered.code) || !m_taken.contains(key(answered)))
+        return true;
+    if (!m_repeated) {
+        m_repeated = RepeatedAnswer{answered, m_asked};
+        qCWarning(lcLink).noquote() << QStringLiteral("read-out: the module answered %1 again while %2 was asked")
+                                           .arg(itemText(answered), itemText(m_asked));
+    }
+    // Failed for good: no watchdog or first-answer tick may restart anything, and no request follows.
+    m_failed = true;
+    m_watchdog.stop();
+    m_firstAnswer.stop();
+    return false;
+}
+
 void ReadOutWalker::request(protocol::WalkItem item)
 {
+    m_asked = item;
     m_watchdog.start();
     m_send(ModuleRequests::requestItem(item.code, item.first, item.second));
 }
@@ -42,6 +75,9 @@ void ReadOutWalker::request(protocol::WalkItem item)
 void ReadOutWalker::acknowledge(protocol::WalkItem answered, int firmwareVersion)
 {
     if (!protocol::readItem(answered.code) || !m_active)
+        return;
+    m_taken.insert(key(answered));
+    if (m_repeated)
         return;
     const std::optional<protocol::WalkItem> next = protocol::nextWalkItem(answered, firmwareVersion);
     if (next) {

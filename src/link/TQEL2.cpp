@@ -309,6 +309,8 @@ void TQEL2::decodeResponse(const QByteArray& body)
     const EventBinding* binding = eventBinding(r->code);
     if (!binding || !isSignalConnected(binding->signal()))
         return; // not bound: no event and no acknowledgement
+    if (!m_readOut.takes({r->code, r->ackFirst, r->ackSecond}))
+        return; // given before in this read-out: neither raised nor acknowledged again
     m_readOut.answerArrived(r->code);
     binding->raise(*this, *r);
     emit answerDecoded(*r);

@@ -55,6 +55,8 @@ public:
     int firmwareVersion() const { return m_firmwareVersion; }
     bool readOutActive() const { return m_readOut.isActive(); }
     bool readOutFailed() const { return m_readOut.hasFailed(); }
+    // Set when the read-out failed because the module gave an answer again (ReadOutWalker).
+    std::optional<ReadOutWalker::RepeatedAnswer> readOutRepeatedAnswer() const { return m_readOut.repeatedAnswer(); }
     // From closing on every send is dropped, and everything still waiting is dropped too.
     void setClosing(bool closing = true);
 

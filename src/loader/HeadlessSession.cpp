@@ -161,9 +161,11 @@ bool HeadlessSession::waitForReadOut(int completedBefore, int failedBefore, int 
                      .arg(ReadOutCoverage::describe(missing));
         return false;
     }
+    const std::optional<ReadOutWalker::RepeatedAnswer> repeated = link->readOutRepeatedAnswer();
     const QString why = removedSince(removalsBefore) ? QStringLiteral("the module went away")
-                        : stalled                    ? QStringLiteral("no answer for %1 ms").arg(clock.limit())
-                                                     : QStringLiteral("the module stopped answering");
+                        : repeated ? ReadOutCoverage::describeRepeat(repeated->answered, repeated->asked)
+                        : stalled  ? QStringLiteral("no answer for %1 ms").arg(clock.limit())
+                                   : QStringLiteral("the module stopped answering");
     *error = QStringLiteral("the read-out failed after %1 of %2 items (%3)").arg(m_answers).arg(total).arg(why);
     return false;
 }

@@ -44,4 +44,10 @@ QString ReadOutCoverage::describe(const QList<protocol::WalkItem>& items, int sh
     return text;
 }
 
+QString ReadOutCoverage::describeRepeat(protocol::WalkItem answered, protocol::WalkItem asked)
+{
+    return QStringLiteral("the module answered %1 again while %2 was asked")
+        .arg(describe({answered}), describe({asked}));
+}
+
 } // namespace qel::loader

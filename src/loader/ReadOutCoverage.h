@@ -24,6 +24,9 @@ public:
     QList<protocol::WalkItem> missing() const;
     // "OnHelpText 1, OnItemName 2/5 and 12 more": the first few items, by their event names.
     static QString describe(const QList<protocol::WalkItem>& items, int shown = 5);
+    // "the module answered OnHelpText 1 again while OnHelpText 2 was asked": why a walk failed on an answer
+    // given again.
+    static QString describeRepeat(protocol::WalkItem answered, protocol::WalkItem asked);
 
 private:
     static quint32 key(protocol::WalkItem item) { return item.code << 16 | item.first << 8 | item.second; }

@@ -185,6 +185,64 @@ TEST(LoaderQelctl, ReadTemplateHoldsWhatTheWindowsRulesGive)
     EXPECT_EQ(saved.lines, window);
 }
 
+// qel-emulator with a fault that gives answers again (each one twice, or every second request answered
+// with the answer before it): read and readout end at the first answer given again, saying so, with exit
+// 2; no template is written and no answer is printed twice. Both run as processes, so that one that never
+// ends is killed by the hang guard.
+TEST(LoaderQelctl, ReadAndReadoutEndWithAnErrorWhenTheModuleGivesAnAnswerAgain)
+{
+    const struct
+    {
+        const char* fault;
+        QStringList option;
+    } faults[] = {
+        {"every answer twice", {"--answer-twice"}},
+        {"the previous answer repeated", {"--repeat-previous-answer", "2"}},
+    };
+    Files f;
+    const QString tpl = f.dir.filePath("read.tpl");
+    const QStringList commands[] = {{"read", "--template", tpl, DataOption, f.settings()}, {"readout"}};
+    int run = 0;
+    for (const auto& fault : faults) {
+        for (const QStringList& command : commands) {
+            SCOPED_TRACE(fault.fault + (" / " + command.first()).toStdString());
+            QFile::remove(tpl);
+            const QString socket = f.dir.filePath(QStringLiteral("module%1.sock").arg(++run));
+            QProcess emulator;
+            emulator.start(QStringLiteral(QEL_BIN_DIR "/qel-emulator"),
+                           QStringList{"--listen", socket, "--monitoring", "0"} + fault.option);
+            ASSERT_TRUE(emulator.waitForStarted(5000));
+            ASSERT_TRUE(emulator.waitForReadyRead(5000)); // its "listening" line
+
+            QProcess qelctl;
+            qelctl.start(QStringLiteral(QEL_BIN_DIR "/qelctl"), QStringList{"--hid-socket", socket} + command);
+            const bool ended = qelctl.waitForFinished(90000); // a hang guard, far beyond the watchdogs
+            if (!ended) {
+                qelctl.kill();
+                qelctl.waitForFinished(5000);
+            }
+            emulator.terminate();
+            EXPECT_TRUE(emulator.waitForFinished(5000));
+            if (!ended) {
+                ADD_FAILURE() << "qelctl did not end";
+                continue;
+            }
+            const QString out = QString::fromUtf8(qelctl.readAllStandardOutput());
+            const QString err = QString::fromUtf8(qelctl.readAllStandardError());
+            EXPECT_EQ(qelctl.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(qelctl.exitCode(), 2) << err.toStdString();
+            EXPECT_TRUE(err.contains(QLatin1String("read-out failed"))) << err.toStdString();
+            EXPECT_TRUE(err.contains(QRegularExpression(QStringLiteral("answered On\\w+.* again while On\\w+.* was "
+                                                                       "asked"))))
+                << err.toStdString();
+            EXPECT_FALSE(QFile::exists(tpl));
+            const QStringList answers = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            EXPECT_EQ(QSet<QString>(answers.begin(), answers.end()).size(), answers.size())
+                << "an answer printed twice";
+        }
+    }
+}
+
 TEST(LoaderQelctl, ReadFailsWithoutThePasswordTheModuleDemands)
 {
     Files f;

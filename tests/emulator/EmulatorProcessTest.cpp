@@ -232,6 +232,13 @@ TEST_F(EmulatorProcess, BadArgumentsAreUsageErrors)
     ASSERT_TRUE(process.readAllStandardError().contains("--work-mode"));
 
     process.start(QStringLiteral(QEL_EMULATOR_BINARY),
+                  {QStringLiteral("--listen"), m_dir.filePath(QStringLiteral("s")),
+                   QStringLiteral("--repeat-previous-answer"), QStringLiteral("-2")});
+    ASSERT_TRUE(process.waitForFinished(5000));
+    ASSERT_EQ(process.exitCode(), 1);
+    ASSERT_TRUE(process.readAllStandardError().contains("--repeat-previous-answer"));
+
+    process.start(QStringLiteral(QEL_EMULATOR_BINARY),
                   {QStringLiteral("--listen"), QStringLiteral("/nonexistent-dir/x/module.sock")});
     ASSERT_TRUE(process.waitForFinished(5000));
     ASSERT_EQ(process.exitCode(), 2);

@@ -603,6 +603,60 @@ TEST(ModuleEmulator, FaultWrongItem)
     ASSERT_EQ(quint8(other->at(ResponseCodeOffset)), quint8(0x84));
 }
 
+// Every answer twice: a second report with the same answer under the next sequence number, and nothing
+// more until the next request.
+TEST(ModuleEmulator, FaultAnswerTwice)
+{
+    ModuleEmulator emulator;
+    ReportCollector collector(emulator);
+    ASSERT_TRUE(collector.waitForCount(1));
+    emulator.setAnswerTwice(true);
+    const auto answer = collector.read(0x89);
+    ASSERT_TRUE(answer.has_value());
+    const qsizetype at = collector.reports().lastIndexOf(*answer);
+    ASSERT_TRUE(collector.waitForCount(int(at) + 2));
+    const QByteArray again = collector.reports().at(at + 1);
+    EXPECT_EQ(sequence(again), (sequence(*answer) + 1) & Status::SequenceMask);
+    EXPECT_EQ(again.mid(1), answer->mid(1));
+    EXPECT_FALSE(status(again) & Status::Busy);
+
+    // Commands without an answer are not doubled.
+    const int before = collector.count();
+    ASSERT_TRUE(collector.exchange(QByteArray(1, char(0x41))).has_value());
+    spinFor(50);
+    EXPECT_EQ(collector.count(), before + 2) << "Busy, then Busy clear";
+    EXPECT_EQ(sequence(collector.reports().last()), sequence(again));
+
+    emulator.clearFaults();
+    const auto single = collector.read(0x8A);
+    ASSERT_TRUE(single.has_value());
+    spinFor(50);
+    EXPECT_EQ(collector.reports().last(), *single);
+}
+
+// Every second read request is answered with the answer before it; the asked item's own answer is lost.
+TEST(ModuleEmulator, FaultRepeatPreviousAnswer)
+{
+    ModuleEmulator emulator;
+    ReportCollector collector(emulator);
+    ASSERT_TRUE(collector.waitForCount(1));
+    emulator.setPayload(0x8F, 0, 0, QByteArray(1, '\0') + QByteArray("Help one").leftJustified(47, ' '));
+    emulator.setRepeatPreviousAnswer(2);
+    const auto first = collector.read(0x8F, 0);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(quint8(first->at(ResponsePayloadOffset)), 0);
+    const auto second = collector.read(0x8F, 1);
+    ASSERT_TRUE(second.has_value()) << "a new sequence number";
+    EXPECT_EQ(sequence(*second), (sequence(*first) + 1) & Status::SequenceMask);
+    EXPECT_EQ(second->mid(1), first->mid(1));
+    const auto third = collector.read(0x8F, 1);
+    ASSERT_TRUE(third.has_value());
+    EXPECT_EQ(quint8(third->at(ResponsePayloadOffset)), 1);
+    const auto fourth = collector.read(0x8F, 2);
+    ASSERT_TRUE(fourth.has_value());
+    EXPECT_EQ(fourth->mid(1), third->mid(1));
+}
+
 TEST(ModuleEmulator, FaultIndexOutsideTheArrays)
 {
     ModuleEmulator emulator;

@@ -7,6 +7,8 @@
 #include "ModuleRequests.h"
 
 #include <QElapsedTimer>
+#include <QSet>
+#include <functional>
 
 using qel::ModuleRequests;
 using qel::TQEL2;
@@ -182,6 +184,56 @@ TEST(EmulatorEndToEnd, RemovalMidWalkIsFlaggedAsAFailedReadOut)
     EXPECT_TRUE(rig.link.readOutActive());
     EXPECT_LT(rig.answers.size(), 40);
     EXPECT_EQ(rig.link.pendingSends(), 0);
+}
+
+// A module that gives an answer again: every answer twice under consecutive sequence numbers, or every
+// second request answered with the answer before it. Taking such an answer stores it twice and
+// acknowledges it twice, and each acknowledgement is one more request. Each answer is taken once, the walk
+// is a failed read-out, and it asks for nothing more.
+TEST(EmulatorEndToEnd, AnAnswerGivenAgainIsTakenOnceAndFailsTheWalk)
+{
+    const struct
+    {
+        const char* fault;
+        std::function<void(ModuleEmulator&)> inject;
+    } cases[] = {
+        {"every answer twice", [](ModuleEmulator& e) { e.setAnswerTwice(true); }},
+        {"the previous answer repeated", [](ModuleEmulator& e) { e.setRepeatPreviousAnswer(2); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        Rig rig(QStringLiteral("QEL4M v.4005"));
+        ASSERT_TRUE(rig.connect());
+        c.inject(rig.emulator);
+        rig.emulator.clearOutputLog();
+        rig.link.startReadOut();
+        if (!rig.walkEnded(20000)) { // a hang guard: it fails at the first answer given again
+            ADD_FAILURE() << "the walk neither ended nor failed";
+            continue;
+        }
+        EXPECT_TRUE(rig.link.readOutActive());
+        EXPECT_TRUE(rig.link.readOutFailed());
+
+        // Whatever was still in flight is answered; after that the module is asked nothing more.
+        spinFor(200);
+        const int requests = rig.emulator.counters().readRequests;
+        spinFor(300);
+        EXPECT_EQ(rig.emulator.counters().readRequests, requests);
+        EXPECT_EQ(rig.link.pendingSends(), 0);
+
+        QSet<QByteArray> asked;
+        for (const QByteArray& report : rig.emulator.outputLog()) {
+            const QByteArray request = report.mid(1, 3);
+            EXPECT_FALSE(asked.contains(request)) << "asked twice: " << request.toHex().toStdString();
+            asked.insert(request);
+        }
+        QSet<QString> taken;
+        for (const qel::DecodedResponse& answer : rig.answers) {
+            EXPECT_FALSE(taken.contains(answer.describe())) << "taken twice: " << answer.describe().toStdString();
+            taken.insert(answer.describe());
+        }
+        EXPECT_LT(rig.answers.size(), 348);
+    }
 }
 
 // A module that is slow to give its first answer keeps the walk alive for four first-answer ticks

@@ -77,3 +77,47 @@ TEST(ReadOutWalker, AStalledWalkIsMarkedFailedUntilItCompletes)
     QTest::qWait(60); // the finished walk's watchdog is stopped
     EXPECT_FALSE(walker.hasFailed());
 }
+
+// An item answered a second time within one walk is not taken: the walk is failed for good (no watchdog
+// clears it, no request follows), keeps the first such answer with the item asked for then, and takes the
+// answer still in flight once. Outside a walk, and in the next one, every answer is taken again.
+TEST(ReadOutWalker, AnItemAnsweredAgainIsNotTakenAndEndsTheWalkAsFailed)
+{
+    QList<QByteArray> sent;
+    ReadOutWalker walker([&sent](const QByteArray& body) { sent.append(body); });
+    walker.setWatchdogInterval(20);
+    const QList<WalkItem> items = walkItems(Firmware);
+
+    walker.start();
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(walker.takes(items[i]));
+        walker.acknowledge(items[i], Firmware);
+    }
+    ASSERT_EQ(sent.size(), 3);
+    EXPECT_FALSE(walker.takes(items[1])); // items[2] is asked
+    EXPECT_TRUE(walker.hasFailed());
+    EXPECT_TRUE(walker.isActive());
+    ASSERT_TRUE(walker.repeatedAnswer().has_value());
+    EXPECT_EQ(walker.repeatedAnswer()->answered, items[1]);
+    EXPECT_EQ(walker.repeatedAnswer()->asked, items[2]);
+
+    EXPECT_TRUE(walker.takes(items[2]));
+    walker.acknowledge(items[2], Firmware);
+    EXPECT_FALSE(walker.takes(items[2]));
+    EXPECT_FALSE(walker.takes(items[0]));
+    EXPECT_EQ(walker.repeatedAnswer()->answered, items[1]);
+    QTest::qWait(60);
+    EXPECT_EQ(sent.size(), 3);
+    EXPECT_TRUE(walker.hasFailed());
+
+    walker.start();
+    EXPECT_FALSE(walker.hasFailed());
+    EXPECT_FALSE(walker.repeatedAnswer().has_value());
+    for (const WalkItem& item : items) {
+        ASSERT_TRUE(walker.takes(item));
+        walker.acknowledge(item, Firmware);
+    }
+    EXPECT_FALSE(walker.isActive());
+    EXPECT_FALSE(walker.hasFailed());
+    EXPECT_TRUE(walker.takes(items[1])); // outside a walk
+}
