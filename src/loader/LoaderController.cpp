@@ -387,6 +387,7 @@ void LoaderController::recordHistory()
 void LoaderController::countReports(const QList<SendStep>& steps)
 {
     m_sequenceWrittenAtStart = m_link->reportsWritten();
+    m_sequenceWrittenAtEnd = m_sequenceWrittenAtStart;
     m_sequenceReports = int(
         std::count_if(steps.begin(), steps.end(), [](const SendStep& s) { return s.kind == SendStep::Kind::Report; }));
 }
@@ -395,11 +396,15 @@ LoaderController::SequenceReports LoaderController::sequenceReports() const
 {
     if (!m_link)
         return {};
-    return {int(m_link->reportsWritten() - m_sequenceWrittenAtStart), m_sequenceReports};
+    const qint64 written = m_sequenceRunning ? m_link->reportsWritten() : m_sequenceWrittenAtEnd;
+    return {int(written - m_sequenceWrittenAtStart), m_sequenceReports};
 }
 
 void LoaderController::finishSequence(bool ok, const QString& error)
 {
+    // What follows (the read-back) is no part of the sequence's count.
+    if (m_link)
+        m_sequenceWrittenAtEnd = m_link->reportsWritten();
     m_sequenceRunning = false;
     if (m_pendingHistory && ok && m_link && m_link->isConnected())
         m_pendingHistory->sent = true;
@@ -413,7 +418,7 @@ void LoaderController::finishSequence(bool ok, const QString& error)
         qCWarning(lcLoader) << "write cut short: the module went away after" << reports.sent << "of" << reports.total
                             << "reports";
         // Said once the removal has been handled: the module's settings are now partly old, partly new.
-        if (reports.total > 0) {
+        if (reports.sent < reports.total) {
             const QString text =
                 m_options.text.widePhrase(lang::phrase::WriteCutByRemoval).arg(reports.sent).arg(reports.total);
             QMetaObject::invokeMethod(

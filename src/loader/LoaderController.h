@@ -209,6 +209,7 @@ private:
     };
     std::optional<PendingHistory> m_pendingHistory;
     qint64 m_sequenceWrittenAtStart = 0;
+    qint64 m_sequenceWrittenAtEnd = 0;
     int m_sequenceReports = 0;
     bool m_progressShown = false;
     bool m_readingShown = false;    // the busy window has shown "Reading" for the current read-out

@@ -63,10 +63,17 @@ public:
         if (m_k == 0)
             return rig.completed->count() == (m_job == Job::ReadOut ? 1 : 2);
         return m_removed && (m_moment != Moment::InTheReadOut || rig.failed->count() > 0) &&
-               (m_moment != Moment::InTheSequence || rig.finished->count() > 0) &&
+               (m_moment != Moment::InTheSequence || rig.finished->count() > 0) && (!writeCutUnsaid()) &&
                (m_moment != Moment::AfterTheJob || rig.completed->count() == readOutsOfTheJob());
     }
     int readOutsOfTheJob() const { return m_job == Job::ReadOut ? 1 : 2; }
+    // The message of a write cut short comes once the removal has been handled.
+    bool writeCutUnsaid() const
+    {
+        const auto reports = rig.controller->sequenceReports();
+        return m_moment == Moment::InTheSequence && reports.sent < reports.total &&
+               !rig.ui.hasPhrase(lang::phrase::WriteCutByRemoval);
+    }
     int sequenceReports() const { return m_sequenceReports; }
     int reportsOfTheJob() const { return rig.emulator.counters().outputReports - m_reportsBefore; }
     Moment moment() const { return m_moment; }
@@ -105,12 +112,15 @@ public:
             EXPECT_EQ(rig.completed->count(), readOutsBefore + 1);
             break;
         }
-        // The read-out's failure is the only message; a removal itself asks nothing (the window shows the
-        // no-module state).
+        // The read-out's failure, or a write cut short, is the only message; a removal itself asks nothing (the
+        // window shows the no-module state).
         const auto errors = std::count_if(ui.messages.begin(), ui.messages.end(), [](const RecordedMessage& m) {
             return m.kind == loader::MessageKind::Error;
         });
-        EXPECT_EQ(errors, m_moment == Moment::InTheReadOut ? 1 : 0);
+        const bool writeCut = m_moment == Moment::InTheSequence &&
+                              rig.controller->sequenceReports().sent < rig.controller->sequenceReports().total;
+        EXPECT_EQ(errors, m_moment == Moment::InTheReadOut || writeCut ? 1 : 0);
+        EXPECT_EQ(ui.hasPhrase(lang::phrase::WriteCutByRemoval), writeCut);
     }
 
 private:

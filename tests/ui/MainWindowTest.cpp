@@ -146,7 +146,7 @@ private slots:
         QTest::addColumn<int>("afterReports");
         QTest::newRow("early") << 10;
         QTest::newRow("among the names") << 126;
-        QTest::newRow("late") << 330;
+        QTest::newRow("late") << 300;
     }
     void removalDuringTheWriteSaysHowMuchWasSent()
     {
@@ -164,7 +164,8 @@ private slots:
         QVERIFY(!rig.window->controller().link()->isConnected());
         const loader::LoaderController::SequenceReports reports = rig.window->controller().sequenceReports();
         QCOMPARE(reports.sent, afterReports);
-        QVERIFY(reports.total > afterReports);
+        QVERIFY2(reports.total > afterReports,
+                 qPrintable(QStringLiteral("%1 of %2").arg(reports.sent).arg(reports.total)));
         QCOMPARE(MessageDialog::lastText(),
                  lang::GetWidePhrase(lang::phrase::WriteCutByRemoval).arg(afterReports).arg(reports.total));
         QVERIFY(rig.find("connectPrompt")->isVisible());
