@@ -2,6 +2,7 @@
 
 #include "ConfigCommandContext.h"
 #include "EncryptedLineFile.h"
+#include "PrintableText.h"
 
 #include <QCommandLineParser>
 
@@ -30,9 +31,10 @@ int LogShowCommand::run(const QCommandLineParser& options, const QStringList& ar
         err << label() << ": " << read.error << "\n";
         return DeviceOrFileError;
     }
-    // Module traffic is 8-bit; each byte shows as the character with its number.
+    // Module traffic is 8-bit, and a terminal must not take its control bytes: other than printable ASCII shows
+    // as \xNN.
     for (const QByteArray& line : read.lines)
-        out << QString::fromLatin1(line) << "\n";
+        out << qel::text::printable(line) << "\n";
     out.flush();
     return Success;
 }

@@ -5,6 +5,8 @@
 #include "EncryptedLineFile.h"
 #include "LoaderOptionsFromSettings.h"
 #include "LoaderSettings.h"
+#include "ModuleSettings.h"
+#include "PrintableText.h"
 #include "TQEL2.h"
 #include "TemplateFile.h"
 #include "WritableDirOption.h"
@@ -193,8 +195,8 @@ QString ReadingCommand::printableValue(Job& job, const QByteArray& key, const QB
 QJsonObject ReadingCommand::moduleJson(Job& job)
 {
     qel::TQEL2& link = job.session->link();
-    return {{QStringLiteral("product"), QString::fromLatin1(link.productString())},
-            {QStringLiteral("serial"), QString::fromLatin1(link.serialString())},
+    return {{QStringLiteral("product"), qel::text::printable(link.productString())},
+            {QStringLiteral("serial"), qel::text::printable(link.serialString())},
             {QStringLiteral("firmware"), link.firmwareVersion()},
             {QStringLiteral("settingsLocked"), link.settingsLocked()}};
 }

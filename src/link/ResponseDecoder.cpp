@@ -1,5 +1,6 @@
 #include "ResponseDecoder.h"
 
+#include "PrintableText.h"
 #include "protocol/HidFraming.h"
 
 #include <QStringList>
@@ -129,24 +130,11 @@ std::optional<DecodedResponse> ResponseDecoder::decode(const QByteArray& body)
     return r;
 }
 
-QString ResponseDecoder::readable(const QByteArray& text)
-{
-    QString out;
-    for (char c : text) {
-        const quint8 b = quint8(c);
-        if (b >= 0x20 && b < 0x7F && c != '\\')
-            out += QLatin1Char(c);
-        else
-            out += QStringLiteral("\\x%1").arg(b, 2, 16, QLatin1Char('0'));
-    }
-    return out;
-}
-
 QString DecodedResponse::describe() const
 {
     if (!row)
         return {};
-    const QString quoted = QLatin1Char('"') + ResponseDecoder::readable(text) + QLatin1Char('"');
+    const QString quoted = QLatin1Char('"') + qel::text::printable(text) + QLatin1Char('"');
     QStringList args;
     switch (row->shape) {
     case ResponseShape::Text:

@@ -35,9 +35,6 @@ class ResponseDecoder
 public:
     // nullopt when body[1] is not a read code 0x80..0xA0. Bytes missing from a short body read as 0.
     static std::optional<DecodedResponse> decode(const QByteArray& body);
-
-    // Printable form of an 8-bit text for logs and the command line.
-    static QString readable(const QByteArray& text);
 };
 
 } // namespace qel

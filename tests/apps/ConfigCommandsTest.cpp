@@ -3,6 +3,7 @@
 #include "CommandRun.h"
 #include "ConfigModel.h"
 #include "EncryptedLineFile.h"
+#include "PassPhraseCipher.h"
 #include "PhraseNumbers.h"
 #include "TemplateFile.h"
 
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 using namespace qel::config;
 
@@ -203,4 +206,25 @@ TEST_F(ConfigCommands, LogShowDecryptsWithTheLogPassPhrase)
         runQelctl({"log", "show", configFixture("module_log.gsl"), settingsOption(), "--pass-phrase=x"});
     ASSERT_EQ(wrong.code, 0);
     EXPECT_FALSE(wrong.out.contains(QStringLiteral("AT+CSQ")));
+}
+
+// A template's language that holds a NUL (or another control character) is named escaped: a NUL in the
+// message would cut it short, or reach the terminal.
+TEST_F(ConfigCommands, ATemplatesUnknownLanguageIsNamedWithoutControlCharacters)
+{
+    ConfigModel model;
+    model.context().setFirmwareVersion(4005);
+    QList<QByteArray> lines = TemplateFile::buildLines(model, "English");
+    for (QByteArray& line : lines) {
+        if (line.startsWith("Language="))
+            line = QByteArray("Language=\0English\x1b[2J", 21);
+    }
+    const QString file = dir.filePath(QStringLiteral("nul.tpl"));
+    ASSERT_TRUE(EncryptedLineFile::write(file, lines, "Mubor5Fendix"));
+    const CommandRun r = runQelctl({"template", "check", file, settingsOption(), dataOption()});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Couldn't find \\x00English\\x1b[2J language on loader")))
+        << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(QChar(0)));
+    EXPECT_FALSE(r.err.contains(QChar(0x1b)));
 }

@@ -603,3 +603,52 @@ TEST(LoaderQelctl, ReadWritesTheSummaryAsPdfInItsOwnProcess)
     EXPECT_EQ(qelctl.exitCode(), 2);
     EXPECT_TRUE(QString::fromUtf8(qelctl.readAllStandardError()).contains("cannot write the summary"));
 }
+
+// A module's product and serial reach the terminal, and the files a person reads, with their control
+// characters escaped: an escape sequence in a serial must not retitle or clear the installer's terminal.
+TEST(LoaderQelctl, ModuleTextsAreEscapedWhereverTheyArePrinted)
+{
+    Files f;
+    emu::EmulatorOptions o;
+    o.serial = QStringLiteral("QEL\x1b]0;owned\x07\x1b[2J01");
+    const QString escaped = QStringLiteral("QEL\\x1b]0;owned\\x07\\x1b[2J01");
+    ServedModule served(f, o);
+    const auto clean = [](const CommandRun& r) {
+        for (const QString* text : {&r.out, &r.err}) {
+            for (QChar c : *text) {
+                // Line breaks and the tabs between a CID line's fields are the command's own.
+                if (c.unicode() < 0x20 && c != QLatin1Char('\n') && c != QLatin1Char('\t'))
+                    return false;
+            }
+        }
+        return true;
+    };
+    const QString tpl = f.makeTemplate();
+    enum Shows { Text, Json, Nothing };
+    const struct
+    {
+        QStringList args;
+        Shows serial;
+    } cases[] = {
+        {{"info"}, Text},           {{"info", "--json"}, Json}, {{"read"}, Text},
+        {{"read", "--json"}, Json}, {{"diff", tpl}, Nothing},   {{"diff", tpl, "--json"}, Json},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        QStringList args = c.args + QStringList{"--hid-socket", served.socket};
+        if (c.args.first() != "info")
+            args << DataOption << f.settings();
+        const CommandRun r = runQelctl(args);
+        served.serveAgain();
+        ASSERT_NE(r.code, 1) << r.err.toStdString();
+        ASSERT_NE(r.code, 2) << r.err.toStdString();
+        EXPECT_TRUE(clean(r)) << r.out.left(300).toStdString();
+        if (c.serial == Json) {
+            const QJsonObject doc = QJsonDocument::fromJson(r.out.toUtf8()).object();
+            const QJsonObject module = doc.contains("module") ? doc["module"].toObject() : doc;
+            EXPECT_EQ(module["serial"].toString(), escaped);
+        } else if (c.serial == Text) {
+            EXPECT_TRUE(r.out.contains(escaped)) << r.out.left(300).toStdString();
+        }
+    }
+}
