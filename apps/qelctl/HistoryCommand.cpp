@@ -2,6 +2,7 @@
 
 #include "ConfigCommandContext.h"
 #include "ModuleHistory.h"
+#include "ModuleSettings.h"
 #include "ShowSecretsOption.h"
 #include "TemplateFile.h"
 #include "WritableDirOption.h"
@@ -89,7 +90,7 @@ int HistoryCommand::run(const QCommandLineParser& options, const QStringList& ar
     const bool showSecrets = options.isSet(showSecretsOption());
     const auto printable = [&](const QByteArray& key, const QByteArray& value) {
         if (!showSecrets && !value.isEmpty() && qel::config::TemplateFile::isSecretKey(key))
-            return QStringLiteral("********");
+            return QString::fromLatin1(qel::config::SecretMask);
         return value.isEmpty() ? QStringLiteral("(empty)") : context.toUnicode(value);
     };
     const QList<ModuleHistory::Change> changes = ModuleHistory::changes(contents->before, contents->after);

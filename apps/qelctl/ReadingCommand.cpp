@@ -19,12 +19,6 @@
 
 namespace qelctl {
 
-namespace {
-
-constexpr char Mask[] = "********";
-
-} // namespace
-
 ReadingCommand::Job::~Job()
 {
     if (loader && !loader->finishExchange(nullptr)) {
@@ -227,7 +221,7 @@ QString ReadingCommand::printable(Job& job, const QByteArray& line, bool showSec
     const QByteArray key = keyOf(line);
     const QByteArray value = line.mid(key.size() + 1);
     if (!showSecrets && !value.isEmpty() && qel::config::TemplateFile::isSecretKey(key))
-        return job.context.toUnicode(key) + QLatin1Char('=') + QLatin1String(Mask);
+        return job.context.toUnicode(key) + QLatin1Char('=') + QLatin1String(qel::config::SecretMask);
     return job.context.toUnicode(line);
 }
 

@@ -1,6 +1,7 @@
 #include "TemplateShowCommand.h"
 
 #include "ConfigCommandContext.h"
+#include "ModuleSettings.h"
 #include "ShowSecretsOption.h"
 #include "TemplateFile.h"
 #include "TemplateLines.h"
@@ -8,12 +9,6 @@
 #include <QCommandLineParser>
 
 namespace qelctl {
-
-namespace {
-
-constexpr char Mask[] = "********";
-
-} // namespace
 
 QString TemplateShowCommand::summary() const
 {
@@ -49,7 +44,7 @@ int TemplateShowCommand::run(const QCommandLineParser& options, const QStringLis
         const QByteArray key = eq < 0 ? line : line.left(eq);
         const QByteArray value = eq < 0 ? QByteArray() : line.mid(eq + 1);
         if (eq >= 0 && !showSecrets && !value.isEmpty() && qel::config::TemplateFile::isSecretKey(key))
-            out << context.toUnicode(key, language) << '=' << Mask << "\n";
+            out << context.toUnicode(key, language) << '=' << qel::config::SecretMask << "\n";
         else
             out << context.toUnicode(line, language) << "\n";
     }

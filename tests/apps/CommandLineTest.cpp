@@ -26,7 +26,10 @@ TEST(CommandLine, EachCommandsHelpNamesItsOwnOptions)
 {
     const HelpCase cases[] = {
         {{"info", "--help"}, "Usage: qelctl info [options]\n", DeviceOptions + QStringList{"--json"}, FileOptions},
-        {{"readout", "-h"}, "Usage: qelctl readout [options]\n", DeviceOptions, FileOptions + QStringList{"--yes"}},
+        {{"readout", "-h"},
+         "Usage: qelctl readout [options]\n",
+         DeviceOptions + QStringList{"--show-secrets"},
+         FileOptions + QStringList{"--yes"}},
         {{"template", "show", "--help"},
          "Usage: qelctl template show [options] FILE\n",
          FileOptions + QStringList{"--show-secrets", "FILE"},

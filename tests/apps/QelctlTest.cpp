@@ -604,6 +604,62 @@ TEST(LoaderQelctl, ReadWritesTheSummaryAsPdfInItsOwnProcess)
     EXPECT_TRUE(QString::fromUtf8(qelctl.readAllStandardError()).contains("cannot write the summary"));
 }
 
+// readout prints the module's answers as they come: those that carry a password, a PIN or a key are masked
+// unless asked for, and every other answer keeps its value.
+TEST(LoaderQelctl, ReadoutMasksPasswordsPinsAndKeysUnlessAsked)
+{
+    Files f;
+    ServedModule served(f);
+    const struct
+    {
+        quint8 code;
+        quint8 index;
+        QByteArray payload; // as the module stores it, index byte first where the item has one
+        const char* event;
+        const char* value; // as --show-secrets prints it
+    } secrets[] = {
+        {0x83, 0, moduleitems::padded("apn-secret", 32), "0x83 OnPassword", "Output=\"apn-secret\""},
+        {0x87, 0, moduleitems::padded("usb-secret", 16), "0x87 OnUSBPassword", "Output=\"usb-secret\""},
+        {0x94, 0, QByteArray::fromHex("2468FFFF"), "0x94 OnAccessPIN", "Data=0x2468ffff"},
+        {0x98, 0, moduleitems::padded("8642", 8), "0x98 OnSIMpin", "Output=\"8642\""},
+        {0x9C, 0, QByteArray(1, '\0') + "KEY-ONE-01234567", "0x9c OnAES128Key [0,0] Idx=0",
+         "Phrase=\"KEY-ONE-01234567\""},
+        {0x9C, 1, QByteArray(1, '\1') + "KEY-TWO-01234567", "0x9c OnAES128Key [1,0] Idx=1",
+         "Phrase=\"KEY-TWO-01234567\""},
+    };
+    for (const auto& s : secrets)
+        ASSERT_TRUE(served.module.setPayload(s.code, s.index, 0, s.payload)) << s.event;
+    const auto readout = [&](const QStringList& extra) {
+        const CommandRun r = runQelctl(QStringList{"readout", "--hid-socket", served.socket} + extra);
+        served.serveAgain();
+        EXPECT_EQ(r.code, 0) << r.err.toStdString();
+        return r.out;
+    };
+    const auto line = [](const QString& out, const char* event) {
+        for (const QString& l : out.split('\n')) {
+            if (l.startsWith(QLatin1String(event)))
+                return l;
+        }
+        return QString();
+    };
+
+    const QString masked = readout({});
+    for (const auto& s : secrets) {
+        SCOPED_TRACE(s.event);
+        const QString value = QString::fromLatin1(s.value);
+        EXPECT_TRUE(line(masked, s.event).endsWith(value.section('=', 0, 0) + "=********"))
+            << line(masked, s.event).toStdString();
+        EXPECT_FALSE(masked.contains(value.section('=', 1).remove('"'))) << "the value nowhere in the output";
+    }
+    EXPECT_TRUE(line(masked, "0x81 OnAPN").endsWith("Output=\"internet\"")) << "other answers keep their values";
+    EXPECT_TRUE(masked.contains("\nitems: 348, time: "));
+
+    const QString shown = readout({"--show-secrets"});
+    for (const auto& s : secrets)
+        EXPECT_TRUE(line(shown, s.event).endsWith(QLatin1String(s.value))) << line(shown, s.event).toStdString();
+    EXPECT_FALSE(shown.contains("********"));
+}
+
 // A module's product and serial reach the terminal, and the files a person reads, with their control
 // characters escaped: an escape sequence in a serial must not retitle or clear the installer's terminal.
 TEST(LoaderQelctl, ModuleTextsAreEscapedWhereverTheyArePrinted)
