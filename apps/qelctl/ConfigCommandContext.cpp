@@ -1,6 +1,7 @@
 #include "ConfigCommandContext.h"
 
 #include "CodePage.h"
+#include "SecretOption.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -15,9 +16,9 @@ struct ConfigOptionSet
                                 QStringLiteral("PATH")};
     QCommandLineOption data{QStringLiteral("data"), QStringLiteral("the folder of CID_Descriptions.txt and comps.txt"),
                             QStringLiteral("DIR")};
-    QCommandLineOption passPhrase{QStringLiteral("pass-phrase"),
-                                  QStringLiteral("the pass phrase of the file, instead of the setting"),
-                                  QStringLiteral("TEXT")};
+    SecretOption passPhrase{QStringLiteral("pass-phrase"),
+                            QStringLiteral("the pass phrase of the file, instead of the setting"),
+                            QStringLiteral("TEXT")};
 };
 
 const ConfigOptionSet& configOptionSet()
@@ -31,7 +32,8 @@ const ConfigOptionSet& configOptionSet()
 void ConfigCommandContext::addOptions(QCommandLineParser& parser)
 {
     const ConfigOptionSet& o = configOptionSet();
-    parser.addOptions({o.settings, o.data, o.passPhrase});
+    parser.addOptions({o.settings, o.data});
+    o.passPhrase.addTo(parser);
 }
 
 ConfigCommandContext::ConfigCommandContext(const QCommandLineParser& parser)
@@ -40,8 +42,8 @@ ConfigCommandContext::ConfigCommandContext(const QCommandLineParser& parser)
     const ConfigOptionSet& o = configOptionSet();
     m_settingsPath = parser.isSet(o.settings) ? parser.value(o.settings) : m_paths.settingsFile();
     m_dataDir = parser.value(o.data);
-    if (parser.isSet(o.passPhrase))
-        m_passPhrase = parser.value(o.passPhrase).toLocal8Bit();
+    if (const std::optional<QString> passPhrase = o.passPhrase.read(parser))
+        m_passPhrase = passPhrase->toLocal8Bit();
 }
 
 qel::config::LoaderSettings ConfigCommandContext::settings() const

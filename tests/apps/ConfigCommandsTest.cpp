@@ -228,3 +228,22 @@ TEST_F(ConfigCommands, ATemplatesUnknownLanguageIsNamedWithoutControlCharacters)
     EXPECT_FALSE(r.err.contains(QChar(0)));
     EXPECT_FALSE(r.err.contains(QChar(0x1b)));
 }
+
+// The pass phrase need not stand on the command line: the environment's QEL_PASS_PHRASE gives it, and the
+// command line's still wins.
+TEST_F(ConfigCommands, ThePassPhraseComesFromTheEnvironment)
+{
+    QFile settings(dir.filePath(QStringLiteral("Settings.ini")));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[settings]\r\ntemplatepassphrase=Other\r\n");
+    settings.close();
+    const QStringList show = {"template", "show", configFixture("fixed_template.tpl"), settingsOption(), dataOption()};
+    qputenv("QEL_PASS_PHRASE", "Mubor5Fendix");
+    const CommandRun fromEnvironment = runQelctl(show);
+    const CommandRun commandLineWins = runQelctl(show + QStringList{"--pass-phrase=Wrong"});
+    qunsetenv("QEL_PASS_PHRASE");
+    EXPECT_EQ(fromEnvironment.code, 0) << fromEnvironment.err.toStdString();
+    EXPECT_TRUE(fromEnvironment.out.startsWith(QStringLiteral("Language=English\n")));
+    EXPECT_EQ(commandLineWins.code, 2);
+    EXPECT_EQ(runQelctl(show).code, 2) << "the setting's pass phrase again once the variable is gone";
+}

@@ -296,6 +296,25 @@ TEST(LoaderQelctl, WriteToALockedModuleReportsTheChannelItemsItKeptWithExitThree
     EXPECT_TRUE(r.err.contains("refused the unlock password"));
 }
 
+// The unlock password, too, need not stand on the command line: QEL_UNLOCK gives it.
+TEST(LoaderQelctl, WriteTakesTheUnlockPasswordFromTheEnvironment)
+{
+    Files f;
+    const QString tpl = f.makeTemplate();
+    const QStringList write = {"write",          tpl,  "--emulate", "QEL4M v.4005",
+                               "--emulate-lock", "lk", DataOption,  f.settings()};
+    qputenv("QEL_UNLOCK", "lk");
+    const CommandRun right = runQelctl(write);
+    qputenv("QEL_UNLOCK", "bad");
+    const CommandRun wrong = runQelctl(write);
+    const CommandRun commandLineWins = runQelctl(write + QStringList{"--unlock", "lk"});
+    qunsetenv("QEL_UNLOCK");
+    EXPECT_EQ(right.code, 0) << right.err.toStdString() << right.out.toStdString();
+    EXPECT_EQ(wrong.code, 2);
+    EXPECT_TRUE(wrong.err.contains("refused the unlock password")) << wrong.err.toStdString();
+    EXPECT_EQ(commandLineWins.code, 0) << commandLineWins.err.toStdString();
+}
+
 TEST(LoaderQelctl, ResetNeedsYesAndVerifiesTheFactorySettings)
 {
     Files f;
