@@ -49,6 +49,11 @@ int TemplateShowCommand::run(const QCommandLineParser& options, const QStringLis
             out << context.toUnicode(line, language) << "\n";
     }
     out.flush();
+    // What a cut file still holds is shown, but a script must not take it for the whole template.
+    if (!read.lastLineEnded) {
+        err << label() << ": " << arguments.first() << " is cut short: its last line has no line break\n";
+        return DeviceOrFileError;
+    }
     return Success;
 }
 

@@ -208,6 +208,32 @@ TEST_F(ConfigCommands, LogShowDecryptsWithTheLogPassPhrase)
     EXPECT_FALSE(wrong.out.contains(QStringLiteral("AT+CSQ")));
 }
 
+// A template that ends inside a line was cut short: what it still holds is shown, but the command fails, so
+// that a script does not take it for the whole template. Cuts inside the last line and inside a secret's line.
+TEST_F(ConfigCommands, TemplateShowFailsOnACutFile)
+{
+    QFile whole(configFixture("fixed_template.tpl"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    const QByteArray text = qel::config::PassPhraseCipher::crypt(bytes, "Mubor5Fendix");
+    for (const QByteArray& cutAfter : {QByteArray("KISS_OFF=0"), QByteArray("Password=s3")}) {
+        SCOPED_TRACE(cutAfter.toStdString());
+        const qsizetype at = text.indexOf(cutAfter);
+        ASSERT_GE(at, 0);
+        const QString cut = dir.filePath(QStringLiteral("cut.tpl"));
+        QFile file(cut);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.left(at + cutAfter.size()));
+        file.close();
+        const CommandRun r = runQelctl({"template", "show", cut, settingsOption(), dataOption()});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_TRUE(r.err.contains(cut + QStringLiteral(" is cut short"))) << r.err.toStdString();
+        EXPECT_TRUE(r.out.startsWith(QStringLiteral("Language=English\n"))) << r.out.toStdString();
+        EXPECT_FALSE(r.out.contains(QStringLiteral("s3"))) << "a cut secret is still masked";
+    }
+    EXPECT_EQ(runQelctl({"template", "show", whole.fileName(), settingsOption(), dataOption()}).code, 0);
+}
+
 // A template's language that holds a NUL (or another control character) is named escaped: a NUL in the
 // message would cut it short, or reach the terminal.
 TEST_F(ConfigCommands, ATemplatesUnknownLanguageIsNamedWithoutControlCharacters)
