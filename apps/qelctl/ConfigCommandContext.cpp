@@ -51,6 +51,16 @@ qel::config::LoaderSettings ConfigCommandContext::settings() const
     return qel::config::LoaderSettings(qel::config::SettingsFile(m_settingsPath));
 }
 
+std::optional<QString> ConfigCommandContext::settingsProblem() const
+{
+    const std::optional<QString> why = qel::config::SettingsFile(m_settingsPath).problem();
+    if (!why)
+        return std::nullopt;
+    return QStringLiteral("cannot read the settings file %1: %2 (repair or remove it, or name another with "
+                          "--settings)")
+        .arg(m_settingsPath, *why);
+}
+
 QString ConfigCommandContext::dataFile(const QString& name) const
 {
     return m_dataDir.isEmpty() ? m_paths.dataFile(name) : QDir(m_dataDir).filePath(name);
@@ -67,7 +77,10 @@ bool ConfigCommandContext::loadLanguages(QString* error)
     const qel::lang::LanguageLoadResult result = m_languages.load(path);
     if (!result.ok || m_languages.table().isEmpty()) {
         // A file that reads without a bad line may still hold no language at all (empty, or a header only).
-        const QString why = result.ok ? QStringLiteral("the file holds no language") : result.error;
+        QString why = result.ok ? QStringLiteral("the file holds no language") : result.error;
+        // The format's own "N bloga eilute ZUVcomps.txt" says neither what nor where to an English reader.
+        if (const QString detail = qel::lang::DescribeBadLine(result, path); !detail.isEmpty())
+            why += QStringLiteral(". ") + detail;
         *error = QStringLiteral("cannot read the language file %1: %2").arg(path, why);
         return false;
     }

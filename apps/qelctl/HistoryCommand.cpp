@@ -42,6 +42,10 @@ int HistoryCommand::run(const QCommandLineParser& options, const QStringList& ar
         return UsageError;
     const QByteArray serial = arguments.first().toLatin1();
     ConfigCommandContext context(options);
+    if (const std::optional<QString> problem = context.settingsProblem()) {
+        err << label() << ": " << *problem << "\n";
+        return DeviceOrFileError;
+    }
     QString error;
     if (!context.loadLanguages(&error)) {
         err << label() << ": " << error << "\n";

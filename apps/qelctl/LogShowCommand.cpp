@@ -25,6 +25,10 @@ int LogShowCommand::run(const QCommandLineParser& options, const QStringList& ar
     if (!argumentsFit(arguments, {QStringLiteral("FILE")}, err))
         return UsageError;
     const ConfigCommandContext context(options);
+    if (const std::optional<QString> problem = context.settingsProblem()) {
+        err << label() << ": " << *problem << "\n";
+        return DeviceOrFileError;
+    }
     const auto read = qel::config::EncryptedLineFile::read(arguments.first(),
                                                            context.passPhrase(qel::config::Setting::LogPassPhrase));
     if (!read.ok) {

@@ -59,6 +59,11 @@ std::unique_ptr<ReadingCommand::Job> ReadingCommand::prepare(const QCommandLineP
         *exitCode = usageError(err, *problem);
         return nullptr;
     }
+    if (const std::optional<QString> problem = job->context.settingsProblem()) {
+        err << label() << ": " << *problem << "\n";
+        *exitCode = DeviceOrFileError;
+        return nullptr;
+    }
     QString error;
     if (!job->context.loadLanguages(&error)) {
         err << label() << ": " << error << "\n";
@@ -134,6 +139,10 @@ std::optional<QList<QByteArray>> ReadingCommand::readTemplate(const QCommandLine
                                                               QTextStream& err) const
 {
     const ConfigCommandContext context(options);
+    if (const std::optional<QString> problem = context.settingsProblem()) {
+        err << label() << ": " << *problem << "\n";
+        return std::nullopt;
+    }
     const qel::config::EncryptedLineFile::ReadResult file =
         qel::config::EncryptedLineFile::read(path, context.passPhrase(qel::config::Setting::TemplatePassPhrase));
     if (!file.ok) {

@@ -29,6 +29,10 @@ int TemplateShowCommand::run(const QCommandLineParser& options, const QStringLis
         return UsageError;
     const bool showSecrets = options.isSet(showSecretsOption());
     ConfigCommandContext context(options);
+    if (const std::optional<QString> problem = context.settingsProblem()) {
+        err << label() << ": " << *problem << "\n";
+        return DeviceOrFileError;
+    }
     const auto read = qel::config::TemplateFile::read(arguments.first(),
                                                       context.passPhrase(qel::config::Setting::TemplatePassPhrase));
     if (!read.ok) {

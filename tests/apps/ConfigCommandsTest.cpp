@@ -255,6 +255,74 @@ TEST_F(ConfigCommands, ATemplatesUnknownLanguageIsNamedWithoutControlCharacters)
     EXPECT_FALSE(r.err.contains(QChar(0x1b)));
 }
 
+// A broken language file: the format's own message ("N bloga eilute ZUVcomps.txt") stays, and what is wrong and
+// where follows in English, the language of qelctl's messages.
+TEST_F(ConfigCommands, ABrokenLanguageFileIsExplained)
+{
+    const struct
+    {
+        QByteArray content;
+        int line;
+        const char* why;
+    } cases[] = {
+        {"%English\t0\t0\r\n$Hello\r\n$\r\n", 3, "an empty phrase"},
+        {"@FileVersion\t3.00\r\n$Hello\r\n", 2,
+         "a form, component or phrase line before the language or form it belongs to"},
+        {"%English\tzero\t0\r\n", 1, "a language line whose charset or module code page is not a number"},
+        {"%English\t0\t0\r\n=\tcaption\r\n", 2, "a form or component line without its name or class"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content.toStdString());
+        QFile comps(dir.filePath(QStringLiteral("comps.txt")));
+        ASSERT_TRUE(comps.open(QIODevice::WriteOnly));
+        comps.write(c.content);
+        comps.close();
+        const CommandRun r = runQelctl(
+            {"template", "check", configFixture("fixed_template.tpl"), settingsOption(), "--data=" + dir.path()});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("%1 bloga eilute ZUVcomps.txt").arg(c.line))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("The language file %1 cannot be read from line %2 on: %3.")
+                                       .arg(comps.fileName())
+                                       .arg(c.line)
+                                       .arg(QLatin1String(c.why))))
+            << r.err.toStdString();
+    }
+}
+
+// A settings file that is there but cannot be read (a folder, far too large) ends every command that reads
+// the settings with exit code 2, naming the file and the cause, instead of running on defaults: the settings'
+// pass phrases and language decide what the command reads and writes.
+TEST_F(ConfigCommands, UnreadableSettingsAreAnErrorNamingTheFileAndTheCause)
+{
+    const QString folder = dir.filePath(QStringLiteral("folder.ini"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.ini")));
+    const QString large = dir.filePath(QStringLiteral("large.ini"));
+    QFile file(large);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Settings]\r\n" + QByteArray(2 * 1024 * 1024, ';'));
+    file.close();
+    const QString tpl = configFixture("fixed_template.tpl");
+    const QStringList commands[] = {
+        {"template", "show", tpl},
+        {"template", "check", tpl},
+        {"log", "show", configFixture("module_log.gsl")},
+        {"history", "QEL000001"},
+        {"read", "--emulate", "QEL4M v.4005"},
+        {"write", tpl, "--emulate", "QEL4M v.4005"},
+    };
+    for (const auto& [path, cause] : {std::pair{folder, "directory"}, std::pair{large, "larger than 1 MB"}}) {
+        for (const QStringList& command : commands) {
+            SCOPED_TRACE((command.join(' ') + QLatin1Char(' ') + path).toStdString());
+            const CommandRun r = runQelctl(command + QStringList{"--settings=" + path, dataOption()});
+            EXPECT_EQ(r.code, 2);
+            EXPECT_TRUE(r.err.contains(QStringLiteral("cannot read the settings file ") + path + QStringLiteral(": ")))
+                << r.err.toStdString();
+            EXPECT_TRUE(r.err.contains(QLatin1String(cause), Qt::CaseInsensitive)) << r.err.toStdString();
+            EXPECT_TRUE(r.out.isEmpty()) << r.out.left(200).toStdString();
+        }
+    }
+}
+
 // The pass phrase need not stand on the command line: the environment's QEL_PASS_PHRASE gives it, and the
 // command line's still wins.
 TEST_F(ConfigCommands, ThePassPhraseComesFromTheEnvironment)
