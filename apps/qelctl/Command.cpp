@@ -1,5 +1,7 @@
 #include "Command.h"
 
+#include "SecretOption.h"
+
 #include <QCommandLineParser>
 
 namespace qelctl {
@@ -30,6 +32,8 @@ int Command::execute(const QStringList& args, QTextStream& out, QTextStream& err
         out.flush();
         return Success;
     }
+    if (const std::optional<QString> conflict = standardInputConflict(parser))
+        return usageError(err, *conflict);
     // The command's words are the first positional arguments: the command was chosen by them.
     return run(parser, parser.positionalArguments().mid(name().size()), out, err);
 }

@@ -1,6 +1,7 @@
 #include "ConfigCommandContext.h"
 
 #include "CodePage.h"
+#include "SecretOption.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -15,9 +16,9 @@ struct ConfigOptionSet
                                 QStringLiteral("PATH")};
     QCommandLineOption data{QStringLiteral("data"), QStringLiteral("the folder of CID_Descriptions.txt and comps.txt"),
                             QStringLiteral("DIR")};
-    QCommandLineOption passPhrase{QStringLiteral("pass-phrase"),
-                                  QStringLiteral("the pass phrase of the file, instead of the setting"),
-                                  QStringLiteral("TEXT")};
+    SecretOption passPhrase{QStringLiteral("pass-phrase"),
+                            QStringLiteral("the pass phrase of the file, instead of the setting"),
+                            QStringLiteral("TEXT")};
 };
 
 const ConfigOptionSet& configOptionSet()
@@ -31,7 +32,8 @@ const ConfigOptionSet& configOptionSet()
 void ConfigCommandContext::addOptions(QCommandLineParser& parser)
 {
     const ConfigOptionSet& o = configOptionSet();
-    parser.addOptions({o.settings, o.data, o.passPhrase});
+    parser.addOptions({o.settings, o.data});
+    o.passPhrase.addTo(parser);
 }
 
 ConfigCommandContext::ConfigCommandContext(const QCommandLineParser& parser)
@@ -40,13 +42,23 @@ ConfigCommandContext::ConfigCommandContext(const QCommandLineParser& parser)
     const ConfigOptionSet& o = configOptionSet();
     m_settingsPath = parser.isSet(o.settings) ? parser.value(o.settings) : m_paths.settingsFile();
     m_dataDir = parser.value(o.data);
-    if (parser.isSet(o.passPhrase))
-        m_passPhrase = parser.value(o.passPhrase).toLocal8Bit();
+    if (const std::optional<QString> passPhrase = o.passPhrase.read(parser))
+        m_passPhrase = passPhrase->toLocal8Bit();
 }
 
 qel::config::LoaderSettings ConfigCommandContext::settings() const
 {
     return qel::config::LoaderSettings(qel::config::SettingsFile(m_settingsPath));
+}
+
+std::optional<QString> ConfigCommandContext::settingsProblem() const
+{
+    const std::optional<QString> why = qel::config::SettingsFile(m_settingsPath).problem();
+    if (!why)
+        return std::nullopt;
+    return QStringLiteral("cannot read the settings file %1: %2 (repair or remove it, or name another with "
+                          "--settings)")
+        .arg(m_settingsPath, *why);
 }
 
 QString ConfigCommandContext::dataFile(const QString& name) const
@@ -65,7 +77,10 @@ bool ConfigCommandContext::loadLanguages(QString* error)
     const qel::lang::LanguageLoadResult result = m_languages.load(path);
     if (!result.ok || m_languages.table().isEmpty()) {
         // A file that reads without a bad line may still hold no language at all (empty, or a header only).
-        const QString why = result.ok ? QStringLiteral("the file holds no language") : result.error;
+        QString why = result.ok ? QStringLiteral("the file holds no language") : result.error;
+        // The format's own "N bloga eilute ZUVcomps.txt" says neither what nor where to an English reader.
+        if (const QString detail = qel::lang::DescribeBadLine(result, path); !detail.isEmpty())
+            why += QStringLiteral(". ") + detail;
         *error = QStringLiteral("cannot read the language file %1: %2").arg(path, why);
         return false;
     }

@@ -22,6 +22,10 @@ public:
     explicit ConfigCommandContext(const QCommandLineParser& parser);
 
     qel::config::LoaderSettings settings() const;
+    // "cannot read PATH: why" when the settings file is there but cannot be read. The commands then end with
+    // exit code 2 rather than run on defaults: its pass phrases, language and options decide what they read
+    // and write.
+    std::optional<QString> settingsProblem() const;
     QString dataFile(const QString& name) const;
     // The pass phrase option, or the setting.
     QByteArray passPhrase(qel::config::Setting setting) const;

@@ -1,5 +1,7 @@
 #include "DeviceOptions.h"
 
+#include "SecretOption.h"
+
 #include <QCommandLineParser>
 
 namespace qelctl {
@@ -11,19 +13,17 @@ struct DeviceOptionSet
     QCommandLineOption emulate{QStringLiteral("emulate"),
                                QStringLiteral("use the in-process emulated module, e.g. \"QEL4M v.4005\""),
                                QStringLiteral("PRODUCT")};
-    QCommandLineOption emulatePassword{QStringLiteral("emulate-password"),
-                                       QStringLiteral("the emulated module demands this USB password"),
-                                       QStringLiteral("P")};
-    QCommandLineOption emulateLock{QStringLiteral("emulate-lock"),
-                                   QStringLiteral("the emulated module's GPRS settings are locked with this password"),
-                                   QStringLiteral("P")};
+    SecretOption emulatePassword{QStringLiteral("emulate-password"),
+                                 QStringLiteral("the emulated module demands this USB password"), QStringLiteral("P")};
+    SecretOption emulateLock{QStringLiteral("emulate-lock"),
+                             QStringLiteral("the emulated module's GPRS settings are locked with this password"),
+                             QStringLiteral("P")};
     QCommandLineOption socket{QStringLiteral("hid-socket"),
                               QStringLiteral("use a module carried by a peer process over hid-socket (also "
                                              "QEL_HID_SOCKET)"),
                               QStringLiteral("PATH")};
-    QCommandLineOption password{QStringLiteral("password"),
-                                QStringLiteral("the USB password to give when the module demands one"),
-                                QStringLiteral("P")};
+    SecretOption password{QStringLiteral("password"),
+                          QStringLiteral("the USB password to give when the module demands one"), QStringLiteral("P")};
     QCommandLineOption timeout{
         QStringLiteral("timeout"),
         QStringLiteral("how long to wait for the module to appear (default %1)").arg(DeviceOptions().connectTimeoutMs),
@@ -41,7 +41,12 @@ const DeviceOptionSet& deviceOptionSet()
 void addDeviceOptions(QCommandLineParser& parser)
 {
     const DeviceOptionSet& o = deviceOptionSet();
-    parser.addOptions({o.emulate, o.emulatePassword, o.emulateLock, o.socket, o.password, o.timeout});
+    parser.addOption(o.emulate);
+    o.emulatePassword.addTo(parser);
+    o.emulateLock.addTo(parser);
+    parser.addOption(o.socket);
+    o.password.addTo(parser);
+    parser.addOption(o.timeout);
 }
 
 std::optional<QString> readDeviceOptions(const QCommandLineParser& parser, DeviceOptions& options)
@@ -49,13 +54,20 @@ std::optional<QString> readDeviceOptions(const QCommandLineParser& parser, Devic
     const DeviceOptionSet& o = deviceOptionSet();
     qel::BusOptions& bus = options.bus;
     bus.emulate = parser.value(o.emulate);
-    bus.emulatePassword = parser.value(o.emulatePassword).toUtf8();
-    bus.emulateLock = parser.value(o.emulateLock).toUtf8();
+    // The environment's emulation passwords serve --emulate only: set for a run against a real module they
+    // must not make it a usage error.
+    const auto emulation = [&](const SecretOption& option) {
+        if (bus.emulate.isEmpty() && !option.onCommandLine(parser))
+            return QByteArray();
+        return option.read(parser).value_or(QString()).toUtf8();
+    };
+    bus.emulatePassword = emulation(o.emulatePassword);
+    bus.emulateLock = emulation(o.emulateLock);
     bus.socketPath = parser.value(o.socket);
     if (parser.isSet(o.socket) && bus.socketPath.isEmpty())
         return QStringLiteral("--hid-socket needs the path of the peer's socket");
-    if (parser.isSet(o.password))
-        options.password = parser.value(o.password).toLocal8Bit();
+    if (const std::optional<QString> password = o.password.read(parser))
+        options.password = password->toLocal8Bit();
     if (parser.isSet(o.timeout)) {
         bool ok = false;
         options.connectTimeoutMs = parser.value(o.timeout).toInt(&ok);

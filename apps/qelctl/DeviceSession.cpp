@@ -1,6 +1,7 @@
 #include "DeviceSession.h"
 
 #include "EventLoopWait.h"
+#include "HidBus.h"
 #include "HidSocketBus.h"
 #include "ModuleEmulator.h"
 #include "SendQueueDrain.h"
@@ -45,7 +46,15 @@ bool DeviceSession::open(QString* error)
     bool left = false;
     QObject guard;
     QObject::connect(m_link.get(), &qel::TQEL2::OnDisconnect, &guard, [&left] { left = true; });
-    if (!qel::RunEventLoopUntil([this, &left] { return m_link->isConnected() || left; }, m_options.connectTimeoutMs)) {
+    const qel::HidBus* bus = m_link->bus();
+    const bool appeared = qel::RunEventLoopUntil([&] { return m_link->isConnected() || left || bus->unreachable(); },
+                                                 m_options.connectTimeoutMs);
+    if (!m_link->isConnected() && !left && bus->unreachable()) {
+        if (error)
+            *error = *bus->unreachable();
+        return false;
+    }
+    if (!appeared) {
         if (error) {
             *error = m_options.bus.socketPath.isEmpty() && m_options.bus.emulate.isEmpty()
                          ? QStringLiteral("no module found on USB (vendor 6B72, product 4756) within %1 ms")

@@ -2,6 +2,7 @@
 
 #include "ConfigCommandContext.h"
 #include "ModuleHistory.h"
+#include "ModuleSettings.h"
 #include "ShowSecretsOption.h"
 #include "TemplateFile.h"
 #include "WritableDirOption.h"
@@ -41,6 +42,10 @@ int HistoryCommand::run(const QCommandLineParser& options, const QStringList& ar
         return UsageError;
     const QByteArray serial = arguments.first().toLatin1();
     ConfigCommandContext context(options);
+    if (const std::optional<QString> problem = context.settingsProblem()) {
+        err << label() << ": " << *problem << "\n";
+        return DeviceOrFileError;
+    }
     QString error;
     if (!context.loadLanguages(&error)) {
         err << label() << ": " << error << "\n";
@@ -89,7 +94,7 @@ int HistoryCommand::run(const QCommandLineParser& options, const QStringList& ar
     const bool showSecrets = options.isSet(showSecretsOption());
     const auto printable = [&](const QByteArray& key, const QByteArray& value) {
         if (!showSecrets && !value.isEmpty() && qel::config::TemplateFile::isSecretKey(key))
-            return QStringLiteral("********");
+            return QString::fromLatin1(qel::config::SecretMask);
         return value.isEmpty() ? QStringLiteral("(empty)") : context.toUnicode(value);
     };
     const QList<ModuleHistory::Change> changes = ModuleHistory::changes(contents->before, contents->after);

@@ -2,7 +2,7 @@
 
 #include "DeviceSession.h"
 #include "JsonOption.h"
-#include "ResponseDecoder.h"
+#include "PrintableText.h"
 #include "TQEL2.h"
 
 #include <QCommandLineParser>
@@ -32,16 +32,16 @@ int InfoCommand::run(const QCommandLineParser& parsed, const QStringList& argume
     }
     qel::TQEL2& link = session.link();
     if (parsed.isSet(jsonOption())) {
-        const QJsonObject document{{QStringLiteral("product"), qel::ResponseDecoder::readable(link.productString())},
-                                   {QStringLiteral("serial"), qel::ResponseDecoder::readable(link.serialString())},
+        const QJsonObject document{{QStringLiteral("product"), qel::text::printable(link.productString())},
+                                   {QStringLiteral("serial"), qel::text::printable(link.serialString())},
                                    {QStringLiteral("firmware"), link.firmwareVersion()},
                                    {QStringLiteral("passwordRequired"), link.passwordRequired()},
                                    {QStringLiteral("settingsLocked"), link.settingsLocked()}};
         out << QJsonDocument(document).toJson(QJsonDocument::Indented);
         return Success;
     }
-    out << "product:  " << qel::ResponseDecoder::readable(link.productString()) << "\n"
-        << "serial:   " << qel::ResponseDecoder::readable(link.serialString()) << "\n"
+    out << "product:  " << qel::text::printable(link.productString()) << "\n"
+        << "serial:   " << qel::text::printable(link.serialString()) << "\n"
         << "firmware: " << link.firmwareVersion() << "\n"
         << "password: " << (link.passwordRequired() ? "required" : "not required") << "\n"
         << "settings: " << (link.settingsLocked() ? "locked" : "not locked") << "\n";

@@ -2,6 +2,7 @@
 
 #include "ConfigCommandContext.h"
 #include "EncryptedLineFile.h"
+#include "PrintableText.h"
 
 #include <QCommandLineParser>
 
@@ -24,15 +25,20 @@ int LogShowCommand::run(const QCommandLineParser& options, const QStringList& ar
     if (!argumentsFit(arguments, {QStringLiteral("FILE")}, err))
         return UsageError;
     const ConfigCommandContext context(options);
+    if (const std::optional<QString> problem = context.settingsProblem()) {
+        err << label() << ": " << *problem << "\n";
+        return DeviceOrFileError;
+    }
     const auto read = qel::config::EncryptedLineFile::read(arguments.first(),
                                                            context.passPhrase(qel::config::Setting::LogPassPhrase));
     if (!read.ok) {
         err << label() << ": " << read.error << "\n";
         return DeviceOrFileError;
     }
-    // Module traffic is 8-bit; each byte shows as the character with its number.
+    // Module traffic is 8-bit, and a terminal must not take its control bytes: other than printable ASCII shows
+    // as \xNN.
     for (const QByteArray& line : read.lines)
-        out << QString::fromLatin1(line) << "\n";
+        out << qel::text::printable(line) << "\n";
     out.flush();
     return Success;
 }

@@ -2,6 +2,7 @@
 
 #include "EventLoopWait.h"
 #include "InterruptWatch.h"
+#include "PrintableText.h"
 #include "ProvisionLog.h"
 #include "TQEL2.h"
 
@@ -144,8 +145,8 @@ int ProvisionCommand::run(const QCommandLineParser& options, const QStringList& 
         } else {
             qel::TQEL2& link = session.link();
             record = {};
-            record.product = QString::fromLatin1(link.productString());
-            record.serial = QString::fromLatin1(link.serialString());
+            record.product = qel::text::printable(link.productString());
+            record.serial = qel::text::printable(link.serialString());
             record.firmware = link.firmwareVersion();
             record.templateSha256 = sha256;
             if (terminal) {

@@ -2,6 +2,7 @@
 
 #include "JsonOption.h"
 #include "LoaderSettings.h"
+#include "PrintableText.h"
 #include "ShowSecretsOption.h"
 #include "TQEL2.h"
 #include "TemplateFile.h"
@@ -102,8 +103,9 @@ int ReadCommand::run(const QCommandLineParser& options, const QStringList& argum
         return done ? Success : DeviceOrFileError;
     }
     qel::TQEL2& link = job->session->link();
-    out << "module: " << QString::fromLatin1(link.productString()) << " SN:" << QString::fromLatin1(link.serialString())
-        << ", firmware " << link.firmwareVersion() << (link.settingsLocked() ? ", settings locked" : "") << "\n";
+    out << "module: " << qel::text::printable(link.productString())
+        << " SN:" << qel::text::printable(link.serialString()) << ", firmware " << link.firmwareVersion()
+        << (link.settingsLocked() ? ", settings locked" : "") << "\n";
     for (const QByteArray& line : configurationLines(*job)) {
         if (keyOf(line) != "Loader_Version")
             out << printable(*job, line, showSecrets) << "\n";
@@ -123,8 +125,8 @@ int ReadCommand::writeSummary(Job& job, const QCommandLineParser& options, QText
     const qel::config::SummaryDocument summary = qel::config::BuildSummary(job.model, captions, summaryOptions);
 
     qel::TQEL2& link = job.session->link();
-    qel::config::SummaryModule module{QString::fromLatin1(link.productString()),
-                                      QString::fromLatin1(link.serialString()), link.firmwareVersion(),
+    qel::config::SummaryModule module{qel::text::printable(link.productString()),
+                                      qel::text::printable(link.serialString()), link.firmwareVersion(),
                                       QDate::currentDate()};
     int exitCode = Success;
     if (options.isSet(summaryPdfOption())) {

@@ -5,6 +5,8 @@
 #include "EncryptedLineFile.h"
 #include "LoaderOptionsFromSettings.h"
 #include "LoaderSettings.h"
+#include "ModuleSettings.h"
+#include "PrintableText.h"
 #include "TQEL2.h"
 #include "TemplateFile.h"
 #include "WritableDirOption.h"
@@ -16,12 +18,6 @@
 #include <unistd.h>
 
 namespace qelctl {
-
-namespace {
-
-constexpr char Mask[] = "********";
-
-} // namespace
 
 ReadingCommand::Job::~Job()
 {
@@ -61,6 +57,11 @@ std::unique_ptr<ReadingCommand::Job> ReadingCommand::prepare(const QCommandLineP
     auto job = std::make_unique<Job>(parsed);
     if (auto problem = readDeviceOptions(parsed, job->device)) {
         *exitCode = usageError(err, *problem);
+        return nullptr;
+    }
+    if (const std::optional<QString> problem = job->context.settingsProblem()) {
+        err << label() << ": " << *problem << "\n";
+        *exitCode = DeviceOrFileError;
         return nullptr;
     }
     QString error;
@@ -138,6 +139,10 @@ std::optional<QList<QByteArray>> ReadingCommand::readTemplate(const QCommandLine
                                                               QTextStream& err) const
 {
     const ConfigCommandContext context(options);
+    if (const std::optional<QString> problem = context.settingsProblem()) {
+        err << label() << ": " << *problem << "\n";
+        return std::nullopt;
+    }
     const qel::config::EncryptedLineFile::ReadResult file =
         qel::config::EncryptedLineFile::read(path, context.passPhrase(qel::config::Setting::TemplatePassPhrase));
     if (!file.ok) {
@@ -193,8 +198,8 @@ QString ReadingCommand::printableValue(Job& job, const QByteArray& key, const QB
 QJsonObject ReadingCommand::moduleJson(Job& job)
 {
     qel::TQEL2& link = job.session->link();
-    return {{QStringLiteral("product"), QString::fromLatin1(link.productString())},
-            {QStringLiteral("serial"), QString::fromLatin1(link.serialString())},
+    return {{QStringLiteral("product"), qel::text::printable(link.productString())},
+            {QStringLiteral("serial"), qel::text::printable(link.serialString())},
             {QStringLiteral("firmware"), link.firmwareVersion()},
             {QStringLiteral("settingsLocked"), link.settingsLocked()}};
 }
@@ -225,7 +230,7 @@ QString ReadingCommand::printable(Job& job, const QByteArray& line, bool showSec
     const QByteArray key = keyOf(line);
     const QByteArray value = line.mid(key.size() + 1);
     if (!showSecrets && !value.isEmpty() && qel::config::TemplateFile::isSecretKey(key))
-        return job.context.toUnicode(key) + QLatin1Char('=') + QLatin1String(Mask);
+        return job.context.toUnicode(key) + QLatin1Char('=') + QLatin1String(qel::config::SecretMask);
     return job.context.toUnicode(line);
 }
 

@@ -3,9 +3,11 @@
 #include "AnswerBinding.h"
 #include "DeviceSession.h"
 #include "EventLoopWait.h"
+#include "ModuleSettings.h"
 #include "ReadOutCoverage.h"
 #include "ResponseDecoder.h"
 #include "SendQueueDrain.h"
+#include "ShowSecretsOption.h"
 #include "TQEL2.h"
 
 #include <QCommandLineParser>
@@ -16,6 +18,7 @@ namespace qelctl {
 void ReadoutCommand::addOptions(QCommandLineParser& parser) const
 {
     addDeviceOptions(parser);
+    parser.addOption(showSecretsOption());
 }
 
 int ReadoutCommand::run(const QCommandLineParser& parsed, const QStringList& arguments, QTextStream& out,
@@ -36,9 +39,11 @@ int ReadoutCommand::run(const QCommandLineParser& parsed, const QStringList& arg
     QObject sink;
     qel::BindEveryAnswer(link, &sink);
     int items = 0;
+    const QString mask = parsed.isSet(showSecretsOption()) ? QString() : QLatin1String(qel::config::SecretMask);
     QObject::connect(&link, &qel::TQEL2::answerDecoded, &sink, [&](const qel::DecodedResponse& answer) {
         ++items;
-        out << answer.describe() << "\n";
+        const bool secret = qel::config::ModuleSettings::isSecretAnswer(answer.code);
+        out << answer.describe(secret ? mask : QString()) << "\n";
     });
 
     QElapsedTimer clock;

@@ -4,7 +4,8 @@
 
 namespace qelctl {
 
-// Runs the read-out walk and prints every answer as it arrives, then the item count and the time taken.
+// Runs the read-out walk and prints every answer as it arrives (passwords, PINs and keys masked unless
+// --show-secrets), then the item count and the time taken.
 class ReadoutCommand : public Command
 {
 public:

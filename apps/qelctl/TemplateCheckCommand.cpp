@@ -50,6 +50,10 @@ int TemplateCheckCommand::run(const QCommandLineParser& options, const QStringLi
         return usageError(
             err, QStringLiteral("--firmware needs a positive number, not \"%1\"").arg(options.value(firmwareOption())));
     ConfigCommandContext context(options);
+    if (const std::optional<QString> problem = context.settingsProblem()) {
+        err << label() << ": " << *problem << "\n";
+        return DeviceOrFileError;
+    }
     QString error;
     if (!context.loadLanguages(&error)) {
         err << label() << ": " << error << "\n";

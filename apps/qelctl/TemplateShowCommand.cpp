@@ -1,6 +1,7 @@
 #include "TemplateShowCommand.h"
 
 #include "ConfigCommandContext.h"
+#include "ModuleSettings.h"
 #include "ShowSecretsOption.h"
 #include "TemplateFile.h"
 #include "TemplateLines.h"
@@ -8,12 +9,6 @@
 #include <QCommandLineParser>
 
 namespace qelctl {
-
-namespace {
-
-constexpr char Mask[] = "********";
-
-} // namespace
 
 QString TemplateShowCommand::summary() const
 {
@@ -34,6 +29,10 @@ int TemplateShowCommand::run(const QCommandLineParser& options, const QStringLis
         return UsageError;
     const bool showSecrets = options.isSet(showSecretsOption());
     ConfigCommandContext context(options);
+    if (const std::optional<QString> problem = context.settingsProblem()) {
+        err << label() << ": " << *problem << "\n";
+        return DeviceOrFileError;
+    }
     const auto read = qel::config::TemplateFile::read(arguments.first(),
                                                       context.passPhrase(qel::config::Setting::TemplatePassPhrase));
     if (!read.ok) {
@@ -49,11 +48,16 @@ int TemplateShowCommand::run(const QCommandLineParser& options, const QStringLis
         const QByteArray key = eq < 0 ? line : line.left(eq);
         const QByteArray value = eq < 0 ? QByteArray() : line.mid(eq + 1);
         if (eq >= 0 && !showSecrets && !value.isEmpty() && qel::config::TemplateFile::isSecretKey(key))
-            out << context.toUnicode(key, language) << '=' << Mask << "\n";
+            out << context.toUnicode(key, language) << '=' << qel::config::SecretMask << "\n";
         else
             out << context.toUnicode(line, language) << "\n";
     }
     out.flush();
+    // What a cut file still holds is shown, but a script must not take it for the whole template.
+    if (!read.lastLineEnded) {
+        err << label() << ": " << arguments.first() << " is cut short: its last line has no line break\n";
+        return DeviceOrFileError;
+    }
     return Success;
 }
 

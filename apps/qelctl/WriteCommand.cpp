@@ -1,6 +1,7 @@
 #include "WriteCommand.h"
 
 #include "JsonOption.h"
+#include "SecretOption.h"
 #include "ShowSecretsOption.h"
 #include "VerificationReport.h"
 #include "WriteSequences.h"
@@ -12,9 +13,9 @@ namespace qelctl {
 
 namespace {
 
-const QCommandLineOption& unlockOption()
+const SecretOption& unlockOption()
 {
-    static const QCommandLineOption option(
+    static const SecretOption option(
         QStringLiteral("unlock"), QStringLiteral("unlock the module's locked GPRS settings with this password first"),
         QStringLiteral("P"));
     return option;
@@ -34,7 +35,7 @@ const QCommandLineOption& clearUnusedOption()
 void WriteCommand::addOptions(QCommandLineParser& parser) const
 {
     parser.addPositionalArgument(QStringLiteral("TEMPLATE"), QStringLiteral("the template to write (.tpl)"));
-    parser.addOption(unlockOption());
+    unlockOption().addTo(parser);
     parser.addOption(clearUnusedOption());
     parser.addOption(showSecretsOption());
     parser.addOption(jsonOption());
@@ -47,8 +48,7 @@ int WriteCommand::run(const QCommandLineParser& options, const QStringList& argu
     if (!argumentsFit(arguments, {QStringLiteral("TEMPLATE")}, err))
         return UsageError;
     const QString templatePath = arguments.first();
-    const std::optional<QString> unlockPassword =
-        options.isSet(unlockOption()) ? std::optional(options.value(unlockOption())) : std::nullopt;
+    const std::optional<QString> unlockPassword = unlockOption().read(options);
     // The template is read before the module is touched; it is applied after the read-out.
     const std::optional<QList<QByteArray>> lines = readTemplate(options, templatePath, err);
     if (!lines)

@@ -43,7 +43,9 @@ EncryptedLineFile::ReadResult EncryptedLineFile::read(const QString& path, const
         result.error = QStringLiteral("cannot read %1: %2").arg(path, file.error);
         return result;
     }
-    result.lines = split(PassPhraseCipher::crypt(file.data, passPhrase));
+    const QByteArray text = PassPhraseCipher::crypt(file.data, passPhrase);
+    result.lines = split(text);
+    result.lastLineEnded = text.isEmpty() || text.endsWith('\n') || text.endsWith('\r');
     result.ok = true;
     return result;
 }

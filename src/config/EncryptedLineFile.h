@@ -16,6 +16,8 @@ public:
         bool ok = false;
         QList<QByteArray> lines;
         QString error; // with the file name, when !ok
+        // The writer ends every line with a line break; a text that ends inside a line was cut short.
+        bool lastLineEnded = true;
     };
 
     // Joins the lines, each followed by CR LF.

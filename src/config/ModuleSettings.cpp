@@ -638,6 +638,15 @@ bool isSecret(const QByteArray& key)
     return false;
 }
 
+bool isSecretAnswer(quint8 readCode)
+{
+    for (const ModuleSetting& row : Rows) {
+        if (row.secret && row.sent() && protocol::readCode(row.command) == readCode)
+            return true;
+    }
+    return false;
+}
+
 bool fileOnly(const QByteArray& key)
 {
     const std::optional<KeyMatch> match = find(key);

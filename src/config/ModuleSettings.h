@@ -82,6 +82,8 @@ std::optional<KeyMatch> find(const QByteArray& key);
 QString readableName(const QByteArray& key);
 // Passwords, PINs and keys; the key's case does not matter.
 bool isSecret(const QByteArray& key);
+// A read-out answer (read code 0x80..0xA0) that carries a secret setting's value.
+bool isSecretAnswer(quint8 readCode);
 // Keys that name the file, not the module.
 bool fileOnly(const QByteArray& key);
 

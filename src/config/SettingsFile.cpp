@@ -1,6 +1,9 @@
 #include "SettingsFile.h"
 
+#include "BoundedRead.h"
 #include "IniFile.h"
+
+#include <QFileInfo>
 
 namespace qel::config {
 
@@ -10,6 +13,14 @@ QByteArray SettingsFile::ReadSetting(const QByteArray& section, const QByteArray
     IniFile ini;
     ini.load(m_path);
     return ini.value(section, key, defaultValue);
+}
+
+std::optional<QString> SettingsFile::problem() const
+{
+    if (!QFileInfo::exists(m_path))
+        return std::nullopt;
+    const files::BoundedReadResult read = files::ReadBoundedFile(m_path, IniFile::SizeLimit);
+    return read.ok ? std::nullopt : std::optional(read.error);
 }
 
 bool SettingsFile::WriteSetting(const QByteArray& section, const QByteArray& key, const QByteArray& value,

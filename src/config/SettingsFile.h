@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace qel::config {
 
 class SettingsFile
@@ -13,6 +15,10 @@ public:
     explicit SettingsFile(QString path) : m_path(std::move(path)) {}
 
     QString path() const { return m_path; }
+    // Why the file cannot be read (too large, a folder, no permission; without the path), or nothing. Reads
+    // then give the defaults and writes refuse, so a program says so instead of quietly running on defaults.
+    // A missing file is no problem: it is made on the first write.
+    std::optional<QString> problem() const;
     QByteArray ReadSetting(const QByteArray& section, const QByteArray& key, const QByteArray& defaultValue) const;
     bool WriteSetting(const QByteArray& section, const QByteArray& key, const QByteArray& value,
                       QString* error = nullptr) const;

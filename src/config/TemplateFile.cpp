@@ -5,6 +5,7 @@
 #include "InputEditing.h"
 #include "ModuleSettings.h"
 #include "PhraseNumbers.h"
+#include "PrintableText.h"
 #include "TemplateLines.h"
 #include "TemplateLoad.h"
 
@@ -139,7 +140,7 @@ int TemplateLoadResult::phrase() const
 QByteArray TemplateLoadResult::message(const PhraseSource& phrases) const
 {
     if (status == Status::LanguageMissing)
-        return "Couldn't find " + language + " language on loader";
+        return "Couldn't find " + qel::text::printable(language).toLatin1() + " language on loader";
     return (phrases ? phrases(phrase()) : QByteArray()) + ' ' + fileName.toLocal8Bit();
 }
 
@@ -188,7 +189,7 @@ TemplateLoadResult TemplateFile::apply(const QList<QByteArray>& lines, ConfigMod
     }
     if (found < 0) {
         result.status = TemplateLoadResult::Status::LanguageMissing;
-        result.detail = QStringLiteral("no language matches \"%1\"").arg(QString::fromLatin1(result.language));
+        result.detail = QStringLiteral("no language matches \"%1\"").arg(qel::text::printable(result.language));
         return result;
     }
     if (languages.switchTo)

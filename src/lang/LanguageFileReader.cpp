@@ -3,6 +3,7 @@
 #include "BoundedRead.h"
 #include "CodePage.h"
 #include "CutField.h"
+#include "PhraseNumbers.h"
 
 #include <QFileInfo>
 
@@ -40,6 +41,7 @@ public:
     Reader(LanguageList& table, ReaderVariant variant) : m_table(table), m_variant(variant) {}
 
     FileMark fileMark = FileMark::Qel2;
+    BadLine badLine = BadLine::None; // what is wrong with the line readLine refused
 
     // Returns false for a bad line.
     bool readLine(const QByteArray& line)
@@ -47,7 +49,7 @@ public:
         QByteArray rest = line.mid(1);
         switch (line.at(0)) {
         case '@':
-            return m_variant == ReaderVariant::Loader || readHeader(rest);
+            return m_variant == ReaderVariant::Loader || refuseIf(!readHeader(rest), BadLine::Header);
         case '%':
             return readLanguage(rest);
         case '=':
@@ -62,6 +64,13 @@ public:
     }
 
 private:
+    bool refuse(BadLine why)
+    {
+        badLine = why;
+        return false;
+    }
+    bool refuseIf(bool bad, BadLine why) { return bad ? refuse(why) : true; }
+
     bool readHeader(QByteArray rest)
     {
         CutField(rest);
@@ -82,7 +91,7 @@ private:
         const auto moduleCodePage = parseNumber(CutField(rest));
         if (!charset || !moduleCodePage) {
             m_table.clear();
-            return false;
+            return refuse(BadLine::LanguageNumbers);
         }
         language.Charset = *charset;
         language.ModuleCodePage = *moduleCodePage;
@@ -95,14 +104,14 @@ private:
     bool readForm(QByteArray rest)
     {
         if (m_table.isEmpty())
-            return false;
+            return refuse(BadLine::OutOfPlace);
         Form form;
         form.Name = CutField(rest).left(MaxNameLength);
         form.Caption = CutField(rest);
         if (m_variant == ReaderVariant::Loader)
             form.Caption.truncate(MaxLoaderCaptionLength);
         if (form.Name.isEmpty())
-            return false;
+            return refuse(BadLine::Unnamed);
         m_table.last().Forms.append(form);
         return true;
     }
@@ -110,7 +119,7 @@ private:
     bool readComponent(QByteArray rest)
     {
         if (m_table.isEmpty() || m_table.last().Forms.isEmpty())
-            return false;
+            return refuse(BadLine::OutOfPlace);
         Component component;
         component.Name = CutField(rest).left(MaxNameLength);
         component.ClassName = CutField(rest).left(MaxNameLength);
@@ -124,7 +133,7 @@ private:
             component.Hint = CutField(rest);
         }
         if (component.Name.isEmpty() || component.ClassName.isEmpty())
-            return false;
+            return refuse(BadLine::Unnamed);
         m_table.last().Forms.last().Components.append(component);
         return true;
     }
@@ -132,10 +141,10 @@ private:
     bool readPhrase(QByteArray rest)
     {
         if (m_table.isEmpty())
-            return false;
+            return refuse(BadLine::OutOfPlace);
         Phrase phrase{CutField(rest)};
         if (phrase.Text.isEmpty() && m_variant == ReaderVariant::Loader)
-            return false;
+            return refuse(BadLine::EmptyPhrase);
         m_table.last().Phrases.append(phrase);
         return true;
     }
@@ -176,11 +185,44 @@ LanguageLoadResult ParseLanguageFile(const QByteArray& data, const QString& file
                            ? QString::number(result.badLine) + QStringLiteral(" bloga eilute ZUVcomps.txt")
                            : fileName + QStringLiteral(": error in line ") + QString::number(result.badLine);
         result.fileMark = reader.fileMark;
+        result.badLineKind = reader.badLine;
         return result;
     }
     result.ok = true;
     result.fileMark = reader.fileMark;
     return result;
+}
+
+QString DescribeBadLine(const LanguageLoadResult& result, const QString& path,
+                        const std::function<QString(int)>& phrase)
+{
+    const auto text = [&phrase](int n, const char* english) {
+        const QString translated = phrase ? phrase(n) : QString();
+        return translated.isEmpty() ? QString::fromUtf8(english) : translated;
+    };
+    QString why;
+    switch (result.badLineKind) {
+    case BadLine::LanguageNumbers:
+        why = text(phrase::LanguageLineNumbers, "a language line whose charset or module code page is not a number");
+        break;
+    case BadLine::OutOfPlace:
+        why =
+            text(phrase::LineOutOfPlace, "a form, component or phrase line before the language or form it belongs to");
+        break;
+    case BadLine::Unnamed:
+        why = text(phrase::LineWithoutName, "a form or component line without its name or class");
+        break;
+    case BadLine::EmptyPhrase:
+        why = text(phrase::EmptyPhraseLine, "an empty phrase");
+        break;
+    case BadLine::Header:
+        why = QStringLiteral("a header line without file version 2 or 3");
+        break;
+    case BadLine::None:
+        return {};
+    }
+    return text(phrase::LanguageFileBadLine, "The language file %1 cannot be read from line %2 on: %3.")
+        .arg(path, QString::number(result.badLine), why);
 }
 
 } // namespace qel::lang

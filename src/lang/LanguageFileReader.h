@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace qel::lang {
 
 enum class ReaderVariant {
@@ -15,11 +17,22 @@ enum class ReaderVariant {
 // The loader family a file is made for, from the header line "@FileVersion<TAB>2.00" or "3.00".
 enum class FileMark { Qel2, Qel3 };
 
+// What is wrong with a file's first bad line.
+enum class BadLine {
+    None,
+    Header,          // editor: the header names no file version 2 or 3
+    LanguageNumbers, // a language line's charset or module code page is not a number
+    OutOfPlace,      // a form, component or phrase line before its language (or a component before its form)
+    Unnamed,         // a form or component line without its name (or a component without its class)
+    EmptyPhrase,     // loader: a phrase line with no text
+};
+
 struct LanguageLoadResult
 {
     bool ok = false;
-    QString error;                      // "Not found comps.txt", "7 bloga eilute ZUVcomps.txt", ...
-    int badLine = 0;                    // 1-based number of the first bad line, 0 when none
+    QString error;   // "Not found comps.txt", "7 bloga eilute ZUVcomps.txt", ...
+    int badLine = 0; // 1-based number of the first bad line, 0 when none
+    BadLine badLineKind = BadLine::None;
     FileMark fileMark = FileMark::Qel2; // editor variant: the header's mark (QEL2 without a header)
 };
 
@@ -36,5 +49,12 @@ LanguageLoadResult LoadLanguageFile(const QString& path, LanguageList& table,
 // The same on the file's bytes; fileName (without folder) names the file in messages.
 LanguageLoadResult ParseLanguageFile(const QByteArray& data, const QString& fileName, LanguageList& table,
                                      ReaderVariant variant = ReaderVariant::Loader);
+
+// What is wrong with the first bad line and where, as a sentence that follows the file format's own message
+// ("2 bloga eilute ZUVcomps.txt" tells neither to an English reader): phrase(n) gives phrase n of the
+// reader's language, or nothing; without it, or for a phrase it lacks (the file that holds the phrases is the
+// broken one), the sentence is English. Empty when the file has no bad line.
+QString DescribeBadLine(const LanguageLoadResult& result, const QString& path,
+                        const std::function<QString(int)>& phrase = {});
 
 } // namespace qel::lang

@@ -163,6 +163,13 @@ inline constexpr int FileBoxFileType = 361;
 inline constexpr int SaveButton = 362;
 inline constexpr int TemplateLanguageMissing = 363; // %1 the template's language
 inline constexpr int TemplateNotSaved = 364;        // followed by the file's name and the reason
+// A broken language file (after "N bloga eilute ZUVcomps.txt"): %1 the file, %2 the line, %3 one of the reasons.
+inline constexpr int LanguageFileBadLine = 378;
+inline constexpr int LanguageLineNumbers = 379;
+inline constexpr int LineOutOfPlace = 380;
+inline constexpr int LineWithoutName = 381;
+inline constexpr int EmptyPhraseLine = 382;
+inline constexpr int SettingsUnreadable = 383; // %1 the settings file, %2 the reason
 
 // Work modes, the access PIN and the template name.
 // The Main Screen's description of the Magellan mode.

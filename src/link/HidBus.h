@@ -12,6 +12,9 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QString>
+
+#include <optional>
 
 namespace qel {
 
@@ -31,6 +34,9 @@ public:
     virtual bool hasTakenDevice() const = 0;
     // Writes one output report (64 bytes, report ID 0x00 first) to the taken device.
     virtual bool writeReport(const QByteArray& report) = 0;
+    // Why no device can arrive now (a peer's socket that no one listens at), or nothing: a program that waits
+    // for a module says so at once instead of when its wait runs out.
+    virtual std::optional<QString> unreachable() const { return std::nullopt; }
 
 signals:
     void deviceArrived(const qel::HidDeviceInfo& device);

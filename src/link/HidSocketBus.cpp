@@ -19,6 +19,10 @@ HidSocketBus::HidSocketBus(const QString& path, QObject* parent)
     m_retry.setInterval(DefaultRetryMs);
     connect(&m_retry, &QTimer::timeout, this, &HidSocketBus::connectToPeer);
     connect(m_socket, &QLocalSocket::readyRead, this, &HidSocketBus::readMessages);
+    connect(m_socket, &QLocalSocket::connected, this, [this] { m_refused = false; });
+    connect(m_socket, &QLocalSocket::errorOccurred, this, [this](QLocalSocket::LocalSocketError error) {
+        m_refused = error == QLocalSocket::ConnectionRefusedError;
+    });
     // Both a closed connection and a failed attempt end in the unconnected state: try again later.
     connect(m_socket, &QLocalSocket::stateChanged, this, [this](QLocalSocket::LocalSocketState state) {
         if (state == QLocalSocket::UnconnectedState)
@@ -46,10 +50,22 @@ std::optional<QString> HidSocketBus::pathProblem(const QString& path)
     if (info.isDir())
         return QStringLiteral("%1 is a folder, not a socket").arg(path);
     struct stat st = {};
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISSOCK(st.st_mode))
-        return QStringLiteral("%1 is %2, not a socket")
-            .arg(path, info.isFile() ? QStringLiteral("a regular file") : QStringLiteral("no socket either"));
-    return std::nullopt;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || S_ISSOCK(st.st_mode))
+        return std::nullopt;
+    const QString kind = S_ISREG(st.st_mode)                          ? QStringLiteral("a regular file")
+                         : S_ISFIFO(st.st_mode)                       ? QStringLiteral("a named pipe")
+                         : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? QStringLiteral("a device file")
+                                                                      : QStringLiteral("a special file");
+    return QStringLiteral("%1 is %2, not a socket").arg(path, kind);
+}
+
+std::optional<QString> HidSocketBus::unreachable() const
+{
+    if (!m_refused)
+        return std::nullopt;
+    return QStringLiteral("no one listens at %1 (a socket left by a peer that has ended? start it again, e.g. "
+                          "qel-emulator --listen)")
+        .arg(m_path);
 }
 
 bool HidSocketBus::isConnectedToPeer() const

@@ -35,6 +35,8 @@ public:
     void releaseDevice() override;
     bool hasTakenDevice() const override { return m_taken; }
     bool writeReport(const QByteArray& report) override;
+    // The last attempt to connect was refused: a socket file is there, its peer is not.
+    std::optional<QString> unreachable() const override;
 
     void setRetryInterval(int ms) { m_retry.setInterval(ms); }
 
@@ -51,6 +53,7 @@ private:
     QByteArray m_buffer;
     std::optional<HidDeviceInfo> m_device;
     bool m_taken = false;
+    bool m_refused = false;
 };
 
 } // namespace qel

@@ -1,5 +1,6 @@
 #include "ResponseDecoder.h"
 
+#include "PrintableText.h"
 #include "protocol/HidFraming.h"
 
 #include <QStringList>
@@ -129,24 +130,14 @@ std::optional<DecodedResponse> ResponseDecoder::decode(const QByteArray& body)
     return r;
 }
 
-QString ResponseDecoder::readable(const QByteArray& text)
-{
-    QString out;
-    for (char c : text) {
-        const quint8 b = quint8(c);
-        if (b >= 0x20 && b < 0x7F && c != '\\')
-            out += QLatin1Char(c);
-        else
-            out += QStringLiteral("\\x%1").arg(b, 2, 16, QLatin1Char('0'));
-    }
-    return out;
-}
-
-QString DecodedResponse::describe() const
+QString DecodedResponse::describe(const QString& valueMask) const
 {
     if (!row)
         return {};
-    const QString quoted = QLatin1Char('"') + ResponseDecoder::readable(text) + QLatin1Char('"');
+    const bool masked = !valueMask.isEmpty();
+    // An empty text hides nothing: it stays visible as empty, as a masked template line does.
+    const QString quoted =
+        masked && !text.isEmpty() ? valueMask : QLatin1Char('"') + qel::text::printable(text) + QLatin1Char('"');
     QStringList args;
     switch (row->shape) {
     case ResponseShape::Text:
@@ -178,13 +169,15 @@ QString DecodedResponse::describe() const
              << QStringLiteral("ImpLength=%1").arg(word);
         break;
     case ResponseShape::DWord:
-        args << QStringLiteral("Data=0x%1").arg(dword, 8, 16, QLatin1Char('0'));
+        args << (masked ? QStringLiteral("Data=") + valueMask
+                        : QStringLiteral("Data=0x%1").arg(dword, 8, 16, QLatin1Char('0')));
         break;
     case ResponseShape::Word:
-        args << QStringLiteral("Data=0x%1").arg(word, 4, 16, QLatin1Char('0'));
+        args << (masked ? QStringLiteral("Data=") + valueMask
+                        : QStringLiteral("Data=0x%1").arg(word, 4, 16, QLatin1Char('0')));
         break;
     case ResponseShape::Block:
-        args << QStringLiteral("Data=%1").arg(QString::fromLatin1(data.toHex(' ')));
+        args << QStringLiteral("Data=") + (masked ? valueMask : QString::fromLatin1(data.toHex(' ')));
         break;
     }
     return QStringLiteral("0x%1 %2 [%3,%4] %5")

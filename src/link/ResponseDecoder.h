@@ -26,8 +26,9 @@ struct DecodedResponse
     quint8 ackFirst = 0; // indexes the answer is acknowledged with
     quint8 ackSecond = 0;
 
-    // One readable line: code, event, arguments; 8-bit texts with non-printable bytes as \xNN.
-    QString describe() const;
+    // One readable line: code, event, arguments; 8-bit texts with non-printable bytes as \xNN. valueMask, when
+    // given, stands for the item's text or data: the caller knows the item is a secret, the link does not.
+    QString describe(const QString& valueMask = {}) const;
 };
 
 class ResponseDecoder
@@ -35,9 +36,6 @@ class ResponseDecoder
 public:
     // nullopt when body[1] is not a read code 0x80..0xA0. Bytes missing from a short body read as 0.
     static std::optional<DecodedResponse> decode(const QByteArray& body);
-
-    // Printable form of an 8-bit text for logs and the command line.
-    static QString readable(const QByteArray& text);
 };
 
 } // namespace qel

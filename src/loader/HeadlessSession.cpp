@@ -1,6 +1,7 @@
 #include "HeadlessSession.h"
 
 #include "EventLoopWait.h"
+#include "HidBus.h"
 #include "ResponseDecoder.h"
 #include "SendQueueDrain.h"
 #include "TQEL2.h"
@@ -174,7 +175,14 @@ bool HeadlessSession::connectAndRead(int connectTimeoutMs, QString* error)
 {
     TQEL2* link = m_controller->link();
     const int removals = m_removals;
-    if (!RunEventLoopUntil([&] { return link->isConnected() || removedSince(removals); }, connectTimeoutMs)) {
+    const HidBus* bus = link->bus();
+    const bool appeared = RunEventLoopUntil(
+        [&] { return link->isConnected() || removedSince(removals) || bus->unreachable(); }, connectTimeoutMs);
+    if (!link->isConnected() && !removedSince(removals) && bus->unreachable()) {
+        *error = *bus->unreachable();
+        return false;
+    }
+    if (!appeared) {
         *error = QStringLiteral("no module appeared within %1 ms").arg(connectTimeoutMs);
         return false;
     }

@@ -5,6 +5,7 @@
 #include "FieldLabels.h"
 #include "LanguageApplier.h"
 #include "LanguageContext.h"
+#include "LanguageFileReader.h"
 #include "LoaderSettings.h"
 #include "MainScreen.h"
 #include "MainWindow.h"
@@ -54,7 +55,7 @@ bool LanguageSwitch::start()
     if (languages.table().isEmpty()) {
         const lang::LanguageLoadResult loaded = languages.load(options.languageFile);
         if (!loaded.ok) {
-            MessageDialog::show(&m_window, loaded.error, MessageDialog::Error, MessageDialog::Ok);
+            MessageDialog::show(&m_window, badLanguageFileText(loaded), MessageDialog::Error, MessageDialog::Ok);
             return false;
         }
     }
@@ -83,7 +84,37 @@ bool LanguageSwitch::start()
                                : QString::fromLocal8Bit(settings.value(config::Setting::Language));
     list->setCurrentIndex(list->findText(wanted, Qt::MatchFixedString));
     run(false);
+    // Unreadable settings leave the window on its defaults, and its choices are not stored: the user must know
+    // why (the reader gives the defaults without a word).
+    if (const std::optional<QString> why = settings.file().problem()) {
+        const QString text = lang::GetWidePhraseOr(lang::phrase::SettingsUnreadable,
+                                                   QStringLiteral("The settings file %1 cannot be read: %2. The "
+                                                                  "loader starts with its default settings and does "
+                                                                  "not change the file."));
+        MessageDialog::show(&m_window, text.arg(QDir::toNativeSeparators(settings.file().path()), *why),
+                            MessageDialog::Warning, MessageDialog::Ok);
+    }
     return true;
+}
+
+QString LanguageSwitch::badLanguageFileText(const lang::LanguageLoadResult& loaded) const
+{
+    // The file format's own message stays first. What is wrong follows in the user's language when the file
+    // held that language's phrases before its bad line, else in English.
+    auto& languages = lang::LanguageContext::instance();
+    const config::LoaderSettings settings{config::SettingsFile(m_window.options().loader.settingsFile)};
+    const QString wanted = !m_window.options().language.isEmpty()
+                               ? m_window.options().language
+                               : QString::fromLocal8Bit(settings.value(config::Setting::Language));
+    const lang::Language* user = nullptr;
+    for (const lang::Language& language : languages.table()) {
+        if (lang::ConvertToUnicode(language.Name, lang::CharsetToCodePage(language.Charset))
+                .compare(wanted, Qt::CaseInsensitive) == 0)
+            user = languages.selectLanguage(language.Name);
+    }
+    const QString detail = lang::DescribeBadLine(loaded, QDir::toNativeSeparators(m_window.options().languageFile),
+                                                 [user](int n) { return user ? lang::GetWidePhrase(n) : QString(); });
+    return detail.isEmpty() ? loaded.error : loaded.error + QLatin1Char('\n') + detail;
 }
 
 void LanguageSwitch::run(bool byUser)

@@ -6,6 +6,10 @@
 
 class QString;
 
+namespace qel::lang {
+struct LanguageLoadResult;
+}
+
 namespace qel::ui {
 
 class MainWindow;
@@ -16,7 +20,8 @@ public:
     explicit LanguageSwitch(MainWindow& window);
 
     // The language start-up. False when the language file or the event descriptions could not be read
-    // (their message shown; without the event descriptions the window closes).
+    // (their message shown; without the event descriptions the window closes). Settings that cannot be read
+    // are a warning: the window runs on its defaults.
     bool start();
     // The language list changed: byUser is false for a forced re-application.
     void run(bool byUser);
@@ -25,6 +30,7 @@ public:
 
 private:
     void applyCodeCaptions();
+    QString badLanguageFileText(const lang::LanguageLoadResult& loaded) const;
     void showManualButton(bool open);
 
     MainWindow& m_window;

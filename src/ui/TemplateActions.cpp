@@ -7,6 +7,7 @@
 #include "MainWindow.h"
 #include "MessageDialog.h"
 #include "PhraseNumbers.h"
+#include "PrintableText.h"
 #include "TemplateFile.h"
 
 #include <QComboBox>
@@ -52,7 +53,7 @@ void TemplateActions::load(const QString& path)
     if (result.status == config::TemplateLoadResult::Status::LanguageMissing) {
         const QString text = lang::GetWidePhraseOr(lang::phrase::TemplateLanguageMissing,
                                                    QStringLiteral("Couldn't find %1 language on loader"));
-        MessageDialog::show(&m_window, text.arg(QString::fromLocal8Bit(result.language)), MessageDialog::Error,
+        MessageDialog::show(&m_window, text.arg(qel::text::printable(result.language)), MessageDialog::Error,
                             MessageDialog::Ok);
         return;
     }

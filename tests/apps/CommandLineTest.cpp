@@ -2,13 +2,15 @@
 
 #include "CommandRun.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
 
-const QStringList DeviceOptions = {"--emulate",    "--emulate-password", "--emulate-lock",
-                                   "--hid-socket", "--password",         "--timeout"};
-const QStringList FileOptions = {"--settings", "--data", "--pass-phrase"};
+const QStringList DeviceOptions = {"--emulate",      "--emulate-password",   "--emulate-password-stdin",
+                                   "--emulate-lock", "--emulate-lock-stdin", "--hid-socket",
+                                   "--password",     "--password-stdin",     "--timeout"};
+const QStringList FileOptions = {"--settings", "--data", "--pass-phrase", "--pass-phrase-stdin"};
 const QStringList Commands = {"info",     "readout", "template show", "template check",
                               "log show", "read",    "write",         "reset"};
 
@@ -26,7 +28,10 @@ TEST(CommandLine, EachCommandsHelpNamesItsOwnOptions)
 {
     const HelpCase cases[] = {
         {{"info", "--help"}, "Usage: qelctl info [options]\n", DeviceOptions + QStringList{"--json"}, FileOptions},
-        {{"readout", "-h"}, "Usage: qelctl readout [options]\n", DeviceOptions, FileOptions + QStringList{"--yes"}},
+        {{"readout", "-h"},
+         "Usage: qelctl readout [options]\n",
+         DeviceOptions + QStringList{"--show-secrets"},
+         FileOptions + QStringList{"--yes"}},
         {{"template", "show", "--help"},
          "Usage: qelctl template show [options] FILE\n",
          FileOptions + QStringList{"--show-secrets", "FILE"},
@@ -46,7 +51,8 @@ TEST(CommandLine, EachCommandsHelpNamesItsOwnOptions)
         {{"write", "--help"},
          "Usage: qelctl write [options] TEMPLATE\n",
          DeviceOptions + FileOptions +
-             QStringList{"--unlock", "--clear-unused-numbers", "--show-secrets", "--json", "TEMPLATE"},
+             QStringList{"--unlock", "--unlock-stdin", "--clear-unused-numbers", "--show-secrets", "--json",
+                         "TEMPLATE"},
          {"--template", "--yes"}},
         {{"reset", "--help"},
          "Usage: qelctl reset [options]\n",
@@ -82,12 +88,42 @@ TEST(CommandLine, EveryOptionInAHelpHasADescription)
         const QString options = r.out.section(QStringLiteral("Options:\n"), 1).section(QStringLiteral("\n\n"), 0, 0);
         ASSERT_FALSE(options.isEmpty()) << r.out.toStdString();
         for (const QString& line : options.split('\n')) {
-            // "  --name <VALUE>   what it does"; continuation lines of a description start with spaces only.
-            if (!line.trimmed().startsWith('-'))
+            // "  --name <VALUE>   what it does"; continuation lines of a description are indented further (and
+            // may begin with another option's name).
+            if (!line.startsWith(QLatin1String("  -")))
                 continue;
             const QString description = line.trimmed().section(QStringLiteral("  "), 1).trimmed();
             EXPECT_FALSE(description.isEmpty()) << line.toStdString();
         }
+    }
+}
+
+// Each option that takes a password says where else it can come from, so that no one has to put it on a
+// command line that every local user sees.
+TEST(CommandLine, EveryPasswordOptionNamesItsOtherSources)
+{
+    const struct
+    {
+        QStringList command;
+        const char* option;
+        const char* variable;
+    } cases[] = {
+        {{"info"}, "--password", "$QEL_PASSWORD"},
+        {{"info"}, "--emulate-password", "$QEL_EMULATE_PASSWORD"},
+        {{"info"}, "--emulate-lock", "$QEL_EMULATE_LOCK"},
+        {{"write"}, "--unlock", "$QEL_UNLOCK"},
+        {{"template", "show"}, "--pass-phrase", "$QEL_PASS_PHRASE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        const CommandRun r = runQelctl(c.command + QStringList{"--help"});
+        ASSERT_EQ(r.code, 0);
+        // The option's entry runs from its line to the next option's.
+        const QString entry = r.out.section(QStringLiteral("  ") + c.option + QStringLiteral(" <"), 1)
+                                  .section(QRegularExpression(QStringLiteral("\n  -")), 0, 0)
+                                  .simplified();
+        EXPECT_TRUE(entry.contains(QLatin1String(c.variable))) << entry.toStdString();
+        EXPECT_TRUE(entry.contains(QLatin1String(c.option) + QStringLiteral("-stdin"))) << entry.toStdString();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "CommandRun.h"
 #include "ConfigModel.h"
 #include "EncryptedLineFile.h"
+#include "PassPhraseCipher.h"
 #include "PhraseNumbers.h"
 #include "TemplateFile.h"
 
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 using namespace qel::config;
 
@@ -203,4 +206,138 @@ TEST_F(ConfigCommands, LogShowDecryptsWithTheLogPassPhrase)
         runQelctl({"log", "show", configFixture("module_log.gsl"), settingsOption(), "--pass-phrase=x"});
     ASSERT_EQ(wrong.code, 0);
     EXPECT_FALSE(wrong.out.contains(QStringLiteral("AT+CSQ")));
+}
+
+// A template that ends inside a line was cut short: what it still holds is shown, but the command fails, so
+// that a script does not take it for the whole template. Cuts inside the last line and inside a secret's line.
+TEST_F(ConfigCommands, TemplateShowFailsOnACutFile)
+{
+    QFile whole(configFixture("fixed_template.tpl"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    const QByteArray text = qel::config::PassPhraseCipher::crypt(bytes, "Mubor5Fendix");
+    for (const QByteArray& cutAfter : {QByteArray("KISS_OFF=0"), QByteArray("Password=s3")}) {
+        SCOPED_TRACE(cutAfter.toStdString());
+        const qsizetype at = text.indexOf(cutAfter);
+        ASSERT_GE(at, 0);
+        const QString cut = dir.filePath(QStringLiteral("cut.tpl"));
+        QFile file(cut);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.left(at + cutAfter.size()));
+        file.close();
+        const CommandRun r = runQelctl({"template", "show", cut, settingsOption(), dataOption()});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_TRUE(r.err.contains(cut + QStringLiteral(" is cut short"))) << r.err.toStdString();
+        EXPECT_TRUE(r.out.startsWith(QStringLiteral("Language=English\n"))) << r.out.toStdString();
+        EXPECT_FALSE(r.out.contains(QStringLiteral("s3"))) << "a cut secret is still masked";
+    }
+    EXPECT_EQ(runQelctl({"template", "show", whole.fileName(), settingsOption(), dataOption()}).code, 0);
+}
+
+// A template's language that holds a NUL (or another control character) is named escaped: a NUL in the
+// message would cut it short, or reach the terminal.
+TEST_F(ConfigCommands, ATemplatesUnknownLanguageIsNamedWithoutControlCharacters)
+{
+    ConfigModel model;
+    model.context().setFirmwareVersion(4005);
+    QList<QByteArray> lines = TemplateFile::buildLines(model, "English");
+    for (QByteArray& line : lines) {
+        if (line.startsWith("Language="))
+            line = QByteArray("Language=\0English\x1b[2J", 21);
+    }
+    const QString file = dir.filePath(QStringLiteral("nul.tpl"));
+    ASSERT_TRUE(EncryptedLineFile::write(file, lines, "Mubor5Fendix"));
+    const CommandRun r = runQelctl({"template", "check", file, settingsOption(), dataOption()});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Couldn't find \\x00English\\x1b[2J language on loader")))
+        << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(QChar(0)));
+    EXPECT_FALSE(r.err.contains(QChar(0x1b)));
+}
+
+// A broken language file: the format's own message ("N bloga eilute ZUVcomps.txt") stays, and what is wrong and
+// where follows in English, the language of qelctl's messages.
+TEST_F(ConfigCommands, ABrokenLanguageFileIsExplained)
+{
+    const struct
+    {
+        QByteArray content;
+        int line;
+        const char* why;
+    } cases[] = {
+        {"%English\t0\t0\r\n$Hello\r\n$\r\n", 3, "an empty phrase"},
+        {"@FileVersion\t3.00\r\n$Hello\r\n", 2,
+         "a form, component or phrase line before the language or form it belongs to"},
+        {"%English\tzero\t0\r\n", 1, "a language line whose charset or module code page is not a number"},
+        {"%English\t0\t0\r\n=\tcaption\r\n", 2, "a form or component line without its name or class"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content.toStdString());
+        QFile comps(dir.filePath(QStringLiteral("comps.txt")));
+        ASSERT_TRUE(comps.open(QIODevice::WriteOnly));
+        comps.write(c.content);
+        comps.close();
+        const CommandRun r = runQelctl(
+            {"template", "check", configFixture("fixed_template.tpl"), settingsOption(), "--data=" + dir.path()});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("%1 bloga eilute ZUVcomps.txt").arg(c.line))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("The language file %1 cannot be read from line %2 on: %3.")
+                                       .arg(comps.fileName())
+                                       .arg(c.line)
+                                       .arg(QLatin1String(c.why))))
+            << r.err.toStdString();
+    }
+}
+
+// A settings file that is there but cannot be read (a folder, far too large) ends every command that reads
+// the settings with exit code 2, naming the file and the cause, instead of running on defaults: the settings'
+// pass phrases and language decide what the command reads and writes.
+TEST_F(ConfigCommands, UnreadableSettingsAreAnErrorNamingTheFileAndTheCause)
+{
+    const QString folder = dir.filePath(QStringLiteral("folder.ini"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.ini")));
+    const QString large = dir.filePath(QStringLiteral("large.ini"));
+    QFile file(large);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Settings]\r\n" + QByteArray(2 * 1024 * 1024, ';'));
+    file.close();
+    const QString tpl = configFixture("fixed_template.tpl");
+    const QStringList commands[] = {
+        {"template", "show", tpl},
+        {"template", "check", tpl},
+        {"log", "show", configFixture("module_log.gsl")},
+        {"history", "QEL000001"},
+        {"read", "--emulate", "QEL4M v.4005"},
+        {"write", tpl, "--emulate", "QEL4M v.4005"},
+    };
+    for (const auto& [path, cause] : {std::pair{folder, "directory"}, std::pair{large, "larger than 1 MB"}}) {
+        for (const QStringList& command : commands) {
+            SCOPED_TRACE((command.join(' ') + QLatin1Char(' ') + path).toStdString());
+            const CommandRun r = runQelctl(command + QStringList{"--settings=" + path, dataOption()});
+            EXPECT_EQ(r.code, 2);
+            EXPECT_TRUE(r.err.contains(QStringLiteral("cannot read the settings file ") + path + QStringLiteral(": ")))
+                << r.err.toStdString();
+            EXPECT_TRUE(r.err.contains(QLatin1String(cause), Qt::CaseInsensitive)) << r.err.toStdString();
+            EXPECT_TRUE(r.out.isEmpty()) << r.out.left(200).toStdString();
+        }
+    }
+}
+
+// The pass phrase need not stand on the command line: the environment's QEL_PASS_PHRASE gives it, and the
+// command line's still wins.
+TEST_F(ConfigCommands, ThePassPhraseComesFromTheEnvironment)
+{
+    QFile settings(dir.filePath(QStringLiteral("Settings.ini")));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[settings]\r\ntemplatepassphrase=Other\r\n");
+    settings.close();
+    const QStringList show = {"template", "show", configFixture("fixed_template.tpl"), settingsOption(), dataOption()};
+    qputenv("QEL_PASS_PHRASE", "Mubor5Fendix");
+    const CommandRun fromEnvironment = runQelctl(show);
+    const CommandRun commandLineWins = runQelctl(show + QStringList{"--pass-phrase=Wrong"});
+    qunsetenv("QEL_PASS_PHRASE");
+    EXPECT_EQ(fromEnvironment.code, 0) << fromEnvironment.err.toStdString();
+    EXPECT_TRUE(fromEnvironment.out.startsWith(QStringLiteral("Language=English\n")));
+    EXPECT_EQ(commandLineWins.code, 2);
+    EXPECT_EQ(runQelctl(show).code, 2) << "the setting's pass phrase again once the variable is gone";
 }

@@ -4,6 +4,7 @@
 #include "CommandRun.h"
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -58,6 +59,101 @@ TEST(DeviceCommands, PasswordIsGivenOnlyFromTheCommandLine)
             EXPECT_TRUE(r.out.contains("items: 348"));
         }
     }
+}
+
+// A command line is seen by every local user: the passwords also come from standard input (--NAME-stdin) and
+// from the environment (QEL_NAME). The command line wins, then standard input, then the environment; qelctl
+// runs as a process of its own here, with its own input and environment.
+TEST(DeviceCommands, PasswordsComeFromStandardInputOrTheEnvironment)
+{
+    const struct
+    {
+        const char* name;
+        QStringList args; // after "--emulate PRODUCT readout"
+        QByteArray input;
+        QStringList environment; // NAME=VALUE
+        int code;
+        const char* said;
+    } cases[] = {
+        {"standard input", {"--emulate-password", "1234", "--password-stdin"}, "1234\n", {}, 0, "items: 348"},
+        {"standard input without a line break",
+         {"--emulate-password", "1234", "--password-stdin"},
+         "1234",
+         {},
+         0,
+         "items: 348"},
+        {"a wrong one on standard input",
+         {"--emulate-password", "1234", "--password-stdin"},
+         "4321\n",
+         {},
+         2,
+         "refused the USB password"},
+        {"environment", {"--emulate-password", "1234"}, {}, {"QEL_PASSWORD=1234"}, 0, "items: 348"},
+        {"a wrong one in the environment",
+         {"--emulate-password", "1234"},
+         {},
+         {"QEL_PASSWORD=4321"},
+         2,
+         "refused the USB password"},
+        {"command line before environment",
+         {"--emulate-password", "1234", "--password", "1234"},
+         {},
+         {"QEL_PASSWORD=4321"},
+         0,
+         "items: 348"},
+        {"standard input before environment",
+         {"--emulate-password", "1234", "--password-stdin"},
+         "1234\n",
+         {"QEL_PASSWORD=4321"},
+         0,
+         "items: 348"},
+        {"the emulated module's from the environment",
+         {},
+         {},
+         {"QEL_EMULATE_PASSWORD=1234"},
+         2,
+         "demands its USB password"},
+        {"the emulated module's from standard input",
+         {"--emulate-password-stdin", "--password", "1234"},
+         "1234",
+         {},
+         0,
+         "items: 348"},
+        {"both forms of one option", {"--password", "1234", "--password-stdin"}, "1234", {}, 1, "exclude each other"},
+        {"two options on one input",
+         {"--emulate-password-stdin", "--password-stdin"},
+         "1234",
+         {},
+         1,
+         "only one option can read standard input"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString& variable : c.environment)
+            environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
+        QProcess qelctl;
+        qelctl.setProcessEnvironment(environment);
+        qelctl.start(QStringLiteral(QEL_BIN_DIR "/qelctl"), QStringList{"--emulate", Product, "readout"} + c.args);
+        ASSERT_TRUE(qelctl.waitForStarted(5000));
+        qelctl.write(c.input);
+        qelctl.closeWriteChannel();
+        ASSERT_TRUE(qelctl.waitForFinished(30000));
+        const QString out = QString::fromUtf8(qelctl.readAllStandardOutput());
+        const QString err = QString::fromUtf8(qelctl.readAllStandardError());
+        EXPECT_EQ(qelctl.exitCode(), c.code) << err.toStdString();
+        EXPECT_TRUE((c.code == 0 ? out : err).contains(QLatin1String(c.said))) << err.toStdString();
+    }
+
+    // The environment's emulation passwords serve --emulate only: against another module they are no error.
+    QTemporaryDir dir;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QEL_EMULATE_PASSWORD", "1234");
+    QProcess qelctl;
+    qelctl.setProcessEnvironment(environment);
+    qelctl.start(QStringLiteral(QEL_BIN_DIR "/qelctl"), {"--hid-socket", dir.filePath("nobody"), "info"});
+    ASSERT_TRUE(qelctl.waitForFinished(30000));
+    EXPECT_EQ(qelctl.exitCode(), 2) << qelctl.readAllStandardError().toStdString();
 }
 
 TEST(DeviceCommands, BadOptionsAreUsageErrors)

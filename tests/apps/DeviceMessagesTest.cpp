@@ -12,6 +12,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 using namespace qel;
 
 namespace {
@@ -44,6 +50,21 @@ Timed timedQelctl(const QStringList& args)
     t.run = runQelctl(args);
     t.ms = clock.elapsed();
     return t;
+}
+
+// A socket file as a peer that ended without removing it leaves it: bound once, listened at by no one.
+bool leaveStaleSocket(const QString& path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (fd < 0 || name.size() >= qsizetype(sizeof(address.sun_path)))
+        return false;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    ::close(fd);
+    return bound;
 }
 
 // A peer that announces a module and takes it away in the same breath, on every connection.
@@ -79,6 +100,10 @@ TEST(DeviceMessages, HidSocketPathThatCanCarryNoModuleIsNamedAtOnce)
     QFile regular(dir.filePath("module.txt"));
     ASSERT_TRUE(regular.open(QIODevice::WriteOnly));
     regular.close();
+    const QString fifo = dir.filePath("module.fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString stale = dir.filePath("stale.sock");
+    ASSERT_TRUE(leaveStaleSocket(stale));
     const struct
     {
         QString path;
@@ -87,6 +112,10 @@ TEST(DeviceMessages, HidSocketPathThatCanCarryNoModuleIsNamedAtOnce)
         {dir.filePath("nobody.sock"), "no socket at"},
         {regular.fileName(), "is a regular file, not a socket"},
         {dir.path(), "is a folder, not a socket"},
+        {fifo, "is a named pipe, not a socket"},
+        {QStringLiteral("/dev/null"), "is a device file, not a socket"},
+        // A socket file whose peer has ended: nobody will ever answer there.
+        {stale, "no one listens at"},
     };
     for (const auto& c : cases) {
         for (const char* command : {"info", "readout", "read"}) {
@@ -95,6 +124,7 @@ TEST(DeviceMessages, HidSocketPathThatCanCarryNoModuleIsNamedAtOnce)
             EXPECT_EQ(t.run.code, 2);
             EXPECT_TRUE(t.run.err.contains(QLatin1String(c.said))) << t.run.err.toStdString();
             EXPECT_TRUE(t.run.err.contains(c.path)) << t.run.err.toStdString();
+            EXPECT_FALSE(t.run.err.contains(QLatin1String("either"))) << t.run.err.toStdString();
             EXPECT_LT(t.ms, AtOnceMs);
         }
     }

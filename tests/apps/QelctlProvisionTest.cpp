@@ -191,6 +191,25 @@ TEST(LoaderQelctlProvision, UsageAndFileErrors)
         EXPECT_TRUE(help.out.contains(option)) << option;
 }
 
+// A module's serial reaches the bench's terminal and its log with control characters escaped: an escape
+// sequence in it must not retitle or clear the terminal, nor play that trick again when the log is read.
+TEST(LoaderQelctlProvision, ASerialsControlCharactersAreEscapedOnTheTerminalAndInTheLog)
+{
+    Bench bench;
+    bench.plug(QStringLiteral("QEL\x1b]0;owned\x07\x1b[2J01"));
+    const CommandRun r = bench.provision({"--count", "1"});
+    ASSERT_EQ(r.code, 0) << r.out.toStdString() << r.err.toStdString();
+    const QString escaped = QStringLiteral("QEL\\x1b]0;owned\\x07\\x1b[2J01");
+    EXPECT_TRUE(r.out.contains(escaped + QStringLiteral(": verified, 0 differences"))) << r.out.toStdString();
+    const QStringList lines = bench.logLines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines.at(1).split(',').at(2), escaped);
+    for (const QString& text : {r.out, r.err, lines.join('\n')}) {
+        EXPECT_FALSE(text.contains(QChar(0x1b))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QChar(0x07)));
+    }
+}
+
 TEST(LoaderQelctlProvision, LogFieldsWithCommasAreQuoted)
 {
     qelctl::ProvisionRecord r;

@@ -296,6 +296,25 @@ TEST(LoaderQelctl, WriteToALockedModuleReportsTheChannelItemsItKeptWithExitThree
     EXPECT_TRUE(r.err.contains("refused the unlock password"));
 }
 
+// The unlock password, too, need not stand on the command line: QEL_UNLOCK gives it.
+TEST(LoaderQelctl, WriteTakesTheUnlockPasswordFromTheEnvironment)
+{
+    Files f;
+    const QString tpl = f.makeTemplate();
+    const QStringList write = {"write",          tpl,  "--emulate", "QEL4M v.4005",
+                               "--emulate-lock", "lk", DataOption,  f.settings()};
+    qputenv("QEL_UNLOCK", "lk");
+    const CommandRun right = runQelctl(write);
+    qputenv("QEL_UNLOCK", "bad");
+    const CommandRun wrong = runQelctl(write);
+    const CommandRun commandLineWins = runQelctl(write + QStringList{"--unlock", "lk"});
+    qunsetenv("QEL_UNLOCK");
+    EXPECT_EQ(right.code, 0) << right.err.toStdString() << right.out.toStdString();
+    EXPECT_EQ(wrong.code, 2);
+    EXPECT_TRUE(wrong.err.contains("refused the unlock password")) << wrong.err.toStdString();
+    EXPECT_EQ(commandLineWins.code, 0) << commandLineWins.err.toStdString();
+}
+
 TEST(LoaderQelctl, ResetNeedsYesAndVerifiesTheFactorySettings)
 {
     Files f;
@@ -602,4 +621,109 @@ TEST(LoaderQelctl, ReadWritesTheSummaryAsPdfInItsOwnProcess)
     ASSERT_TRUE(qelctl.waitForFinished(60000));
     EXPECT_EQ(qelctl.exitCode(), 2);
     EXPECT_TRUE(QString::fromUtf8(qelctl.readAllStandardError()).contains("cannot write the summary"));
+}
+
+// readout prints the module's answers as they come: those that carry a password, a PIN or a key are masked
+// unless asked for, and every other answer keeps its value.
+TEST(LoaderQelctl, ReadoutMasksPasswordsPinsAndKeysUnlessAsked)
+{
+    Files f;
+    ServedModule served(f);
+    const struct
+    {
+        quint8 code;
+        quint8 index;
+        QByteArray payload; // as the module stores it, index byte first where the item has one
+        const char* event;
+        const char* value; // as --show-secrets prints it
+    } secrets[] = {
+        {0x83, 0, moduleitems::padded("apn-secret", 32), "0x83 OnPassword", "Output=\"apn-secret\""},
+        {0x87, 0, moduleitems::padded("usb-secret", 16), "0x87 OnUSBPassword", "Output=\"usb-secret\""},
+        {0x94, 0, QByteArray::fromHex("2468FFFF"), "0x94 OnAccessPIN", "Data=0x2468ffff"},
+        {0x98, 0, moduleitems::padded("8642", 8), "0x98 OnSIMpin", "Output=\"8642\""},
+        {0x9C, 0, QByteArray(1, '\0') + "KEY-ONE-01234567", "0x9c OnAES128Key [0,0] Idx=0",
+         "Phrase=\"KEY-ONE-01234567\""},
+        {0x9C, 1, QByteArray(1, '\1') + "KEY-TWO-01234567", "0x9c OnAES128Key [1,0] Idx=1",
+         "Phrase=\"KEY-TWO-01234567\""},
+    };
+    for (const auto& s : secrets)
+        ASSERT_TRUE(served.module.setPayload(s.code, s.index, 0, s.payload)) << s.event;
+    const auto readout = [&](const QStringList& extra) {
+        const CommandRun r = runQelctl(QStringList{"readout", "--hid-socket", served.socket} + extra);
+        served.serveAgain();
+        EXPECT_EQ(r.code, 0) << r.err.toStdString();
+        return r.out;
+    };
+    const auto line = [](const QString& out, const char* event) {
+        for (const QString& l : out.split('\n')) {
+            if (l.startsWith(QLatin1String(event)))
+                return l;
+        }
+        return QString();
+    };
+
+    const QString masked = readout({});
+    for (const auto& s : secrets) {
+        SCOPED_TRACE(s.event);
+        const QString value = QString::fromLatin1(s.value);
+        EXPECT_TRUE(line(masked, s.event).endsWith(value.section('=', 0, 0) + "=********"))
+            << line(masked, s.event).toStdString();
+        EXPECT_FALSE(masked.contains(value.section('=', 1).remove('"'))) << "the value nowhere in the output";
+    }
+    EXPECT_TRUE(line(masked, "0x81 OnAPN").endsWith("Output=\"internet\"")) << "other answers keep their values";
+    EXPECT_TRUE(masked.contains("\nitems: 348, time: "));
+
+    const QString shown = readout({"--show-secrets"});
+    for (const auto& s : secrets)
+        EXPECT_TRUE(line(shown, s.event).endsWith(QLatin1String(s.value))) << line(shown, s.event).toStdString();
+    EXPECT_FALSE(shown.contains("********"));
+}
+
+// A module's product and serial reach the terminal, and the files a person reads, with their control
+// characters escaped: an escape sequence in a serial must not retitle or clear the installer's terminal.
+TEST(LoaderQelctl, ModuleTextsAreEscapedWhereverTheyArePrinted)
+{
+    Files f;
+    emu::EmulatorOptions o;
+    o.serial = QStringLiteral("QEL\x1b]0;owned\x07\x1b[2J01");
+    const QString escaped = QStringLiteral("QEL\\x1b]0;owned\\x07\\x1b[2J01");
+    ServedModule served(f, o);
+    const auto clean = [](const CommandRun& r) {
+        for (const QString* text : {&r.out, &r.err}) {
+            for (QChar c : *text) {
+                // Line breaks and the tabs between a CID line's fields are the command's own.
+                if (c.unicode() < 0x20 && c != QLatin1Char('\n') && c != QLatin1Char('\t'))
+                    return false;
+            }
+        }
+        return true;
+    };
+    const QString tpl = f.makeTemplate();
+    enum Shows { Text, Json, Nothing };
+    const struct
+    {
+        QStringList args;
+        Shows serial;
+    } cases[] = {
+        {{"info"}, Text},           {{"info", "--json"}, Json}, {{"read"}, Text},
+        {{"read", "--json"}, Json}, {{"diff", tpl}, Nothing},   {{"diff", tpl, "--json"}, Json},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        QStringList args = c.args + QStringList{"--hid-socket", served.socket};
+        if (c.args.first() != "info")
+            args << DataOption << f.settings();
+        const CommandRun r = runQelctl(args);
+        served.serveAgain();
+        ASSERT_NE(r.code, 1) << r.err.toStdString();
+        ASSERT_NE(r.code, 2) << r.err.toStdString();
+        EXPECT_TRUE(clean(r)) << r.out.left(300).toStdString();
+        if (c.serial == Json) {
+            const QJsonObject doc = QJsonDocument::fromJson(r.out.toUtf8()).object();
+            const QJsonObject module = doc.contains("module") ? doc["module"].toObject() : doc;
+            EXPECT_EQ(module["serial"].toString(), escaped);
+        } else if (c.serial == Text) {
+            EXPECT_TRUE(r.out.contains(escaped)) << r.out.left(300).toStdString();
+        }
+    }
 }

@@ -9,7 +9,7 @@ man=$2
 export QT_QPA_PLATFORM=offscreen
 failed=0
 
-help_options() { sed -n 's/^ *\(-[a-zA-Z], \)\{0,1\}\(--[a-z][a-z-]*\).*/\2/p' | LC_ALL=C sort -u; }
+help_options() { sed -n 's/^  \(-[a-zA-Z], \)\{0,1\}\(--[a-z][a-z-]*\).*/\2/p' | LC_ALL=C sort -u; }
 # The options a page gives in its SYNOPSIS, COMMANDS and OPTIONS (other sections may name other programs').
 page_options()
 {

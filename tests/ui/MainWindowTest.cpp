@@ -1,8 +1,10 @@
 // The loader's main window, driven as a user would, on the real link and the in-process emulated module.
 #include "MainWindow.h"
+#include "CodePage.h"
 #include "ConfigPage.h"
 #include "InputEditing.h"
 #include "LanguageContext.h"
+#include "LanguageFileReader.h"
 #include "LanguageSwitch.h"
 #include "LogPage.h"
 #include "MainScreen.h"
@@ -312,6 +314,90 @@ private slots:
         QVERIFY(settings.readAll().contains("Language=Russian"));
         QVERIFY(rig.window->windowTitle().endsWith(QLatin1String(" v.3.10")));
         QVERIFY(!rig.window->windowTitle().endsWith(QLatin1String(" v.3.10 v.3.10")));
+    }
+
+    // A broken language file: its format's own message stays first; what is wrong and where follows in the
+    // user's language when the file held that language's phrases before its bad line, else in English.
+    void aBrokenLanguageFileIsExplainedInTheUsersLanguage_data()
+    {
+        QTest::addColumn<bool>("late");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("in");
+        QTest::newRow("late, Russian") << true << "Russian"
+                                       << "Russian";
+        QTest::newRow("late, Lithuanian") << true << "Lithuanian"
+                                          << "Lithuanian";
+        QTest::newRow("late, English") << true << "English"
+                                       << "English";
+        QTest::newRow("early, Russian") << false << "Russian"
+                                        << "";
+    }
+    void aBrokenLanguageFileIsExplainedInTheUsersLanguage()
+    {
+        QFETCH(bool, late);
+        QFETCH(QString, language);
+        QFETCH(QString, in);
+        QFile shipped(QStringLiteral(QEL_DATA_SOURCE_DIR "/comps.txt"));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        const QByteArray whole = shipped.readAll();
+        // Late: an empty phrase after the last language's phrases; early: one in the first language's second line.
+        const QByteArray broken = late ? whole + "$\r\n" : QByteArray("%English\t0\t0\r\n$\r\n");
+        const int line = late ? int(whole.count('\n')) + 1 : 2;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("comps.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(broken);
+        file.close();
+
+        // The expected sentence from the phrases of the intact file.
+        QString expected = QStringLiteral("The language file %1 cannot be read from line %2 on: %3.");
+        QString why = QStringLiteral("an empty phrase");
+        lang::LanguageList table;
+        QVERIFY(lang::LoadLanguageFile(shipped.fileName(), table).ok);
+        for (const lang::Language& l : table) {
+            if (QString::fromLatin1(l.Name) == in) {
+                expected = lang::ConvertToUnicode(l.Phrases.at(lang::phrase::LanguageFileBadLine - 1).Text,
+                                                  lang::CharsetToCodePage(l.Charset));
+                why = lang::ConvertToUnicode(l.Phrases.at(lang::phrase::EmptyPhraseLine - 1).Text,
+                                             lang::CharsetToCodePage(l.Charset));
+            }
+        }
+        MessageDialog::setNextAnswer(MessageDialog::ResultOk);
+        WindowRig rig({}, "Language=" + language.toLatin1() + "\r\n", {},
+                      [&](ui::MainWindowOptions& o) { o.languageFile = path; });
+        QVERIFY(spinUntil([] { return MessageDialog::shownCount() > 0; }, 5000));
+        QCOMPARE(MessageDialog::lastText(), QStringLiteral("%1 bloga eilute ZUVcomps.txt\n").arg(line) +
+                                                expected.arg(path, QString::number(line), why));
+        if (!in.isEmpty() && in != QLatin1String("English"))
+            QVERIFY(!MessageDialog::lastText().contains(QLatin1String("cannot be read")));
+    }
+
+    // Settings that cannot be read leave the window on its defaults: it says so at start, in its language,
+    // naming the file and the cause, and keeps the file as it is.
+    void unreadableSettingsAreAWarningAtStart()
+    {
+        QTemporaryDir dir;
+        const QString large = dir.filePath(QStringLiteral("Settings.ini"));
+        QFile file(large);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray content = "[Settings]\r\nLanguage=English\r\n" + QByteArray(2 * 1024 * 1024, ';');
+        file.write(content);
+        file.close();
+        MessageDialog::setNextAnswer(MessageDialog::ResultOk);
+        WindowRig rig({}, "Language=English\r\n", {}, [&](ui::MainWindowOptions& o) {
+            o.loader.settingsFile = large;
+            o.language = QStringLiteral("Russian");
+        });
+        QVERIFY(rig.waitReadOuts(1));
+        QCOMPARE(MessageDialog::shownCount(), 1);
+        QCOMPARE(MessageDialog::lastCaption(), MessageDialog::kindCaption(MessageDialog::Warning));
+        QCOMPARE(MessageDialog::lastText(), lang::GetWidePhrase(lang::phrase::SettingsUnreadable)
+                                                .arg(large, QStringLiteral("larger than 1 MB, far more than any "
+                                                                           "such file holds")));
+        QVERIFY(lang::GetWidePhrase(lang::phrase::SettingsUnreadable).startsWith(QStringLiteral("Не удаётся")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), content);
     }
 };
 

@@ -43,4 +43,26 @@ PHRASES = {
           "В загрузчике нет языка %1"),
     # A template could not be saved: followed by the file's name and the reason.
     364: ("The template could not be saved:", "Nepavyko išsaugoti šablono:", "Не удалось сохранить шаблон:"),
+    # A broken language file: what is wrong and where, after the file format's own "2 bloga eilute
+    # ZUVcomps.txt" (%1 the file, %2 the line's number, %3 one of the reasons that follow).
+    378: ("The language file %1 cannot be read from line %2 on: %3.",
+          "Kalbos failo %1 negalima perskaityti nuo %2 eilutės: %3.",
+          "Файл языка %1 не читается начиная со строки %2: %3."),
+    379: ("a language line whose charset or module code page is not a number",
+          "kalbos eilutėje simbolių rinkinys arba modulio kodų lentelė nėra skaičius",
+          "в строке языка набор символов или кодовая страница модуля не число"),
+    380: ("a form, component or phrase line before the language or form it belongs to",
+          "formos, komponento ar frazės eilutė yra prieš kalbą ar formą, kuriai ji priklauso",
+          "строка формы, компонента или фразы стоит перед языком или формой, к которым она относится"),
+    381: ("a form or component line without its name or class",
+          "formos ar komponento eilutė be pavadinimo ar klasės",
+          "строка формы или компонента без имени или класса"),
+    382: ("an empty phrase", "tuščia frazė", "пустая фраза"),
+    # Settings.ini is there but cannot be read (%1 the file, %2 the reason).
+    383: ("The settings file %1 cannot be read: %2. The loader starts with its default settings and does not "
+          "change the file.",
+          "Nustatymų failo %1 negalima perskaityti: %2. Įkėlimo programa paleidžiama su numatytaisiais "
+          "nustatymais ir failo nekeičia.",
+          "Не удаётся прочитать файл настроек %1: %2. Загрузчик запускается с настройками по умолчанию и не "
+          "изменяет файл."),
 }
