@@ -163,6 +163,7 @@ inline constexpr int FileBoxFileType = 361;
 inline constexpr int SaveButton = 362;
 inline constexpr int TemplateLanguageMissing = 363; // %1 the template's language
 inline constexpr int TemplateNotSaved = 364;        // followed by the file's name and the reason
+inline constexpr int HistoryNotKept = 378;          // %1 the folder or file and the reason
 
 // Work modes, the access PIN and the template name.
 // The Main Screen's description of the Magellan mode.

@@ -365,6 +365,7 @@ void LoaderController::startSequence(ProgressKind progress)
 void LoaderController::beginHistory(const QString& kind)
 {
     m_pendingHistory.reset();
+    m_historyFailure.clear();
     if (!m_lastReadLines.isEmpty())
         m_pendingHistory = PendingHistory{kind, m_lastReadLines, false};
 }
@@ -377,8 +378,15 @@ void LoaderController::recordHistory()
         QString error;
         const ModuleHistory history(m_options.writableDir, m_options.templatePassPhrase);
         if (!history.record(m_link->serialString(), m_pendingHistory->kind, m_pendingHistory->before, lines,
-                            QDateTime::currentDateTime(), &error))
+                            QDateTime::currentDateTime(), &error)) {
             qCWarning(lcLoader) << "change history:" << error;
+            // The write itself went through; the user learns that its record is missing, and why.
+            QString text = m_options.text.widePhrase(lang::phrase::HistoryNotKept);
+            if (text.isEmpty())
+                text = QStringLiteral("The change history of this module could not be kept: %1");
+            m_historyFailure = text.arg(error);
+            m_ui->showMessage(MessageKind::Error, lang::phrase::HistoryNotKept, m_historyFailure);
+        }
     }
     m_pendingHistory.reset();
     m_lastReadLines = lines;

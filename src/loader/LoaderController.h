@@ -80,6 +80,8 @@ public:
     QString moduleCaption() const;
     QDateTime runStart() const { return m_runStart; }
     bool isSequenceRunning() const { return m_sequenceRunning; }
+    // Why the change history of the last write or reset could not be kept (the message shown), else empty.
+    const QString& historyFailure() const { return m_historyFailure; }
 
     // A template was loaded into the model: the next full write sends the help text; the output panels
     // are re-run 100 ms later.
@@ -201,6 +203,7 @@ private:
     bool m_putRegisters = false;
     bool m_sequenceRunning = false;
     QList<QByteArray> m_lastReadLines;
+    QString m_historyFailure;
     struct PendingHistory
     {
         QString kind;

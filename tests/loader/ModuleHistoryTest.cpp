@@ -77,6 +77,17 @@ QStringList filesBelow(const QString& folder)
     return names;
 }
 
+// A template of the complete configuration, for qelctl write.
+QString completeTemplate(const QString& dir)
+{
+    config::ConfigModel m;
+    m.context().setFirmwareVersion(4005);
+    fillModel(m);
+    const QString path = QDir(dir).filePath("complete.tpl");
+    EXPECT_TRUE(config::TemplateFile::save(path, m, "English", Phrase));
+    return path;
+}
+
 // The options of qelctl history; with the emulated module for write and reset.
 QStringList qelctlOptions(const QTemporaryDir& dir, const QString& writable, bool module = false)
 {
@@ -296,6 +307,70 @@ TEST(ModuleHistory, AnEntryThatCannotBeStoredSaysWhy)
             EXPECT_TRUE(error.contains("-after.tpl")) << "the file named: " << error.toStdString();
         }
     }
+}
+
+// The window's path: a write whose history cannot be kept is told with the cause, from the language file.
+TEST(ModuleHistory, TheLoaderSaysWhenAWriteIsNotRecorded)
+{
+    LoaderRig rig;
+    ASSERT_TRUE(rig.waitReadOuts(1));
+    makeFile(rig.dir.filePath("History"));
+    fillModel(rig.model, &rig.controller->userPanel());
+    ASSERT_TRUE(rig.controller->sendToModule());
+    ASSERT_TRUE(rig.waitReadOuts(2));
+    ASSERT_TRUE(rig.ui.hasPhrase(lang::phrase::HistoryNotKept));
+    const RecordedMessage& said = rig.ui.messages.back();
+    EXPECT_EQ(said.phrase, lang::phrase::HistoryNotKept);
+    EXPECT_EQ(said.kind, loader::MessageKind::Error);
+    EXPECT_TRUE(said.text.contains("could not be kept")) << said.text.toStdString();
+    EXPECT_TRUE(said.text.contains(rig.dir.filePath("History") + " is not a folder")) << said.text.toStdString();
+    EXPECT_EQ(rig.controller->historyFailure(), said.text);
+
+    // Once the folder can be used again, the next write is recorded and says nothing more.
+    QFile::remove(rig.dir.filePath("History"));
+    const qsizetype shown = rig.ui.messages.size();
+    ASSERT_TRUE(rig.controller->factoryReset(true));
+    ASSERT_TRUE(rig.waitReadOuts(3));
+    EXPECT_EQ(rig.ui.messages.size(), shown);
+    EXPECT_TRUE(rig.controller->historyFailure().isEmpty());
+    EXPECT_EQ(ModuleHistory(rig.dir.path(), Phrase).entries(rig.link()->serialString()).size(), 1);
+}
+
+// qelctl write: the write stands and the missing history is a warning with its cause; --require-history
+// makes it a failure (exit 2).
+TEST(ModuleHistory, QelctlWarnsOrFailsWhenTheHistoryIsNotKept)
+{
+    QTemporaryDir dir;
+    const QString writable = dir.filePath("data");
+    ASSERT_TRUE(QDir().mkpath(writable));
+    makeFile(writable + "/History");
+    const QString tpl = completeTemplate(dir.path());
+    struct Case
+    {
+        QStringList command;
+        int code;
+    };
+    const Case cases[] = {
+        {{"write", tpl}, 0},
+        {{"write", tpl, "--require-history"}, 2},
+        {{"reset", "--yes", "--require-history"}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command.join(' ').toStdString());
+        const CommandRun r = runQelctl(c.command + qelctlOptions(dir, writable, true));
+        EXPECT_EQ(r.code, c.code) << r.out.toStdString() << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("warning: The module's settings were changed, but the change history of this "
+                                   "module could not be kept: "))
+            << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(writable + "/History is not a folder")) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains("Unknown error")) << r.err.toStdString();
+    }
+    // With a usable folder: no warning, and the option changes nothing.
+    QFile::remove(writable + "/History");
+    const CommandRun r = runQelctl(QStringList{"write", tpl, "--require-history"} + qelctlOptions(dir, writable, true));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains("warning")) << r.err.toStdString();
+    EXPECT_EQ(ModuleHistory(writable, Phrase).entries("QEL000001").size(), 1);
 }
 
 // Folders of the history that another user could have put there or can change are refused, for writing

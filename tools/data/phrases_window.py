@@ -43,4 +43,9 @@ PHRASES = {
           "В загрузчике нет языка %1"),
     # A template could not be saved: followed by the file's name and the reason.
     364: ("The template could not be saved:", "Nepavyko išsaugoti šablono:", "Не удалось сохранить шаблон:"),
+    # A write or reset reached the module but its record in the module's change history could not be kept (%1 the
+    # folder or file and the reason).
+    378: ("The module's settings were changed, but the change history of this module could not be kept: %1",
+          "Modulio nustatymai pakeisti, tačiau šio modulio pakeitimų istorijos išsaugoti nepavyko: %1",
+          "Настройки модуля изменены, но историю изменений этого модуля сохранить не удалось: %1"),
 }
