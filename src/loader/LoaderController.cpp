@@ -575,10 +575,10 @@ void LoaderController::onUsart(const QByteArray& output, bool outGoing)
 
 bool LoaderController::saveLog(const QDateTime& end)
 {
-    return !saveModuleLog(end, true).isEmpty();
+    return !saveModuleLog(end, true, true).isEmpty();
 }
 
-QString LoaderController::saveModuleLog(const QDateTime& end, bool tellUser)
+QString LoaderController::saveModuleLog(const QDateTime& end, bool tellSaved, bool tellFailure)
 {
     if (m_log.isEmpty())
         return {};
@@ -588,7 +588,7 @@ QString LoaderController::saveModuleLog(const QDateTime& end, bool tellUser)
     if (!m_log.save(path, m_options.logPassPhrase, &why)) {
         qCWarning(lcLoader) << "module log not saved:" << why;
         // The run's traffic is still in memory: say so, so that the user can free the folder and retry.
-        if (tellUser) {
+        if (tellFailure) {
             QString text = m_options.text.widePhrase(lang::phrase::LogNotSaved);
             if (text.isEmpty())
                 text = QStringLiteral("The module log %1 could not be saved: %2");
@@ -596,7 +596,7 @@ QString LoaderController::saveModuleLog(const QDateTime& end, bool tellUser)
         }
         return {};
     }
-    if (tellUser)
+    if (tellSaved)
         m_ui->showMessage(MessageKind::Confirmation, lang::phrase::LogSaved,
                           m_options.text.widePhrase(lang::phrase::LogSaved) + name +
                               m_options.text.widePhrase(lang::phrase::LogSavedEnd));
@@ -640,7 +640,8 @@ QString LoaderController::close(const QDateTime& end, const QList<QByteArray>& t
     }
     if (m_options.serviceMode)
         return {};
-    return saveModuleLog(end, false);
+    // A log lost at the end of the run is said once, while the window is still there to say it.
+    return saveModuleLog(end, false, true);
 }
 
 } // namespace qel::loader
