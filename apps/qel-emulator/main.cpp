@@ -2,6 +2,7 @@
 // qelctl against a module on a machine without one.
 
 #include "EmulatorSocketServer.h"
+#include "FileSizeSignal.h"
 #include "ModuleEmulator.h"
 #include "QelVersion.h"
 
@@ -53,6 +54,8 @@ bool readCount(const QCommandLineParser& parser, const QString& name, int& value
 
 int main(int argc, char* argv[])
 {
+    // Its output may go to a file under a size limit: the module keeps answering.
+    qel::files::ignoreFileSizeSignal();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("qel-emulator"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QEL_VERSION));

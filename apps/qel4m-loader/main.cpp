@@ -1,4 +1,6 @@
 // qel4m-loader: the installer's desktop program for QEL modules.
+#include "AtomicFile.h"
+#include "FileSizeSignal.h"
 #include "LoaderStartup.h"
 #include "LogPage.h"
 #include "ProgressDialog.h"
@@ -7,6 +9,7 @@
 #include "WizardSheet.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QRegularExpression>
 #include <QScreen>
@@ -43,7 +46,19 @@ struct ScreenshotView
     bool progress = false;
 };
 
-void saveScreenshot(qel::ui::MainWindow& window, const QString& path, const ScreenshotView& view)
+// The picture as PNG, saved as every file is: a failed save leaves the old file. The cause, else empty.
+QString savePicture(const QPixmap& picture, const QString& path)
+{
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    if (!picture.save(&png, "PNG"))
+        return QStringLiteral("cannot save %1: the picture could not be made").arg(path);
+    QString error;
+    qel::files::AtomicFile::write(path, png.data(), &error);
+    return error;
+}
+
+QString saveScreenshot(qel::ui::MainWindow& window, const QString& path, const ScreenshotView& view)
 {
     if (view.page >= 0) {
         window.openConfiguration();
@@ -59,17 +74,18 @@ void saveScreenshot(qel::ui::MainWindow& window, const QString& path, const Scre
     }
     if (view.progress) {
         window.progress()->showProgress(qel::ui::ProgressDialog::Line::Reading);
-        window.progress()->grab().save(path);
+        const QString error = savePicture(window.progress()->grab(), path);
         window.progress()->closeProgress();
-        return;
+        return error;
     }
-    window.grab().save(path);
+    return savePicture(window.grab(), path);
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    qel::files::ignoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qel4m-loader"));
     QApplication::setApplicationVersion(QStringLiteral(QEL_VERSION));
@@ -162,8 +178,10 @@ int main(int argc, char* argv[])
     window.show();
     if (!options.screenshot.isEmpty()) {
         auto shoot = [&] {
-            saveScreenshot(window, options.screenshot, view);
-            app.quit();
+            const QString error = saveScreenshot(window, options.screenshot, view);
+            if (!error.isEmpty())
+                err << "qel4m-loader: " << error << Qt::endl;
+            QApplication::exit(error.isEmpty() ? 0 : 2);
         };
         QObject::connect(&window.controller(), &qel::loader::LoaderController::readOutCompleted, &app,
                          [&] { QTimer::singleShot(200, &app, shoot); });

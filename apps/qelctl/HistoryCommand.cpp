@@ -52,7 +52,11 @@ int HistoryCommand::run(const QCommandLineParser& options, const QStringList& ar
         return DeviceOrFileError;
     }
     const ModuleHistory history(writableDir(options), context.passPhrase(qel::config::Setting::TemplatePassPhrase));
-    const QList<ModuleHistory::Entry> entries = history.entries(serial);
+    const QList<ModuleHistory::Entry> entries = history.entries(serial, &error);
+    if (!error.isEmpty()) {
+        err << label() << ": " << error << "\n";
+        return DeviceOrFileError;
+    }
     int shown = 0;
     if (options.isSet(showOption())) {
         bool ok = false;
@@ -72,23 +76,34 @@ int HistoryCommand::run(const QCommandLineParser& options, const QStringList& ar
     const auto when = [](const ModuleHistory::Entry& e) {
         return e.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     };
+    // A damaged entry is refused by name: read as it is, it would list hundreds of changes never made.
+    const auto refuse = [&](int i) {
+        err << label() << ": entry " << i + 1 << " (" << when(entries.at(i)) << ", " << entries.at(i).kind
+            << ") is damaged and not shown: " << error << "\n";
+        err.flush();
+    };
     if (shown == 0) {
+        bool damaged = false;
         for (int i = 0; i < entries.size(); ++i) {
             const std::optional<ModuleHistory::Contents> contents = history.read(entries.at(i), &error);
             out << QString::number(i + 1).rightJustified(3) << "  " << when(entries.at(i)) << "  " << entries.at(i).kind
                 << "  ";
-            if (contents)
+            if (contents) {
                 out << ModuleHistory::changes(contents->before, contents->after).size() << " fields changed\n";
-            else
-                out << "unreadable: " << error << "\n";
+            } else {
+                out << "damaged\n";
+                out.flush();
+                refuse(i);
+                damaged = true;
+            }
         }
         out.flush();
-        return Success;
+        return damaged ? DeviceOrFileError : Success;
     }
     const ModuleHistory::Entry& entry = entries.at(shown - 1);
     const std::optional<ModuleHistory::Contents> contents = history.read(entry, &error);
     if (!contents) {
-        err << label() << ": " << error << "\n";
+        refuse(shown - 1);
         return DeviceOrFileError;
     }
     const bool showSecrets = options.isSet(showSecretsOption());

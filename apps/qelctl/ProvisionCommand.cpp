@@ -173,6 +173,7 @@ int ProvisionCommand::run(const QCommandLineParser& options, const QStringList& 
                 mismatch = mismatch || !ok;
                 log(result, differences);
                 out << record.serial << ": " << result << ", " << differences << " differences\n";
+                historyOutcome(*job, options, err, Success);
             }
         }
         ++done;

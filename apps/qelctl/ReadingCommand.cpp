@@ -117,6 +117,25 @@ std::unique_ptr<ReadingCommand::Job> ReadingCommand::prepare(const QCommandLineP
     return job;
 }
 
+const QCommandLineOption& ReadingCommand::requireHistoryOption()
+{
+    static const QCommandLineOption option(
+        QStringLiteral("require-history"),
+        QStringLiteral("fail (exit 2) when the change history of the write cannot be kept; without it that is a "
+                       "warning"));
+    return option;
+}
+
+int ReadingCommand::historyOutcome(Job& job, const QCommandLineParser& options, QTextStream& err, int exitCode) const
+{
+    const QString failure = job.loader->controller().historyFailure();
+    if (failure.isEmpty())
+        return exitCode;
+    err << label() << ": warning: " << failure << "\n";
+    err.flush();
+    return options.isSet(requireHistoryOption()) && exitCode == Success ? DeviceOrFileError : exitCode;
+}
+
 bool ReadingCommand::finishExchange(Job& job, QTextStream& err) const
 {
     QString error;

@@ -61,6 +61,12 @@ protected:
     static QJsonObject moduleJson(Job& job);
     static void writeJson(QTextStream& out, const QJsonObject& document);
 
+    // --require-history: a write or reset whose change history could not be kept ends with DeviceOrFileError.
+    static const QCommandLineOption& requireHistoryOption();
+    // After a write or reset: a history that could not be kept is a warning on err, and with
+    // --require-history turns the exit code into DeviceOrFileError.
+    int historyOutcome(Job& job, const QCommandLineParser& options, QTextStream& err, int exitCode) const;
+
     // Waits until the module has taken everything queued; false, after writing why to err, when it has not.
     bool finishExchange(Job& job, QTextStream& err) const;
 

@@ -26,6 +26,7 @@ void ResetCommand::addOptions(QCommandLineParser& parser) const
     parser.addOption(yesOption());
     parser.addOption(showSecretsOption());
     parser.addOption(jsonOption());
+    parser.addOption(requireHistoryOption());
     addJobOptions(parser);
 }
 
@@ -63,7 +64,7 @@ int ResetCommand::run(const QCommandLineParser& options, const QStringList& argu
     }
     const qel::loader::Verification v = qel::loader::WriteVerification::compare(sent, heldForm(*job));
     if (!finishExchange(*job, err))
-        return DeviceOrFileError;
+        return historyOutcome(*job, options, err, DeviceOrFileError);
     const bool showSecrets = options.isSet(showSecretsOption());
     const VerificationReport report{
         v,
@@ -82,7 +83,7 @@ int ResetCommand::run(const QCommandLineParser& options, const QStringList& argu
             << v.differences.size() << " items differ\n";
         out.flush();
     }
-    return v.ok() ? Success : VerificationMismatch;
+    return historyOutcome(*job, options, err, v.ok() ? Success : VerificationMismatch);
 }
 
 } // namespace qelctl

@@ -39,6 +39,7 @@ void WriteCommand::addOptions(QCommandLineParser& parser) const
     parser.addOption(clearUnusedOption());
     parser.addOption(showSecretsOption());
     parser.addOption(jsonOption());
+    parser.addOption(requireHistoryOption());
     addJobOptions(parser);
 }
 
@@ -66,8 +67,8 @@ int WriteCommand::run(const QCommandLineParser& options, const QStringList& argu
         return DeviceOrFileError;
     const Outcome outcome = writeAndVerify(*job, templateKeys(*lines), options.isSet(clearUnusedOption()), err);
     if (!outcome.error.isEmpty())
-        return outcome.exitCode;
-    return report(*job, outcome, templatePath, options, out);
+        return historyOutcome(*job, options, err, outcome.exitCode);
+    return historyOutcome(*job, options, err, report(*job, outcome, templatePath, options, out));
 }
 
 WriteCommand::Outcome WriteCommand::writeAndVerify(Job& job, const QList<QByteArray>& keys, bool clearUnused,

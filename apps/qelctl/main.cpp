@@ -1,4 +1,5 @@
 #include "CommandTable.h"
+#include "FileSizeSignal.h"
 
 #include <QGuiApplication>
 
@@ -22,6 +23,7 @@ bool needsFonts(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    qel::files::ignoreFileSizeSignal();
     std::unique_ptr<QCoreApplication> app;
     if (needsFonts(argc, argv)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

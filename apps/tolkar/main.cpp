@@ -1,17 +1,23 @@
 // Tolkar, the translators' editor of the language file comps.txt.
 
+#include "AtomicFile.h"
 #include "EditorWindow.h"
 #include "EntryListView.h"
+#include "FileSizeSignal.h"
 #include "LanguageFileLocation.h"
 #include "MessageBox.h"
 #include "QelVersion.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCommandLineParser>
+#include <QTextStream>
 #include <QTimer>
 
 int main(int argc, char* argv[])
 {
+    // Over a file-size limit a save fails with its message and the edits stay in the window.
+    qel::files::ignoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tolkar"));
     QApplication::setOrganizationName(QStringLiteral("qel4m"));
@@ -57,8 +63,17 @@ int main(int argc, char* argv[])
     if (parser.isSet(screenshotOption)) {
         const QString png = parser.value(screenshotOption);
         QTimer::singleShot(200, &window, [&window, png] {
-            const bool saved = window.grab().save(png);
-            QApplication::exit(saved ? 0 : 2);
+            // Saved as every file is: a failed save leaves the old picture.
+            QBuffer data;
+            data.open(QIODevice::WriteOnly);
+            QString error;
+            if (!window.grab().save(&data, "PNG"))
+                error = QStringLiteral("cannot save %1: the picture could not be made").arg(png);
+            else
+                qel::files::AtomicFile::write(png, data.data(), &error);
+            if (!error.isEmpty())
+                QTextStream(stderr) << "tolkar: " << error << Qt::endl;
+            QApplication::exit(error.isEmpty() ? 0 : 2);
         });
     }
     return app.exec();

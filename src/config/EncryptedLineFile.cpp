@@ -51,9 +51,9 @@ EncryptedLineFile::ReadResult EncryptedLineFile::read(const QString& path, const
 }
 
 bool EncryptedLineFile::write(const QString& path, const QList<QByteArray>& lines, const QByteArray& passPhrase,
-                              QString* error)
+                              QString* error, files::AtomicFile::Permissions permissions)
 {
-    return files::AtomicFile::write(path, PassPhraseCipher::crypt(join(lines), passPhrase), error);
+    return files::AtomicFile::write(path, PassPhraseCipher::crypt(join(lines), passPhrase), error, permissions);
 }
 
 } // namespace qel::config

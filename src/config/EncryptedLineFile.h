@@ -2,6 +2,8 @@
 // A list of 8-bit text lines stored encrypted as a whole (PassPhraseCipher). Templates and module logs use
 // this form: each line ends with CR LF, the last one too.
 
+#include "AtomicFile.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -31,8 +33,9 @@ public:
 
     static ReadResult read(const QString& path, const QByteArray& passPhrase, qint64 limit = SizeLimit);
     // Creates the folder when missing and replaces the file atomically: on failure the old file stays.
+    // permissions as AtomicFile takes them.
     static bool write(const QString& path, const QList<QByteArray>& lines, const QByteArray& passPhrase,
-                      QString* error = nullptr);
+                      QString* error = nullptr, files::AtomicFile::Permissions permissions = std::nullopt);
 };
 
 } // namespace qel::config

@@ -170,6 +170,7 @@ inline constexpr int LineOutOfPlace = 380;
 inline constexpr int LineWithoutName = 381;
 inline constexpr int EmptyPhraseLine = 382;
 inline constexpr int SettingsUnreadable = 383; // %1 the settings file, %2 the reason
+inline constexpr int HistoryNotKept = 384;     // %1 the folder or file and the reason
 
 // Work modes, the access PIN and the template name.
 // The Main Screen's description of the Magellan mode.

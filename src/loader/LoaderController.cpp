@@ -365,6 +365,7 @@ void LoaderController::startSequence(ProgressKind progress)
 void LoaderController::beginHistory(const QString& kind)
 {
     m_pendingHistory.reset();
+    m_historyFailure.clear();
     if (!m_lastReadLines.isEmpty())
         m_pendingHistory = PendingHistory{kind, m_lastReadLines, false};
 }
@@ -377,8 +378,15 @@ void LoaderController::recordHistory()
         QString error;
         const ModuleHistory history(m_options.writableDir, m_options.templatePassPhrase);
         if (!history.record(m_link->serialString(), m_pendingHistory->kind, m_pendingHistory->before, lines,
-                            QDateTime::currentDateTime(), &error))
+                            QDateTime::currentDateTime(), &error)) {
             qCWarning(lcLoader) << "change history:" << error;
+            // The write itself went through; the user learns that its record is missing, and why.
+            QString text = m_options.text.widePhrase(lang::phrase::HistoryNotKept);
+            if (text.isEmpty())
+                text = QStringLiteral("The change history of this module could not be kept: %1");
+            m_historyFailure = text.arg(error);
+            m_ui->showMessage(MessageKind::Error, lang::phrase::HistoryNotKept, m_historyFailure);
+        }
     }
     m_pendingHistory.reset();
     m_lastReadLines = lines;
@@ -572,10 +580,10 @@ void LoaderController::onUsart(const QByteArray& output, bool outGoing)
 
 bool LoaderController::saveLog(const QDateTime& end)
 {
-    return !saveModuleLog(end, true).isEmpty();
+    return !saveModuleLog(end, true, true).isEmpty();
 }
 
-QString LoaderController::saveModuleLog(const QDateTime& end, bool tellUser)
+QString LoaderController::saveModuleLog(const QDateTime& end, bool tellSaved, bool tellFailure)
 {
     if (m_log.isEmpty())
         return {};
@@ -585,7 +593,7 @@ QString LoaderController::saveModuleLog(const QDateTime& end, bool tellUser)
     if (!m_log.save(path, m_options.logPassPhrase, &why)) {
         qCWarning(lcLoader) << "module log not saved:" << why;
         // The run's traffic is still in memory: say so, so that the user can free the folder and retry.
-        if (tellUser) {
+        if (tellFailure) {
             QString text = m_options.text.widePhrase(lang::phrase::LogNotSaved);
             if (text.isEmpty())
                 text = QStringLiteral("The module log %1 could not be saved: %2");
@@ -593,7 +601,7 @@ QString LoaderController::saveModuleLog(const QDateTime& end, bool tellUser)
         }
         return {};
     }
-    if (tellUser)
+    if (tellSaved)
         m_ui->showMessage(MessageKind::Confirmation, lang::phrase::LogSaved,
                           m_options.text.widePhrase(lang::phrase::LogSaved) + name +
                               m_options.text.widePhrase(lang::phrase::LogSavedEnd));
@@ -637,7 +645,8 @@ QString LoaderController::close(const QDateTime& end, const QList<QByteArray>& t
     }
     if (m_options.serviceMode)
         return {};
-    return saveModuleLog(end, false);
+    // A log lost at the end of the run is said once, while the window is still there to say it.
+    return saveModuleLog(end, false, true);
 }
 
 } // namespace qel::loader

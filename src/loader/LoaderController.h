@@ -80,6 +80,8 @@ public:
     QString moduleCaption() const;
     QDateTime runStart() const { return m_runStart; }
     bool isSequenceRunning() const { return m_sequenceRunning; }
+    // Why the change history of the last write or reset could not be kept (the message shown), else empty.
+    const QString& historyFailure() const { return m_historyFailure; }
 
     // A template was loaded into the model: the next full write sends the help text; the output panels
     // are re-run 100 ms later.
@@ -122,8 +124,8 @@ public:
     // "SaveLog": false when the log is empty or the file could not be written.
     bool saveLog(const QDateTime& end = QDateTime::currentDateTime());
     // Closing the main window: the link is closed and destroyed, then the run's module log is saved
-    // (outside service mode, when it has items); in service mode the test-number combo's entries are
-    // stored. Returns the log file written, if any.
+    // (outside service mode, when it has items; a failure is shown with phrase LogNotSaved); in service mode
+    // the test-number combo's entries are stored. Returns the log file written, if any.
     QString close(const QDateTime& end = QDateTime::currentDateTime(), const QList<QByteArray>& testNumberCombo = {});
 
     // Interval changes after construction (tests).
@@ -167,8 +169,8 @@ private:
     WriteContext writeContext() const;
     WriteHooks writeHooks();
     config::LoaderSettings settings() const;
-    // Saves the run's module log; tellUser shows what happened (saved, or why not).
-    QString saveModuleLog(const QDateTime& end, bool tellUser);
+    // Saves the run's module log; tellSaved confirms a saved log, tellFailure says why one was not.
+    QString saveModuleLog(const QDateTime& end, bool tellSaved, bool tellFailure);
     void startSequence(ProgressKind progress);
     void finishSequence(bool ok, const QString& error);
     // The change history: a write or reset starts from the configuration last read, and is stored once the
@@ -201,6 +203,7 @@ private:
     bool m_putRegisters = false;
     bool m_sequenceRunning = false;
     QList<QByteArray> m_lastReadLines;
+    QString m_historyFailure;
     struct PendingHistory
     {
         QString kind;

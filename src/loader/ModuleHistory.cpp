@@ -1,15 +1,22 @@
 #include "ModuleHistory.h"
 
 #include "AtomicFile.h"
+#include "BoundedRead.h"
 #include "EncryptedLineFile.h"
 #include "PassPhraseCipher.h"
+#include "TemplateFile.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qel::loader {
 
@@ -19,32 +26,70 @@ constexpr char TimeFormat[] = "yyyyMMdd-HHmmss-zzz";
 constexpr char BeforeSuffix[] = "-before.tpl";
 constexpr char AfterSuffix[] = "-after.tpl";
 constexpr QFile::Permissions OwnerOnlyFile = QFile::ReadOwner | QFile::WriteOwner;
-constexpr QFile::Permissions OwnerOnlyFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
-// Makes each missing folder of path below base with owner-only permissions.
-bool makeOwnerOnlyFolders(const QString& base, const QStringList& parts, QString* error)
+// The last line of every history file: the SHA-256 of the text above it.
+constexpr char CheckKey[] = "HistoryCheck=";
+
+QByteArray checkLine(const QByteArray& text)
 {
-    QDir dir(base);
-    if (!dir.exists() && !QDir().mkpath(base)) {
-        *error = QStringLiteral("cannot create folder %1").arg(base);
-        return false;
-    }
-    for (const QString& part : parts) {
-        if (!dir.exists(part) && !dir.mkdir(part, OwnerOnlyFolder)) {
-            *error = QStringLiteral("cannot create folder %1").arg(dir.filePath(part));
+    return QByteArray(CheckKey) + QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex();
+}
+
+// Creates the folder (owner only) when missing; an existing one must pass folderProblem().
+bool useFolder(const QString& path, QString* error)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info
+    {
+    };
+    if (::lstat(name.constData(), &info) != 0) {
+        if (errno != ENOENT || ::mkdir(name.constData(), 0700) != 0) {
+            const int cause = errno;
+            *error =
+                QStringLiteral("cannot create folder %1: %2")
+                    .arg(path, files::AtomicFile::failureCause(cause, QString::fromLocal8Bit(std::strerror(cause))));
             return false;
         }
-        dir.cd(part);
+    }
+    if (const std::optional<QString> problem = ModuleHistory::folderProblem(path)) {
+        *error = *problem;
+        return false;
     }
     return true;
 }
 
-// The encrypted lines replace path at once and only when complete; the file is the owner's alone from
-// its first byte on.
+// The encrypted lines and their check line replace path at once and only when complete; the file is the
+// owner's alone from its first byte on.
 bool writeOwnerOnly(const QString& path, const QList<QByteArray>& lines, const QByteArray& passPhrase, QString* error)
 {
-    const QByteArray content = config::PassPhraseCipher::crypt(config::EncryptedLineFile::join(lines), passPhrase);
+    const QByteArray text = config::EncryptedLineFile::join(lines);
+    const QByteArray content = config::PassPhraseCipher::crypt(text + checkLine(text) + "\r\n", passPhrase);
     return files::AtomicFile::write(path, content, error, OwnerOnlyFile);
+}
+
+// The lines of a history file whose check holds; nullopt with the reason otherwise.
+std::optional<QList<QByteArray>> readChecked(const QString& path, const QByteArray& passPhrase, QString* error)
+{
+    const files::BoundedReadResult file = files::ReadBoundedFile(path, config::TemplateFile::SizeLimit);
+    if (!file.ok) {
+        *error = QStringLiteral("cannot read %1: %2").arg(path, file.error);
+        return std::nullopt;
+    }
+    const QByteArray text = config::PassPhraseCipher::crypt(file.data, passPhrase);
+    // The check line is the last; it holds for the text before it, byte for byte.
+    const qsizetype lineStart = text.endsWith("\r\n") ? text.lastIndexOf('\n', text.size() - 3) + 1 : -1;
+    const QByteArray last = lineStart < 0 ? QByteArray() : text.mid(lineStart, text.size() - 2 - lineStart);
+    if (!last.startsWith(CheckKey)) {
+        *error = file.data.isEmpty()
+                     ? QStringLiteral("%1 is empty").arg(path)
+                     : QStringLiteral("%1 has no check line: cut short, or not a history file").arg(path);
+        return std::nullopt;
+    }
+    if (last != checkLine(text.left(lineStart))) {
+        *error = QStringLiteral("%1 does not match its check: the file was altered").arg(path);
+        return std::nullopt;
+    }
+    return config::EncryptedLineFile::split(text.left(lineStart));
 }
 
 QByteArray keyOf(const QByteArray& line)
@@ -77,7 +122,11 @@ bool ModuleHistory::record(const QByteArray& serial, const QString& kind, const 
     if (!error)
         error = &ignored;
     const QString dir = folder(serial);
-    if (!makeOwnerOnlyFolders(m_writableDir, {QStringLiteral("History"), QFileInfo(dir).fileName()}, error))
+    if (!QDir().mkpath(m_writableDir)) {
+        *error = QStringLiteral("cannot create folder %1").arg(m_writableDir);
+        return false;
+    }
+    if (!useFolder(QFileInfo(dir).path(), error) || !useFolder(dir, error))
         return false;
     // Two entries in the same millisecond keep apart and in order: the names sort by time.
     QDateTime stamp = time;
@@ -93,10 +142,22 @@ bool ModuleHistory::record(const QByteArray& serial, const QString& kind, const 
     return true;
 }
 
-QList<ModuleHistory::Entry> ModuleHistory::entries(const QByteArray& serial) const
+QList<ModuleHistory::Entry> ModuleHistory::entries(const QByteArray& serial, QString* error) const
 {
     QList<Entry> list;
     const QDir dir(folder(serial));
+    for (const QString& path : {QFileInfo(dir.path()).path(), dir.path()}) {
+        struct stat info
+        {
+        };
+        if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+            return list; // nothing recorded yet
+        if (const std::optional<QString> problem = folderProblem(path)) {
+            if (error)
+                *error = *problem;
+            return list;
+        }
+    }
     const QStringList names =
         dir.entryList({QStringLiteral("*") + QLatin1String(AfterSuffix)}, QDir::Files, QDir::Name);
     for (const QString& name : names) {
@@ -113,14 +174,36 @@ QList<ModuleHistory::Entry> ModuleHistory::entries(const QByteArray& serial) con
 
 std::optional<ModuleHistory::Contents> ModuleHistory::read(const Entry& entry, QString* error) const
 {
-    const auto before = config::EncryptedLineFile::read(entry.beforePath, m_passPhrase);
-    const auto after = config::EncryptedLineFile::read(entry.afterPath, m_passPhrase);
-    if (!before.ok || !after.ok) {
-        if (error)
-            *error = before.ok ? after.error : before.error;
+    QString ignored;
+    if (!error)
+        error = &ignored;
+    std::optional<QList<QByteArray>> before = readChecked(entry.beforePath, m_passPhrase, error);
+    std::optional<QList<QByteArray>> after = before ? readChecked(entry.afterPath, m_passPhrase, error) : std::nullopt;
+    if (!after)
         return std::nullopt;
-    }
-    return Contents{before.lines, after.lines};
+    return Contents{*std::move(before), *std::move(after)};
+}
+
+std::optional<QString> ModuleHistory::folderProblem(const QString& path)
+{
+    struct stat info
+    {
+    };
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return QStringLiteral("cannot use folder %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    if (S_ISLNK(info.st_mode))
+        return QStringLiteral("the folder %1 is a symbolic link; it is not used").arg(path);
+    if (!S_ISDIR(info.st_mode))
+        return QStringLiteral("%1 is not a folder").arg(path);
+    if (info.st_uid != ::geteuid())
+        return QStringLiteral("the folder %1 belongs to another user (uid %2); it is not used")
+            .arg(path)
+            .arg(info.st_uid);
+    if (info.st_mode & (S_IWGRP | S_IWOTH))
+        return QStringLiteral("the folder %1 can be written by other users (mode %2); it is not used")
+            .arg(path)
+            .arg(info.st_mode & 07777, 4, 8, QLatin1Char('0'));
+    return std::nullopt;
 }
 
 QList<ModuleHistory::Change> ModuleHistory::changes(const QList<QByteArray>& before, const QList<QByteArray>& after)

@@ -2,6 +2,9 @@
 // The change history of each module: every full write and factory reset leaves what the module held before
 // and after it as two encrypted template files under History/<serial>/ in the writable data folder,
 // readable by the user alone. The "after" file is written last, so an entry exists only when both do.
+// Each file ends with a check line (a SHA-256 of the lines above it): the cipher has none of its own, and a
+// damaged entry must not read as hundreds of real changes. Folders that are links, another user's or
+// writable by others are refused, for writing and for reading: what they hold may not be the user's.
 
 #include <QByteArray>
 #include <QDateTime>
@@ -37,12 +40,18 @@ public:
 
     // History/<serial>, the serial reduced to characters that are safe in a file name.
     QString folder(const QByteArray& serial) const;
-    // Stores one entry; false with *error set, leaving no partial file behind.
+    // Stores one entry; false with *error set (the folder or file and the cause), leaving no partial file
+    // behind.
     bool record(const QByteArray& serial, const QString& kind, const QList<QByteArray>& before,
                 const QList<QByteArray>& after, const QDateTime& time, QString* error) const;
-    // The module's entries, oldest first.
-    QList<Entry> entries(const QByteArray& serial) const;
+    // The module's entries, oldest first; none, with *error set, when a folder of the history is refused.
+    QList<Entry> entries(const QByteArray& serial, QString* error = nullptr) const;
+    // Fails, naming the file, when a file cannot be read or fails its check (truncated, altered, emptied).
     std::optional<Contents> read(const Entry& entry, QString* error) const;
+
+    // Why a folder of the history must not be used (a symbolic link, not a folder, another user's,
+    // writable by others), or nothing.
+    static std::optional<QString> folderProblem(const QString& path);
 
     // The template keys whose values differ, in the order of the "after" lines (then keys only before).
     static QList<Change> changes(const QList<QByteArray>& before, const QList<QByteArray>& after);

@@ -3,6 +3,7 @@
 #include "EncryptedLineFile.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace qel::loader {
 
@@ -47,7 +48,8 @@ QByteArray ModuleLog::append(const QByteArray& output, bool outGoing, bool withR
 
 bool ModuleLog::save(const QString& path, const QByteArray& passPhrase, QString* error) const
 {
-    return config::EncryptedLineFile::write(path, m_items, passPhrase, error);
+    // The traffic holds the module's numbers and passwords: the user's alone, as the change history is.
+    return config::EncryptedLineFile::write(path, m_items, passPhrase, error, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 QString ModuleLog::runName(const QDateTime& start, const QDateTime& end)

@@ -31,7 +31,7 @@ public:
     bool isEmpty() const { return m_items.isEmpty(); }
     void clear() { m_items.clear(); }
 
-    // Replaces the file atomically; creates its folder.
+    // Replaces the file atomically, readable by the user alone (0600); creates its folder.
     bool save(const QString& path, const QByteArray& passPhrase, QString* error = nullptr) const;
 
     // "2014_3_3 8_0 - 2014_3_3 9_5": start and end, plain decimal numbers.

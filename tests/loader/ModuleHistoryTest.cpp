@@ -1,17 +1,22 @@
 // The change history of each module: the store itself, the window's path (the loader's control on the
-// emulated module), and qelctl history over two writes by qelctl.
+// emulated module), and qelctl history over two writes by qelctl; what it says when it cannot keep an entry,
+// folders it must not trust, and damaged entries.
 #include "ModuleHistory.h"
 #include "CommandRun.h"
 #include "CompleteConfiguration.h"
 #include "EmulatorSocketServer.h"
 #include "EncryptedLineFile.h"
+#include "FileSizeLimit.h"
 #include "LoaderRig.h"
 #include "LoaderSettings.h"
+#include "PhraseNumbers.h"
 #include "TemplateFile.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace qel;
 using config::ConfigItem;
@@ -54,6 +59,41 @@ QByteArray valueIn(const QList<QByteArray>& lines, const QByteArray& key)
             return line.mid(key.size() + 1);
     }
     return "(missing)";
+}
+
+// A file with this content where a folder or file should be.
+void makeFile(const QString& path, const QByteArray& content = "not a folder")
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+QStringList filesBelow(const QString& folder)
+{
+    QStringList names;
+    for (const QFileInfo& i : QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
+        names << i.fileName() + (i.isDir() ? QStringLiteral("/") + filesBelow(i.filePath()).join(',') : QString());
+    return names;
+}
+
+// A template of the complete configuration, for qelctl write.
+QString completeTemplate(const QString& dir)
+{
+    config::ConfigModel m;
+    m.context().setFirmwareVersion(4005);
+    fillModel(m);
+    const QString path = QDir(dir).filePath("complete.tpl");
+    EXPECT_TRUE(config::TemplateFile::save(path, m, "English", Phrase));
+    return path;
+}
+
+// The options of qelctl history; with the emulated module for write and reset.
+QStringList qelctlOptions(const QTemporaryDir& dir, const QString& writable, bool module = false)
+{
+    const QStringList files = {"--data=" QEL_DATA_SOURCE_DIR, "--settings=" + dir.filePath("Settings.ini"),
+                               "--writable", writable};
+    return module ? QStringList{"--emulate", "QEL4M v.4005"} + files : files;
 }
 
 } // namespace
@@ -212,5 +252,284 @@ TEST(ModuleHistory, QelctlHistoryListsAndShowsTwoWrites)
     for (const Bad& b : {Bad{{"--show", "3"}, 2}, Bad{{"--show", "0"}, 1}, Bad{{"--show", "x"}, 1}}) {
         SCOPED_TRACE(b.args.join(' ').toStdString());
         EXPECT_EQ(runQelctl(QStringList{"history", "QEL000001"} + b.args + common).code, b.code);
+    }
+}
+
+// A history that cannot be kept says where and why, and leaves no half entry; a full disk is a size limit
+// here (RLIMIT_FSIZE with SIGXFSZ ignored): the same failed write for root too.
+TEST(ModuleHistory, AnEntryThatCannotBeStoredSaysWhy)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(const QString& writable)> prepare;
+        rlim_t sizeLimit; // 0: none
+        QString cause;
+    };
+    const Case cases[] = {
+        {"a file where History/ should be", [](const QString& w) { makeFile(w + "/History"); }, 0,
+         "/History is not a folder"},
+        {"a file where the module's folder should be",
+         [](const QString& w) {
+             ASSERT_EQ(::mkdir(QFile::encodeName(w + "/History").constData(), 0700), 0);
+             makeFile(w + "/History/SN1");
+         },
+         0, "/History/SN1 is not a folder"},
+        // The "before" file fits, the "after" file does not: the entry must not stay half-written.
+        {"a full disk", [](const QString&) {}, 1024, "the file would be too large (file size limit)"},
+    };
+    QList<QByteArray> after;
+    for (int i = 0; i < 100; ++i)
+        after << "Key" + QByteArray::number(i) + "=value " + QByteArray::number(i);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        c.prepare(dir.path());
+        const QStringList before = filesBelow(dir.path());
+        const ModuleHistory history(dir.path(), Phrase);
+        QString error;
+        bool stored = true;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.sizeLimit)
+                limit.emplace(c.sizeLimit);
+            stored = history.record("SN1", "write", {"A=1"}, after, QDateTime::currentDateTime(), &error);
+        }
+        EXPECT_FALSE(stored);
+        EXPECT_TRUE(error.contains(c.cause)) << error.toStdString();
+        EXPECT_FALSE(error.contains("Unknown error")) << error.toStdString();
+        EXPECT_TRUE(history.entries("SN1").isEmpty());
+        if (c.sizeLimit == 0) {
+            EXPECT_EQ(filesBelow(dir.path()).join(' ').toStdString(), before.join(' ').toStdString())
+                << "nothing made elsewhere";
+        } else {
+            EXPECT_EQ(filesBelow(dir.path()).join(' ').toStdString(), "History/SN1/") << "no half entry";
+            EXPECT_TRUE(error.contains("-after.tpl")) << "the file named: " << error.toStdString();
+        }
+    }
+}
+
+// The window's path: a write whose history cannot be kept is told with the cause, from the language file.
+TEST(ModuleHistory, TheLoaderSaysWhenAWriteIsNotRecorded)
+{
+    LoaderRig rig;
+    ASSERT_TRUE(rig.waitReadOuts(1));
+    makeFile(rig.dir.filePath("History"));
+    fillModel(rig.model, &rig.controller->userPanel());
+    ASSERT_TRUE(rig.controller->sendToModule());
+    ASSERT_TRUE(rig.waitReadOuts(2));
+    ASSERT_TRUE(rig.ui.hasPhrase(lang::phrase::HistoryNotKept));
+    const RecordedMessage& said = rig.ui.messages.back();
+    EXPECT_EQ(said.phrase, lang::phrase::HistoryNotKept);
+    EXPECT_EQ(said.kind, loader::MessageKind::Error);
+    EXPECT_TRUE(said.text.contains("could not be kept")) << said.text.toStdString();
+    EXPECT_TRUE(said.text.contains(rig.dir.filePath("History") + " is not a folder")) << said.text.toStdString();
+    EXPECT_EQ(rig.controller->historyFailure(), said.text);
+
+    // Once the folder can be used again, the next write is recorded and says nothing more.
+    QFile::remove(rig.dir.filePath("History"));
+    const qsizetype shown = rig.ui.messages.size();
+    ASSERT_TRUE(rig.controller->factoryReset(true));
+    ASSERT_TRUE(rig.waitReadOuts(3));
+    EXPECT_EQ(rig.ui.messages.size(), shown);
+    EXPECT_TRUE(rig.controller->historyFailure().isEmpty());
+    EXPECT_EQ(ModuleHistory(rig.dir.path(), Phrase).entries(rig.link()->serialString()).size(), 1);
+}
+
+// qelctl write: the write stands and the missing history is a warning with its cause; --require-history
+// makes it a failure (exit 2).
+TEST(ModuleHistory, QelctlWarnsOrFailsWhenTheHistoryIsNotKept)
+{
+    QTemporaryDir dir;
+    const QString writable = dir.filePath("data");
+    ASSERT_TRUE(QDir().mkpath(writable));
+    makeFile(writable + "/History");
+    const QString tpl = completeTemplate(dir.path());
+    struct Case
+    {
+        QStringList command;
+        int code;
+    };
+    const Case cases[] = {
+        {{"write", tpl}, 0},
+        {{"write", tpl, "--require-history"}, 2},
+        {{"reset", "--yes", "--require-history"}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command.join(' ').toStdString());
+        const CommandRun r = runQelctl(c.command + qelctlOptions(dir, writable, true));
+        EXPECT_EQ(r.code, c.code) << r.out.toStdString() << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("warning: The module's settings were changed, but the change history of this "
+                                   "module could not be kept: "))
+            << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(writable + "/History is not a folder")) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains("Unknown error")) << r.err.toStdString();
+    }
+    // With a usable folder: no warning, and the option changes nothing.
+    QFile::remove(writable + "/History");
+    const CommandRun r = runQelctl(QStringList{"write", tpl, "--require-history"} + qelctlOptions(dir, writable, true));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains("warning")) << r.err.toStdString();
+    EXPECT_EQ(ModuleHistory(writable, Phrase).entries("QEL000001").size(), 1);
+}
+
+// Folders of the history that another user could have put there or can change are refused, for writing
+// and for reading, with a message; nothing is written through them.
+TEST(ModuleHistory, RefusesFoldersThatAreNotTheUsersAlone)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(const QString& writable, const QString& elsewhere)> prepare;
+        const char* folder; // the refused one, below the writable folder
+        QString cause;
+    };
+    const auto mkdirMode = [](const QString& path, mode_t mode) {
+        ASSERT_EQ(::mkdir(QFile::encodeName(path).constData(), 0700), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+    };
+    const Case cases[] = {
+        {"History is a link to another folder open to all",
+         [&](const QString& w, const QString& other) {
+             mkdirMode(other, 0777);
+             ASSERT_TRUE(QFile::link(other, w + "/History"));
+         },
+         "/History", "is a symbolic link"},
+        {"the module's folder is a link",
+         [&](const QString& w, const QString& other) {
+             mkdirMode(w + "/History", 0700);
+             mkdirMode(other, 0700);
+             ASSERT_TRUE(QFile::link(other, w + "/History/SN1"));
+         },
+         "/History/SN1", "is a symbolic link"},
+        {"History writable by everyone", [&](const QString& w, const QString&) { mkdirMode(w + "/History", 0777); },
+         "/History", "can be written by other users (mode 0777)"},
+        {"the module's folder writable by everyone",
+         [&](const QString& w, const QString&) {
+             mkdirMode(w + "/History", 0700);
+             mkdirMode(w + "/History/SN1", 0777);
+         },
+         "/History/SN1", "can be written by other users (mode 0777)"},
+        {"History writable by its group", [&](const QString& w, const QString&) { mkdirMode(w + "/History", 0770); },
+         "/History", "can be written by other users (mode 0770)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString writable = dir.filePath("data");
+        const QString elsewhere = dir.filePath("elsewhere");
+        ASSERT_TRUE(QDir().mkpath(writable));
+        c.prepare(writable, elsewhere);
+        const QString refused = writable + c.folder;
+        const ModuleHistory history(writable, Phrase);
+        QString error;
+        EXPECT_FALSE(history.record("SN1", "write", {"A=1"}, {"A=2"}, QDateTime::currentDateTime(), &error));
+        EXPECT_TRUE(error.contains(refused)) << error.toStdString();
+        EXPECT_TRUE(error.contains(c.cause)) << error.toStdString();
+        EXPECT_TRUE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty())
+            << "nothing written through the link";
+        EXPECT_TRUE(QDir(refused).entryList(QDir::Files).isEmpty()) << "nothing written into the folder";
+
+        // An entry put there by someone else is not read as the user's history.
+        ASSERT_TRUE(QDir().mkpath(writable + "/History/SN1"));
+        makeFile(writable + "/History/SN1/20260101-000000-000-write-before.tpl");
+        makeFile(writable + "/History/SN1/20260101-000000-000-write-after.tpl");
+        error.clear();
+        EXPECT_TRUE(history.entries("SN1", &error).isEmpty());
+        EXPECT_TRUE(error.contains(refused) && error.contains(c.cause)) << error.toStdString();
+        const CommandRun r = runQelctl(QStringList{"history", "SN1"} + qelctlOptions(dir, writable));
+        EXPECT_EQ(r.code, 2) << r.out.toStdString();
+        EXPECT_TRUE(r.err.contains(c.cause)) << r.err.toStdString();
+    }
+}
+
+// Another user's folder: as root the folders are given to nobody; others cannot give a folder away.
+TEST(ModuleHistory, RefusesAnotherUsersFolder)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a folder to another user";
+    constexpr uid_t Nobody = 65534;
+    for (const char* folder : {"/History", "/History/SN1"}) {
+        SCOPED_TRACE(folder);
+        QTemporaryDir dir;
+        ASSERT_TRUE(QDir().mkpath(dir.path() + "/History/SN1"));
+        const QString refused = dir.path() + folder;
+        ASSERT_EQ(::chown(QFile::encodeName(refused).constData(), Nobody, Nobody), 0);
+        const ModuleHistory history(dir.path(), Phrase);
+        QString error;
+        EXPECT_FALSE(history.record("SN1", "write", {"A=1"}, {"A=2"}, QDateTime::currentDateTime(), &error));
+        EXPECT_TRUE(error.contains(refused + " belongs to another user (uid 65534)")) << error.toStdString();
+        EXPECT_TRUE(QDir(dir.path() + "/History/SN1").entryList(QDir::Files).isEmpty());
+        error.clear();
+        EXPECT_TRUE(history.entries("SN1", &error).isEmpty());
+        EXPECT_TRUE(error.contains("belongs to another user")) << error.toStdString();
+    }
+}
+
+// A damaged entry (cut short, a changed byte, emptied) is refused by name: read as it is it would be
+// listed as hundreds of changes. The other entries stay readable.
+TEST(ModuleHistory, DamagedEntriesAreRefusedByName)
+{
+    struct Case
+    {
+        const char* what;
+        const char* file; // "before" or "after"
+        std::function<void(QByteArray&)> damage;
+        QString cause;
+    };
+    const Case cases[] = {
+        {"cut short", "after", [](QByteArray& d) { d.truncate(d.size() / 2); }, "has no check line"},
+        {"cut in its check line", "before", [](QByteArray& d) { d.chop(10); }, "has no check line"},
+        {"a bit flipped in a value", "after", [](QByteArray& d) { d[d.size() / 3] = char(d[d.size() / 3] ^ 0x04); },
+         "does not match its check"},
+        {"a bit flipped in the check", "after", [](QByteArray& d) { d[d.size() - 5] = char(d[d.size() - 5] ^ 0x01); },
+         "does not match its check"},
+        {"emptied", "before", [](QByteArray& d) { d.clear(); }, "is empty"},
+    };
+    config::ConfigModel m;
+    m.context().setFirmwareVersion(4005);
+    const QList<QByteArray> factory = config::TemplateFile::buildLines(m, "English");
+    fillModel(m);
+    const QList<QByteArray> filled = config::TemplateFile::buildLines(m, "English");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const ModuleHistory history(dir.path(), Phrase);
+        const QDateTime t(QDate(2026, 3, 4), QTime(10, 11, 12));
+        ASSERT_TRUE(history.record("QEL000001", "write", factory, filled, t, nullptr));
+        ASSERT_TRUE(history.record("QEL000001", "reset", filled, factory, t.addSecs(60), nullptr));
+        const QList<ModuleHistory::Entry> entries = history.entries("QEL000001");
+        ASSERT_EQ(entries.size(), 2);
+        const QString damaged =
+            QString::fromLatin1(c.file) == "after" ? entries.at(0).afterPath : entries.at(0).beforePath;
+        QFile f(damaged);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray data = f.readAll();
+        c.damage(data);
+        ASSERT_TRUE(f.resize(0));
+        ASSERT_TRUE(f.seek(0));
+        ASSERT_EQ(f.write(data), data.size());
+        f.close();
+
+        QString error;
+        EXPECT_FALSE(history.read(entries.at(0), &error));
+        EXPECT_TRUE(error.contains(damaged + " " + c.cause)) << error.toStdString();
+        ASSERT_TRUE(history.read(entries.at(1), &error)) << "the other entry: " << error.toStdString();
+
+        const QStringList options = qelctlOptions(dir, dir.path());
+        CommandRun r = runQelctl(QStringList{"history", "QEL000001"} + options);
+        EXPECT_EQ(r.code, 2) << r.out.toStdString();
+        EXPECT_TRUE(r.err.contains("entry 1 (2026-03-04 10:11:12, write) is damaged and not shown: " + damaged))
+            << r.err.toStdString();
+        EXPECT_TRUE(r.out.contains("write  damaged\n")) << r.out.toStdString();
+        EXPECT_TRUE(r.out.contains(
+            QStringLiteral("reset  %1 fields changed").arg(ModuleHistory::changes(filled, factory).size())))
+            << r.out.toStdString();
+        r = runQelctl(QStringList{"history", "QEL000001", "--show", "1"} + options);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+        EXPECT_TRUE(r.err.contains("entry 1 (2026-03-04 10:11:12, write) is damaged")) << r.err.toStdString();
+        r = runQelctl(QStringList{"history", "QEL000001", "--show", "2"} + options);
+        EXPECT_EQ(r.code, 0) << r.err.toStdString();
     }
 }

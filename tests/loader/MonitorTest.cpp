@@ -1,5 +1,6 @@
 // Live state and the module log: lights as data, the OnUsart item rules, the run name and the log file.
 #include "EncryptedLineFile.h"
+#include "FileSizeLimit.h"
 #include "LanguageContext.h"
 #include "LoaderRig.h"
 #include "LoaderSettings.h"
@@ -9,8 +10,10 @@
 #include "PhraseNumbers.h"
 #include "TestNumbers.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace qel;
 using loader::ModuleLog;
@@ -94,14 +97,49 @@ TEST(LoaderModuleLog, TrafficOfTheRunIsSavedEncryptedAtClose)
     EXPECT_TRUE(spinUntil([&] { return rig.controller->monitor()->light("QEL2 Flags", "Monitoring"); }, 2000));
     const QDateTime end = QDateTime::currentDateTime().addSecs(60);
     const QList<QByteArray> items = rig.controller->moduleLog().items();
+    const mode_t mask = ::umask(022);
     const QString path = rig.controller->close(end);
+    ::umask(mask);
     ASSERT_FALSE(path.isEmpty());
+    // The traffic holds the module's numbers: the user's alone, as the change history is.
+    struct stat info
+    {
+    };
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, mode_t(0600)) << std::oct << (info.st_mode & 07777);
+    EXPECT_TRUE(rig.ui.messages.isEmpty()) << "a saved log is not announced at close";
     EXPECT_EQ(path, loader::ModuleLog::filePath(rig.dir.path(), ModuleLog::runName(rig.controller->runStart(), end)));
     const config::EncryptedLineFile::ReadResult read = config::EncryptedLineFile::read(path, "Tarn7Vups");
     ASSERT_TRUE(read.ok) << read.error.toStdString();
     EXPECT_EQ(read.lines, items);
     for (const QByteArray& line : read.lines)
         EXPECT_TRUE(line.startsWith("<<") || line.startsWith(">>")) << line.constData();
+}
+
+// A log that cannot be saved when the run ends (a full disk: a size limit here, SIGXFSZ ignored) is said
+// once, with the cause, in a message of the language file; nothing half-written is left.
+TEST(LoaderModuleLog, ALogLostAtCloseIsSaidOnce)
+{
+    emu::EmulatorOptions o;
+    o.monitoringPeriodMs = 2;
+    LoaderRig rig(o);
+    ASSERT_TRUE(rig.waitReadOuts(1));
+    ASSERT_TRUE(spinUntil([&] { return rig.controller->moduleLog().items().size() >= 10; }, 5000));
+    rig.ui.messages.clear();
+    QString path;
+    {
+        const FileSizeLimit limit(16);
+        path = rig.controller->close();
+    }
+    EXPECT_TRUE(path.isEmpty());
+    ASSERT_EQ(rig.ui.messages.size(), 1) << "one message for the whole log";
+    EXPECT_EQ(rig.ui.messages.front().phrase, lang::phrase::LogNotSaved);
+    EXPECT_EQ(rig.ui.messages.front().kind, loader::MessageKind::Error);
+    EXPECT_TRUE(rig.ui.messages.front().text.contains("could not be saved: cannot save "))
+        << rig.ui.messages.front().text.toStdString();
+    EXPECT_TRUE(rig.ui.messages.front().text.contains("the file would be too large"))
+        << rig.ui.messages.front().text.toStdString();
+    EXPECT_TRUE(QDir(rig.dir.filePath("Logs")).entryList(QDir::Files).isEmpty()) << "no half-written log";
 }
 
 TEST(LoaderModuleLog, SaveLogAndCloseWithoutTrafficOrInServiceMode)

@@ -399,6 +399,38 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), content);
     }
+
+    // A module log that cannot be saved when the window closes is said once, in the window's language,
+    // while the window is still there.
+    void aLogLostAtCloseIsSaidOnce_data()
+    {
+        QTest::addColumn<QByteArray>("language");
+        QTest::newRow("English") << QByteArray("English");
+        QTest::newRow("Russian") << QByteArray("Russian");
+    }
+    void aLogLostAtCloseIsSaidOnce()
+    {
+        QFETCH(QByteArray, language);
+        emu::EmulatorOptions module;
+        module.monitoringPeriodMs = 2;
+        WindowRig rig(module, "Language=" + language + "\r\n");
+        QVERIFY(rig.waitReadOuts(1));
+        QVERIFY(spinUntil([&] { return rig.window->controller().moduleLog().items().size() >= 10; }, 5000));
+        QFile blocker(rig.dir.filePath(QStringLiteral("Logs"))); // a file where the folder should be
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const int before = MessageDialog::shownCount();
+        MessageDialog::setNextAnswer(MessageDialog::ResultOk);
+        QVERIFY(rig.window->close());
+        QCOMPARE(MessageDialog::shownCount(), before + 1);
+        const QString phrase = lang::GetWidePhrase(lang::phrase::LogNotSaved);
+        QVERIFY(phrase.contains(QStringLiteral("%1")));
+        QVERIFY2(MessageDialog::lastText().startsWith(phrase.left(phrase.indexOf(QStringLiteral("%1")))),
+                 qPrintable(MessageDialog::lastText()));
+        QVERIFY2(MessageDialog::lastText().contains(rig.dir.filePath(QStringLiteral("Logs"))),
+                 qPrintable(MessageDialog::lastText()));
+        QCOMPARE(MessageDialog::lastCaption(), MessageDialog::kindCaption(MessageDialog::Error));
+    }
 };
 
 QTEST_MAIN(MainWindowTest)

@@ -65,4 +65,9 @@ PHRASES = {
           "nustatymais ir failo nekeičia.",
           "Не удаётся прочитать файл настроек %1: %2. Загрузчик запускается с настройками по умолчанию и не "
           "изменяет файл."),
+    # A write or reset reached the module but its record in the module's change history could not be kept (%1 the
+    # folder or file and the reason).
+    384: ("The module's settings were changed, but the change history of this module could not be kept: %1",
+          "Modulio nustatymai pakeisti, tačiau šio modulio pakeitimų istorijos išsaugoti nepavyko: %1",
+          "Настройки модуля изменены, но историю изменений этого модуля сохранить не удалось: %1"),
 }
