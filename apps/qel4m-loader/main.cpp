@@ -184,7 +184,7 @@ int main(int argc, char* argv[])
             QApplication::exit(error.isEmpty() ? 0 : 2);
         };
         QObject::connect(&window.controller(), &qel::loader::LoaderController::readOutCompleted, &app,
-                         [&] { QTimer::singleShot(200, &app, shoot); });
+                         [&app, shoot] { QTimer::singleShot(200, &app, shoot); }); // shoot ends with this block
         QTimer::singleShot(ScreenshotWaitMs, &app, shoot);
     }
     const int rc = app.exec();

@@ -100,6 +100,11 @@ qel::config::PhraseSource ConfigCommandContext::phrases() const
     return [this](int n) { return m_languages.phrase(n); };
 }
 
+std::function<QString(int)> ConfigCommandContext::widePhrases() const
+{
+    return [this](int n) { return toUnicode(phrases()(n)); };
+}
+
 QString ConfigCommandContext::toUnicode(const QByteArray& text, const QByteArray& languageName) const
 {
     int codePage = m_languages.currentCodePage();

@@ -7,6 +7,7 @@
 #include "LoaderSettings.h"
 #include "PhraseSource.h"
 
+#include <functional>
 #include <optional>
 
 class QCommandLineParser;
@@ -34,6 +35,8 @@ public:
     bool loadLanguages(QString* error);
     qel::lang::LanguageContext& languages() { return m_languages; }
     qel::config::PhraseSource phrases() const;
+    // The same phrases as Unicode, in the current language's code page.
+    std::function<QString(int)> widePhrases() const;
     // 8-bit text to Unicode in the code page of the first language whose name contains languageName (as a
     // template names its language), else the current language's.
     QString toUnicode(const QByteArray& text, const QByteArray& languageName = {}) const;

@@ -182,8 +182,7 @@ bool ReadingCommand::applyTemplate(Job& job, const QList<QByteArray>& lines, QTe
     const qel::config::TemplateLoadResult loaded =
         qel::config::TemplateFile::apply(lines, job.model, languages, &job.loader->controller().userPanel());
     if (!loaded.ok()) {
-        const QString why =
-            loaded.explanation([&job](int n) { return job.context.toUnicode(job.context.phrases()(n)); });
+        const QString why = loaded.explanation(job.context.widePhrases());
         err << label() << ": " << QString::fromLocal8Bit(loaded.message(job.context.phrases())) << " "
             << (why.isEmpty() ? loaded.detail : why) << "\n";
         return false;

@@ -92,7 +92,7 @@ int TemplateCheckCommand::run(const QCommandLineParser& options, const QStringLi
     if (result.phrase() != 0)
         err << " (phrase " << result.phrase() << ")";
     err << "\n";
-    const QString why = result.explanation([&context](int n) { return context.toUnicode(context.phrases()(n)); });
+    const QString why = result.explanation(context.widePhrases());
     if (!why.isEmpty())
         err << "  " << why << "\n";
     else if (!result.detail.isEmpty())

@@ -354,15 +354,11 @@ bool loadKissOff(L& l, const QByteArray& key, int)
         l.model.setReal(I::KissOff, ValueCodecs::parseKissOff(text));
         return true;
     }
-    const double seconds = ValueCodecs::parseKissOff(text);
+    const std::optional<double> seconds = ValueCodecs::readKissOff(text);
     const double most = ValueCodecs::decodeKissOff(std::numeric_limits<quint16>::max());
-    QByteArray normal = text;
-    normal.replace(',', '.');
-    bool ok = false;
-    normal.toDouble(&ok);
-    if (!ok || seconds < 0 || seconds > most)
+    if (!seconds || *seconds < 0 || *seconds > most)
         return l.refuse(key, text, ValueLimit::number(0, most));
-    l.model.setReal(I::KissOff, seconds);
+    l.model.setReal(I::KissOff, *seconds);
     return true;
 }
 

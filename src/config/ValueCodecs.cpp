@@ -120,13 +120,18 @@ QByteArray formatKissOff(double seconds, char decimalSeparator)
     return text;
 }
 
-double parseKissOff(const QByteArray& text)
+std::optional<double> readKissOff(const QByteArray& text)
 {
     QByteArray normal = text.trimmed();
     normal.replace(',', '.');
     bool ok = false;
     const double value = normal.toDouble(&ok);
-    return ok && std::isfinite(value) ? value : DefaultKissOff;
+    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
+
+double parseKissOff(const QByteArray& text)
+{
+    return readKissOff(text).value_or(DefaultKissOff);
 }
 
 int timeToSeconds(const TimeOfDay& t)

@@ -73,6 +73,8 @@ inline constexpr double DefaultKissOff = 0.8;
 QByteArray formatKissOff(double seconds, char decimalSeparator);
 // Accepts either separator; text that is no number gives 0.8.
 double parseKissOff(const QByteArray& text);
+// Accepts either separator; nullopt for text that is no finite number.
+std::optional<double> readKissOff(const QByteArray& text);
 
 int timeToSeconds(const TimeOfDay& time);
 TimeOfDay secondsToTime(int seconds);

@@ -1,7 +1,6 @@
 #include "SendQueue.h"
 
 #include <QLoggingCategory>
-#include <algorithm>
 #include <exception>
 
 namespace qel {
@@ -63,12 +62,6 @@ void SendQueue::waitTick()
         return;
     }
     drain();
-}
-
-qsizetype SendQueue::pendingReports() const
-{
-    return qsizetype(std::count_if(m_steps.begin(), m_steps.end(),
-                                   [](const SendStep& s) { return s.kind == SendStep::Kind::Report; }));
 }
 
 void SendQueue::drain()

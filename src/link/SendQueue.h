@@ -40,9 +40,7 @@ public:
     void clear();
 
     qsizetype pending() const { return qsizetype(m_steps.size()); }
-    // Reports still waiting, and reports handed to the device since the queue was made: a removal drops
-    // the waiting ones, which were never sent.
-    qsizetype pendingReports() const;
+    // Reports the device took since the queue was made; a removal drops the waiting ones, never sent.
     qint64 reportsWritten() const { return m_reportsWritten; }
     // Waiting for the pacing interval after a write or for a pause to end.
     bool waiting() const;

@@ -384,11 +384,6 @@ void TQEL2::sendSteps(const QList<SendStep>& steps)
     }
 }
 
-qsizetype TQEL2::pendingReports() const
-{
-    return m_queue->pendingReports();
-}
-
 qint64 TQEL2::reportsWritten() const
 {
     return m_queue->reportsWritten();

@@ -69,8 +69,7 @@ public:
     void sendAction(std::function<void()> action, const QString& name = {});
     void sendSteps(const QList<SendStep>& steps);
     qsizetype pendingSends() const;
-    // Reports waiting to be sent, and reports sent since the link was made.
-    qsizetype pendingReports() const;
+    // Reports the device took since the link was made.
     qint64 reportsWritten() const;
 
     // Exchange commands.

@@ -419,7 +419,7 @@ void LoaderController::finishSequence(bool ok, const QString& error)
     else
         m_pendingHistory.reset();
     // A removal drops the reports still waiting and runs the sequence's end at once: what was left never
-    // reached the module. The window already shows that no module is attached, so it asks nothing more.
+    // reached the module. The window shows that no module is attached; it only says how far the write got.
     if (!m_link || !m_link->isConnected()) {
         closeProgress();
         const SequenceReports reports = sequenceReports();
