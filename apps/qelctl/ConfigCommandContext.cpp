@@ -86,12 +86,12 @@ bool ConfigCommandContext::loadLanguages(QString* error)
     }
     const QByteArray wanted = settings().value(qel::config::Setting::Language).toLower();
     for (const qel::lang::Language& language : m_languages.table()) {
-        if (language.Name.toLower() == wanted) {
-            m_languages.selectLanguage(language.Name);
+        if (language.name.toLower() == wanted) {
+            m_languages.selectLanguage(language.name);
             return true;
         }
     }
-    m_languages.selectLanguage(m_languages.table().first().Name);
+    m_languages.selectLanguage(m_languages.table().first().name);
     return true;
 }
 
@@ -110,8 +110,8 @@ QString ConfigCommandContext::toUnicode(const QByteArray& text, const QByteArray
     int codePage = m_languages.currentCodePage();
     if (!languageName.isEmpty()) {
         for (const qel::lang::Language& language : m_languages.table()) {
-            if (language.Name.toLower().contains(languageName.toLower())) {
-                codePage = language.CodePage;
+            if (language.name.toLower().contains(languageName.toLower())) {
+                codePage = language.codePage;
                 break;
             }
         }

@@ -76,7 +76,7 @@ int ReadCommand::run(const QCommandLineParser& options, const QStringList& argum
         const qel::lang::Language* language = job->context.languages().current();
         QString error;
         job->loader->controller().userPanel().storeSelected();
-        if (!qel::config::TemplateFile::save(*templatePath, job->model, language ? language->Name : QByteArray(),
+        if (!qel::config::TemplateFile::save(*templatePath, job->model, language ? language->name : QByteArray(),
                                              job->context.passPhrase(qel::config::Setting::TemplatePassPhrase), '.',
                                              &error)) {
             err << label() << ": cannot save the template: " << error << "\n";

@@ -10,16 +10,16 @@ namespace qel::config {
 
 struct TOperator
 {
-    QString Name;
-    QStringList APNs;
+    QString name;
+    QStringList apns;
     bool operator==(const TOperator&) const = default;
 };
 
 struct TAPNItem
 {
-    QString Name;
-    quint16 GeoId = 0;
-    QList<TOperator> Operators;
+    QString name;
+    quint16 geoId = 0;
+    QList<TOperator> operators;
     bool operator==(const TAPNItem&) const = default;
 };
 

@@ -31,10 +31,10 @@ public:
     static CidLoadResult parse(const QByteArray& content);
     // Parses one line (no line break); false when its code fails the check. The description is filled anyway.
     static bool parseLine(const QByteArray& line, CidDescription* description);
-    // Name := caption part (before the first "\") of the description's phrase when it is not empty,
-    // OriginalName otherwise.
+    // name := caption part (before the first "\") of the description's phrase when it is not empty,
+    // originalName otherwise.
     static void translate(QList<CidDescription>& descriptions, const PhraseSource& phrases);
-    // Index of the description whose Code equals code, -1 when none.
+    // Index of the description whose code equals code, -1 when none.
     static qsizetype indexOfCode(const QList<CidDescription>& descriptions, const QByteArray& code);
     static qsizetype indexOfName(const QList<CidDescription>& descriptions, const QByteArray& name);
 };

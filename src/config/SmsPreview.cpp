@@ -53,7 +53,7 @@ QByteArray SmsPreview(const ConfigModel& model, int input)
     const QList<CidDescription>& descriptions = model.cidDescriptions();
     if (state.eventIndex < 0 || state.eventIndex >= descriptions.size())
         return {};
-    const PreviewRule* rule = ruleFor(descriptions[state.eventIndex].Code);
+    const PreviewRule* rule = ruleFor(descriptions[state.eventIndex].code);
     if (!rule)
         return {};
     QByteArrayList parts;

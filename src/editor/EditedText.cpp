@@ -65,10 +65,10 @@ QString spelledForCodePage(const QString& text, int codePage)
 EncodedText EncodeForLanguage(const QString& typed, const lang::Language& language)
 {
     EncodedText result;
-    const QString text = spelledForCodePage(typed, language.CodePage);
-    const qsizetype at = lang::FirstUnencodable(text, language.CodePage);
+    const QString text = spelledForCodePage(typed, language.codePage);
+    const qsizetype at = lang::FirstUnencodable(text, language.codePage);
     if (at < 0) {
-        result.bytes = lang::ConvertFromUnicode(text, language.CodePage);
+        result.bytes = lang::ConvertFromUnicode(text, language.codePage);
         return result;
     }
     // A surrogate pair is one character to the translator.
@@ -79,7 +79,7 @@ EncodedText EncodeForLanguage(const QString& typed, const lang::Language& langua
         QStringLiteral("The character \"%1\" (U+%2) cannot be written in code page windows-%3 of the "
                        "language %4. The text was not changed.")
             .arg(text.mid(at, length), QString::number(uint(code), 16).toUpper().rightJustified(4, u'0'),
-                 QString::number(language.CodePage), lang::ConvertToUnicode(language.Name, language.CodePage));
+                 QString::number(language.codePage), lang::ConvertToUnicode(language.name, language.codePage));
     return result;
 }
 

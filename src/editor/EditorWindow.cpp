@@ -251,7 +251,7 @@ QString EditorWindow::languageName(int language) const
 {
     if (language < 0 || language >= m_table.size())
         return {};
-    return lang::ConvertToUnicode(m_table[language].Name, m_table[language].CodePage);
+    return lang::ConvertToUnicode(m_table[language].name, m_table[language].codePage);
 }
 
 void EditorWindow::fillLanguageLists(int source, int destination)
@@ -271,8 +271,8 @@ void EditorWindow::fillLanguageLists(int source, int destination)
 void EditorWindow::sourceChanged(int language)
 {
     const bool valid = language >= 0 && language < m_table.size();
-    m_sourceCharsetEdit->setText(valid ? QString::number(m_table[language].Charset) : QString());
-    m_sourceCodePageEdit->setText(valid ? QString::fromLatin1(m_table[language].CodePageName) : QString());
+    m_sourceCharsetEdit->setText(valid ? QString::number(m_table[language].charset) : QString());
+    m_sourceCodePageEdit->setText(valid ? QString::fromLatin1(m_table[language].codePageName) : QString());
     m_sourceModel->setLanguage(language);
     reportMissingEntries(*m_sourceModel);
 }
@@ -280,8 +280,8 @@ void EditorWindow::sourceChanged(int language)
 void EditorWindow::destinationChanged(int language)
 {
     const bool valid = language >= 0 && language < m_table.size();
-    m_destinationCharsetEdit->setText(valid ? QString::number(m_table[language].Charset) : QString());
-    m_destinationCodePageEdit->setText(valid ? QString::fromLatin1(m_table[language].CodePageName) : QString());
+    m_destinationCharsetEdit->setText(valid ? QString::number(m_table[language].charset) : QString());
+    m_destinationCodePageEdit->setText(valid ? QString::fromLatin1(m_table[language].codePageName) : QString());
     m_destinationModel->setLanguage(language);
     reportMissingEntries(*m_destinationModel);
 }
@@ -389,10 +389,10 @@ void EditorWindow::editHelp(int row)
     const bool hasSource = source >= 0 && source < m_table.size();
     const auto sourceHelp = hasSource ? HelpText(m_table[source], entry) : std::nullopt;
 
-    const int destinationCodePage = m_table[destination].CodePage;
+    const int destinationCodePage = m_table[destination].codePage;
     m_helpDialog->setTexts(languageName(destination), lang::ConvertToUnicode(*destinationHelp, destinationCodePage),
                            languageName(source),
-                           sourceHelp ? lang::ConvertToUnicode(*sourceHelp, m_table[source].CodePage) : QString());
+                           sourceHelp ? lang::ConvertToUnicode(*sourceHelp, m_table[source].codePage) : QString());
     m_helpDialog->setSaveHandler([this, destination, entry](const QString& text) {
         if (destination >= m_table.size())
             return true;

@@ -78,7 +78,7 @@ const QStringList& EntryListModel::searchTexts() const
         const auto text = language ? EntryText(*language, row) : std::nullopt;
         // Composed, so that a letter stored as letter and marks is found by the letter typed, and back.
         m_searchCache.append(
-            text ? lang::ConvertToUnicode(*text, language->CodePage).normalized(QString::NormalizationForm_C)
+            text ? lang::ConvertToUnicode(*text, language->codePage).normalized(QString::NormalizationForm_C)
                  : QString());
     }
     m_searchCacheValid = true;
@@ -134,7 +134,7 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const
     case TextColumn:
         if (role == Qt::DisplayRole || role == Qt::EditRole) {
             const auto text = language ? ShownText(*language, row) : std::nullopt;
-            return text ? lang::ConvertToUnicode(*text, language->CodePage) : QString();
+            return text ? lang::ConvertToUnicode(*text, language->codePage) : QString();
         }
         if (role == Qt::ToolTipRole && language && !EntryText(*language, row))
             return QStringLiteral("This language has no such entry");

@@ -87,12 +87,12 @@ void NewLanguageDialog::tryAdd()
     const QString composedName = name.normalized(QString::NormalizationForm_C);
     std::optional<QByteArray> encodedName;
     for (const lang::Language& language : *m_table)
-        if (lang::ConvertToUnicode(language.Name, language.CodePage).normalized(QString::NormalizationForm_C) ==
+        if (lang::ConvertToUnicode(language.name, language.codePage).normalized(QString::NormalizationForm_C) ==
             composedName.left(lang::MaxNameLength))
-            encodedName = language.Name;
+            encodedName = language.name;
     if (!encodedName) {
         lang::Language target;
-        target.CodePage = codePage;
+        target.codePage = codePage;
         encodedName = EncodeForLanguage(name, target).bytes;
     }
     if (!encodedName) {

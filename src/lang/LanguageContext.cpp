@@ -19,7 +19,7 @@ LanguageLoadResult LanguageContext::load(const QString& path)
 const Language* LanguageContext::selectLanguage(const QByteArray& name)
 {
     for (qsizetype i = 0; i < m_table.size(); ++i)
-        if (m_table[i].Name == name)
+        if (m_table[i].name == name)
             return makeCurrent(i);
     return nullptr;
 }
@@ -28,7 +28,7 @@ const Language* LanguageContext::selectLanguage(const QString& name)
 {
     // By index: an earlier language may hold the same bytes under another code page.
     for (qsizetype i = 0; i < m_table.size(); ++i)
-        if (ConvertToUnicode(m_table[i].Name, CharsetToCodePage(m_table[i].Charset)) == name)
+        if (ConvertToUnicode(m_table[i].name, CharsetToCodePage(m_table[i].charset)) == name)
             return makeCurrent(i);
     return nullptr;
 }
@@ -36,7 +36,7 @@ const Language* LanguageContext::selectLanguage(const QString& name)
 const Language* LanguageContext::makeCurrent(qsizetype index)
 {
     m_currentLanguage = int(index);
-    m_currentCharset = m_table[index].Charset;
+    m_currentCharset = m_table[index].charset;
     m_currentCodePage = CharsetToCodePage(m_currentCharset);
     return &m_table[index];
 }
@@ -51,15 +51,15 @@ const Language* LanguageContext::current() const
 int LanguageContext::moduleCodePage() const
 {
     const Language* language = current();
-    return language ? language->ModuleCodePage : 0;
+    return language ? language->moduleCodePage : 0;
 }
 
 QByteArray LanguageContext::phrase(int n) const
 {
     const Language* language = current();
-    if (!language || n < 1 || n > language->Phrases.size())
+    if (!language || n < 1 || n > language->phrases.size())
         return {};
-    return language->Phrases[n - 1].Text;
+    return language->phrases[n - 1].text;
 }
 
 QString LanguageContext::widePhrase(int n) const

@@ -86,17 +86,17 @@ private:
     bool readLanguage(QByteArray rest)
     {
         Language language;
-        language.Name = CutField(rest).left(MaxNameLength);
+        language.name = CutField(rest).left(MaxNameLength);
         const auto charset = parseNumber(CutField(rest));
         const auto moduleCodePage = parseNumber(CutField(rest));
         if (!charset || !moduleCodePage) {
             m_table.clear();
             return refuse(BadLine::LanguageNumbers);
         }
-        language.Charset = *charset;
-        language.ModuleCodePage = *moduleCodePage;
-        language.CodePage = CharsetToCodePage(language.Charset);
-        language.CodePageName = ModuleCodePageName(language.ModuleCodePage);
+        language.charset = *charset;
+        language.moduleCodePage = *moduleCodePage;
+        language.codePage = CharsetToCodePage(language.charset);
+        language.codePageName = ModuleCodePageName(language.moduleCodePage);
         m_table.append(language);
         return true;
     }
@@ -106,35 +106,35 @@ private:
         if (m_table.isEmpty())
             return refuse(BadLine::OutOfPlace);
         Form form;
-        form.Name = CutField(rest).left(MaxNameLength);
-        form.Caption = CutField(rest);
+        form.name = CutField(rest).left(MaxNameLength);
+        form.caption = CutField(rest);
         if (m_variant == ReaderVariant::Loader)
-            form.Caption.truncate(MaxLoaderCaptionLength);
-        if (form.Name.isEmpty())
+            form.caption.truncate(MaxLoaderCaptionLength);
+        if (form.name.isEmpty())
             return refuse(BadLine::Unnamed);
-        m_table.last().Forms.append(form);
+        m_table.last().forms.append(form);
         return true;
     }
 
     bool readComponent(QByteArray rest)
     {
-        if (m_table.isEmpty() || m_table.last().Forms.isEmpty())
+        if (m_table.isEmpty() || m_table.last().forms.isEmpty())
             return refuse(BadLine::OutOfPlace);
         Component component;
-        component.Name = CutField(rest).left(MaxNameLength);
-        component.ClassName = CutField(rest).left(MaxNameLength);
-        if (IsComboBoxClass(component.ClassName)) {
-            component.Caption = rest;
-        } else if (IsRadioGroupClass(component.ClassName)) {
-            component.Caption = CutField(rest);
-            component.Hint = rest;
+        component.name = CutField(rest).left(MaxNameLength);
+        component.className = CutField(rest).left(MaxNameLength);
+        if (IsComboBoxClass(component.className)) {
+            component.caption = rest;
+        } else if (IsRadioGroupClass(component.className)) {
+            component.caption = CutField(rest);
+            component.hint = rest;
         } else {
-            component.Caption = CutField(rest);
-            component.Hint = CutField(rest);
+            component.caption = CutField(rest);
+            component.hint = CutField(rest);
         }
-        if (component.Name.isEmpty() || component.ClassName.isEmpty())
+        if (component.name.isEmpty() || component.className.isEmpty())
             return refuse(BadLine::Unnamed);
-        m_table.last().Forms.last().Components.append(component);
+        m_table.last().forms.last().components.append(component);
         return true;
     }
 
@@ -143,9 +143,9 @@ private:
         if (m_table.isEmpty())
             return refuse(BadLine::OutOfPlace);
         Phrase phrase{CutField(rest)};
-        if (phrase.Text.isEmpty() && m_variant == ReaderVariant::Loader)
+        if (phrase.text.isEmpty() && m_variant == ReaderVariant::Loader)
             return refuse(BadLine::EmptyPhrase);
-        m_table.last().Phrases.append(phrase);
+        m_table.last().phrases.append(phrase);
         return true;
     }
 

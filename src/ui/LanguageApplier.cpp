@@ -234,8 +234,8 @@ bool ApplyComponentText(QObject* component, const QByteArray& className, const Q
 
 void ApplyLanguage(const lang::Language& language, int codePage, const QList<QWidget*>& forms)
 {
-    for (const lang::Form& formEntry : language.Forms) {
-        const QString formName = QString::fromLatin1(formEntry.Name);
+    for (const lang::Form& formEntry : language.forms) {
+        const QString formName = QString::fromLatin1(formEntry.name);
         QWidget* form = nullptr;
         for (QWidget* candidate : forms) {
             if (candidate && candidate->objectName().compare(formName, Qt::CaseInsensitive) == 0) {
@@ -245,7 +245,7 @@ void ApplyLanguage(const lang::Language& language, int codePage, const QList<QWi
         }
         if (!form)
             continue;
-        form->setWindowTitle(lang::ConvertToUnicode(formEntry.Caption, codePage));
+        form->setWindowTitle(lang::ConvertToUnicode(formEntry.caption, codePage));
 
         // Names are looked up case-insensitively; the first object of a name (depth first) wins.
         QHash<QString, QObject*> byName;
@@ -254,10 +254,10 @@ void ApplyLanguage(const lang::Language& language, int codePage, const QList<QWi
             if (!key.isEmpty() && !byName.contains(key))
                 byName.insert(key, object);
         }
-        for (const lang::Component& entry : formEntry.Components) {
-            QObject* component = byName.value(QString::fromLatin1(entry.Name).toLower());
+        for (const lang::Component& entry : formEntry.components) {
+            QObject* component = byName.value(QString::fromLatin1(entry.name).toLower());
             if (component)
-                ApplyComponentText(component, entry.ClassName, entry.Caption, entry.Hint, codePage);
+                ApplyComponentText(component, entry.className, entry.caption, entry.hint, codePage);
         }
     }
 }
@@ -268,7 +268,7 @@ bool SelectLanguage(lang::LanguageContext& context, const QString& name, const Q
     if (!language)
         return false;
     ApplyLanguage(*language, context.currentCodePage(), forms);
-    InstallQtTranslation(language->Name);
+    InstallQtTranslation(language->name);
     return true;
 }
 

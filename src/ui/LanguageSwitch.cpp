@@ -77,7 +77,7 @@ bool LanguageSwitch::start()
     if (!link || !link->isConnected())
         m_window.showModuleLabel();
     for (const lang::Language& language : languages.table())
-        list->addItem(lang::ConvertToUnicode(language.Name, lang::CharsetToCodePage(language.Charset)));
+        list->addItem(lang::ConvertToUnicode(language.name, lang::CharsetToCodePage(language.charset)));
     const config::LoaderSettings settings{config::SettingsFile(options.loader.settingsFile)};
     const QString wanted = !options.language.isEmpty()
                                ? options.language
@@ -108,9 +108,9 @@ QString LanguageSwitch::badLanguageFileText(const lang::LanguageLoadResult& load
                                : QString::fromLocal8Bit(settings.value(config::Setting::Language));
     const lang::Language* user = nullptr;
     for (const lang::Language& language : languages.table()) {
-        if (lang::ConvertToUnicode(language.Name, lang::CharsetToCodePage(language.Charset))
+        if (lang::ConvertToUnicode(language.name, lang::CharsetToCodePage(language.charset))
                 .compare(wanted, Qt::CaseInsensitive) == 0)
-            user = languages.selectLanguage(language.Name);
+            user = languages.selectLanguage(language.name);
     }
     const QString detail = lang::DescribeBadLine(loaded, QDir::toNativeSeparators(m_window.options().languageFile),
                                                  [user](int n) { return user ? lang::GetWidePhrase(n) : QString(); });
@@ -123,7 +123,7 @@ void LanguageSwitch::run(bool byUser)
     QComboBox* list = m_window.mainScreen()->languageList();
     const lang::Language* current = languages.current();
     const QString currentName =
-        current ? lang::ConvertToUnicode(current->Name, lang::CharsetToCodePage(current->Charset)) : QString();
+        current ? lang::ConvertToUnicode(current->name, lang::CharsetToCodePage(current->charset)) : QString();
     if (byUser && list->currentText() == currentName)
         return;
 

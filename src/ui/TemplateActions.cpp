@@ -40,7 +40,7 @@ void TemplateActions::load(const QString& path)
     auto& languages = lang::LanguageContext::instance();
     config::TemplateLanguages names;
     for (const lang::Language& language : languages.table())
-        names.names << language.Name;
+        names.names << language.name;
     names.switchTo = [this](int index) {
         m_window.mainScreen()->languageList()->setCurrentIndex(index);
         m_window.languageSwitch().run(false);
@@ -77,7 +77,7 @@ bool TemplateActions::save(const QString& path)
         return false;
     const lang::Language* language = lang::LanguageContext::instance().current();
     QString why;
-    if (!config::TemplateFile::save(path, m_window.model(), language ? language->Name : QByteArray(),
+    if (!config::TemplateFile::save(path, m_window.model(), language ? language->name : QByteArray(),
                                     m_window.options().templatePassPhrase,
                                     config::TemplateFile::systemDecimalSeparator(), &why)) {
         const QString text =

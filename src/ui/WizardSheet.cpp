@@ -235,7 +235,7 @@ int WizardSheet::stepListWidth() const
     for (const WizardPageInfo& info : WizardPages)
         steps << QString::fromLatin1(info.title);
     for (const lang::Language& language : lang::LanguageContext::instance().table()) {
-        const config::LanguageFileCaptions captions(&language, language.CodePage);
+        const config::LanguageFileCaptions captions(&language, language.codePage);
         for (const WizardPageInfo& info : WizardPages)
             steps << captions.phrase(info.titlePhrase);
         for (const QByteArray& name : m_stepTitleSources)

@@ -47,7 +47,7 @@ TEST_P(SmsPreviewTest, BuildsTheModulesTextFromPhrasesAndElements)
     const QList<CidDescription>& events = model.cidDescriptions();
     int index = -1;
     for (int i = 0; i < events.size(); ++i)
-        if (events[i].Name == GetParam().event)
+        if (events[i].name == GetParam().event)
             index = i;
     ASSERT_GE(index, 0);
     InputEditing::selectInputEvent(model, input, index);

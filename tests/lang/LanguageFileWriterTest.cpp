@@ -12,15 +12,15 @@ namespace {
 LanguageList smallTable()
 {
     Language english{"English", 0, 0, {}, {{"Yes"}, {"Fire\\help one\\help two"}}, 1250, "English"};
-    english.Forms = {
+    english.forms = {
         Form{"Form1",
              "Main",
              {Component{"Label1", "TTntLabel", "Zone:", "zone hint"}, Component{"Combo1", "TTntComboBox", "a\t\tc", ""},
               Component{"Group1", "TRadioGroup", "Mode", "one\ttwo"}}},
         Form{"Form2", "", {}}};
     Language lithuanian{"Lithuanian", 186, 2, {}, {{"Taip"}, {"Gaisras\\\xE0"}}, 1257, "Lithuanian"};
-    lithuanian.Forms = english.Forms;
-    lithuanian.Forms[0].Caption = "Pagrindinis \xE8";
+    lithuanian.forms = english.forms;
+    lithuanian.forms[0].caption = "Pagrindinis \xE8";
     return {english, lithuanian};
 }
 
@@ -56,10 +56,10 @@ TEST(LangWriter, WritesTheFixedLayoutByteForByte)
 TEST(LangWriter, WriteThenReadGivesTheSameTable)
 {
     LanguageList table = smallTable();
-    table[1].Phrases.append(Phrase{""}); // the editor keeps empty phrases
-    table[0].ModuleCodePage = 11;
-    table[0].CodePageName = "Turkish";
-    table[0].Forms[0].Caption = QByteArray(150, 'c'); // the editor keeps long captions
+    table[1].phrases.append(Phrase{""}); // the editor keeps empty phrases
+    table[0].moduleCodePage = 11;
+    table[0].codePageName = "Turkish";
+    table[0].forms[0].caption = QByteArray(150, 'c'); // the editor keeps long captions
     for (const FileMark mark : {FileMark::Qel2, FileMark::Qel3}) {
         TestFiles files;
         const QString path = files.path("comps.txt");
@@ -90,14 +90,14 @@ TEST(LangWriter, RefusesTextsThatWouldBreakTheLayoutAndKeepsTheOldFile)
         void (*breakIt)(LanguageList&);
     };
     const BrokenCase cases[] = {
-        {"line break in a phrase", [](LanguageList& t) { t[1].Phrases[0].Text = "two\r\nlines"; }},
-        {"tab in a phrase", [](LanguageList& t) { t[0].Phrases[1].Text = "a\tb"; }},
-        {"tab in a form caption", [](LanguageList& t) { t[0].Forms[0].Caption = "a\tb"; }},
-        {"tab in a label hint", [](LanguageList& t) { t[0].Forms[0].Components[0].Hint = "a\tb"; }},
-        {"line break in a combo item", [](LanguageList& t) { t[0].Forms[0].Components[1].Caption = "a\nb"; }},
-        {"empty component class", [](LanguageList& t) { t[0].Forms[0].Components[0].ClassName.clear(); }},
-        {"empty form name", [](LanguageList& t) { t[1].Forms[1].Name.clear(); }},
-        {"tab in a language name", [](LanguageList& t) { t[1].Name = "Lt\t1"; }},
+        {"line break in a phrase", [](LanguageList& t) { t[1].phrases[0].text = "two\r\nlines"; }},
+        {"tab in a phrase", [](LanguageList& t) { t[0].phrases[1].text = "a\tb"; }},
+        {"tab in a form caption", [](LanguageList& t) { t[0].forms[0].caption = "a\tb"; }},
+        {"tab in a label hint", [](LanguageList& t) { t[0].forms[0].components[0].hint = "a\tb"; }},
+        {"line break in a combo item", [](LanguageList& t) { t[0].forms[0].components[1].caption = "a\nb"; }},
+        {"empty component class", [](LanguageList& t) { t[0].forms[0].components[0].className.clear(); }},
+        {"empty form name", [](LanguageList& t) { t[1].forms[1].name.clear(); }},
+        {"tab in a language name", [](LanguageList& t) { t[1].name = "Lt\t1"; }},
     };
     for (const BrokenCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -144,10 +144,10 @@ TEST(LangFileCheck, ReportsEachDifferenceAndEndsWithDone)
         Language l{name, 0, 0, {}, {}, 1250, {}};
         for (int f = 0; f < forms; ++f) {
             Form form{"Form" + QByteArray::number(f + 1), "", {}};
-            form.Components.resize(f < components.size() ? components[f] : 0);
-            l.Forms.append(form);
+            form.components.resize(f < components.size() ? components[f] : 0);
+            l.forms.append(form);
         }
-        l.Phrases.resize(phrases);
+        l.phrases.resize(phrases);
         return l;
     };
     struct CheckCase

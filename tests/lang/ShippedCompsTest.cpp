@@ -40,10 +40,10 @@ TEST(LangShippedComps, LoadsInBothVariantsWithThreeLanguagesOfTheSamePhrases)
             int moduleCodePage;
         } expected[] = {{"English", 0, 0}, {"Lithuanian", 186, 2}, {"Russian", 204, 1}};
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(table[i].Name, expected[i].name);
-            EXPECT_EQ(table[i].Charset, expected[i].charset);
-            EXPECT_EQ(table[i].ModuleCodePage, expected[i].moduleCodePage);
-            EXPECT_EQ(table[i].Phrases.size(), ShippedPhraseCount) << table[i].Name.toStdString();
+            EXPECT_EQ(table[i].name, expected[i].name);
+            EXPECT_EQ(table[i].charset, expected[i].charset);
+            EXPECT_EQ(table[i].moduleCodePage, expected[i].moduleCodePage);
+            EXPECT_EQ(table[i].phrases.size(), ShippedPhraseCount) << table[i].name.toStdString();
         }
         EXPECT_EQ(LanguageFileCheck(table), QStringList{QStringLiteral("Done")});
         if (variant == ReaderVariant::Editor) {
@@ -58,7 +58,7 @@ TEST(LangShippedComps, TextsAreInEachLanguagesCodePage)
     ASSERT_TRUE(LoadLanguageFile(ShippedFile, table).ok);
     ASSERT_EQ(table.size(), 3);
     auto wide = [&](int language, int n) {
-        return ConvertToUnicode(table[language].Phrases[n - 1].Text, CharsetToCodePage(table[language].Charset));
+        return ConvertToUnicode(table[language].phrases[n - 1].text, CharsetToCodePage(table[language].charset));
     };
     EXPECT_EQ(wide(0, phrase::NoModule), QStringLiteral("No Module"));
     EXPECT_EQ(wide(1, phrase::CancelButton), QStringLiteral("Atšaukti"));
@@ -75,17 +75,17 @@ TEST(LangShippedComps, SmsDefaultsUseOnlyLettersTheModuleCarries)
     ASSERT_TRUE(LoadLanguageFile(ShippedFile, table).ok);
     ASSERT_EQ(table.size(), 3);
     for (const Language& language : table) {
-        for (int n = 1; n <= language.Phrases.size(); ++n) {
+        for (int n = 1; n <= language.phrases.size(); ++n) {
             if (!isSmsDefault(n))
                 continue;
-            const QByteArray& text = language.Phrases[n - 1].Text;
-            SCOPED_TRACE(language.Name.toStdString() + " phrase " + std::to_string(n));
+            const QByteArray& text = language.phrases[n - 1].text;
+            SCOPED_TRACE(language.name.toStdString() + " phrase " + std::to_string(n));
             for (const char c : text) {
                 if (quint8(c) < 0x80)
                     continue;
-                const char onModule = ToModuleChar(c, language.ModuleCodePage);
+                const char onModule = ToModuleChar(c, language.moduleCodePage);
                 EXPECT_NE(onModule, c) << "byte 0x" << std::hex << int(quint8(c)) << " has no module character";
-                EXPECT_EQ(FromModuleChar(onModule, language.ModuleCodePage), c)
+                EXPECT_EQ(FromModuleChar(onModule, language.moduleCodePage), c)
                     << "byte 0x" << std::hex << int(quint8(c)) << " shares its module character with another letter";
             }
         }
@@ -99,10 +99,10 @@ TEST(LangShippedComps, VoltsAreWrittenWithASpace)
     ASSERT_TRUE(LoadLanguageFile(ShippedFile, table).ok);
     const QRegularExpression glued(QStringLiteral("[0-9][VВ](?!\\w)"), QRegularExpression::UseUnicodePropertiesOption);
     for (const Language& language : table) {
-        for (int n = 1; n <= language.Phrases.size(); ++n) {
-            const QString text = ConvertToUnicode(language.Phrases[n - 1].Text, CharsetToCodePage(language.Charset));
+        for (int n = 1; n <= language.phrases.size(); ++n) {
+            const QString text = ConvertToUnicode(language.phrases[n - 1].text, CharsetToCodePage(language.charset));
             EXPECT_FALSE(glued.match(text).hasMatch())
-                << language.Name.toStdString() << " " << n << ": " << text.toStdString();
+                << language.name.toStdString() << " " << n << ": " << text.toStdString();
         }
     }
 }
@@ -112,10 +112,10 @@ TEST(LangShippedComps, EventPhrasesCarryACaptionAndHelpLines)
     LanguageList table;
     ASSERT_TRUE(LoadLanguageFile(ShippedFile, table).ok);
     for (const Language& language : table) {
-        for (int n = 1; n <= language.Phrases.size(); ++n) {
-            const QByteArray& text = language.Phrases[n - 1].Text;
+        for (int n = 1; n <= language.phrases.size(); ++n) {
+            const QByteArray& text = language.phrases[n - 1].text;
             const bool event = n >= phrase::FirstHelpPhrase && n <= phrase::LastHelpPhrase;
-            SCOPED_TRACE(language.Name.toStdString() + " phrase " + std::to_string(n));
+            SCOPED_TRACE(language.name.toStdString() + " phrase " + std::to_string(n));
             if (event) {
                 EXPECT_FALSE(HelpCaption(text).isEmpty());
                 EXPECT_LE(HelpCaption(text).size(), 50);
@@ -133,7 +133,7 @@ TEST(LangShippedComps, EventPhrasesCarryACaptionAndHelpLines)
             }
         }
     }
-    EXPECT_EQ(HelpCaption(table[0].Phrases[phrase::FirstHelpPhrase - 1].Text), "Fire alarm");
+    EXPECT_EQ(HelpCaption(table[0].phrases[phrase::FirstHelpPhrase - 1].text), "Fire alarm");
 }
 
 } // namespace

@@ -49,7 +49,7 @@ int eventIndex(const ConfigModel& m, const QByteArray& code)
 {
     const QList<config::CidDescription>& cid = m.cidDescriptions();
     for (int i = 0; i < cid.size(); ++i) {
-        if (cid[i].Code == code)
+        if (cid[i].code == code)
             return i;
     }
     return -1;

@@ -99,7 +99,7 @@ lang::Language lithuanian()
 {
     lang::Language language{"Lithuanian", 186, 2, {}, {}, 1257, {}};
     lang::Form form{"form1", "Langas \xE0", {}};
-    form.Components = {
+    form.components = {
         {"tntlabel1", "TTntLabel", "Zona \xE8:", "Zonos \xF0 pastaba"},
         {"Label2", "TCheckBox", "Not a check box", "x"},
         {"Label3", "ttntlabel", "Lower-case class", "x"},
@@ -118,7 +118,7 @@ lang::Language lithuanian()
         {"LabeledEdit1", "TLabeledEdit", "Telefonas", "Tik skaitmenys"},
         {"NoSuchWidget", "TTntLabel", "ignored", ""},
     };
-    language.Forms = {form, lang::Form{"NoSuchForm", "ignored", {}}};
+    language.forms = {form, lang::Form{"NoSuchForm", "ignored", {}}};
     return language;
 }
 

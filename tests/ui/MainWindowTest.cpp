@@ -356,11 +356,11 @@ private slots:
         lang::LanguageList table;
         QVERIFY(lang::LoadLanguageFile(shipped.fileName(), table).ok);
         for (const lang::Language& l : table) {
-            if (QString::fromLatin1(l.Name) == in) {
-                expected = lang::ConvertToUnicode(l.Phrases.at(lang::phrase::LanguageFileBadLine - 1).Text,
-                                                  lang::CharsetToCodePage(l.Charset));
-                why = lang::ConvertToUnicode(l.Phrases.at(lang::phrase::EmptyPhraseLine - 1).Text,
-                                             lang::CharsetToCodePage(l.Charset));
+            if (QString::fromLatin1(l.name) == in) {
+                expected = lang::ConvertToUnicode(l.phrases.at(lang::phrase::LanguageFileBadLine - 1).text,
+                                                  lang::CharsetToCodePage(l.charset));
+                why = lang::ConvertToUnicode(l.phrases.at(lang::phrase::EmptyPhraseLine - 1).text,
+                                             lang::CharsetToCodePage(l.charset));
             }
         }
         MessageDialog::setNextAnswer(MessageDialog::ResultOk);

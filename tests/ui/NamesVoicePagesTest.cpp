@@ -179,7 +179,7 @@ private slots:
         const QList<config::CidDescription>& events = rig.model().cidDescriptions();
         int burglary = -1;
         for (int i = 0; i < events.size(); ++i)
-            if (events[i].Code == "1130")
+            if (events[i].code == "1130")
                 burglary = i;
         QVERIFY(burglary >= 0);
         rig.openPage(ui::InputsPageIndex);

@@ -173,7 +173,7 @@ private slots:
         QFETCH(QByteArray, language);
         SummaryRig rig(language);
         QVERIFY(rig.ready());
-        QCOMPARE(lang::LanguageContext::instance().current()->Name, language);
+        QCOMPARE(lang::LanguageContext::instance().current()->name, language);
         rig.window->openConfiguration();
         rig.clickStep(ui::SummaryPageIndex);
         using namespace lang::phrase;

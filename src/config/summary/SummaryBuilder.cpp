@@ -256,7 +256,7 @@ private:
         const bool custom = InputEditing::customEventChosen(m, input);
         QString event = custom ? phrase(P::CustomEvent)
                         : state.eventIndex >= 0 && state.eventIndex < events.size()
-                            ? text(events.at(state.eventIndex).Name)
+                            ? text(events.at(state.eventIndex).name)
                             : QString();
         if (state.flags.restore)
             event += QLatin1Char(' ') + phrase(P::WithRestore);

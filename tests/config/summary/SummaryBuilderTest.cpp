@@ -394,11 +394,11 @@ TEST(SummaryCaptionsTest, ComeFromTheLanguageFileWithEnglishDefaultsForControlsI
     auto& languages = qel::lang::LanguageContext::instance();
     const qel::lang::Language* russian = nullptr;
     for (const qel::lang::Language& language : languages.table()) {
-        if (language.Name == "Russian")
+        if (language.name == "Russian")
             russian = &language;
     }
     ASSERT_NE(russian, nullptr);
-    const LanguageFileCaptions captions(russian, qel::lang::CharsetToCodePage(russian->Charset));
+    const LanguageFileCaptions captions(russian, qel::lang::CharsetToCodePage(russian->charset));
     ConfigModel model;
     summarytest::startUp(model);
     const SummaryDocument document = BuildSummary(model, captions);
@@ -423,8 +423,8 @@ TEST(SummaryCaptionsTest, TheDefaultsAreTheLanguageFilesEnglishLines)
 {
     const qel::lang::LanguageList& table = qel::lang::LanguageContext::instance().table();
     ASSERT_FALSE(table.isEmpty());
-    ASSERT_EQ(table.first().Name, QByteArray("English"));
-    const LanguageFileCaptions english(&table.first(), qel::lang::CharsetToCodePage(table.first().Charset));
+    ASSERT_EQ(table.first().name, QByteArray("English"));
+    const LanguageFileCaptions english(&table.first(), qel::lang::CharsetToCodePage(table.first().charset));
     for (const SummaryCaptionDefault& row : summaryCaptionDefaults()) {
         const QString name = QLatin1String(row.objectName);
         const QStringList items = english.items(name);

@@ -38,7 +38,7 @@ inline int eventIndex(const qel::config::ConfigModel& model, const QByteArray& c
 {
     const auto& events = model.cidDescriptions();
     for (int i = 0; i < events.size(); ++i) {
-        if (events[i].Code == code)
+        if (events[i].code == code)
             return i;
     }
     return -1;

@@ -266,7 +266,7 @@ void InputPanel::fillLists()
         m_event->clear();
         const QList<config::CidDescription>& cid = m_model->cidDescriptions();
         for (int i = 0; i < cid.size(); ++i) {
-            const QString text = lang::ShowTypedText(cid[i].Name);
+            const QString text = lang::ShowTypedText(cid[i].name);
             m_event->addItem(text, i);
             m_event->setItemData(i, text, Qt::ToolTipRole);
         }
@@ -323,7 +323,7 @@ void InputPanel::onEventChosen(int index)
     // The list is made from the table; an item that no longer matches its description means the table
     // changed under the list.
     if (!custom &&
-        (chosen < 0 || chosen >= cid.size() || lang::ShowTypedText(cid[chosen].Name) != m_event->itemText(index))) {
+        (chosen < 0 || chosen >= cid.size() || lang::ShowTypedText(cid[chosen].name) != m_event->itemText(index))) {
         MessageDialog::show(window(),
                             lang::GetWidePhraseOr(lang::phrase::CorruptedCidFile,
                                                   QStringLiteral("Corrupted CID_Descriptions.txt file")),
@@ -382,7 +382,7 @@ void InputPanel::showChosenEvent()
     m_picker->setVisible(described);
     m_picker->refresh();
     m_customPanel->setVisible(custom);
-    m_restore->setVisible(custom || (described && cid[s.eventIndex].Flag1));
+    m_restore->setVisible(custom || (described && cid[s.eventIndex].flag1));
     if (!described && !custom)
         m_eventDetails->hide();
     if (custom) {
@@ -394,8 +394,8 @@ void InputPanel::showChosenEvent()
     }
 
     QByteArray help;
-    if (described && m_model->alarmSystemMode() && cid[s.eventIndex].PhraseNr >= 0)
-        help = lang::HelpLines(lang::GetPhrase(cid[s.eventIndex].PhraseNr));
+    if (described && m_model->alarmSystemMode() && cid[s.eventIndex].phraseNr >= 0)
+        help = lang::HelpLines(lang::GetPhrase(cid[s.eventIndex].phraseNr));
     m_help->setVisible(!help.isEmpty());
     m_help->setToolTip(lang::ShowTypedText(help).remove(QLatin1Char('\r')));
 
