@@ -79,7 +79,7 @@ bool ConfigCommandContext::loadLanguages(QString* error)
         // A file that reads without a bad line may still hold no language at all (empty, or a header only).
         QString why = result.ok ? QStringLiteral("the file holds no language") : result.error;
         // The format's own "N bloga eilute ZUVcomps.txt" says neither what nor where to an English reader.
-        if (const QString detail = qel::lang::DescribeBadLine(result, path); !detail.isEmpty())
+        if (const QString detail = qel::lang::describeBadLine(result, path); !detail.isEmpty())
             why += QStringLiteral(". ") + detail;
         *error = QStringLiteral("cannot read the language file %1: %2").arg(path, why);
         return false;
@@ -116,7 +116,7 @@ QString ConfigCommandContext::toUnicode(const QByteArray& text, const QByteArray
             }
         }
     }
-    return qel::lang::ConvertToUnicode(text, codePage);
+    return qel::lang::toUnicode(text, codePage);
 }
 
 } // namespace qelctl

@@ -30,7 +30,7 @@ using I = ConfigItem;
 
 void fullConfiguration(ConfigModel& m)
 {
-    m.resetToStartupDefaults([](int n) { return qel::lang::GetPhrase(n); });
+    m.resetToStartupDefaults([](int n) { return qel::lang::phraseBytes(n); });
     m.setCidDescriptions(
         CidDescriptionFile::load(QStringLiteral(QEL_DATA_SOURCE_DIR "/CID_Descriptions.txt")).descriptions);
     m.context().setModule("QEL3 v.2031", 2031);

@@ -7,7 +7,7 @@
 
 namespace qel::config {
 
-using lang::CutField;
+using lang::cutField;
 
 namespace {
 
@@ -24,14 +24,14 @@ bool isDigit(char c)
 bool CidDescriptionFile::parseLine(const QByteArray& line, CidDescription* d)
 {
     QByteArray rest = line;
-    d->originalName = CutField(rest).left(MaxNameLength);
+    d->originalName = cutField(rest).left(MaxNameLength);
     d->name = d->originalName;
-    d->code = CutField(rest).left(CodeLength);
-    d->groupCategory = CutField(rest).toLower();
-    d->itemCategory = CutField(rest).toLower();
-    d->flag1 = TextValues::parseBoolean(CutField(rest));
-    d->flag2 = TextValues::parseBoolean(CutField(rest));
-    d->phraseNr = TextValues::parseInteger(CutField(rest)).value_or(-1);
+    d->code = cutField(rest).left(CodeLength);
+    d->groupCategory = cutField(rest).toLower();
+    d->itemCategory = cutField(rest).toLower();
+    d->flag1 = TextValues::parseBoolean(cutField(rest));
+    d->flag2 = TextValues::parseBoolean(cutField(rest));
+    d->phraseNr = TextValues::parseInteger(cutField(rest)).value_or(-1);
 
     const QByteArray& c = d->code;
     const bool valid = c.size() == CodeLength && (c.at(0) == '1' || c.at(0) == '3') && isDigit(c.at(1)) &&

@@ -220,7 +220,7 @@ void EditorWindow::openFile(const QString& path)
     m_changed = false;
     m_filePath = path;
     m_table.clear();
-    const lang::LanguageLoadResult result = lang::LoadLanguageFile(path, m_table, lang::ReaderVariant::Editor);
+    const lang::LanguageLoadResult result = lang::loadLanguageFile(path, m_table, lang::ReaderVariant::Editor);
     // A file that exists but could not be read must not be overwritten by the empty table.
     m_saveAllowed = result.ok || !QFileInfo::exists(path);
     m_saveButton->setEnabled(m_saveAllowed);
@@ -251,7 +251,7 @@ QString EditorWindow::languageName(int language) const
 {
     if (language < 0 || language >= m_table.size())
         return {};
-    return lang::ConvertToUnicode(m_table[language].name, m_table[language].codePage);
+    return lang::toUnicode(m_table[language].name, m_table[language].codePage);
 }
 
 void EditorWindow::fillLanguageLists(int source, int destination)
@@ -325,7 +325,7 @@ bool EditorWindow::save()
             QStringLiteral("%1 could not be read, so it is not overwritten.").arg(QFileInfo(m_filePath).fileName()));
         return false;
     }
-    const lang::LanguageSaveResult result = lang::SaveLanguageFile(m_filePath, m_table, m_fileMark);
+    const lang::LanguageSaveResult result = lang::saveLanguageFile(m_filePath, m_table, m_fileMark);
     if (!result.ok) {
         MessageBox::critical(this, result.error + QStringLiteral("\nThe previous file was kept unchanged."));
         return false;
@@ -390,9 +390,9 @@ void EditorWindow::editHelp(int row)
     const auto sourceHelp = hasSource ? HelpText(m_table[source], entry) : std::nullopt;
 
     const int destinationCodePage = m_table[destination].codePage;
-    m_helpDialog->setTexts(languageName(destination), lang::ConvertToUnicode(*destinationHelp, destinationCodePage),
+    m_helpDialog->setTexts(languageName(destination), lang::toUnicode(*destinationHelp, destinationCodePage),
                            languageName(source),
-                           sourceHelp ? lang::ConvertToUnicode(*sourceHelp, m_table[source].codePage) : QString());
+                           sourceHelp ? lang::toUnicode(*sourceHelp, m_table[source].codePage) : QString());
     m_helpDialog->setSaveHandler([this, destination, entry](const QString& text) {
         if (destination >= m_table.size())
             return true;

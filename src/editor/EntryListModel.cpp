@@ -77,9 +77,8 @@ const QStringList& EntryListModel::searchTexts() const
     for (const EntryRow& row : m_rows) {
         const auto text = language ? EntryText(*language, row) : std::nullopt;
         // Composed, so that a letter stored as letter and marks is found by the letter typed, and back.
-        m_searchCache.append(
-            text ? lang::ConvertToUnicode(*text, language->codePage).normalized(QString::NormalizationForm_C)
-                 : QString());
+        m_searchCache.append(text ? lang::toUnicode(*text, language->codePage).normalized(QString::NormalizationForm_C)
+                                  : QString());
     }
     m_searchCacheValid = true;
     return m_searchCache;
@@ -134,7 +133,7 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const
     case TextColumn:
         if (role == Qt::DisplayRole || role == Qt::EditRole) {
             const auto text = language ? ShownText(*language, row) : std::nullopt;
-            return text ? lang::ConvertToUnicode(*text, language->codePage) : QString();
+            return text ? lang::toUnicode(*text, language->codePage) : QString();
         }
         if (role == Qt::ToolTipRole && language && !EntryText(*language, row))
             return QStringLiteral("This language has no such entry");

@@ -53,7 +53,7 @@ QList<EntryRow> BuildEntryList(const Language& language)
             rows.append({EntryKind::FormCaption, f, -1, -1, false});
         for (int c = 0; c < form.components.size(); ++c) {
             const Component& component = form.components[c];
-            if (lang::IsComboBoxClass(component.className)) {
+            if (lang::isComboBoxClass(component.className)) {
                 const QList<QByteArray> items = component.caption.split('\t');
                 for (int p = 0; p < items.size(); ++p)
                     if (!items[p].isEmpty())
@@ -97,7 +97,7 @@ std::optional<QByteArray> ShownText(const Language& language, const EntryRow& ro
     if (row.kind == EntryKind::ListItem)
         return ListItem(*text, row.item);
     if (row.kind == EntryKind::Phrase && row.hasHelpMark)
-        return lang::HelpCaption(*text);
+        return lang::helpCaption(*text);
     return text;
 }
 

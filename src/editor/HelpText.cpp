@@ -63,7 +63,7 @@ QString FlattenHelpText(const QString& text, const lang::Language& language, con
         return flat;
     }
     const lang::Component* component = componentOf(language, row);
-    if (component && lang::IsRadioGroupClass(component->className)) {
+    if (component && lang::isRadioGroupClass(component->className)) {
         flat.replace(lineBreak, QStringLiteral("\t"));
         return flat;
     }

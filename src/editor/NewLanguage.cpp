@@ -68,8 +68,8 @@ AddLanguageResult AddLanguage(lang::LanguageList& table, int sourceLanguage, con
     language.name = storedName;
     language.charset = Charsets[charsetChoice].charset;
     language.moduleCodePage = moduleCodePage;
-    language.codePage = lang::CharsetToCodePage(language.charset);
-    language.codePageName = lang::ModuleCodePageName(moduleCodePage).left(lang::MaxCodePageNameLength);
+    language.codePage = lang::codePageOfCharset(language.charset);
+    language.codePageName = lang::moduleCodePageName(moduleCodePage).left(lang::MaxCodePageNameLength);
     table.append(language);
     result.ok = true;
     return result;

@@ -78,7 +78,7 @@ void NewLanguageDialog::tryAdd()
     const QString typedCodePage = m_codePageCombo->currentText();
     const int moduleCodePage = typedCodePage.isEmpty() ? -1 : m_codePageCombo->findText(typedCodePage);
     const int charsetChoice = m_charsetCombo->currentIndex();
-    const int codePage = charsetChoice >= 0 ? lang::CharsetToCodePage(CharsetChoices()[charsetChoice].charset) : 1250;
+    const int codePage = charsetChoice >= 0 ? lang::codePageOfCharset(CharsetChoices()[charsetChoice].charset) : 1250;
 
     // The name is one field of the language line; a pasted tab or line break would make every save fail.
     const QString name = FlattenLine(m_nameEdit->text());
@@ -87,7 +87,7 @@ void NewLanguageDialog::tryAdd()
     const QString composedName = name.normalized(QString::NormalizationForm_C);
     std::optional<QByteArray> encodedName;
     for (const lang::Language& language : *m_table)
-        if (lang::ConvertToUnicode(language.name, language.codePage).normalized(QString::NormalizationForm_C) ==
+        if (lang::toUnicode(language.name, language.codePage).normalized(QString::NormalizationForm_C) ==
             composedName.left(lang::MaxNameLength))
             encodedName = language.name;
     if (!encodedName) {

@@ -7,7 +7,7 @@
 
 namespace qel::lang {
 
-QStringList LanguageFileCheck(const LanguageList& table)
+QStringList checkLanguageTable(const LanguageList& table)
 {
     QStringList messages;
     std::optional<qsizetype> formReference;
@@ -15,8 +15,8 @@ QStringList LanguageFileCheck(const LanguageList& table)
     QHash<qsizetype, qsizetype> componentReference; // form position -> component count
 
     for (const Language& language : table) {
-        const int codePage = CharsetToCodePage(language.charset);
-        const QString name = ConvertToUnicode(language.name, codePage);
+        const int codePage = codePageOfCharset(language.charset);
+        const QString name = toUnicode(language.name, codePage);
 
         const qsizetype forms = language.forms.size();
         if (formReference && *formReference != forms)
@@ -29,8 +29,7 @@ QStringList LanguageFileCheck(const LanguageList& table)
             const auto reference = componentReference.constFind(f);
             if (reference != componentReference.cend()) {
                 if (*reference != form.components.size())
-                    messages << ConvertToUnicode(form.name, codePage) +
-                                    QStringLiteral(" turi skirtinga kieki komponentu");
+                    messages << toUnicode(form.name, codePage) + QStringLiteral(" turi skirtinga kieki komponentu");
             } else if (!form.components.isEmpty()) {
                 componentReference.insert(f, form.components.size());
             }

@@ -72,14 +72,14 @@ private:
             !isPlainField(component.className))
             return fail(componentWhere + QStringLiteral(": empty or broken name or class name"));
         out += '&' + component.name + '\t' + component.className + '\t';
-        if (IsComboBoxClass(component.className)) {
+        if (isComboBoxClass(component.className)) {
             // The items are the tab-separated rest of the line; there is no hint.
             if (hasLineBreak(component.caption))
                 return fail(componentWhere + QStringLiteral(": an item holds a line break"));
             out += component.caption + LineEnd;
             return true;
         }
-        const bool hintIsList = IsRadioGroupClass(component.className);
+        const bool hintIsList = isRadioGroupClass(component.className);
         if (!isPlainField(component.caption) || hasLineBreak(component.hint) ||
             (!hintIsList && component.hint.contains('\t')))
             return fail(componentWhere + QStringLiteral(": the caption or hint holds a tab or a line break"));
@@ -90,7 +90,7 @@ private:
 
 } // namespace
 
-std::optional<QByteArray> LanguageFileBytes(const LanguageList& table, FileMark mark, QString* error)
+std::optional<QByteArray> languageFileBytes(const LanguageList& table, FileMark mark, QString* error)
 {
     Writer writer;
     writer.out = QByteArray("@FileVersion\t") + (mark == FileMark::Qel3 ? "3.00" : "2.00") + LineEnd;
@@ -104,12 +104,12 @@ std::optional<QByteArray> LanguageFileBytes(const LanguageList& table, FileMark 
     return writer.out;
 }
 
-LanguageSaveResult SaveLanguageFile(const QString& path, const LanguageList& table, FileMark mark)
+LanguageSaveResult saveLanguageFile(const QString& path, const LanguageList& table, FileMark mark)
 {
     LanguageSaveResult result;
     const QString fileName = QFileInfo(path).fileName();
     QString problem;
-    const auto bytes = LanguageFileBytes(table, mark, &problem);
+    const auto bytes = languageFileBytes(table, mark, &problem);
     if (!bytes) {
         result.error = QStringLiteral("Cannot save %1: %2").arg(fileName, problem);
         return result;

@@ -45,7 +45,7 @@ struct Language
     qint32 moduleCodePage = 0; // the module's SMS code page 0..11 (ModuleCharMap.h)
     QList<Form> forms;
     QList<Phrase> phrases;
-    // Derived, not stored in the file: CharsetToCodePage(charset) and ModuleCodePageName(moduleCodePage).
+    // Derived, not stored in the file: codePageOfCharset(charset) and moduleCodePageName(moduleCodePage).
     int codePage = 1250;
     QByteArray codePageName;
     bool operator==(const Language&) const = default;
@@ -55,11 +55,11 @@ using LanguageList = QList<Language>;
 
 // The names of the module code pages as the editor shows them ("English" for 0 ... "Turkish" for 11);
 // empty for a number outside 0..11.
-QByteArray ModuleCodePageName(int moduleCodePage);
+QByteArray moduleCodePageName(int moduleCodePage);
 
 // True for the two combo-box classes of the file ("TComboBox", "TTntComboBox"), letter case ignored.
-bool IsComboBoxClass(const QByteArray& className);
+bool isComboBoxClass(const QByteArray& className);
 // True for the two radio-group classes ("TRadioGroup", "TTntRadioGroup"), letter case ignored.
-bool IsRadioGroupClass(const QByteArray& className);
+bool isRadioGroupClass(const QByteArray& className);
 
 } // namespace qel::lang

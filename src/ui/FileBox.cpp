@@ -34,7 +34,7 @@ const KindRow& kindRow(FileBox::Kind kind)
 
 QString words(int n, const char* english)
 {
-    return lang::GetWidePhraseOr(n, QString::fromLatin1(english));
+    return lang::widePhraseOr(n, QString::fromLatin1(english));
 }
 
 } // namespace

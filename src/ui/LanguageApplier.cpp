@@ -88,7 +88,7 @@ QStringList splitItems(const QString& list)
     QString rest = list;
     QStringList items;
     while (!rest.isEmpty())
-        items << lang::CutField(rest, u'\t');
+        items << lang::cutField(rest, u'\t');
     return items;
 }
 
@@ -179,8 +179,8 @@ bool ApplyComponentText(QObject* component, const QByteArray& className, const Q
     const ComponentClass* entry = component ? findClass(className) : nullptr;
     if (!entry)
         return false;
-    const QString text = lang::ConvertToUnicode(caption, codePage);
-    const QString tip = lang::ConvertToUnicode(hint, codePage);
+    const QString text = lang::toUnicode(caption, codePage);
+    const QString tip = lang::toUnicode(hint, codePage);
     auto* widget = qobject_cast<QWidget*>(component);
 
     switch (entry->target) {
@@ -245,7 +245,7 @@ void ApplyLanguage(const lang::Language& language, int codePage, const QList<QWi
         }
         if (!form)
             continue;
-        form->setWindowTitle(lang::ConvertToUnicode(formEntry.caption, codePage));
+        form->setWindowTitle(lang::toUnicode(formEntry.caption, codePage));
 
         // Names are looked up case-insensitively; the first object of a name (depth first) wins.
         QHash<QString, QObject*> byName;

@@ -64,7 +64,7 @@ bool LanguageSwitch::start()
         // Without the event table the inputs cannot be shown: the program ends after the message.
         MessageDialog::show(
             &m_window,
-            lang::GetWidePhrase(cid.fileMissing ? lang::phrase::CidFileMissing : lang::phrase::CidFileFaultyLine),
+            lang::widePhrase(cid.fileMissing ? lang::phrase::CidFileMissing : lang::phrase::CidFileFaultyLine),
             MessageDialog::Error, MessageDialog::Ok);
         QTimer::singleShot(0, &m_window, &QWidget::close);
         return false;
@@ -77,7 +77,7 @@ bool LanguageSwitch::start()
     if (!link || !link->isConnected())
         m_window.showModuleLabel();
     for (const lang::Language& language : languages.table())
-        list->addItem(lang::ConvertToUnicode(language.name, lang::CharsetToCodePage(language.charset)));
+        list->addItem(lang::toUnicode(language.name, lang::codePageOfCharset(language.charset)));
     const config::LoaderSettings settings{config::SettingsFile(options.loader.settingsFile)};
     const QString wanted = !options.language.isEmpty()
                                ? options.language
@@ -87,10 +87,10 @@ bool LanguageSwitch::start()
     // Unreadable settings leave the window on its defaults, and its choices are not stored: the user must know
     // why (the reader gives the defaults without a word).
     if (const std::optional<QString> why = settings.file().problem()) {
-        const QString text = lang::GetWidePhraseOr(lang::phrase::SettingsUnreadable,
-                                                   QStringLiteral("The settings file %1 cannot be read: %2. The "
-                                                                  "loader starts with its default settings and does "
-                                                                  "not change the file."));
+        const QString text = lang::widePhraseOr(lang::phrase::SettingsUnreadable,
+                                                QStringLiteral("The settings file %1 cannot be read: %2. The "
+                                                               "loader starts with its default settings and does "
+                                                               "not change the file."));
         MessageDialog::show(&m_window, text.arg(QDir::toNativeSeparators(settings.file().path()), *why),
                             MessageDialog::Warning, MessageDialog::Ok);
     }
@@ -108,12 +108,12 @@ QString LanguageSwitch::badLanguageFileText(const lang::LanguageLoadResult& load
                                : QString::fromLocal8Bit(settings.value(config::Setting::Language));
     const lang::Language* user = nullptr;
     for (const lang::Language& language : languages.table()) {
-        if (lang::ConvertToUnicode(language.name, lang::CharsetToCodePage(language.charset))
+        if (lang::toUnicode(language.name, lang::codePageOfCharset(language.charset))
                 .compare(wanted, Qt::CaseInsensitive) == 0)
             user = languages.selectLanguage(language.name);
     }
-    const QString detail = lang::DescribeBadLine(loaded, QDir::toNativeSeparators(m_window.options().languageFile),
-                                                 [user](int n) { return user ? lang::GetWidePhrase(n) : QString(); });
+    const QString detail = lang::describeBadLine(loaded, QDir::toNativeSeparators(m_window.options().languageFile),
+                                                 [user](int n) { return user ? lang::widePhrase(n) : QString(); });
     return detail.isEmpty() ? loaded.error : loaded.error + QLatin1Char('\n') + detail;
 }
 
@@ -123,7 +123,7 @@ void LanguageSwitch::run(bool byUser)
     QComboBox* list = m_window.mainScreen()->languageList();
     const lang::Language* current = languages.current();
     const QString currentName =
-        current ? lang::ConvertToUnicode(current->name, lang::CharsetToCodePage(current->charset)) : QString();
+        current ? lang::toUnicode(current->name, lang::codePageOfCharset(current->charset)) : QString();
     if (byUser && list->currentText() == currentName)
         return;
 
@@ -185,7 +185,7 @@ void LanguageSwitch::showManualButton(bool open)
     screen->manualButton()->setVisible(exists);
     if (!exists)
         return;
-    screen->manualButton()->setText(lang::GetWidePhrase(lang::phrase::OpenManual) + QLatin1Char(' ') + name);
+    screen->manualButton()->setText(lang::widePhrase(lang::phrase::OpenManual) + QLatin1Char(' ') + name);
     if (open)
         QDesktopServices::openUrl(QUrl::fromLocalFile(folder.filePath(name)));
 }

@@ -59,14 +59,14 @@ bool knownKind(int kind)
 
 QString MessageDialog::kindCaption(int kind)
 {
-    return knownKind(kind) ? lang::GetWidePhrase(KindPhrases[kind]) : QString();
+    return knownKind(kind) ? lang::widePhrase(KindPhrases[kind]) : QString();
 }
 
 QString MessageDialog::buttonText(Button button)
 {
     for (const ButtonRow& row : Buttons) {
         if (row.button == button)
-            return lang::GetWidePhrase(row.phrase);
+            return lang::widePhrase(row.phrase);
     }
     return {};
 }

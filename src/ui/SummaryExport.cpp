@@ -44,7 +44,7 @@ void SummaryExport::printTo(QPrinter& printer)
     if (!config::PaintSummaryPages(*page->summary()->document(), &printer, copies, {}))
         MessageDialog::show(
             &m_window,
-            lang::GetWidePhraseOr(lang::phrase::SummaryNotPrinted, QStringLiteral("The summary could not be printed.")),
+            lang::widePhraseOr(lang::phrase::SummaryNotPrinted, QStringLiteral("The summary could not be printed.")),
             MessageDialog::Error, MessageDialog::Ok);
 }
 
@@ -69,8 +69,7 @@ bool SummaryExport::exportPdfTo(const QString& path)
     QString why;
     if (config::WriteSummaryPdf(page->document(), path, module, &why))
         return true;
-    const QString text =
-        lang::GetWidePhraseOr(lang::phrase::PdfNotSaved, QStringLiteral("The PDF could not be saved:"));
+    const QString text = lang::widePhraseOr(lang::phrase::PdfNotSaved, QStringLiteral("The PDF could not be saved:"));
     MessageDialog::show(&m_window, text + QLatin1Char(' ') + QDir::toNativeSeparators(path) + QLatin1Char('\n') + why,
                         MessageDialog::Error, MessageDialog::Ok);
     return false;

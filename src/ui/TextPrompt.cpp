@@ -41,8 +41,8 @@ std::optional<QString> TextPrompt::ask(QWidget* parent, const QString& title, co
     dialog.setLabelText(prompt);
     dialog.setTextValue(proposal);
     dialog.setTextEchoMode(secret ? QLineEdit::Password : QLineEdit::Normal);
-    dialog.setOkButtonText(lang::GetWidePhraseOr(lang::phrase::OkButton, QStringLiteral("OK")));
-    dialog.setCancelButtonText(lang::GetWidePhraseOr(lang::phrase::CancelButton, QStringLiteral("Cancel")));
+    dialog.setOkButtonText(lang::widePhraseOr(lang::phrase::OkButton, QStringLiteral("OK")));
+    dialog.setCancelButtonText(lang::widePhraseOr(lang::phrase::CancelButton, QStringLiteral("Cancel")));
     if (maxLength > 0) {
         if (auto* edit = dialog.findChild<QLineEdit*>())
             edit->setMaxLength(maxLength);

@@ -308,7 +308,7 @@ TEST(ShippedData, ContactIdDescriptionsLoadAndMatchTheLanguageFile)
 
     // The English caption of each event's phrase is the event's own name.
     qel::lang::LanguageList table;
-    const auto loaded = qel::lang::LoadLanguageFile(shipped("comps.txt"), table);
+    const auto loaded = qel::lang::loadLanguageFile(shipped("comps.txt"), table);
     if (!loaded.ok || table.isEmpty())
         GTEST_SKIP() << "comps.txt not readable here: " << loaded.error.toStdString();
     const qel::lang::Language& english = table.first();
@@ -317,7 +317,7 @@ TEST(ShippedData, ContactIdDescriptionsLoadAndMatchTheLanguageFile)
         if (d.phraseNr < 0)
             continue;
         ASSERT_LT(d.phraseNr - 1, english.phrases.size());
-        EXPECT_EQ(qel::lang::HelpCaption(english.phrases.at(d.phraseNr - 1).text), d.name) << d.phraseNr;
+        EXPECT_EQ(qel::lang::helpCaption(english.phrases.at(d.phraseNr - 1).text), d.name) << d.phraseNr;
     }
 }
 

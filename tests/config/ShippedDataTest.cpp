@@ -203,7 +203,7 @@ TEST(ShippedContactIdList, EveryEventHasItsOwnNameInEveryShippedLanguage)
     const QList<CidDescription> events = shippedEvents();
     ASSERT_EQ(events.size(), ShippedEventCount);
     qel::lang::LanguageList table;
-    const auto loaded = qel::lang::LoadLanguageFile(shipped("comps.txt"), table);
+    const auto loaded = qel::lang::loadLanguageFile(shipped("comps.txt"), table);
     ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
     ASSERT_EQ(table.size(), 3);
 
@@ -220,7 +220,7 @@ TEST(ShippedContactIdList, EveryEventHasItsOwnNameInEveryShippedLanguage)
             // The phrase exists in this language and holds the name (for event names: nothing but the name).
             const QByteArray phrase = phrases(d.phraseNr);
             ASSERT_FALSE(phrase.isEmpty());
-            EXPECT_EQ(d.name, qel::lang::HelpCaption(phrase));
+            EXPECT_EQ(d.name, qel::lang::helpCaption(phrase));
             if (d.phraseNr >= P::FirstEventName) {
                 EXPECT_EQ(d.name, phrase);
             }
@@ -234,8 +234,7 @@ TEST(ShippedContactIdList, EveryEventHasItsOwnNameInEveryShippedLanguage)
                 EXPECT_NE(d.name, d.originalName) << "falls back to English";
             }
             if (language.name == "Russian") {
-                const QString wide =
-                    qel::lang::ConvertToUnicode(d.name, qel::lang::CharsetToCodePage(language.charset));
+                const QString wide = qel::lang::toUnicode(d.name, qel::lang::codePageOfCharset(language.charset));
                 EXPECT_TRUE(wide.contains(QRegularExpression(QStringLiteral("[А-Яа-яЁё]")))) << wide.toStdString();
             }
         }
@@ -320,11 +319,11 @@ TEST(ShippedContactIdList, TemplatesKeepTheEventByItsCodeWhateverTheListOrder)
 TEST(ShippedTranslations, AlarmTamperAndBatteryUseOneWordPerLanguage)
 {
     qel::lang::LanguageList table;
-    ASSERT_TRUE(qel::lang::LoadLanguageFile(shipped("comps.txt"), table).ok);
+    ASSERT_TRUE(qel::lang::loadLanguageFile(shipped("comps.txt"), table).ok);
     auto phrase = [&](const QByteArray& language, int n) {
         for (const qel::lang::Language& l : table) {
             if (l.name == language)
-                return qel::lang::HelpCaption(l.phrases.value(n - 1).text);
+                return qel::lang::helpCaption(l.phrases.value(n - 1).text);
         }
         return QByteArray();
     };

@@ -53,7 +53,7 @@ Language sampleLanguage()
 
 QByteArray cp1257(const QString& text)
 {
-    return *qel::lang::ConvertFromUnicode(text, 1257);
+    return *qel::lang::fromUnicode(text, 1257);
 }
 
 } // namespace
@@ -309,7 +309,7 @@ TEST(EditorEditedText, RefusesCharactersTheCodePageCannotHold)
     const EncodedText ok = EncodeForLanguage(QStringLiteral("Žalia ąžuolas"), lithuanian);
     ASSERT_TRUE(ok.bytes);
     EXPECT_EQ(*ok.bytes, cp1257(QStringLiteral("Žalia ąžuolas")));
-    EXPECT_EQ(qel::lang::ConvertToUnicode(*ok.bytes, 1257), QStringLiteral("Žalia ąžuolas"));
+    EXPECT_EQ(qel::lang::toUnicode(*ok.bytes, 1257), QStringLiteral("Žalia ąžuolas"));
 
     const EncodedText refused = EncodeForLanguage(QStringLiteral("Žalia Ж"), lithuanian);
     EXPECT_FALSE(refused.bytes);
@@ -337,9 +337,8 @@ TEST(EditorEditedText, RefusesCharactersTheCodePageCannotHold)
         const EncodedText encoded = EncodeForLanguage(c.typed, *c.language);
         ASSERT_TRUE(encoded.bytes) << encoded.error.toStdString();
         EXPECT_EQ(*encoded.bytes, c.expected) << c.typed.toStdString();
-        EXPECT_EQ(
-            qel::lang::ConvertToUnicode(*encoded.bytes, c.language->codePage).normalized(QString::NormalizationForm_C),
-            c.typed.normalized(QString::NormalizationForm_C));
+        EXPECT_EQ(qel::lang::toUnicode(*encoded.bytes, c.language->codePage).normalized(QString::NormalizationForm_C),
+                  c.typed.normalized(QString::NormalizationForm_C));
     }
     EXPECT_FALSE(EncodeForLanguage(QStringLiteral("ế Ж"), vietnamese).bytes);
 

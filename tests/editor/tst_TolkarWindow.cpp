@@ -545,8 +545,7 @@ void TolkarWindowTest::newLanguageDialogReportsEachCheck()
         QTRY_VERIFY(!dialog->isVisible());
         QCOMPARE(m_window->table().size(), 3);
         const qel::lang::Language& added = m_window->table().last();
-        QCOMPARE(qel::lang::ConvertToUnicode(added.name, added.codePage).normalized(QString::NormalizationForm_C),
-                 name);
+        QCOMPARE(qel::lang::toUnicode(added.name, added.codePage).normalized(QString::NormalizationForm_C), name);
         QVERIFY(m_window->isChanged());
         QCOMPARE(MessageBox::shownCount(), 0);
         return;
@@ -604,7 +603,7 @@ void TolkarWindowTest::newLanguageDialogSizeAndAPastedNameOnOneLine()
     QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
     QCOMPARE(MessageBox::shownCount(), 0);
     QVERIFY(!m_window->isChanged());
-    const auto line = qel::lang::ConvertFromUnicode(QStringLiteral("\r\n%Lat vie šu\t186\t5\r\n"), 1257);
+    const auto line = qel::lang::fromUnicode(QStringLiteral("\r\n%Lat vie šu\t186\t5\r\n"), 1257);
     QVERIFY(line && readFile(path).contains(*line));
 }
 
@@ -750,7 +749,7 @@ void TolkarWindowTest::showsAndEditsTheEventNamesBeyondTheLoadersPhrases()
     QCOMPARE(destinationCombo->currentText(), QStringLiteral("Russian"));
     // The phrases up to LastEventName end with the last event name; phrases added after the event names follow it.
     qel::lang::LanguageList shipped;
-    QVERIFY(qel::lang::LoadLanguageFile(path, shipped).ok);
+    QVERIFY(qel::lang::loadLanguageFile(path, shipped).ok);
     const qsizetype phraseCount = shipped[2].phrases.size();
     QVERIFY(phraseCount >= LastEventName);
     const int lastRow = destination->model()->rowCount() - 1;
@@ -787,15 +786,15 @@ void TolkarWindowTest::showsAndEditsTheEventNamesBeyondTheLoadersPhrases()
     QVERIFY(!m_window->isChanged());
     // The loader reads the edited name back as the whole caption of phrase 161; nothing else moved.
     qel::lang::LanguageList table;
-    const auto loaded = qel::lang::LoadLanguageFile(path, table);
+    const auto loaded = qel::lang::loadLanguageFile(path, table);
     QVERIFY2(loaded.ok, qPrintable(loaded.error));
     QCOMPARE(table.size(), 3);
     QCOMPARE(table[2].phrases.size(), phraseCount);
     const QByteArray name = table[2].phrases[160].text;
-    QCOMPARE(qel::lang::ConvertToUnicode(name, 1251), QStringLiteral("Нет отметки вовремя"));
-    QCOMPARE(qel::lang::HelpCaption(name), name);
-    QCOMPARE(qel::lang::ConvertToUnicode(table[2].phrases[161].text, 1251), QStringLiteral("Возгорание"));
-    QCOMPARE(qel::lang::LanguageFileCheck(table), QStringList{QStringLiteral("Done")});
+    QCOMPARE(qel::lang::toUnicode(name, 1251), QStringLiteral("Нет отметки вовремя"));
+    QCOMPARE(qel::lang::helpCaption(name), name);
+    QCOMPARE(qel::lang::toUnicode(table[2].phrases[161].text, 1251), QStringLiteral("Возгорание"));
+    QCOMPARE(qel::lang::checkLanguageTable(table), QStringList{QStringLiteral("Done")});
 }
 
 QTEST_MAIN(TolkarWindowTest)

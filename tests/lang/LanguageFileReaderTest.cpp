@@ -61,7 +61,7 @@ TEST_P(LangReaderLines, ReportsTheFirstBadLineAndKeepsWhatWasRead)
         SCOPED_TRACE(loader ? "loader" : "editor");
         TestFiles files;
         LanguageList table;
-        const LanguageLoadResult result = LoadLanguageFile(files.write(c.file), table, variant);
+        const LanguageLoadResult result = loadLanguageFile(files.write(c.file), table, variant);
         const int badLine = loader ? c.loaderBadLine : c.editorBadLine;
         EXPECT_EQ(result.ok, badLine == 0) << result.error.toStdString();
         EXPECT_EQ(result.badLine, badLine);
@@ -89,7 +89,7 @@ TEST(LangReader, MissingFileFailsWithItsNameInBothVariants)
     TestFiles files;
     for (const ReaderVariant variant : {ReaderVariant::Loader, ReaderVariant::Editor}) {
         LanguageList table;
-        const LanguageLoadResult result = LoadLanguageFile(files.path("comps.txt"), table, variant);
+        const LanguageLoadResult result = loadLanguageFile(files.path("comps.txt"), table, variant);
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(result.error, QStringLiteral("Not found comps.txt"));
         EXPECT_TRUE(table.isEmpty());
@@ -102,7 +102,7 @@ TEST(LangReader, UnreadableFileFailsAsNotFound)
     const QString folder = files.path("comps.txt");
     ASSERT_TRUE(QDir().mkpath(folder)); // a folder of that name exists but cannot be read as a file
     LanguageList table;
-    const LanguageLoadResult result = LoadLanguageFile(folder, table);
+    const LanguageLoadResult result = loadLanguageFile(folder, table);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.error, QStringLiteral("Not found comps.txt"));
 }
@@ -118,7 +118,7 @@ TEST(LangReader, ComponentFieldsFollowTheClass)
                                      "&Bare\tTLabel\r\n"
                                      "$text\tignored after the tab\r\n");
     LanguageList table;
-    ASSERT_TRUE(LoadLanguageFile(path, table).ok);
+    ASSERT_TRUE(loadLanguageFile(path, table).ok);
     ASSERT_EQ(table.size(), 1);
     ASSERT_EQ(table[0].forms.size(), 1);
     const QList<Component>& c = table[0].forms[0].components;
@@ -139,8 +139,8 @@ TEST(LangReader, LoaderCutsFormCaptionsEditorKeepsThemBothCutNames)
     const QString path = files.write("%" + longName + "\t186\t2\r\n=" + longName + "\t" + caption + "\r\n&" + longName +
                                      "\t" + longName + "\tx\ty\r\n");
     LanguageList loader, editor;
-    ASSERT_TRUE(LoadLanguageFile(path, loader, ReaderVariant::Loader).ok);
-    ASSERT_TRUE(LoadLanguageFile(path, editor, ReaderVariant::Editor).ok);
+    ASSERT_TRUE(loadLanguageFile(path, loader, ReaderVariant::Loader).ok);
+    ASSERT_TRUE(loadLanguageFile(path, editor, ReaderVariant::Editor).ok);
     EXPECT_EQ(loader[0].forms[0].caption, caption.left(100));
     EXPECT_EQ(editor[0].forms[0].caption, caption);
     for (const LanguageList* table : {&loader, &editor}) {
@@ -174,7 +174,7 @@ TEST(LangReader, EditorTakesTheFileMarkFromTheHeader)
         TestFiles files;
         LanguageList table;
         const LanguageLoadResult result =
-            LoadLanguageFile(files.write(c.header + "%En\t0\t0\r\n$p\r\n"), table, ReaderVariant::Editor);
+            loadLanguageFile(files.write(c.header + "%En\t0\t0\r\n$p\r\n"), table, ReaderVariant::Editor);
         ASSERT_TRUE(result.ok);
         EXPECT_EQ(result.fileMark, c.mark);
     }
@@ -184,7 +184,7 @@ TEST(LangReader, AppendsToAnExistingTable)
 {
     TestFiles files;
     LanguageList table{Language{"Old", 0, 0, {}, {{"x"}}, 1250, {}}};
-    ASSERT_TRUE(LoadLanguageFile(files.write("%En\t0\t0\r\n$p\r\n"), table).ok);
+    ASSERT_TRUE(loadLanguageFile(files.write("%En\t0\t0\r\n$p\r\n"), table).ok);
     ASSERT_EQ(table.size(), 2);
     EXPECT_EQ(table[0].name, "Old");
     EXPECT_EQ(table[1].name, "En");
@@ -194,7 +194,7 @@ TEST(LangReader, BadLanguageLineEmptiesTheWholeTableIncludingEarlierLoads)
 {
     TestFiles files;
     LanguageList table{Language{"Old", 0, 0, {}, {}, 1250, {}}};
-    const LanguageLoadResult result = LoadLanguageFile(files.write("%En\t0\t0\r\n%Bad\t\t0\r\n"), table);
+    const LanguageLoadResult result = loadLanguageFile(files.write("%En\t0\t0\r\n%Bad\t\t0\r\n"), table);
     EXPECT_EQ(result.badLine, 2);
     EXPECT_TRUE(table.isEmpty());
 }

@@ -45,11 +45,11 @@ TEST(LangWriter, WritesTheFixedLayoutByteForByte)
                                 "$Gaisras\\\xE0\r\n";
     TestFiles files;
     const QString path = files.path("comps.txt");
-    const LanguageSaveResult result = SaveLanguageFile(path, smallTable(), FileMark::Qel3);
+    const LanguageSaveResult result = saveLanguageFile(path, smallTable(), FileMark::Qel3);
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     EXPECT_EQ(files.read(path), expected);
 
-    ASSERT_TRUE(SaveLanguageFile(path, {}, FileMark::Qel2).ok);
+    ASSERT_TRUE(saveLanguageFile(path, {}, FileMark::Qel2).ok);
     EXPECT_EQ(files.read(path), QByteArray("@FileVersion\t2.00\r\n"));
 }
 
@@ -63,9 +63,9 @@ TEST(LangWriter, WriteThenReadGivesTheSameTable)
     for (const FileMark mark : {FileMark::Qel2, FileMark::Qel3}) {
         TestFiles files;
         const QString path = files.path("comps.txt");
-        ASSERT_TRUE(SaveLanguageFile(path, table, mark).ok);
+        ASSERT_TRUE(saveLanguageFile(path, table, mark).ok);
         LanguageList readBack;
-        const LanguageLoadResult result = LoadLanguageFile(path, readBack, ReaderVariant::Editor);
+        const LanguageLoadResult result = loadLanguageFile(path, readBack, ReaderVariant::Editor);
         ASSERT_TRUE(result.ok) << result.error.toStdString();
         EXPECT_EQ(result.fileMark, mark);
         EXPECT_EQ(readBack, table);
@@ -76,9 +76,9 @@ TEST(LangWriter, LoaderReadsTheWrittenFileToo)
 {
     TestFiles files;
     const QString path = files.path("comps.txt");
-    ASSERT_TRUE(SaveLanguageFile(path, smallTable(), FileMark::Qel2).ok);
+    ASSERT_TRUE(saveLanguageFile(path, smallTable(), FileMark::Qel2).ok);
     LanguageList readBack;
-    ASSERT_TRUE(LoadLanguageFile(path, readBack, ReaderVariant::Loader).ok);
+    ASSERT_TRUE(loadLanguageFile(path, readBack, ReaderVariant::Loader).ok);
     EXPECT_EQ(readBack, smallTable());
 }
 
@@ -105,7 +105,7 @@ TEST(LangWriter, RefusesTextsThatWouldBreakTheLayoutAndKeepsTheOldFile)
         const QString path = files.write("old contents");
         LanguageList table = smallTable();
         c.breakIt(table);
-        const LanguageSaveResult result = SaveLanguageFile(path, table, FileMark::Qel3);
+        const LanguageSaveResult result = saveLanguageFile(path, table, FileMark::Qel3);
         EXPECT_FALSE(result.ok);
         EXPECT_TRUE(result.error.startsWith(QStringLiteral("Cannot save comps.txt: "))) << result.error.toStdString();
         EXPECT_EQ(files.read(path), QByteArray("old contents"));
@@ -118,7 +118,7 @@ TEST(LangWriter, FailedWriteReportsThePath)
     // A missing folder is created; a regular file where the folder should be cannot be.
     files.write("not a folder", QStringLiteral("blocked"));
     const QString path = files.path("blocked/comps.txt");
-    const LanguageSaveResult result = SaveLanguageFile(path, smallTable(), FileMark::Qel3);
+    const LanguageSaveResult result = saveLanguageFile(path, smallTable(), FileMark::Qel3);
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.error.contains(path)) << result.error.toStdString();
 }

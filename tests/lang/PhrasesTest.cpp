@@ -26,8 +26,8 @@ TEST(LangPhraseText, HelpCaptionAndLines)
         {"", "", ""},
     };
     for (const HelpCase& c : cases) {
-        EXPECT_EQ(HelpCaption(c.phrase), c.caption) << c.phrase.toStdString();
-        EXPECT_EQ(HelpLines(c.phrase), c.lines) << c.phrase.toStdString();
+        EXPECT_EQ(helpCaption(c.phrase), c.caption) << c.phrase.toStdString();
+        EXPECT_EQ(helpLines(c.phrase), c.lines) << c.phrase.toStdString();
     }
 }
 
@@ -49,7 +49,7 @@ TEST(LangPhraseText, ReplaceTextSearchesAgainFromTheStart)
         {"", "a", "b", ""},
     };
     for (const ReplaceCase& c : cases)
-        EXPECT_EQ(ReplaceText(c.text, c.find, c.put), c.expected) << c.text.toStdString();
+        EXPECT_EQ(replaceText(c.text, c.find, c.put), c.expected) << c.text.toStdString();
 }
 
 class LangContext : public testing::Test
@@ -128,14 +128,14 @@ TEST_F(LangContext, GlobalShorthandsUseTheProgramWideTable)
     global.reset();
     global.table() = context.table();
     ASSERT_NE(global.selectLanguage(QByteArray("Lithuanian")), nullptr);
-    EXPECT_EQ(GetPhrase(1), "Taip");
-    EXPECT_EQ(GetWidePhrase(2), QStringLiteral("ąč"));
+    EXPECT_EQ(phraseBytes(1), "Taip");
+    EXPECT_EQ(widePhrase(2), QStringLiteral("ąč"));
     // The Lithuanian module page maps Š (0xD0) to 0x14 and back.
-    EXPECT_EQ(ToModuleText("A\xD0"), QByteArray("A\x14"));
-    EXPECT_EQ(FromModuleText("A\x14"), QByteArray("A\xD0"));
+    EXPECT_EQ(toModuleText("A\xD0"), QByteArray("A\x14"));
+    EXPECT_EQ(fromModuleText("A\x14"), QByteArray("A\xD0"));
     global.reset();
-    EXPECT_EQ(GetPhrase(1), "");
-    EXPECT_EQ(ToModuleText("\xD0"), QByteArray("\xD0"));
+    EXPECT_EQ(phraseBytes(1), "");
+    EXPECT_EQ(toModuleText("\xD0"), QByteArray("\xD0"));
 }
 
 TEST(LangFileCheck, ReportsEachDifferenceAndEndsWithDone)
@@ -176,7 +176,7 @@ TEST(LangFileCheck, ReportsEachDifferenceAndEndsWithDone)
          {"Form1 turi skirtinga kieki komponentu", "Done"}},
     };
     for (const CheckCase& c : cases)
-        EXPECT_EQ(LanguageFileCheck(c.table), c.messages) << c.what;
+        EXPECT_EQ(checkLanguageTable(c.table), c.messages) << c.what;
 }
 
 } // namespace

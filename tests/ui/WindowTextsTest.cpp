@@ -112,7 +112,7 @@ const lang::Component* findComponent(const lang::Form& form, const QString& name
 
 QString wide(const lang::Language& language, const QByteArray& text)
 {
-    return lang::ConvertToUnicode(text, lang::CharsetToCodePage(language.charset));
+    return lang::toUnicode(text, lang::codePageOfCharset(language.charset));
 }
 
 // Controls whose text the window sets itself at run time (from phrases or from the module); they have no
@@ -483,11 +483,11 @@ void WindowTextsTest::theShippedFileChecksDone()
     QFETCH(int, variant);
     lang::LanguageList table;
     const lang::LanguageLoadResult loaded =
-        lang::LoadLanguageFile(ShippedFile, table, static_cast<lang::ReaderVariant>(variant));
+        lang::loadLanguageFile(ShippedFile, table, static_cast<lang::ReaderVariant>(variant));
     QVERIFY2(loaded.ok, qPrintable(loaded.error));
     QVERIFY(!table.isEmpty());
     QVERIFY(!table.first().forms.isEmpty());
-    QCOMPARE(lang::LanguageFileCheck(table), QStringList{QStringLiteral("Done")});
+    QCOMPARE(lang::checkLanguageTable(table), QStringList{QStringLiteral("Done")});
 }
 
 // The whole window, every page of it, in English and then in Russian: a text shown in both is English left
@@ -532,8 +532,8 @@ void WindowTextsTest::thePasswordBoxSpeaksTheLanguage()
     });
     QVERIFY(!m_window->askPassword());
     using namespace lang::phrase;
-    const QStringList wanted{lang::GetWidePhrase(PasswordTitle), lang::GetWidePhrase(PasswordPrompt),
-                             lang::GetWidePhrase(OkButton), lang::GetWidePhrase(CancelButton)};
+    const QStringList wanted{lang::widePhrase(PasswordTitle), lang::widePhrase(PasswordPrompt),
+                             lang::widePhrase(OkButton), lang::widePhrase(CancelButton)};
     QCOMPARE(shown.size(), wanted.size());
     for (const QString& text : wanted)
         QVERIFY2(!text.isEmpty() && shown.contains(text), qPrintable(shown.join(QLatin1Char('|'))));
@@ -588,12 +588,12 @@ void WindowTextsTest::theFileBoxesSpeakTheLanguage()
     QCoreApplication::processEvents();
 
     using namespace lang::phrase;
-    QVERIFY(translated->nameFilters().first().startsWith(lang::GetWidePhrase(filesPhrase) + QStringLiteral(" (*.")));
-    QCOMPARE(translated->labelText(QFileDialog::Accept), lang::GetWidePhrase(acceptPhrase));
-    QCOMPARE(translated->labelText(QFileDialog::Reject), lang::GetWidePhrase(CancelButton));
-    QCOMPARE(translated->labelText(QFileDialog::LookIn), lang::GetWidePhrase(FileBoxLookIn));
-    QCOMPARE(translated->labelText(QFileDialog::FileName), lang::GetWidePhrase(FileBoxFileName));
-    QCOMPARE(translated->labelText(QFileDialog::FileType), lang::GetWidePhrase(FileBoxFileType));
+    QVERIFY(translated->nameFilters().first().startsWith(lang::widePhrase(filesPhrase) + QStringLiteral(" (*.")));
+    QCOMPARE(translated->labelText(QFileDialog::Accept), lang::widePhrase(acceptPhrase));
+    QCOMPARE(translated->labelText(QFileDialog::Reject), lang::widePhrase(CancelButton));
+    QCOMPARE(translated->labelText(QFileDialog::LookIn), lang::widePhrase(FileBoxLookIn));
+    QCOMPARE(translated->labelText(QFileDialog::FileName), lang::widePhrase(FileBoxFileName));
+    QCOMPARE(translated->labelText(QFileDialog::FileType), lang::widePhrase(FileBoxFileType));
     for (const QString& text : {translated->labelText(QFileDialog::Accept), translated->nameFilters().first()})
         QVERIFY2(!englishWords.contains(text), qPrintable(text));
 
@@ -633,7 +633,7 @@ void WindowTextsTest::aMessageBoxRightAfterASwitchKeepsItsButtonsWords()
              int(ui::MessageDialog::ResultOk));
     using namespace lang::phrase;
     for (int phrase : {YesButton, NoButton, OkButton})
-        QVERIFY2(shown.contains(lang::GetWidePhrase(phrase)), qPrintable(shown.join(QLatin1Char('|'))));
+        QVERIFY2(shown.contains(lang::widePhrase(phrase)), qPrintable(shown.join(QLatin1Char('|'))));
 }
 
 // A template that cannot be saved, and one that names a language the file does not hold, are told in the
@@ -651,8 +651,8 @@ void WindowTextsTest::templateErrorsAreToldInTheLanguage()
     MessageDialog::setNextAnswer(MessageDialog::ResultOk);
     QVERIFY(!m_window->templateActions().save(nowhere));
     QCOMPARE(MessageDialog::shownCount(), 1);
-    QVERIFY2(MessageDialog::lastText().startsWith(lang::GetWidePhrase(lang::phrase::TemplateNotSaved) +
-                                                  QLatin1Char(' ') + QDir::toNativeSeparators(nowhere)),
+    QVERIFY2(MessageDialog::lastText().startsWith(lang::widePhrase(lang::phrase::TemplateNotSaved) + QLatin1Char(' ') +
+                                                  QDir::toNativeSeparators(nowhere)),
              qPrintable(MessageDialog::lastText()));
 
     const QString klingon = m_dir.filePath(QStringLiteral("klingon.tpl"));
@@ -662,7 +662,7 @@ void WindowTextsTest::templateErrorsAreToldInTheLanguage()
     m_window->templateActions().load(klingon);
     QCOMPARE(MessageDialog::shownCount(), 2);
     QCOMPARE(MessageDialog::lastText(),
-             lang::GetWidePhrase(lang::phrase::TemplateLanguageMissing).arg(QStringLiteral("Klingon")));
+             lang::widePhrase(lang::phrase::TemplateLanguageMissing).arg(QStringLiteral("Klingon")));
     QVERIFY(!MessageDialog::lastText().contains(QStringLiteral("Couldn't find")));
     // The Main Screen names the file it tried; the other tests expect no template named.
     m_window->mainScreen()->showTemplateName({});
@@ -672,9 +672,9 @@ void WindowTextsTest::templateErrorsAreToldInTheLanguage()
 void WindowTextsTest::aRefusedCharacterIsToldInTheLanguage()
 {
     switchTo(QStringLiteral("Russian"));
-    const lang::TypedText typed = lang::EncodeTypedText(QStringLiteral("Zona \u0105"));
+    const lang::TypedText typed = lang::encodeTypedText(QStringLiteral("Zona \u0105"));
     QVERIFY(!typed.bytes);
-    QCOMPARE(typed.refusal, lang::GetWidePhrase(lang::phrase::CharacterRefused)
+    QCOMPARE(typed.refusal, lang::widePhrase(lang::phrase::CharacterRefused)
                                 .arg(QStringLiteral("\u0105"), QStringLiteral("0105"), QStringLiteral("1251")));
     QVERIFY(!typed.refusal.contains(QStringLiteral("cannot be stored")));
 }

@@ -37,22 +37,22 @@ const lang::Component* LanguageFileCaptions::component(const QString& objectName
 QString LanguageFileCaptions::caption(const QString& objectName) const
 {
     const lang::Component* entry = component(objectName);
-    return entry ? lang::ConvertToUnicode(entry->caption, m_codePage) : QString();
+    return entry ? lang::toUnicode(entry->caption, m_codePage) : QString();
 }
 
 QStringList LanguageFileCaptions::items(const QString& comboName) const
 {
     const lang::Component* entry = component(comboName);
-    if (!entry || !lang::IsComboBoxClass(entry->className) || entry->caption.isEmpty())
+    if (!entry || !lang::isComboBoxClass(entry->className) || entry->caption.isEmpty())
         return {};
-    return lang::ConvertToUnicode(entry->caption, m_codePage).split(QLatin1Char('\t'));
+    return lang::toUnicode(entry->caption, m_codePage).split(QLatin1Char('\t'));
 }
 
 QString LanguageFileCaptions::phrase(int n) const
 {
     if (!m_language || n < 1 || n > m_language->phrases.size())
         return {};
-    return lang::ConvertToUnicode(m_language->phrases.at(n - 1).text, m_codePage);
+    return lang::toUnicode(m_language->phrases.at(n - 1).text, m_codePage);
 }
 
 } // namespace qel::config

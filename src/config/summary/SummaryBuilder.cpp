@@ -97,7 +97,7 @@ private:
             return phrase(firstPhrase + function);
         return phrase(lang::phrase::HeldValueEntry) + QLatin1Char(' ') + QString::number(function);
     }
-    QString text(const QByteArray& eightBit) const { return lang::ConvertToUnicode(eightBit, o.codePage); }
+    QString text(const QByteArray& eightBit) const { return lang::toUnicode(eightBit, o.codePage); }
     QString secret(const QByteArray& value) const
     {
         if (value.isEmpty() || o.showSecrets)

@@ -32,10 +32,10 @@ QString SummaryHeaderLine(const SummaryModule& module)
     if (!module.product.isEmpty())
         parts << module.product;
     if (!module.serial.isEmpty())
-        parts << lang::GetWidePhraseOr(lang::phrase::SerialNumberShort, QStringLiteral("SN")) + QLatin1Char(' ') +
+        parts << lang::widePhraseOr(lang::phrase::SerialNumberShort, QStringLiteral("SN")) + QLatin1Char(' ') +
                      module.serial;
     if (module.firmwareVersion > 0)
-        parts << lang::GetWidePhraseOr(lang::phrase::FirmwareWord, QStringLiteral("firmware")) + QLatin1Char(' ') +
+        parts << lang::widePhraseOr(lang::phrase::FirmwareWord, QStringLiteral("firmware")) + QLatin1Char(' ') +
                      QString::number(module.firmwareVersion);
     if (module.date.isValid())
         parts << module.date.toString(Qt::ISODate);
@@ -44,7 +44,7 @@ QString SummaryHeaderLine(const SummaryModule& module)
 
 QString SummaryTitle(const QString& product)
 {
-    return lang::GetWidePhraseOr(lang::phrase::SummaryTitle, QStringLiteral("%1 settings")).arg(product);
+    return lang::widePhraseOr(lang::phrase::SummaryTitle, QStringLiteral("%1 settings")).arg(product);
 }
 
 bool PaintSummaryPages(const QTextDocument& document, QPagedPaintDevice* device, int copies, const QString& header)
@@ -114,7 +114,7 @@ bool WriteSummaryPdf(const SummaryDocument& summary, const QString& path, const 
         RenderSummaryRichText(summary, &document, font);
         if (!PaintSummaryPages(document, &writer, 1, SummaryHeaderLine(module)))
             return fail(
-                lang::GetWidePhraseOr(lang::phrase::PdfNotWritten, QStringLiteral("the PDF could not be written")));
+                lang::widePhraseOr(lang::phrase::PdfNotWritten, QStringLiteral("the PDF could not be written")));
     }
     if (!file.commit())
         return fail(file.errorString());

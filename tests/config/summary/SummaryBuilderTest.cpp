@@ -398,7 +398,7 @@ TEST(SummaryCaptionsTest, ComeFromTheLanguageFileWithEnglishDefaultsForControlsI
             russian = &language;
     }
     ASSERT_NE(russian, nullptr);
-    const LanguageFileCaptions captions(russian, qel::lang::CharsetToCodePage(russian->charset));
+    const LanguageFileCaptions captions(russian, qel::lang::codePageOfCharset(russian->charset));
     ConfigModel model;
     summarytest::startUp(model);
     const SummaryDocument document = BuildSummary(model, captions);
@@ -424,7 +424,7 @@ TEST(SummaryCaptionsTest, TheDefaultsAreTheLanguageFilesEnglishLines)
     const qel::lang::LanguageList& table = qel::lang::LanguageContext::instance().table();
     ASSERT_FALSE(table.isEmpty());
     ASSERT_EQ(table.first().name, QByteArray("English"));
-    const LanguageFileCaptions english(&table.first(), qel::lang::CharsetToCodePage(table.first().charset));
+    const LanguageFileCaptions english(&table.first(), qel::lang::codePageOfCharset(table.first().charset));
     for (const SummaryCaptionDefault& row : summaryCaptionDefaults()) {
         const QString name = QLatin1String(row.objectName);
         const QStringList items = english.items(name);
