@@ -1,5 +1,5 @@
 #pragma once
-// LoadCIDDescriptions: CID_Descriptions.txt, one TAB-separated description per line (name, code, group
+// loadCidDescriptions: CID_Descriptions.txt, one TAB-separated description per line (name, code, group
 // category, item category, restore flag, 24H flag, phrase number). Empty lines and lines starting with "/"
 // are skipped. Texts are 8-bit and kept as they are.
 
@@ -39,7 +39,7 @@ public:
     static qsizetype indexOfName(const QList<CidDescription>& descriptions, const QByteArray& name);
 };
 
-inline CidLoadResult LoadCIDDescriptions(const QString& path)
+inline CidLoadResult loadCidDescriptions(const QString& path)
 {
     return CidDescriptionFile::load(path);
 }

@@ -7,7 +7,7 @@
 
 namespace qel::config {
 
-QByteArray SettingsFile::ReadSetting(const QByteArray& section, const QByteArray& key,
+QByteArray SettingsFile::readSetting(const QByteArray& section, const QByteArray& key,
                                      const QByteArray& defaultValue) const
 {
     IniFile ini;
@@ -23,7 +23,7 @@ std::optional<QString> SettingsFile::problem() const
     return read.ok ? std::nullopt : std::optional(read.error);
 }
 
-bool SettingsFile::WriteSetting(const QByteArray& section, const QByteArray& key, const QByteArray& value,
+bool SettingsFile::writeSetting(const QByteArray& section, const QByteArray& key, const QByteArray& value,
                                 QString* error) const
 {
     IniFile ini;

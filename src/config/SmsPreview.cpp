@@ -47,7 +47,7 @@ const PreviewRule* ruleFor(const QByteArray& code)
 
 } // namespace
 
-QByteArray SmsPreview(const ConfigModel& model, int input)
+QByteArray smsPreview(const ConfigModel& model, int input)
 {
     const InputState& state = model.inputState(input);
     const QList<CidDescription>& descriptions = model.cidDescriptions();

@@ -251,7 +251,7 @@ bool LoaderController::askOutputControlRemoval(int output, const QList<int>& ent
     }
     // The output by the caption its page shows, so that the question says which one it is about.
     const QString caption =
-        config::OutputCaption(output, m_model->context().moduleClass().qel3Family, m_options.text.widePhrase);
+        config::outputCaption(output, m_model->context().moduleClass().qel3Family, m_options.text.widePhrase);
     const QString text = m_options.text.widePhrase(lang::phrase::OutputControlQuestion) + QStringLiteral("\n\n") +
                          caption + QStringLiteral(": ") + QString::fromLatin1(numbers);
     return m_ui->askYesNo(lang::phrase::OutputControlQuestion, text);

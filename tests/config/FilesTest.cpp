@@ -123,7 +123,7 @@ TEST(SettingsFile, FailedWriteKeepsTheOldFile)
     bool written = true;
     {
         const FileSizeLimit limit(512);
-        written = settings.WriteSetting("Settings", "Language", "Russian", &error);
+        written = settings.writeSetting("Settings", "Language", "Russian", &error);
     }
     EXPECT_FALSE(written);
     EXPECT_FALSE(error.isEmpty());
@@ -269,13 +269,13 @@ TEST(VoicePhraseList, Lines)
                               [](int n) { return n == 152 ? QByteArray("(none)") : QByteArray(); });
     EXPECT_EQ(menu, (QList<VoicePhrase>{{0, "(none)"}, {701, "b"}, {954, "d"}}));
     EXPECT_FALSE(VoicePhraseList::load(QStringLiteral("/nonexistent/English.txt"))) << "a missing list changes nothing";
-    EXPECT_FALSE(LoadVoicePhrases(QStringLiteral("/nonexistent"), QStringLiteral("English"), {}));
+    EXPECT_FALSE(loadVoicePhrases(QStringLiteral("/nonexistent"), QStringLiteral("English"), {}));
 }
 
 TEST(DebugMarker, CreatedWhenMissingAndKeptOtherwise)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(TouchDebugFile(dir.path()));
+    ASSERT_TRUE(touchDebugFile(dir.path()));
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Debug/Debug.txt"))));
     EXPECT_EQ(readAll(DebugMarker::path(dir.path())), QByteArray());
     writeAll(DebugMarker::path(dir.path()), "line\r\n");

@@ -82,7 +82,7 @@ QList<Writer> writers()
          }},
         {"settings", "Settings.ini",
          [](const QString& path, QString* error) {
-             return SettingsFile(path).WriteSetting("Settings", "Language", QByteArray(6000, 'L'), error);
+             return SettingsFile(path).writeSetting("Settings", "Language", QByteArray(6000, 'L'), error);
          }},
         {"module log", "run.gsl",
          [](const QString& path, QString* error) {

@@ -26,7 +26,7 @@ constexpr qreal BandLines = 2;
 
 } // namespace
 
-QString SummaryHeaderLine(const SummaryModule& module)
+QString summaryHeaderLine(const SummaryModule& module)
 {
     QStringList parts;
     if (!module.product.isEmpty())
@@ -42,12 +42,12 @@ QString SummaryHeaderLine(const SummaryModule& module)
     return parts.join(QStringLiteral("   "));
 }
 
-QString SummaryTitle(const QString& product)
+QString summaryTitle(const QString& product)
 {
     return lang::widePhraseOr(lang::phrase::SummaryTitle, QStringLiteral("%1 settings")).arg(product);
 }
 
-bool PaintSummaryPages(const QTextDocument& document, QPagedPaintDevice* device, int copies, const QString& header)
+bool paintSummaryPages(const QTextDocument& document, QPagedPaintDevice* device, int copies, const QString& header)
 {
     QPainter painter;
     if (!painter.begin(device))
@@ -89,7 +89,7 @@ bool PaintSummaryPages(const QTextDocument& document, QPagedPaintDevice* device,
     return painter.end();
 }
 
-bool WriteSummaryPdf(const SummaryDocument& summary, const QString& path, const SummaryModule& module, QString* error)
+bool writeSummaryPdf(const SummaryDocument& summary, const QString& path, const SummaryModule& module, QString* error)
 {
     auto fail = [error](const QString& why) {
         if (error)
@@ -104,15 +104,15 @@ bool WriteSummaryPdf(const SummaryDocument& summary, const QString& path, const 
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(PageMarginMm, PageMarginMm, PageMarginMm, PageMarginMm),
                               QPageLayout::Millimeter);
-        writer.setTitle(SummaryTitle(module.product));
+        writer.setTitle(summaryTitle(module.product));
         writer.setCreator(QStringLiteral("qel4m-loader"));
         QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
         font.setPointSizeF(PdfPointSize);
         // The text is copied and searched as typed in a PDF reader when no ligature replaces "fi".
         font.setStyleStrategy(QFont::PreferNoShaping);
         QTextDocument document;
-        RenderSummaryRichText(summary, &document, font);
-        if (!PaintSummaryPages(document, &writer, 1, SummaryHeaderLine(module)))
+        renderSummaryRichText(summary, &document, font);
+        if (!paintSummaryPages(document, &writer, 1, summaryHeaderLine(module)))
             return fail(
                 lang::widePhraseOr(lang::phrase::PdfNotWritten, QStringLiteral("the PDF could not be written")));
     }

@@ -400,7 +400,7 @@ void InputPanel::showChosenEvent()
     m_help->setToolTip(lang::decodeTypedText(help).remove(QLatin1Char('\r')));
 
     const QByteArray preview =
-        s.flags.function == Function::SendCid && described ? config::SmsPreview(*m_model, m_input) : QByteArray();
+        s.flags.function == Function::SendCid && described ? config::smsPreview(*m_model, m_input) : QByteArray();
     m_smsLabel->setVisible(!preview.isEmpty());
     m_smsLabel->setToolTip(lang::decodeTypedText(preview));
 }

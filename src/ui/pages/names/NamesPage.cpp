@@ -207,7 +207,7 @@ void NamesPage::setDefaults()
 {
     ConfigModel* model = context().model;
     const config::PhraseSource source = phrases();
-    model->DefaultNames(source);
+    model->setDefaultNames(source);
     model->setDefaultPhrases(source);
 }
 

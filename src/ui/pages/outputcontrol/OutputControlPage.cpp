@@ -132,7 +132,7 @@ void OutputControlPage::applyModuleClass()
     const config::ModuleClass moduleClass =
         context().model ? context().model->context().moduleClass() : config::ModuleClass{};
     for (int o = 0; o < ConfigModel::OutputCount; ++o)
-        m_outputs[o]->setText(config::OutputCheckCaption(o, moduleClass.qel3Family, lang::widePhrase));
+        m_outputs[o]->setText(config::outputCheckCaption(o, moduleClass.qel3Family, lang::widePhrase));
 }
 
 int OutputControlPage::selectedRow() const

@@ -46,7 +46,7 @@ OutputPanel::OutputPanel(int output, QWidget* parent) : QGroupBox(parent), m_out
 {
     const ControlNames& names = OutputControls.at(output);
     setObjectName(name(output, "Group"));
-    setTitle(config::OutputCaption(output, false, lang::widePhrase));
+    setTitle(config::outputCaption(output, false, lang::widePhrase));
 
     m_function = new QComboBox;
     m_function->setObjectName(QString::fromLatin1(names.function));
@@ -140,7 +140,7 @@ void OutputPanel::fillLists()
 
 void OutputPanel::applyLanguage()
 {
-    setTitle(config::OutputCaption(m_output, m_model && m_model->context().moduleClass().qel3Family, lang::widePhrase));
+    setTitle(config::outputCaption(m_output, m_model && m_model->context().moduleClass().qel3Family, lang::widePhrase));
     m_unitLabel->setText(TimePicker::unitsCaption());
 }
 

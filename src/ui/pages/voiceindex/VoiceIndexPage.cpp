@@ -52,7 +52,7 @@ void VoiceIndexPage::applyLanguage()
     QList<config::VoicePhrase> items = m_menu->items();
     const std::optional<QList<config::VoicePhrase>> loaded =
         language && context().options
-            ? config::LoadVoicePhrases(context().options->voicePhrasesDir, QString::fromLatin1(language->name), phrases)
+            ? config::loadVoicePhrases(context().options->voicePhrasesDir, QString::fromLatin1(language->name), phrases)
             : std::nullopt;
     if (loaded)
         items = *loaded;
