@@ -62,7 +62,7 @@ QString spelledForCodePage(const QString& text, int codePage)
 
 } // namespace
 
-EncodedText EncodeForLanguage(const QString& typed, const lang::Language& language)
+EncodedText encodeForLanguage(const QString& typed, const lang::Language& language)
 {
     EncodedText result;
     const QString text = spelledForCodePage(typed, language.codePage);
@@ -82,7 +82,7 @@ EncodedText EncodeForLanguage(const QString& typed, const lang::Language& langua
     return result;
 }
 
-QString FlattenLine(const QString& text)
+QString flattenLine(const QString& text)
 {
     static const QRegularExpression breaks(QStringLiteral("\r\n|[\r\n\t\u2028\u2029]"));
     QString flat = text;

@@ -234,12 +234,12 @@ void EditorWindow::openFile(const QString& path)
     m_sourceModel->setFileMark(m_fileMark);
     m_destinationModel->setFileMark(m_fileMark);
 
-    if (CompleteLanguages(m_table))
+    if (completeLanguages(m_table))
         markChanged();
 
     const int last = int(m_table.size()) - 1;
-    m_sourceModel->setRows(m_table.isEmpty() ? QList<EntryRow>() : BuildEntryList(m_table.first()));
-    m_destinationModel->setRows(m_table.isEmpty() ? QList<EntryRow>() : BuildEntryList(m_table.last()));
+    m_sourceModel->setRows(m_table.isEmpty() ? QList<EntryRow>() : buildEntryList(m_table.first()));
+    m_destinationModel->setRows(m_table.isEmpty() ? QList<EntryRow>() : buildEntryList(m_table.last()));
     m_filterEdit->clear();
     applyFilter();
     fillLanguageLists(0, last);
@@ -381,13 +381,13 @@ void EditorWindow::editHelp(int row)
     if (row < 0 || row >= m_destinationModel->rowCount() || destination < 0 || destination >= m_table.size())
         return;
     const EntryRow entry = m_destinationModel->row(row);
-    if (!entry.hasHelpMark || !IsHelpRow(entry))
+    if (!entry.hasHelpMark || !isHelpRow(entry))
         return;
-    const auto destinationHelp = HelpText(m_table[destination], entry);
+    const auto destinationHelp = helpText(m_table[destination], entry);
     if (!destinationHelp)
         return; // the language lacks the entry: nothing to edit
     const bool hasSource = source >= 0 && source < m_table.size();
-    const auto sourceHelp = hasSource ? HelpText(m_table[source], entry) : std::nullopt;
+    const auto sourceHelp = hasSource ? helpText(m_table[source], entry) : std::nullopt;
 
     const int destinationCodePage = m_table[destination].codePage;
     m_helpDialog->setTexts(languageName(destination), lang::toUnicode(*destinationHelp, destinationCodePage),
@@ -397,12 +397,12 @@ void EditorWindow::editHelp(int row)
         if (destination >= m_table.size())
             return true;
         lang::Language& language = m_table[destination];
-        const EncodedText encoded = EncodeForLanguage(FlattenHelpText(text, language, entry), language);
+        const EncodedText encoded = encodeForLanguage(flattenHelpText(text, language, entry), language);
         if (!encoded.bytes) {
             MessageBox::critical(m_helpDialog, encoded.error);
             return false;
         }
-        if (StoreHelpText(language, entry, *encoded.bytes)) {
+        if (storeHelpText(language, entry, *encoded.bytes)) {
             markChanged();
             m_sourceModel->refresh();
             m_destinationModel->refresh();

@@ -36,7 +36,7 @@ bool isHelpPhrase(int index)
 
 } // namespace
 
-bool ComponentHasHelpMark(const QByteArray& className)
+bool componentHasHelpMark(const QByteArray& className)
 {
     for (const char* name : ClassesWithoutHelp)
         if (className.compare(name, Qt::CaseInsensitive) == 0)
@@ -44,7 +44,7 @@ bool ComponentHasHelpMark(const QByteArray& className)
     return true;
 }
 
-QList<EntryRow> BuildEntryList(const Language& language)
+QList<EntryRow> buildEntryList(const Language& language)
 {
     QList<EntryRow> rows;
     for (int f = 0; f < language.forms.size(); ++f) {
@@ -59,7 +59,7 @@ QList<EntryRow> BuildEntryList(const Language& language)
                     if (!items[p].isEmpty())
                         rows.append({EntryKind::ListItem, f, c, p, false});
             } else if (!component.caption.isEmpty()) {
-                rows.append({EntryKind::ComponentCaption, f, c, -1, ComponentHasHelpMark(component.className)});
+                rows.append({EntryKind::ComponentCaption, f, c, -1, componentHasHelpMark(component.className)});
             }
         }
     }
@@ -69,7 +69,7 @@ QList<EntryRow> BuildEntryList(const Language& language)
     return rows;
 }
 
-std::optional<QByteArray> EntryText(const Language& language, const EntryRow& row)
+std::optional<QByteArray> entryText(const Language& language, const EntryRow& row)
 {
     switch (row.kind) {
     case EntryKind::FormCaption:
@@ -89,21 +89,21 @@ std::optional<QByteArray> EntryText(const Language& language, const EntryRow& ro
     return std::nullopt;
 }
 
-std::optional<QByteArray> ShownText(const Language& language, const EntryRow& row)
+std::optional<QByteArray> shownText(const Language& language, const EntryRow& row)
 {
-    auto text = EntryText(language, row);
+    auto text = entryText(language, row);
     if (!text)
         return text;
     if (row.kind == EntryKind::ListItem)
-        return ListItem(*text, row.item);
+        return listItem(*text, row.item);
     if (row.kind == EntryKind::Phrase && row.hasHelpMark)
         return lang::helpCaption(*text);
     return text;
 }
 
-bool StoreShownText(Language& language, const EntryRow& row, const QByteArray& text)
+bool storeShownText(Language& language, const EntryRow& row, const QByteArray& text)
 {
-    if (!EntryText(language, row))
+    if (!entryText(language, row))
         return false;
     switch (row.kind) {
     case EntryKind::FormCaption:
@@ -114,7 +114,7 @@ bool StoreShownText(Language& language, const EntryRow& row, const QByteArray& t
         return true;
     case EntryKind::ListItem: {
         QByteArray& caption = language.forms[row.form].components[row.index].caption;
-        caption = ReplaceListItem(caption, row.item, text);
+        caption = replaceListItem(caption, row.item, text);
         return true;
     }
     case EntryKind::Phrase: {
@@ -128,28 +128,28 @@ bool StoreShownText(Language& language, const EntryRow& row, const QByteArray& t
     return false;
 }
 
-bool LeavesPhraseEmpty(const Language& language, const EntryRow& row, const QByteArray& text)
+bool leavesPhraseEmpty(const Language& language, const EntryRow& row, const QByteArray& text)
 {
-    if (row.kind != EntryKind::Phrase || !text.isEmpty() || !EntryText(language, row))
+    if (row.kind != EntryKind::Phrase || !text.isEmpty() || !entryText(language, row))
         return false;
     // A help phrase keeps its help after the caption, so it does not become empty.
     return !row.hasHelpMark || !language.phrases[row.index].text.contains('\\');
 }
 
-bool ShowsHelpMark(const EntryRow& row, lang::FileMark mark)
+bool showsHelpMark(const EntryRow& row, lang::FileMark mark)
 {
     if (!row.hasHelpMark)
         return false;
     return row.kind != EntryKind::Phrase || mark == lang::FileMark::Qel3;
 }
 
-bool RowHasHelp(const Language& language, const EntryRow& row, lang::FileMark mark)
+bool rowHasHelp(const Language& language, const EntryRow& row, lang::FileMark mark)
 {
     // The shown "?" is what turns bold red: a row that shows none gets none.
-    if (!ShowsHelpMark(row, mark))
+    if (!showsHelpMark(row, mark))
         return false;
     if (row.kind == EntryKind::Phrase) {
-        const auto text = EntryText(language, row);
+        const auto text = entryText(language, row);
         if (!text)
             return false;
         const qsizetype at = text->indexOf('\\');

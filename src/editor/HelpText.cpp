@@ -18,12 +18,12 @@ const lang::Component* componentOf(const lang::Language& language, const EntryRo
 
 } // namespace
 
-bool IsHelpRow(const EntryRow& row)
+bool isHelpRow(const EntryRow& row)
 {
     return row.kind == EntryKind::Phrase || row.kind == EntryKind::ComponentCaption;
 }
 
-std::optional<QByteArray> HelpText(const lang::Language& language, const EntryRow& row)
+std::optional<QByteArray> helpText(const lang::Language& language, const EntryRow& row)
 {
     if (row.kind == EntryKind::Phrase) {
         if (row.index < 0 || row.index >= language.phrases.size())
@@ -39,9 +39,9 @@ std::optional<QByteArray> HelpText(const lang::Language& language, const EntryRo
     return std::nullopt;
 }
 
-bool StoreHelpText(lang::Language& language, const EntryRow& row, const QByteArray& help)
+bool storeHelpText(lang::Language& language, const EntryRow& row, const QByteArray& help)
 {
-    if (!HelpText(language, row))
+    if (!helpText(language, row))
         return false;
     if (row.kind == EntryKind::Phrase) {
         QByteArray& phrase = language.phrases[row.index].text;
@@ -53,7 +53,7 @@ bool StoreHelpText(lang::Language& language, const EntryRow& row, const QByteArr
     return true;
 }
 
-QString FlattenHelpText(const QString& text, const lang::Language& language, const EntryRow& row)
+QString flattenHelpText(const QString& text, const lang::Language& language, const EntryRow& row)
 {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n|\u2028|\u2029"));
     QString flat = text;

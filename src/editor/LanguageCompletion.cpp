@@ -2,7 +2,7 @@
 
 namespace qel::editor {
 
-bool CompleteLanguages(lang::LanguageList& table)
+bool completeLanguages(lang::LanguageList& table)
 {
     if (table.isEmpty())
         return false;

@@ -26,17 +26,17 @@ constexpr std::array<const char*, 12> ModuleCodePages{
 
 } // namespace
 
-std::span<const CharsetChoice> CharsetChoices()
+std::span<const CharsetChoice> charsetChoices()
 {
     return Charsets;
 }
 
-std::span<const char* const> ModuleCodePageChoices()
+std::span<const char* const> moduleCodePageChoices()
 {
     return ModuleCodePages;
 }
 
-AddLanguageResult AddLanguage(lang::LanguageList& table, int sourceLanguage, const QByteArray& name, int moduleCodePage,
+AddLanguageResult addLanguage(lang::LanguageList& table, int sourceLanguage, const QByteArray& name, int moduleCodePage,
                               int charsetChoice)
 {
     AddLanguageResult result;

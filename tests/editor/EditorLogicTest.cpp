@@ -60,7 +60,7 @@ QByteArray cp1257(const QString& text)
 
 TEST(EditorEntryList, RowsInFileOrderSkippingEmptyTexts)
 {
-    const QList<EntryRow> rows = BuildEntryList(sampleLanguage());
+    const QList<EntryRow> rows = buildEntryList(sampleLanguage());
     const QList<EntryRow> head{
         {EntryKind::FormCaption, 0, -1, -1, false},
         {EntryKind::ComponentCaption, 0, 0, -1, true},
@@ -96,10 +96,10 @@ TEST(EditorEntryList, ShownTextAndHelpMarks)
     language.phrases[5].text = "Six\\help";
     language.forms[0].components[2].hint = "Tab hint";
 
-    EXPECT_EQ(*ShownText(language, help), "Fire");
-    EXPECT_EQ(*ShownText(language, plain), "Six\\help");
-    EXPECT_EQ(*ShownText(language, item), "Blue");
-    EXPECT_EQ(*EntryText(language, item), "Red\t\tBlue");
+    EXPECT_EQ(*shownText(language, help), "Fire");
+    EXPECT_EQ(*shownText(language, plain), "Six\\help");
+    EXPECT_EQ(*shownText(language, item), "Blue");
+    EXPECT_EQ(*entryText(language, item), "Red\t\tBlue");
 
     struct Case
     {
@@ -117,25 +117,25 @@ TEST(EditorEntryList, ShownTextAndHelpMarks)
         {tab, FileMark::Qel2, false, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ShowsHelpMark(c.row, c.mark), c.shows) << int(c.row.kind) << " " << c.row.index;
-        EXPECT_EQ(RowHasHelp(language, c.row, c.mark), c.hasHelp) << int(c.row.kind) << " " << c.row.index;
+        EXPECT_EQ(showsHelpMark(c.row, c.mark), c.shows) << int(c.row.kind) << " " << c.row.index;
+        EXPECT_EQ(rowHasHelp(language, c.row, c.mark), c.hasHelp) << int(c.row.kind) << " " << c.row.index;
     }
 }
 
 TEST(EditorEntryList, StoringAnEditKeepsHelpAndMissingEntriesChangeNothing)
 {
     Language language = sampleLanguage();
-    ASSERT_TRUE(StoreShownText(language, {EntryKind::Phrase, -1, FirstHelpIndex, -1, true}, "Blaze"));
+    ASSERT_TRUE(storeShownText(language, {EntryKind::Phrase, -1, FirstHelpIndex, -1, true}, "Blaze"));
     EXPECT_EQ(language.phrases[FirstHelpIndex].text, "Blaze\\Detector\\Event");
-    ASSERT_TRUE(StoreShownText(language, {EntryKind::Phrase, -1, 5, -1, false}, "Six\\x"));
+    ASSERT_TRUE(storeShownText(language, {EntryKind::Phrase, -1, 5, -1, false}, "Six\\x"));
     EXPECT_EQ(language.phrases[5].text, "Six\\x");
-    ASSERT_TRUE(StoreShownText(language, {EntryKind::ListItem, 0, 1, 1, false}, "Green"));
+    ASSERT_TRUE(storeShownText(language, {EntryKind::ListItem, 0, 1, 1, false}, "Green"));
     EXPECT_EQ(language.forms[0].components[1].caption, "Red\tGreen\tBlue");
 
     const Language before = language;
-    EXPECT_FALSE(StoreShownText(language, {EntryKind::Phrase, -1, 500, -1, false}, "x"));
-    EXPECT_FALSE(StoreShownText(language, {EntryKind::ComponentCaption, 3, 0, -1, true}, "x"));
-    EXPECT_FALSE(StoreShownText(language, {EntryKind::ListItem, 0, 9, 0, false}, "x"));
+    EXPECT_FALSE(storeShownText(language, {EntryKind::Phrase, -1, 500, -1, false}, "x"));
+    EXPECT_FALSE(storeShownText(language, {EntryKind::ComponentCaption, 3, 0, -1, true}, "x"));
+    EXPECT_FALSE(storeShownText(language, {EntryKind::ListItem, 0, 9, 0, false}, "x"));
     EXPECT_EQ(language, before);
 }
 
@@ -157,8 +157,8 @@ TEST(EditorListItems, ReplaceListItem)
         {"a\t\tc", 1, "", "a\t\tc"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ReplaceListItem(c.list, c.position, c.item), c.expected) << c.list.constData() << c.position;
-        EXPECT_EQ(ListItem(c.expected, c.position), c.item);
+        EXPECT_EQ(replaceListItem(c.list, c.position, c.item), c.expected) << c.list.constData() << c.position;
+        EXPECT_EQ(listItem(c.expected, c.position), c.item);
     }
 }
 
@@ -176,7 +176,7 @@ TEST(EditorCompletion, CopiesMissingFormsComponentsAndPhrasesFromTheFirstLanguag
     third.phrases.append({"Extra"});
 
     LanguageList table{first, second, third};
-    EXPECT_TRUE(CompleteLanguages(table));
+    EXPECT_TRUE(completeLanguages(table));
     EXPECT_EQ(table[1].forms.size(), 2);
     EXPECT_EQ(table[1].forms[0].caption, "Pagrindinis"); // own texts stay
     EXPECT_EQ(table[1].forms[0].components, first.forms[0].components);
@@ -186,9 +186,9 @@ TEST(EditorCompletion, CopiesMissingFormsComponentsAndPhrasesFromTheFirstLanguag
     EXPECT_EQ(table[1].phrases.mid(107), first.phrases.mid(107));
     EXPECT_EQ(table[2], third);
 
-    EXPECT_FALSE(CompleteLanguages(table)); // nothing left to copy
+    EXPECT_FALSE(completeLanguages(table)); // nothing left to copy
     LanguageList empty;
-    EXPECT_FALSE(CompleteLanguages(empty));
+    EXPECT_FALSE(completeLanguages(empty));
 }
 
 TEST(EditorNewLanguage, ChecksInOrderAndTheirTexts)
@@ -212,7 +212,7 @@ TEST(EditorNewLanguage, ChecksInOrderAndTheirTexts)
     };
     for (const Case& c : cases) {
         LanguageList table{sampleLanguage()};
-        const AddLanguageResult result = AddLanguage(table, 0, c.name, c.codePage, c.charset);
+        const AddLanguageResult result = addLanguage(table, 0, c.name, c.codePage, c.charset);
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(result.error, c.error) << c.name.constData();
         EXPECT_EQ(table.size(), 1);
@@ -223,7 +223,7 @@ TEST(EditorNewLanguage, ChecksInOrderAndTheirTexts)
     LanguageList table{sampleLanguage()};
     table[0].name = "A language name of thirty char";
     ASSERT_EQ(table[0].name.size(), 30);
-    EXPECT_EQ(AddLanguage(table, 0, table[0].name + "s", 0, 2).error, QStringLiteral("Language already exsists"));
+    EXPECT_EQ(addLanguage(table, 0, table[0].name + "s", 0, 2).error, QStringLiteral("Language already exsists"));
     EXPECT_EQ(table.size(), 1);
 }
 
@@ -241,7 +241,7 @@ TEST(EditorNewLanguage, CopiesTheSourceLanguageWithTheChosenCharset)
         LanguageList table{sampleLanguage(), sampleLanguage()};
         table[1].name = "Second";
         table[1].phrases[0].text = "Second's phrase";
-        const AddLanguageResult result = AddLanguage(table, 1, "english-with-a-name-longer-than-thirty", 6, c.choice);
+        const AddLanguageResult result = addLanguage(table, 1, "english-with-a-name-longer-than-thirty", 6, c.choice);
         ASSERT_TRUE(result.ok) << result.error.toStdString();
         ASSERT_EQ(table.size(), 3);
         const Language& added = table[2];
@@ -262,19 +262,19 @@ TEST(EditorHelpText, ReadAndStorePhraseHelpAndHints)
     const EntryRow noBackslash{EntryKind::Phrase, -1, FirstHelpIndex + 2, -1, true};
     const EntryRow label{EntryKind::ComponentCaption, 0, 0, -1, true};
 
-    EXPECT_EQ(*HelpText(language, help), "Detector\\Event");
-    EXPECT_EQ(*HelpText(language, noBackslash), "");
-    EXPECT_EQ(*HelpText(language, label), "Your name");
+    EXPECT_EQ(*helpText(language, help), "Detector\\Event");
+    EXPECT_EQ(*helpText(language, noBackslash), "");
+    EXPECT_EQ(*helpText(language, label), "Your name");
 
-    ASSERT_TRUE(StoreHelpText(language, help, "New\\lines"));
+    ASSERT_TRUE(storeHelpText(language, help, "New\\lines"));
     EXPECT_EQ(language.phrases[FirstHelpIndex].text, "Fire\\New\\lines");
-    ASSERT_TRUE(StoreHelpText(language, noBackslash, "Help"));
+    ASSERT_TRUE(storeHelpText(language, noBackslash, "Help"));
     EXPECT_EQ(language.phrases[FirstHelpIndex + 2].text, "Phrase 112\\Help");
-    ASSERT_TRUE(StoreHelpText(language, help, ""));
+    ASSERT_TRUE(storeHelpText(language, help, ""));
     EXPECT_EQ(language.phrases[FirstHelpIndex].text, "Fire\\");
-    ASSERT_TRUE(StoreHelpText(language, label, "Full name"));
+    ASSERT_TRUE(storeHelpText(language, label, "Full name"));
     EXPECT_EQ(language.forms[0].components[0].hint, "Full name");
-    EXPECT_FALSE(StoreHelpText(language, {EntryKind::Phrase, -1, 900, -1, true}, "x"));
+    EXPECT_FALSE(storeHelpText(language, {EntryKind::Phrase, -1, 900, -1, true}, "x"));
 }
 
 TEST(EditorHelpText, LineBreaksNeverReachTheFile)
@@ -297,8 +297,8 @@ TEST(EditorHelpText, LineBreaksNeverReachTheFile)
         {label, QString::fromUtf16(u"a\u2029b"), "a b"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FlattenHelpText(c.text, language, c.row), c.expected) << c.text.toStdString();
-    EXPECT_EQ(FlattenLine("a\r\nb\nc\td"), "a b c d");
+        EXPECT_EQ(flattenHelpText(c.text, language, c.row), c.expected) << c.text.toStdString();
+    EXPECT_EQ(flattenLine("a\r\nb\nc\td"), "a b c d");
 }
 
 TEST(EditorEditedText, RefusesCharactersTheCodePageCannotHold)
@@ -306,12 +306,12 @@ TEST(EditorEditedText, RefusesCharactersTheCodePageCannotHold)
     Language lithuanian;
     lithuanian.name = cp1257(QStringLiteral("Lietuvių"));
     lithuanian.codePage = 1257;
-    const EncodedText ok = EncodeForLanguage(QStringLiteral("Žalia ąžuolas"), lithuanian);
+    const EncodedText ok = encodeForLanguage(QStringLiteral("Žalia ąžuolas"), lithuanian);
     ASSERT_TRUE(ok.bytes);
     EXPECT_EQ(*ok.bytes, cp1257(QStringLiteral("Žalia ąžuolas")));
     EXPECT_EQ(qel::lang::toUnicode(*ok.bytes, 1257), QStringLiteral("Žalia ąžuolas"));
 
-    const EncodedText refused = EncodeForLanguage(QStringLiteral("Žalia Ж"), lithuanian);
+    const EncodedText refused = encodeForLanguage(QStringLiteral("Žalia Ж"), lithuanian);
     EXPECT_FALSE(refused.bytes);
     EXPECT_TRUE(refused.error.contains(QStringLiteral("\"Ж\" (U+0416)"))) << refused.error.toStdString();
     EXPECT_TRUE(refused.error.contains(QStringLiteral("windows-1257")));
@@ -334,15 +334,15 @@ TEST(EditorEditedText, RefusesCharactersTheCodePageCannotHold)
         {&lithuanian, QString::fromUtf16(u"s\u030Ca\u0328"), cp1257(QStringLiteral("šą"))},
     };
     for (const Case& c : spellings) {
-        const EncodedText encoded = EncodeForLanguage(c.typed, *c.language);
+        const EncodedText encoded = encodeForLanguage(c.typed, *c.language);
         ASSERT_TRUE(encoded.bytes) << encoded.error.toStdString();
         EXPECT_EQ(*encoded.bytes, c.expected) << c.typed.toStdString();
         EXPECT_EQ(qel::lang::toUnicode(*encoded.bytes, c.language->codePage).normalized(QString::NormalizationForm_C),
                   c.typed.normalized(QString::NormalizationForm_C));
     }
-    EXPECT_FALSE(EncodeForLanguage(QStringLiteral("ế Ж"), vietnamese).bytes);
+    EXPECT_FALSE(encodeForLanguage(QStringLiteral("ế Ж"), vietnamese).bytes);
 
-    const EncodedText emoji = EncodeForLanguage(QString::fromUtf8("a \xF0\x9F\x98\x80"), lithuanian);
+    const EncodedText emoji = encodeForLanguage(QString::fromUtf8("a \xF0\x9F\x98\x80"), lithuanian);
     EXPECT_FALSE(emoji.bytes);
     EXPECT_TRUE(emoji.error.contains(QStringLiteral("U+1F600"))) << emoji.error.toStdString();
 }
@@ -353,7 +353,7 @@ TEST(EditorEntryListModel, FilterSearchesEntryTextsInUnicodeLetterCaseIgnored)
     table[0].codePage = 1257;
     table[0].forms[0].components[1].caption = cp1257(QStringLiteral("Raudona\tŽalia\tMėlyna"));
     EntryListModel model(&table);
-    model.setRows(BuildEntryList(table[0]));
+    model.setRows(buildEntryList(table[0]));
     model.setLanguage(0);
     model.setEditable(true);
 
@@ -388,7 +388,7 @@ TEST(EditorEntryListModel, FilterSearchesEntryTextsInUnicodeLetterCaseIgnored)
     vietnamese[0].codePage = 1258;
     vietnamese[0].phrases[0].text = "Ti\xEA\xECng Vi\xEA\xF2t";
     EntryListModel vietnameseModel(&vietnamese);
-    vietnameseModel.setRows(BuildEntryList(vietnamese[0]));
+    vietnameseModel.setRows(buildEntryList(vietnamese[0]));
     vietnameseModel.setLanguage(0);
     const QList<bool> found = vietnameseModel.matchRows(QStringLiteral("TIẾNG việt"));
     EXPECT_EQ(found.count(true), 1);
@@ -404,7 +404,7 @@ TEST(EditorEntryListModel, FilterSearchesEntryTextsInUnicodeLetterCaseIgnored)
 TEST(EditorEntryListModel, AnEditNeverLeavesAnEmptyPhrase)
 {
     LanguageList table{sampleLanguage()};
-    const QList<EntryRow> rows = BuildEntryList(table[0]);
+    const QList<EntryRow> rows = buildEntryList(table[0]);
     EntryListModel model(&table);
     model.setRows(rows);
     model.setLanguage(0);
