@@ -59,7 +59,7 @@ QList<TAPNItem> ApnList::parse(const QString& text)
 
 QList<TAPNItem> ApnList::load(const QString& path)
 {
-    const files::BoundedReadResult file = files::ReadBoundedFile(path, SizeLimit);
+    const files::BoundedReadResult file = files::readBoundedFile(path, SizeLimit);
     if (file.tooLarge)
         qWarning().noquote() << QStringLiteral("APN list %1 ignored: %2").arg(path, file.error);
     if (!file.ok)

@@ -68,7 +68,7 @@ CidLoadResult CidDescriptionFile::parse(const QByteArray& content)
 
 CidLoadResult CidDescriptionFile::load(const QString& path)
 {
-    const files::BoundedReadResult file = files::ReadBoundedFile(path, SizeLimit);
+    const files::BoundedReadResult file = files::readBoundedFile(path, SizeLimit);
     if (!file.ok) {
         CidLoadResult result;
         result.fileMissing = true;

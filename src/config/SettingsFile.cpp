@@ -19,7 +19,7 @@ std::optional<QString> SettingsFile::problem() const
 {
     if (!QFileInfo::exists(m_path))
         return std::nullopt;
-    const files::BoundedReadResult read = files::ReadBoundedFile(m_path, IniFile::SizeLimit);
+    const files::BoundedReadResult read = files::readBoundedFile(m_path, IniFile::SizeLimit);
     return read.ok ? std::nullopt : std::optional(read.error);
 }
 

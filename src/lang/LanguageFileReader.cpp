@@ -159,7 +159,7 @@ LanguageLoadResult loadLanguageFile(const QString& path, LanguageList& table, Re
 {
     LanguageLoadResult result;
     const QString fileName = QFileInfo(path).fileName();
-    const files::BoundedReadResult read = files::ReadBoundedFile(path, LanguageFileSizeLimit);
+    const files::BoundedReadResult read = files::readBoundedFile(path, LanguageFileSizeLimit);
     if (read.tooLarge) {
         result.error = fileName + QStringLiteral(": ") + read.error;
         return result;

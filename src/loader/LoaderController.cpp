@@ -84,11 +84,11 @@ void LoaderController::setTimings(const LoaderTimings& t)
 
 void LoaderController::bindLink()
 {
-    const auto D = Qt::DirectConnection;
-    connect(m_link, &TQEL2::OnConnect, this, &LoaderController::onConnect, D);
-    connect(m_link, &TQEL2::OnDisconnect, this, &LoaderController::onDisconnect, D);
-    connect(m_link, &TQEL2::OnState, m_monitor, &MonitorState::applyState, D);
-    connect(m_link, &TQEL2::OnUsart, this, &LoaderController::onUsart, D);
+    const auto direct = Qt::DirectConnection;
+    connect(m_link, &TQEL2::OnConnect, this, &LoaderController::onConnect, direct);
+    connect(m_link, &TQEL2::OnDisconnect, this, &LoaderController::onDisconnect, direct);
+    connect(m_link, &TQEL2::OnState, m_monitor, &MonitorState::applyState, direct);
+    connect(m_link, &TQEL2::OnUsart, this, &LoaderController::onUsart, direct);
     m_readBack->bind(m_link);
 }
 

@@ -41,7 +41,7 @@ QString words(int n, const char* english)
 
 FileBox::FileBox(QWidget* parent, Kind kind, AcceptMode mode, const QString& start) : QFileDialog(parent, {}, start)
 {
-    DeliverLanguageChange();
+    deliverLanguageChange();
     const KindRow& row = kindRow(kind);
     const QString suffix = QString::fromLatin1(row.suffix);
     setNameFilter(words(row.phrase, row.english) + QStringLiteral(" (*.") + suffix + QLatin1Char(')'));

@@ -173,7 +173,7 @@ template <typename W> bool setTextAndTip(QObject* component, const QString& capt
 
 } // namespace
 
-bool ApplyComponentText(QObject* component, const QByteArray& className, const QByteArray& caption,
+bool applyComponentText(QObject* component, const QByteArray& className, const QByteArray& caption,
                         const QByteArray& hint, int codePage)
 {
     const ComponentClass* entry = component ? findClass(className) : nullptr;
@@ -232,7 +232,7 @@ bool ApplyComponentText(QObject* component, const QByteArray& className, const Q
     return false;
 }
 
-void ApplyLanguage(const lang::Language& language, int codePage, const QList<QWidget*>& forms)
+void translateForms(const lang::Language& language, int codePage, const QList<QWidget*>& forms)
 {
     for (const lang::Form& formEntry : language.forms) {
         const QString formName = QString::fromLatin1(formEntry.name);
@@ -257,24 +257,24 @@ void ApplyLanguage(const lang::Language& language, int codePage, const QList<QWi
         for (const lang::Component& entry : formEntry.components) {
             QObject* component = byName.value(QString::fromLatin1(entry.name).toLower());
             if (component)
-                ApplyComponentText(component, entry.className, entry.caption, entry.hint, codePage);
+                applyComponentText(component, entry.className, entry.caption, entry.hint, codePage);
         }
     }
 }
 
-bool SelectLanguage(lang::LanguageContext& context, const QString& name, const QList<QWidget*>& forms)
+bool selectLanguage(lang::LanguageContext& context, const QString& name, const QList<QWidget*>& forms)
 {
     const lang::Language* language = context.selectLanguage(name);
     if (!language)
         return false;
-    ApplyLanguage(*language, context.currentCodePage(), forms);
-    InstallQtTranslation(language->name);
+    translateForms(*language, context.currentCodePage(), forms);
+    installQtTranslation(language->name);
     return true;
 }
 
-bool SelectLanguage(const QString& name)
+bool selectLanguage(const QString& name)
 {
-    return SelectLanguage(lang::LanguageContext::instance(), name, QApplication::topLevelWidgets());
+    return selectLanguage(lang::LanguageContext::instance(), name, QApplication::topLevelWidgets());
 }
 
 } // namespace qel::ui

@@ -132,7 +132,7 @@ void LanguageSwitch::run(bool byUser)
         QComboBox* combo = findCombo(&m_window, name);
         kept << (combo ? combo->currentIndex() : -1);
     }
-    SelectLanguage(languages, list->currentText(), {&m_window, m_window.progress()});
+    selectLanguage(languages, list->currentText(), {&m_window, m_window.progress()});
     if (!m_window.windowTitle().endsWith(QLatin1String(QEL_LOADER_VERSION)))
         m_window.setWindowTitle(m_window.windowTitle() + QLatin1String(QEL_LOADER_VERSION));
     const QString& settingsFile = m_window.options().loader.settingsFile;
@@ -168,8 +168,8 @@ void LanguageSwitch::applyCodeCaptions()
     for (const WizardPageInfo& info : WizardPages)
         wizard->page(info.index)->applyLanguage();
     m_window.applyWorkMode();
-    PairLabelsWithFields(&m_window);
-    NameLabelledFields(&m_window);
+    pairLabelsWithFields(&m_window);
+    nameLabelledFields(&m_window);
     wizard->orderTabStops();
 }
 

@@ -80,7 +80,7 @@ int MessageDialog::show(QWidget* parent, const QString& text, int kind, int butt
     if (!h.answers.isEmpty())
         return h.answers.takeFirst();
 
-    DeliverLanguageChange();
+    deliverLanguageChange();
     QMessageBox box(knownKind(kind) ? KindIcons[kind] : QMessageBox::NoIcon, h.lastCaption, text, QMessageBox::NoButton,
                     parent);
     for (const ButtonRow& row : Buttons) {

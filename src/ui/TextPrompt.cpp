@@ -35,7 +35,7 @@ std::optional<QString> TextPrompt::ask(QWidget* parent, const QString& title, co
     ++h.shown;
     if (!h.answers.isEmpty())
         return h.answers.takeFirst();
-    DeliverLanguageChange();
+    deliverLanguageChange();
     QInputDialog dialog(parent);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);

@@ -30,7 +30,7 @@ TEST(TQEL2Static, FirmwareVersionIsParsedFromTheProductString)
         {"v.1a2b3c4d5", 1234}, {"vv.77", 77},       {"M v.abc", 1133},    {"", 1133},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(qel::protocol::ParseFirmwareVersion(c.product), c.version) << c.product;
+        EXPECT_EQ(qel::protocol::parseFirmwareVersion(c.product), c.version) << c.product;
 }
 
 class LinkTest : public LinkFixture

@@ -597,7 +597,7 @@ void WindowTextsTest::theFileBoxesSpeakTheLanguage()
     for (const QString& text : {translated->labelText(QFileDialog::Accept), translated->nameFilters().first()})
         QVERIFY2(!englishWords.contains(text), qPrintable(text));
 
-    if (!ui::InstallQtTranslation(language.toLatin1()))
+    if (!ui::installQtTranslation(language.toLatin1()))
         return; // Qt has no translation of this language here: its own words in the box stay English
     // The two boxes are separate widgets: compare their texts by the widgets' place in the box.
     QHash<QWidget*, QStringList> englishByPlace;
@@ -684,16 +684,16 @@ void WindowTextsTest::aRefusedCharacterIsToldInTheLanguage()
 void WindowTextsTest::qtsOwnTextsFollowTheLanguageWhereQtHasThem()
 {
     const auto qtCancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
-    QCOMPARE(ui::QtLocaleOf("Russian"), QStringLiteral("ru"));
-    QCOMPARE(ui::QtLocaleOf("LITHUANIAN"), QStringLiteral("lt"));
-    QCOMPARE(ui::QtLocaleOf("Klingon"), QString());
+    QCOMPARE(ui::qtLocaleOf("Russian"), QStringLiteral("ru"));
+    QCOMPARE(ui::qtLocaleOf("LITHUANIAN"), QStringLiteral("lt"));
+    QCOMPARE(ui::qtLocaleOf("Klingon"), QString());
 
     // A folder without Qt's translations: English, no error.
-    QVERIFY(!ui::InstallQtTranslation("Russian", m_dir.path()));
+    QVERIFY(!ui::installQtTranslation("Russian", m_dir.path()));
     QCOMPARE(qtCancel(), QStringLiteral("Cancel"));
 
     switchTo(QStringLiteral("Russian"));
-    if (!ui::InstallQtTranslation("Russian"))
+    if (!ui::installQtTranslation("Russian"))
         QSKIP("Qt's Russian translation is not installed (qt6-translations-l10n)");
     switchTo(QStringLiteral("English"));
     QCOMPARE(qtCancel(), QStringLiteral("Cancel"));
