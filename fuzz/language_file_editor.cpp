@@ -7,9 +7,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     qel::lang::LanguageList table;
-    const auto result = qel::lang::ParseLanguageFile(fuzzBytes(data, size), QStringLiteral("comps.txt"), table,
+    const auto result = qel::lang::parseLanguageFile(fuzzBytes(data, size), QStringLiteral("comps.txt"), table,
                                                      qel::lang::ReaderVariant::Editor);
-    (void)qel::lang::LanguageFileCheck(table);
-    (void)qel::lang::LanguageFileBytes(table, result.fileMark);
+    (void)qel::lang::checkLanguageTable(table);
+    (void)qel::lang::languageFileBytes(table, result.fileMark);
     return 0;
 }

@@ -102,14 +102,14 @@ int main(int argc, char* argv[])
         options.serial = parser.value(QStringLiteral("serial"));
     options.usbPassword = parser.value(QStringLiteral("password")).toUtf8();
     options.lockPassword = parser.value(QStringLiteral("lock")).toUtf8();
-    static const QMap<QString, qel::emu::EmulatedWorkMode> WorkModes{
+    static const QMap<QString, qel::emu::EmulatedWorkMode> workModes{
         {QStringLiteral("communicator"), qel::emu::EmulatedWorkMode::Communicator},
         {QStringLiteral("advanced"), qel::emu::EmulatedWorkMode::AdvancedCommunicator},
         {QStringLiteral("magellan"), qel::emu::EmulatedWorkMode::Magellan},
     };
     if (parser.isSet(QStringLiteral("work-mode"))) {
-        const auto mode = WorkModes.constFind(parser.value(QStringLiteral("work-mode")));
-        if (mode == WorkModes.cend()) {
+        const auto mode = workModes.constFind(parser.value(QStringLiteral("work-mode")));
+        if (mode == workModes.cend()) {
             err << "qel-emulator: --work-mode takes communicator, advanced or magellan\n";
             return 1;
         }

@@ -29,7 +29,7 @@ std::optional<Startup> prepare(const StartupOptions& options, QString* error)
     l.writableDir = paths.writableDir();
     l.languageName = [] {
         const lang::Language* language = lang::LanguageContext::instance().current();
-        return language ? language->Name : QByteArray();
+        return language ? language->name : QByteArray();
     };
     s.window.showPagesBeforeConnect = modes.showPagesBeforeConnect;
     s.window.languageFile = paths.dataFile(QStringLiteral("comps.txt"));

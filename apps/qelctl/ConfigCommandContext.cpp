@@ -79,19 +79,19 @@ bool ConfigCommandContext::loadLanguages(QString* error)
         // A file that reads without a bad line may still hold no language at all (empty, or a header only).
         QString why = result.ok ? QStringLiteral("the file holds no language") : result.error;
         // The format's own "N bloga eilute ZUVcomps.txt" says neither what nor where to an English reader.
-        if (const QString detail = qel::lang::DescribeBadLine(result, path); !detail.isEmpty())
+        if (const QString detail = qel::lang::describeBadLine(result, path); !detail.isEmpty())
             why += QStringLiteral(". ") + detail;
         *error = QStringLiteral("cannot read the language file %1: %2").arg(path, why);
         return false;
     }
     const QByteArray wanted = settings().value(qel::config::Setting::Language).toLower();
     for (const qel::lang::Language& language : m_languages.table()) {
-        if (language.Name.toLower() == wanted) {
-            m_languages.selectLanguage(language.Name);
+        if (language.name.toLower() == wanted) {
+            m_languages.selectLanguage(language.name);
             return true;
         }
     }
-    m_languages.selectLanguage(m_languages.table().first().Name);
+    m_languages.selectLanguage(m_languages.table().first().name);
     return true;
 }
 
@@ -110,13 +110,13 @@ QString ConfigCommandContext::toUnicode(const QByteArray& text, const QByteArray
     int codePage = m_languages.currentCodePage();
     if (!languageName.isEmpty()) {
         for (const qel::lang::Language& language : m_languages.table()) {
-            if (language.Name.toLower().contains(languageName.toLower())) {
-                codePage = language.CodePage;
+            if (language.name.toLower().contains(languageName.toLower())) {
+                codePage = language.codePage;
                 break;
             }
         }
     }
-    return qel::lang::ConvertToUnicode(text, codePage);
+    return qel::lang::toUnicode(text, codePage);
 }
 
 } // namespace qelctl

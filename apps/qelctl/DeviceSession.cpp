@@ -24,7 +24,7 @@ DeviceSession::~DeviceSession()
     // Whatever a command queued last (the 0x41 that ends an exchange) still goes out on every way out;
     // the commands wait here themselves first where a failure is theirs to report.
     if (m_link->isConnected())
-        qel::loader::DrainSendQueue(*m_link, nullptr);
+        qel::loader::drainSendQueue(*m_link, nullptr);
     m_link->setClosing(true);
     m_link.reset(); // the bus (owned by the link) lets go of the emulator before it stops
     m_emulator.reset();
@@ -47,7 +47,7 @@ bool DeviceSession::open(QString* error)
     QObject guard;
     QObject::connect(m_link.get(), &qel::TQEL2::OnDisconnect, &guard, [&left] { left = true; });
     const qel::HidBus* bus = m_link->bus();
-    const bool appeared = qel::RunEventLoopUntil([&] { return m_link->isConnected() || left || bus->unreachable(); },
+    const bool appeared = qel::runEventLoopUntil([&] { return m_link->isConnected() || left || bus->unreachable(); },
                                                  m_options.connectTimeoutMs);
     if (!m_link->isConnected() && !left && bus->unreachable()) {
         if (error)
@@ -64,7 +64,7 @@ bool DeviceSession::open(QString* error)
         return false;
     }
     if (!left)
-        qel::RunEventLoopFor(StatusSettleMs);
+        qel::runEventLoopFor(StatusSettleMs);
     if (left || !m_link->isConnected()) {
         if (error)
             *error = QStringLiteral("the module went away right after connecting");
@@ -83,7 +83,7 @@ bool DeviceSession::givePassword(QString* error)
         return false;
     }
     m_link->sendUsbPassword(*m_options.password);
-    const bool taken = qel::RunEventLoopUntil([this] { return !m_link->passwordRequired() || !m_link->isConnected(); },
+    const bool taken = qel::runEventLoopUntil([this] { return !m_link->passwordRequired() || !m_link->isConnected(); },
                                               PasswordAnswerMs);
     if (!taken || !m_link->isConnected()) {
         if (error)

@@ -136,7 +136,7 @@ int ProvisionCommand::run(const QCommandLineParser& options, const QStringList& 
             << "...\n";
         out.flush();
         while (!session.link().isConnected() && interrupts.count() == 0)
-            qel::RunEventLoopUntil([&] { return session.link().isConnected() || interrupts.count() > 0; }, LookMs);
+            qel::runEventLoopUntil([&] { return session.link().isConnected() || interrupts.count() > 0; }, LookMs);
         if (interrupts.count() > 0)
             break;
         QString error;
@@ -186,7 +186,7 @@ int ProvisionCommand::run(const QCommandLineParser& options, const QStringList& 
             hooks().unplug();
         // After the last module nothing waits for its removal; an interrupt while waiting ends here.
         while ((count == 0 || done < count) && session.link().isConnected() && interrupts.count() == 0)
-            qel::RunEventLoopUntil([&] { return !session.link().isConnected() || interrupts.count() > 0; }, LookMs);
+            qel::runEventLoopUntil([&] { return !session.link().isConnected() || interrupts.count() > 0; }, LookMs);
     }
     out << "provisioned " << done << " modules\n";
     out.flush();

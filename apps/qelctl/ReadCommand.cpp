@@ -76,7 +76,7 @@ int ReadCommand::run(const QCommandLineParser& options, const QStringList& argum
         const qel::lang::Language* language = job->context.languages().current();
         QString error;
         job->loader->controller().userPanel().storeSelected();
-        if (!qel::config::TemplateFile::save(*templatePath, job->model, language ? language->Name : QByteArray(),
+        if (!qel::config::TemplateFile::save(*templatePath, job->model, language ? language->name : QByteArray(),
                                              job->context.passPhrase(qel::config::Setting::TemplatePassPhrase), '.',
                                              &error)) {
             err << label() << ": cannot save the template: " << error << "\n";
@@ -122,7 +122,7 @@ int ReadCommand::writeSummary(Job& job, const QCommandLineParser& options, QText
     qel::config::SummaryOptions summaryOptions;
     summaryOptions.showSecrets = options.isSet(showSecretsOption());
     summaryOptions.codePage = languages.currentCodePage();
-    const qel::config::SummaryDocument summary = qel::config::BuildSummary(job.model, captions, summaryOptions);
+    const qel::config::SummaryDocument summary = qel::config::buildSummary(job.model, captions, summaryOptions);
 
     qel::TQEL2& link = job.session->link();
     qel::config::SummaryModule module{qel::text::printable(link.productString()),
@@ -132,7 +132,7 @@ int ReadCommand::writeSummary(Job& job, const QCommandLineParser& options, QText
     if (options.isSet(summaryPdfOption())) {
         const QString path = options.value(summaryPdfOption());
         QString error;
-        if (qel::config::WriteSummaryPdf(summary, path, module, &error)) {
+        if (qel::config::writeSummaryPdf(summary, path, module, &error)) {
             err << label() << ": summary saved as " << path << "\n";
         } else {
             err << label() << ": cannot write the summary " << path << ": " << error << "\n";
@@ -140,9 +140,9 @@ int ReadCommand::writeSummary(Job& job, const QCommandLineParser& options, QText
         }
     }
     if (options.isSet(summaryOption())) {
-        out << qel::config::SummaryTitle(module.product) << "\n"
-            << qel::config::SummaryHeaderLine(module) << "\n\n"
-            << qel::config::SummaryPlainText(summary);
+        out << qel::config::summaryTitle(module.product) << "\n"
+            << qel::config::summaryHeaderLine(module) << "\n\n"
+            << qel::config::summaryPlainText(summary);
         out.flush();
     }
     if (!finishExchange(job, err))

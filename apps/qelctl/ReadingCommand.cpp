@@ -87,7 +87,7 @@ std::unique_ptr<ReadingCommand::Job> ReadingCommand::prepare(const QCommandLineP
     options.templatePassPhrase = job->context.passPhrase(qel::config::Setting::TemplatePassPhrase);
     options.languageName = [context = &job->context] {
         const qel::lang::Language* language = context->languages().current();
-        return language ? language->Name : QByteArray();
+        return language ? language->name : QByteArray();
     };
     options.text = qel::loader::LoaderText::fromContext(job->context.languages());
 
@@ -151,7 +151,7 @@ QList<QByteArray> ReadingCommand::configurationLines(Job& job)
     // As the window's "Save New Template": the flag panel is stored into the user it shows first.
     job.loader->controller().userPanel().storeSelected();
     const qel::lang::Language* language = job.context.languages().current();
-    return qel::config::TemplateFile::buildLines(job.model, language ? language->Name : QByteArray());
+    return qel::config::TemplateFile::buildLines(job.model, language ? language->name : QByteArray());
 }
 
 std::optional<QList<QByteArray>> ReadingCommand::readTemplate(const QCommandLineParser& options, const QString& path,
@@ -175,9 +175,9 @@ bool ReadingCommand::applyTemplate(Job& job, const QList<QByteArray>& lines, QTe
 {
     qel::config::TemplateLanguages languages;
     for (const qel::lang::Language& language : job.context.languages().table())
-        languages.names << language.Name;
+        languages.names << language.name;
     languages.switchTo = [&job](int i) {
-        job.context.languages().selectLanguage(job.context.languages().table().at(i).Name);
+        job.context.languages().selectLanguage(job.context.languages().table().at(i).name);
     };
     const qel::config::TemplateLoadResult loaded =
         qel::config::TemplateFile::apply(lines, job.model, languages, &job.loader->controller().userPanel());

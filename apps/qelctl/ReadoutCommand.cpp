@@ -37,7 +37,7 @@ int ReadoutCommand::run(const QCommandLineParser& parsed, const QStringList& arg
     }
     qel::TQEL2& link = session.link();
     QObject sink;
-    qel::BindEveryAnswer(link, &sink);
+    qel::bindEveryAnswer(link, &sink);
     int items = 0;
     const QString mask = parsed.isSet(showSecretsOption()) ? QString() : QLatin1String(qel::config::SecretMask);
     QObject::connect(&link, &qel::TQEL2::answerDecoded, &sink, [&](const qel::DecodedResponse& answer) {
@@ -52,7 +52,7 @@ int ReadoutCommand::run(const QCommandLineParser& parsed, const QStringList& arg
     // The watchdog decides when a walk has failed; a little more than its longest time bounds the wait.
     const int bound =
         link.watchdogInterval() + link.firstAnswerInterval() * qel::ReadOutWalker::FirstAnswerTicks + 2000;
-    qel::RunEventLoopUntil([&] { return !link.readOutActive() || link.readOutFailed() || !link.isConnected(); }, bound);
+    qel::runEventLoopUntil([&] { return !link.readOutActive() || link.readOutFailed() || !link.isConnected(); }, bound);
     const double seconds = clock.nsecsElapsed() / 1e9;
     out.flush();
     if (link.readOutActive() || !link.isConnected()) {
@@ -64,7 +64,7 @@ int ReadoutCommand::run(const QCommandLineParser& parsed, const QStringList& arg
         err << "qelctl readout: the read-out failed after " << items << " items (" << why << ")\n";
         return DeviceOrFileError;
     }
-    if (!qel::loader::DrainSendQueue(link, &error)) {
+    if (!qel::loader::drainSendQueue(link, &error)) {
         err << "qelctl readout: " << error << "\n";
         return DeviceOrFileError;
     }

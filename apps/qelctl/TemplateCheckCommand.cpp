@@ -75,9 +75,9 @@ int TemplateCheckCommand::run(const QCommandLineParser& options, const QStringLi
 
     TemplateLanguages languages;
     for (const qel::lang::Language& language : context.languages().table())
-        languages.names << language.Name;
+        languages.names << language.name;
     languages.switchTo = [&context](int index) {
-        context.languages().selectLanguage(context.languages().table().at(index).Name);
+        context.languages().selectLanguage(context.languages().table().at(index).name);
     };
 
     const TemplateLoadResult result =

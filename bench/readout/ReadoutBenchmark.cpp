@@ -28,15 +28,15 @@ int main(int argc, char* argv[])
     qel::emu::ModuleEmulator emulator(options);
     qel::TQEL2 link(new qel::VirtualHidBus(&emulator));
     QObject sink;
-    qel::BindEveryAnswer(link, &sink);
+    qel::bindEveryAnswer(link, &sink);
     int items = 0;
     QObject::connect(&link, &qel::TQEL2::answerDecoded, &sink, [&] { ++items; });
 
-    if (!qel::RunEventLoopUntil([&] { return link.isConnected(); }, 5000)) {
+    if (!qel::runEventLoopUntil([&] { return link.isConnected(); }, 5000)) {
         std::fprintf(stderr, "bench_readout: the emulated module did not connect\n");
         return 2;
     }
-    qel::RunEventLoopFor(50); // let the first status report arrive
+    qel::runEventLoopFor(50); // let the first status report arrive
 
     double total = 0;
     int itemsPerRun = 0;
@@ -45,7 +45,7 @@ int main(int argc, char* argv[])
         QElapsedTimer clock;
         clock.start();
         link.startReadOut();
-        if (!qel::RunEventLoopUntil([&] { return !link.readOutActive() || link.readOutFailed(); }, 30000) ||
+        if (!qel::runEventLoopUntil([&] { return !link.readOutActive() || link.readOutFailed(); }, 30000) ||
             link.readOutFailed()) {
             std::fprintf(stderr, "bench_readout: read-out %d failed after %d items\n", run + 1, items);
             return 2;

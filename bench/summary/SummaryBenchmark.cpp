@@ -30,7 +30,7 @@ using I = ConfigItem;
 
 void fullConfiguration(ConfigModel& m)
 {
-    m.resetToStartupDefaults([](int n) { return qel::lang::GetPhrase(n); });
+    m.resetToStartupDefaults([](int n) { return qel::lang::phraseBytes(n); });
     m.setCidDescriptions(
         CidDescriptionFile::load(QStringLiteral(QEL_DATA_SOURCE_DIR "/CID_Descriptions.txt")).descriptions);
     m.context().setModule("QEL3 v.2031", 2031);
@@ -117,17 +117,17 @@ int main(int argc, char* argv[])
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
 
     SummaryDocument summary;
-    const double buildMs = medianMs(runs, [&] { summary = BuildSummary(model, captions); });
+    const double buildMs = medianMs(runs, [&] { summary = buildSummary(model, captions); });
     QTextDocument shown;
     const double rebuildMs = medianMs(runs, [&] {
-        summary = BuildSummary(model, captions);
-        RenderSummaryRichText(summary, &shown, font);
+        summary = buildSummary(model, captions);
+        renderSummaryRichText(summary, &shown, font);
     });
     QTemporaryDir dir;
     const QString path = keep.isEmpty() ? dir.filePath(QStringLiteral("summary.pdf")) : keep;
     const SummaryModule module{QStringLiteral("QEL3 v.2031"), QStringLiteral("QEL000101"), 2031, QDate::currentDate()};
     bool written = true;
-    const double pdfMs = medianMs(runs, [&] { written = written && WriteSummaryPdf(summary, path, module); });
+    const double pdfMs = medianMs(runs, [&] { written = written && writeSummaryPdf(summary, path, module); });
     if (!written) {
         std::fprintf(stderr, "bench_summary: the PDF could not be written to %s\n", qPrintable(path));
         return 1;

@@ -99,7 +99,7 @@ int main(int argc, char* argv[])
     for (int i = 0; i < 7; ++i) {
         reads.push_back(millisecondsOf([&] {
             qel::lang::LanguageList table;
-            const auto result = qel::lang::LoadLanguageFile(path, table, qel::lang::ReaderVariant::Editor);
+            const auto result = qel::lang::loadLanguageFile(path, table, qel::lang::ReaderVariant::Editor);
             if (!result.ok || table.size() != LanguageCount)
                 std::fprintf(stderr, "read failed: %s\n", qPrintable(result.error));
         }));

@@ -65,7 +65,7 @@ int main(int argc, char* argv[])
     QObject::connect(&window.controller(), &qel::loader::LoaderController::readOutStarted, &window,
                      [&] { readOutStartedAt = sinceStart.nsecsElapsed() / 1e9; });
     window.show();
-    if (!qel::RunEventLoopUntil([&] { return readOuts.count() > 0; }, 30000)) {
+    if (!qel::runEventLoopUntil([&] { return readOuts.count() > 0; }, 30000)) {
         std::fprintf(stderr, "bench_window: the read-out did not complete\n");
         return 2;
     }

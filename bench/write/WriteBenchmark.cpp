@@ -114,7 +114,7 @@ int main(int argc, char* argv[])
     int items = 0;
     QObject::connect(link, &qel::TQEL2::answerDecoded, &controller, [&] { ++items; });
 
-    if (!qel::RunEventLoopUntil([&] { return completed == 1; }, 30000)) {
+    if (!qel::runEventLoopUntil([&] { return completed == 1; }, 30000)) {
         std::fprintf(stderr, "bench_write: the first read-out did not complete\n");
         return 2;
     }
@@ -146,13 +146,13 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "bench_write: the write did not start\n");
             return 2;
         }
-        if (!qel::RunEventLoopUntil([&] { return finished == run + 1; }, 60000) || !writeOk) {
+        if (!qel::runEventLoopUntil([&] { return finished == run + 1; }, 60000) || !writeOk) {
             std::fprintf(stderr, "bench_write: write %d failed\n", run + 1);
             return 2;
         }
         writeSeconds += clock.nsecsElapsed() / 1e9;
         // The write arms the read-back through the controller: a read-out of its own.
-        if (!qel::RunEventLoopUntil([&] { return completed == readsBefore + 1; }, 60000)) {
+        if (!qel::runEventLoopUntil([&] { return completed == readsBefore + 1; }, 60000)) {
             std::fprintf(stderr, "bench_write: read-back %d failed\n", run + 1);
             return 2;
         }

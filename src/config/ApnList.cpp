@@ -41,25 +41,25 @@ QList<TAPNItem> ApnList::parse(const QString& text)
         const QStringList fields = line.split(QLatin1Char('\t'));
         if (line.startsWith(QLatin1Char('&'))) {
             TAPNItem item;
-            item.Name = fields.at(0).mid(1);
+            item.name = fields.at(0).mid(1);
             const QByteArray geo = fields.size() > 1 ? fields.at(1).toLatin1() : QByteArray();
-            item.GeoId = quint16(TextValues::parseInteger(geo).value_or(0));
+            item.geoId = quint16(TextValues::parseInteger(geo).value_or(0));
             items << item;
             continue;
         }
         if (items.isEmpty())
             continue; // operators before the first location belong nowhere
         TOperator op;
-        op.Name = fields.at(0);
-        op.APNs = fields.mid(1);
-        items.last().Operators << op;
+        op.name = fields.at(0);
+        op.apns = fields.mid(1);
+        items.last().operators << op;
     }
     return items;
 }
 
 QList<TAPNItem> ApnList::load(const QString& path)
 {
-    const files::BoundedReadResult file = files::ReadBoundedFile(path, SizeLimit);
+    const files::BoundedReadResult file = files::readBoundedFile(path, SizeLimit);
     if (file.tooLarge)
         qWarning().noquote() << QStringLiteral("APN list %1 ignored: %2").arg(path, file.error);
     if (!file.ok)
@@ -70,7 +70,7 @@ QList<TAPNItem> ApnList::load(const QString& path)
 qsizetype ApnList::indexOfGeoId(const QList<TAPNItem>& items, int geoId)
 {
     for (qsizetype i = 0; i < items.size(); ++i) {
-        if (items.at(i).GeoId == geoId)
+        if (items.at(i).geoId == geoId)
             return i;
     }
     return -1;

@@ -1,5 +1,5 @@
 #pragma once
-// LoadAPNList: APN.txt lists locations ("&" name TAB Windows nation identifier) and, below each, its operators
+// loadApnList: APN.txt lists locations ("&" name TAB Windows nation identifier) and, below each, its operators
 // (name, then TAB and an APN name for each of its access points).
 
 #include <QList>
@@ -10,16 +10,16 @@ namespace qel::config {
 
 struct TOperator
 {
-    QString Name;
-    QStringList APNs;
+    QString name;
+    QStringList apns;
     bool operator==(const TOperator&) const = default;
 };
 
 struct TAPNItem
 {
-    QString Name;
-    quint16 GeoId = 0;
-    QList<TOperator> Operators;
+    QString name;
+    quint16 geoId = 0;
+    QList<TOperator> operators;
     bool operator==(const TAPNItem&) const = default;
 };
 
@@ -39,7 +39,7 @@ public:
     static qsizetype indexOfGeoId(const QList<TAPNItem>& items, int geoId);
 };
 
-inline QList<TAPNItem> LoadAPNList(const QString& path)
+inline QList<TAPNItem> loadApnList(const QString& path)
 {
     return ApnList::load(path);
 }

@@ -7,7 +7,7 @@
 
 namespace qel::config {
 
-using lang::CutField;
+using lang::cutField;
 
 namespace {
 
@@ -24,24 +24,24 @@ bool isDigit(char c)
 bool CidDescriptionFile::parseLine(const QByteArray& line, CidDescription* d)
 {
     QByteArray rest = line;
-    d->OriginalName = CutField(rest).left(MaxNameLength);
-    d->Name = d->OriginalName;
-    d->Code = CutField(rest).left(CodeLength);
-    d->GroupCategory = CutField(rest).toLower();
-    d->ItemCategory = CutField(rest).toLower();
-    d->Flag1 = TextValues::parseBoolean(CutField(rest));
-    d->Flag2 = TextValues::parseBoolean(CutField(rest));
-    d->PhraseNr = TextValues::parseInteger(CutField(rest)).value_or(-1);
+    d->originalName = cutField(rest).left(MaxNameLength);
+    d->name = d->originalName;
+    d->code = cutField(rest).left(CodeLength);
+    d->groupCategory = cutField(rest).toLower();
+    d->itemCategory = cutField(rest).toLower();
+    d->flag1 = TextValues::parseBoolean(cutField(rest));
+    d->flag2 = TextValues::parseBoolean(cutField(rest));
+    d->phraseNr = TextValues::parseInteger(cutField(rest)).value_or(-1);
 
-    const QByteArray& c = d->Code;
+    const QByteArray& c = d->code;
     const bool valid = c.size() == CodeLength && (c.at(0) == '1' || c.at(0) == '3') && isDigit(c.at(1)) &&
                        isDigit(c.at(2)) && isDigit(c.at(3));
     if (!valid)
         return false;
-    d->Qualifier = c.at(0) == '1' ? 6 : 7;
-    d->Digit2 = quint8(c.at(1) - '0');
-    d->Digit3 = quint8(c.at(2) - '0');
-    d->Digit4 = quint8(c.at(3) - '0');
+    d->qualifier = c.at(0) == '1' ? 6 : 7;
+    d->digit2 = quint8(c.at(1) - '0');
+    d->digit3 = quint8(c.at(2) - '0');
+    d->digit4 = quint8(c.at(3) - '0');
     return true;
 }
 
@@ -59,7 +59,7 @@ CidLoadResult CidDescriptionFile::parse(const QByteArray& content)
         if (!parseLine(line, &d)) {
             result.faultyLines << int(i + 1);
             result.error +=
-                QStringLiteral("line %1: bad Contact ID code \"%2\"\n").arg(i + 1).arg(QString::fromLatin1(d.Code));
+                QStringLiteral("line %1: bad Contact ID code \"%2\"\n").arg(i + 1).arg(QString::fromLatin1(d.code));
         }
         result.descriptions << d;
     }
@@ -68,7 +68,7 @@ CidLoadResult CidDescriptionFile::parse(const QByteArray& content)
 
 CidLoadResult CidDescriptionFile::load(const QString& path)
 {
-    const files::BoundedReadResult file = files::ReadBoundedFile(path, SizeLimit);
+    const files::BoundedReadResult file = files::readBoundedFile(path, SizeLimit);
     if (!file.ok) {
         CidLoadResult result;
         result.fileMissing = true;
@@ -85,20 +85,20 @@ void CidDescriptionFile::translate(QList<CidDescription>& descriptions, const Ph
 {
     for (CidDescription& d : descriptions) {
         QByteArray caption;
-        if (d.PhraseNr >= 0 && phrases) {
-            caption = phrases(d.PhraseNr);
+        if (d.phraseNr >= 0 && phrases) {
+            caption = phrases(d.phraseNr);
             const qsizetype slash = caption.indexOf('\\');
             if (slash >= 0)
                 caption.truncate(slash);
         }
-        d.Name = caption.isEmpty() ? d.OriginalName : caption.left(MaxNameLength);
+        d.name = caption.isEmpty() ? d.originalName : caption.left(MaxNameLength);
     }
 }
 
 qsizetype CidDescriptionFile::indexOfCode(const QList<CidDescription>& descriptions, const QByteArray& code)
 {
     for (qsizetype i = 0; i < descriptions.size(); ++i) {
-        if (descriptions.at(i).Code == code)
+        if (descriptions.at(i).code == code)
             return i;
     }
     return -1;
@@ -107,7 +107,7 @@ qsizetype CidDescriptionFile::indexOfCode(const QList<CidDescription>& descripti
 qsizetype CidDescriptionFile::indexOfName(const QList<CidDescription>& descriptions, const QByteArray& name)
 {
     for (qsizetype i = 0; i < descriptions.size(); ++i) {
-        if (descriptions.at(i).Name == name)
+        if (descriptions.at(i).name == name)
             return i;
     }
     return -1;

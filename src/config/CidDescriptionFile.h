@@ -1,5 +1,5 @@
 #pragma once
-// LoadCIDDescriptions: CID_Descriptions.txt, one TAB-separated description per line (name, code, group
+// loadCidDescriptions: CID_Descriptions.txt, one TAB-separated description per line (name, code, group
 // category, item category, restore flag, 24H flag, phrase number). Empty lines and lines starting with "/"
 // are skipped. Texts are 8-bit and kept as they are.
 
@@ -31,15 +31,15 @@ public:
     static CidLoadResult parse(const QByteArray& content);
     // Parses one line (no line break); false when its code fails the check. The description is filled anyway.
     static bool parseLine(const QByteArray& line, CidDescription* description);
-    // Name := caption part (before the first "\") of the description's phrase when it is not empty,
-    // OriginalName otherwise.
+    // name := caption part (before the first "\") of the description's phrase when it is not empty,
+    // originalName otherwise.
     static void translate(QList<CidDescription>& descriptions, const PhraseSource& phrases);
-    // Index of the description whose Code equals code, -1 when none.
+    // Index of the description whose code equals code, -1 when none.
     static qsizetype indexOfCode(const QList<CidDescription>& descriptions, const QByteArray& code);
     static qsizetype indexOfName(const QList<CidDescription>& descriptions, const QByteArray& name);
 };
 
-inline CidLoadResult LoadCIDDescriptions(const QString& path)
+inline CidLoadResult loadCidDescriptions(const QString& path)
 {
     return CidDescriptionFile::load(path);
 }

@@ -121,7 +121,7 @@ void ConfigModel::resetToStartupDefaults(const PhraseSource& phrases)
         setOutputRecord(o, {});
         setOutputState(o, {});
     }
-    DefaultNames(phrases);
+    setDefaultNames(phrases);
     setDefaultPhrases(phrases);
     setDefaultZoneVoiceIndexes();
     setAlarmSettingsBlock({});
@@ -241,7 +241,7 @@ QByteArray ConfigModel::defaultName(NameList list, int slot, const PhraseSource&
     return (phrases ? phrases(info->defaultNamePhrase) : QByteArray()) + QByteArray::number(slot + info->firstNumber);
 }
 
-void ConfigModel::DefaultNames(const PhraseSource& phrases)
+void ConfigModel::setDefaultNames(const PhraseSource& phrases)
 {
     for (const protocol::NameListInfo& info : protocol::NameLists) {
         for (int slot = 0; slot < NameSlots; ++slot)

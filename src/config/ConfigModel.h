@@ -106,7 +106,7 @@ public:
     QByteArray name(NameList list, int slot) const;
     void setName(NameList list, int slot, const QByteArray& value);
     static QByteArray defaultName(NameList list, int slot, const PhraseSource& phrases);
-    void DefaultNames(const PhraseSource& phrases);
+    void setDefaultNames(const PhraseSource& phrases);
 
     // --- SMS phrases and texts ---
     QByteArray smsPhrase(int index) const;

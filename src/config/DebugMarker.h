@@ -1,5 +1,5 @@
 #pragma once
-// TouchDebugFile: "Debug/Debug.txt" marks that a read-out failed. The folder and an empty file are created
+// touchDebugFile: "Debug/Debug.txt" marks that a read-out failed. The folder and an empty file are created
 // when missing; an existing file keeps its content.
 
 #include <QString>
@@ -15,7 +15,7 @@ public:
     static QString path(const QString& writableDir);
 };
 
-inline bool TouchDebugFile(const QString& writableDir, QString* error = nullptr)
+inline bool touchDebugFile(const QString& writableDir, QString* error = nullptr)
 {
     return DebugMarker::touch(writableDir, error);
 }

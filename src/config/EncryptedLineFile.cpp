@@ -38,7 +38,7 @@ QList<QByteArray> EncryptedLineFile::split(const QByteArray& text)
 EncryptedLineFile::ReadResult EncryptedLineFile::read(const QString& path, const QByteArray& passPhrase, qint64 limit)
 {
     ReadResult result;
-    const files::BoundedReadResult file = files::ReadBoundedFile(path, limit);
+    const files::BoundedReadResult file = files::readBoundedFile(path, limit);
     if (!file.ok) {
         result.error = QStringLiteral("cannot read %1: %2").arg(path, file.error);
         return result;

@@ -50,7 +50,7 @@ void apply(ConfigModel& m, const QByteArray& factoryAccessPin, bool withNamesAnd
     }
     if (withNamesAndPhrases) {
         m.setDefaultPhrases(phrases);
-        m.DefaultNames(phrases);
+        m.setDefaultNames(phrases);
     }
     // A locked module keeps its password options; they too must be a state a click could leave.
     UserFlagPanel ownPanel(&m);

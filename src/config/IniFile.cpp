@@ -24,7 +24,7 @@ bool IniFile::load(const QString& path, QString* error)
         setText({});
         return true;
     }
-    const files::BoundedReadResult read = files::ReadBoundedFile(path, SizeLimit);
+    const files::BoundedReadResult read = files::readBoundedFile(path, SizeLimit);
     if (!read.ok) {
         if (error)
             *error = QStringLiteral("cannot read %1: %2").arg(path, read.error);

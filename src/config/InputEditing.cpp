@@ -40,7 +40,7 @@ int alarmSystemChoices(NameList list)
 
 void resetSlots(const ConfigModel& m, InputState& s, int input, const CidDescription& d)
 {
-    const QByteArray categories[2] = {d.GroupCategory, d.ItemCategory};
+    const QByteArray categories[2] = {d.groupCategory, d.itemCategory};
     for (int k = 0; k < 2; ++k) {
         ElementSlot slot;
         for (const protocol::NameListInfo& info : protocol::NameLists) {
@@ -61,7 +61,7 @@ void resetSlots(const ConfigModel& m, InputState& s, int input, const CidDescrip
 // The description whose code the event has; -1 when none has it.
 int describedEvent(const QList<CidDescription>& cid, const CidEvent& e)
 {
-    const auto match = std::find_if(cid.begin(), cid.end(), [&](const CidDescription& d) { return d.Code == e.code; });
+    const auto match = std::find_if(cid.begin(), cid.end(), [&](const CidDescription& d) { return d.code == e.code; });
     return match == cid.end() ? -1 : int(match - cid.begin());
 }
 
@@ -98,7 +98,7 @@ InputRecord encodeInput(const ConfigModel& m, int input)
     if (inRange(s.eventIndex, int(cid.size()))) {
         const CidDescription& d = cid.at(s.eventIndex);
         r.cid =
-            CidBlock::encode(d.Qualifier, d.Digit2, d.Digit3, d.Digit4, s.elements[0].number(), s.elements[1].number());
+            CidBlock::encode(d.qualifier, d.digit2, d.digit3, d.digit4, s.elements[0].number(), s.elements[1].number());
     } else if (customEventChosen(m, input)) {
         // A custom event as it was taken from the held block goes back as held: the block may carry bytes
         // the custom fields do not (a first byte other than 6 or 7, a digit above 9).
@@ -120,9 +120,9 @@ void selectInputEvent(ConfigModel& m, int input, int eventIndex)
     s.eventIndex = eventIndex;
     if (inRange(eventIndex, int(cid.size()))) {
         const CidDescription& d = cid.at(eventIndex);
-        if (!d.Flag1)
+        if (!d.flag1)
             s.flags.restore = false;
-        s.flags.is24Hour = d.Flag2;
+        s.flags.is24Hour = d.flag2;
         resetSlots(m, s, input, d);
     } else if (eventIndex == int(cid.size()) && customEventOffered(m, input)) {
         if (const auto e = CidBlock::decode(m.inputRecord(input).cid))
@@ -170,7 +170,7 @@ void settleRestore(ConfigModel& m, int input)
         return;
     const QList<CidDescription>& cid = m.cidDescriptions();
     InputState s = m.inputState(input);
-    if (!s.flags.restore || !inRange(s.eventIndex, int(cid.size())) || cid.at(s.eventIndex).Flag1)
+    if (!s.flags.restore || !inRange(s.eventIndex, int(cid.size())) || cid.at(s.eventIndex).flag1)
         return;
     s.flags.restore = false;
     m.setInputState(input, s);

@@ -35,12 +35,12 @@ const SettingInfo& LoaderSettings::info(Setting setting)
 QByteArray LoaderSettings::value(Setting setting) const
 {
     const SettingInfo& s = info(setting);
-    return m_file.ReadSetting(SettingsSection, s.key, s.defaultValue);
+    return m_file.readSetting(SettingsSection, s.key, s.defaultValue);
 }
 
 bool LoaderSettings::setValue(Setting setting, const QByteArray& value, QString* error) const
 {
-    return m_file.WriteSetting(SettingsSection, info(setting).key, value, error);
+    return m_file.writeSetting(SettingsSection, info(setting).key, value, error);
 }
 
 } // namespace qel::config

@@ -13,7 +13,7 @@ constexpr int FirstOutput = 0;
 
 } // namespace
 
-QString OutputCaption(int output, bool qel3Family, const WidePhraseSource& phrase)
+QString outputCaption(int output, bool qel3Family, const WidePhraseSource& phrase)
 {
     const bool relayWords = qel3Family && output >= FirstRelay;
     const int number = relayWords ? output - FirstRelay + 1 : output + 1;
@@ -21,12 +21,12 @@ QString OutputCaption(int output, bool qel3Family, const WidePhraseSource& phras
     return phrase(word) + QLatin1Char(' ') + QString::number(number);
 }
 
-QString OutputCheckCaption(int output, bool qel3Family, const WidePhraseSource& phrase)
+QString outputCheckCaption(int output, bool qel3Family, const WidePhraseSource& phrase)
 {
-    return OutputCaption(output, qel3Family, phrase) + QStringLiteral(" (%1)").arg(output + 1);
+    return outputCaption(output, qel3Family, phrase) + QStringLiteral(" (%1)").arg(output + 1);
 }
 
-bool OutputOffered(const ModuleClass& moduleClass, int workMode, int output)
+bool isOutputOffered(const ModuleClass& moduleClass, int workMode, int output)
 {
     if (output < 0 || output >= ConfigModel::OutputCount || moduleClass.compactModule)
         return false;

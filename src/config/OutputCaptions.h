@@ -15,11 +15,11 @@ namespace qel::config {
 // The words of phrase n in the language shown: the window's current language, or a summary's.
 using WidePhraseSource = std::function<QString(int phrase)>;
 
-QString OutputCaption(int output, bool qel3Family, const WidePhraseSource& phrase);
-QString OutputCheckCaption(int output, bool qel3Family, const WidePhraseSource& phrase);
+QString outputCaption(int output, bool qel3Family, const WidePhraseSource& phrase);
+QString outputCheckCaption(int output, bool qel3Family, const WidePhraseSource& phrase);
 
 // Whether the module offers output 0 to 3 in a work mode: a compact module has no outputs, a module without
 // relays neither relay, and the Advanced communicator mode keeps the first output alone.
-bool OutputOffered(const ModuleClass& moduleClass, int workMode, int output);
+bool isOutputOffered(const ModuleClass& moduleClass, int workMode, int output);
 
 } // namespace qel::config

@@ -124,7 +124,7 @@ void applyFunctionRule(ConfigModel& m, int output, bool readOutRunning, const Re
         return;
     OutputState s = m.outputState(output);
     if (ask && s.flags.mode != ManualMode && !readOutRunning &&
-        OutputOffered(m.context().moduleClass(), m.number(ConfigItem::WorkMode), output)) {
+        isOutputOffered(m.context().moduleClass(), m.number(ConfigItem::WorkMode), output)) {
         const QList<int> entries = controllingEntries(m, output);
         if (!entries.isEmpty() && ask(output, entries))
             removeFromControlList(m, output);

@@ -7,7 +7,7 @@
 
 namespace qel::config {
 
-QByteArray SettingsFile::ReadSetting(const QByteArray& section, const QByteArray& key,
+QByteArray SettingsFile::readSetting(const QByteArray& section, const QByteArray& key,
                                      const QByteArray& defaultValue) const
 {
     IniFile ini;
@@ -19,11 +19,11 @@ std::optional<QString> SettingsFile::problem() const
 {
     if (!QFileInfo::exists(m_path))
         return std::nullopt;
-    const files::BoundedReadResult read = files::ReadBoundedFile(m_path, IniFile::SizeLimit);
+    const files::BoundedReadResult read = files::readBoundedFile(m_path, IniFile::SizeLimit);
     return read.ok ? std::nullopt : std::optional(read.error);
 }
 
-bool SettingsFile::WriteSetting(const QByteArray& section, const QByteArray& key, const QByteArray& value,
+bool SettingsFile::writeSetting(const QByteArray& section, const QByteArray& key, const QByteArray& value,
                                 QString* error) const
 {
     IniFile ini;

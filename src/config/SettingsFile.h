@@ -1,5 +1,5 @@
 #pragma once
-// ReadSetting / WriteSetting on Settings.ini: one access to the file each, nothing cached. A missing file or
+// readSetting / writeSetting on Settings.ini: one access to the file each, nothing cached. A missing file or
 // key gives the default; writing creates the file and the section when needed and keeps the rest of the file.
 
 #include <QByteArray>
@@ -19,8 +19,8 @@ public:
     // then give the defaults and writes refuse, so a program says so instead of quietly running on defaults.
     // A missing file is no problem: it is made on the first write.
     std::optional<QString> problem() const;
-    QByteArray ReadSetting(const QByteArray& section, const QByteArray& key, const QByteArray& defaultValue) const;
-    bool WriteSetting(const QByteArray& section, const QByteArray& key, const QByteArray& value,
+    QByteArray readSetting(const QByteArray& section, const QByteArray& key, const QByteArray& defaultValue) const;
+    bool writeSetting(const QByteArray& section, const QByteArray& key, const QByteArray& value,
                       QString* error = nullptr) const;
 
 private:

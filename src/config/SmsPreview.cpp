@@ -47,13 +47,13 @@ const PreviewRule* ruleFor(const QByteArray& code)
 
 } // namespace
 
-QByteArray SmsPreview(const ConfigModel& model, int input)
+QByteArray smsPreview(const ConfigModel& model, int input)
 {
     const InputState& state = model.inputState(input);
     const QList<CidDescription>& descriptions = model.cidDescriptions();
     if (state.eventIndex < 0 || state.eventIndex >= descriptions.size())
         return {};
-    const PreviewRule* rule = ruleFor(descriptions[state.eventIndex].Code);
+    const PreviewRule* rule = ruleFor(descriptions[state.eventIndex].code);
     if (!rule)
         return {};
     QByteArrayList parts;

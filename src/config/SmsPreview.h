@@ -10,6 +10,6 @@ class ConfigModel;
 
 // The preview of input 0..5 as 8-bit text in the module's code page; empty when the input's event has no
 // preview, its code cannot be read or an element it needs is not chosen.
-QByteArray SmsPreview(const ConfigModel& model, int input);
+QByteArray smsPreview(const ConfigModel& model, int input);
 
 } // namespace qel::config

@@ -67,7 +67,7 @@ QList<VoicePhrase> VoicePhraseList::parse(const QByteArray& content)
 
 std::optional<QList<VoicePhrase>> VoicePhraseList::load(const QString& path)
 {
-    const files::BoundedReadResult file = files::ReadBoundedFile(path, SizeLimit);
+    const files::BoundedReadResult file = files::readBoundedFile(path, SizeLimit);
     if (file.tooLarge)
         qWarning().noquote() << QStringLiteral("voice phrase list %1 ignored: %2").arg(path, file.error);
     if (!file.ok)

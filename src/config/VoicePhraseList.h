@@ -1,5 +1,5 @@
 #pragma once
-// LoadVoicePhrases: "voice phrases/<language>.txt" names the recorded phrases the module can play. A line
+// loadVoicePhrases: "voice phrases/<language>.txt" names the recorded phrases the module can play. A line
 // "<anything>.<number>_<rate>.<bits>=<caption>" is accepted when its number is 700 or more and one of the
 // dot-separated pieces after the "_" is 8. Texts stay 8-bit in the language's code page.
 
@@ -42,7 +42,7 @@ public:
 };
 
 // The voice index menu of a language; nothing when its list cannot be read (the menu then stays).
-inline std::optional<QList<VoicePhrase>> LoadVoicePhrases(const QString& voicePhrasesDir, const QString& languageName,
+inline std::optional<QList<VoicePhrase>> loadVoicePhrases(const QString& voicePhrasesDir, const QString& languageName,
                                                           const PhraseSource& phrases)
 {
     const auto list = VoicePhraseList::load(VoicePhraseList::fileFor(voicePhrasesDir, languageName));

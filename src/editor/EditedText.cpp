@@ -12,7 +12,7 @@ namespace {
 
 bool encodable(const QString& text, int codePage)
 {
-    return lang::FirstUnencodable(text, codePage) < 0;
+    return lang::firstUnencodable(text, codePage) < 0;
 }
 
 // A character the code page lacks as one byte, written as a letter of the code page followed by combining
@@ -62,28 +62,27 @@ QString spelledForCodePage(const QString& text, int codePage)
 
 } // namespace
 
-EncodedText EncodeForLanguage(const QString& typed, const lang::Language& language)
+EncodedText encodeForLanguage(const QString& typed, const lang::Language& language)
 {
     EncodedText result;
-    const QString text = spelledForCodePage(typed, language.CodePage);
-    const qsizetype at = lang::FirstUnencodable(text, language.CodePage);
+    const QString text = spelledForCodePage(typed, language.codePage);
+    const qsizetype at = lang::firstUnencodable(text, language.codePage);
     if (at < 0) {
-        result.bytes = lang::ConvertFromUnicode(text, language.CodePage);
+        result.bytes = lang::fromUnicode(text, language.codePage);
         return result;
     }
     // A surrogate pair is one character to the translator.
     const qsizetype length = text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
     const QString character = text.mid(at, length);
     const char32_t code = length == 2 ? QChar::surrogateToUcs4(text.at(at), text.at(at + 1)) : text.at(at).unicode();
-    result.error =
-        QStringLiteral("The character \"%1\" (U+%2) cannot be written in code page windows-%3 of the "
-                       "language %4. The text was not changed.")
-            .arg(text.mid(at, length), QString::number(uint(code), 16).toUpper().rightJustified(4, u'0'),
-                 QString::number(language.CodePage), lang::ConvertToUnicode(language.Name, language.CodePage));
+    result.error = QStringLiteral("The character \"%1\" (U+%2) cannot be written in code page windows-%3 of the "
+                                  "language %4. The text was not changed.")
+                       .arg(text.mid(at, length), QString::number(uint(code), 16).toUpper().rightJustified(4, u'0'),
+                            QString::number(language.codePage), lang::toUnicode(language.name, language.codePage));
     return result;
 }
 
-QString FlattenLine(const QString& text)
+QString flattenLine(const QString& text)
 {
     static const QRegularExpression breaks(QStringLiteral("\r\n|[\r\n\t\u2028\u2029]"));
     QString flat = text;

@@ -17,10 +17,10 @@ struct EncodedText
 
 // Encodes text in the language's code page, a letter that the code page holds only as a letter and
 // combining marks spelled that way. A character the code page cannot hold refuses the whole text.
-EncodedText EncodeForLanguage(const QString& text, const lang::Language& language);
+EncodedText encodeForLanguage(const QString& text, const lang::Language& language);
 
 // A one-line text (caption, list item, phrase): line breaks and tabs would split the file's line or its
 // fields, so each becomes a space (a CR LF pair one space).
-QString FlattenLine(const QString& text);
+QString flattenLine(const QString& text);
 
 } // namespace qel::editor

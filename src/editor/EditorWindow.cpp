@@ -220,7 +220,7 @@ void EditorWindow::openFile(const QString& path)
     m_changed = false;
     m_filePath = path;
     m_table.clear();
-    const lang::LanguageLoadResult result = lang::LoadLanguageFile(path, m_table, lang::ReaderVariant::Editor);
+    const lang::LanguageLoadResult result = lang::loadLanguageFile(path, m_table, lang::ReaderVariant::Editor);
     // A file that exists but could not be read must not be overwritten by the empty table.
     m_saveAllowed = result.ok || !QFileInfo::exists(path);
     m_saveButton->setEnabled(m_saveAllowed);
@@ -234,12 +234,12 @@ void EditorWindow::openFile(const QString& path)
     m_sourceModel->setFileMark(m_fileMark);
     m_destinationModel->setFileMark(m_fileMark);
 
-    if (CompleteLanguages(m_table))
+    if (completeLanguages(m_table))
         markChanged();
 
     const int last = int(m_table.size()) - 1;
-    m_sourceModel->setRows(m_table.isEmpty() ? QList<EntryRow>() : BuildEntryList(m_table.first()));
-    m_destinationModel->setRows(m_table.isEmpty() ? QList<EntryRow>() : BuildEntryList(m_table.last()));
+    m_sourceModel->setRows(m_table.isEmpty() ? QList<EntryRow>() : buildEntryList(m_table.first()));
+    m_destinationModel->setRows(m_table.isEmpty() ? QList<EntryRow>() : buildEntryList(m_table.last()));
     m_filterEdit->clear();
     applyFilter();
     fillLanguageLists(0, last);
@@ -251,7 +251,7 @@ QString EditorWindow::languageName(int language) const
 {
     if (language < 0 || language >= m_table.size())
         return {};
-    return lang::ConvertToUnicode(m_table[language].Name, m_table[language].CodePage);
+    return lang::toUnicode(m_table[language].name, m_table[language].codePage);
 }
 
 void EditorWindow::fillLanguageLists(int source, int destination)
@@ -271,8 +271,8 @@ void EditorWindow::fillLanguageLists(int source, int destination)
 void EditorWindow::sourceChanged(int language)
 {
     const bool valid = language >= 0 && language < m_table.size();
-    m_sourceCharsetEdit->setText(valid ? QString::number(m_table[language].Charset) : QString());
-    m_sourceCodePageEdit->setText(valid ? QString::fromLatin1(m_table[language].CodePageName) : QString());
+    m_sourceCharsetEdit->setText(valid ? QString::number(m_table[language].charset) : QString());
+    m_sourceCodePageEdit->setText(valid ? QString::fromLatin1(m_table[language].codePageName) : QString());
     m_sourceModel->setLanguage(language);
     reportMissingEntries(*m_sourceModel);
 }
@@ -280,8 +280,8 @@ void EditorWindow::sourceChanged(int language)
 void EditorWindow::destinationChanged(int language)
 {
     const bool valid = language >= 0 && language < m_table.size();
-    m_destinationCharsetEdit->setText(valid ? QString::number(m_table[language].Charset) : QString());
-    m_destinationCodePageEdit->setText(valid ? QString::fromLatin1(m_table[language].CodePageName) : QString());
+    m_destinationCharsetEdit->setText(valid ? QString::number(m_table[language].charset) : QString());
+    m_destinationCodePageEdit->setText(valid ? QString::fromLatin1(m_table[language].codePageName) : QString());
     m_destinationModel->setLanguage(language);
     reportMissingEntries(*m_destinationModel);
 }
@@ -325,7 +325,7 @@ bool EditorWindow::save()
             QStringLiteral("%1 could not be read, so it is not overwritten.").arg(QFileInfo(m_filePath).fileName()));
         return false;
     }
-    const lang::LanguageSaveResult result = lang::SaveLanguageFile(m_filePath, m_table, m_fileMark);
+    const lang::LanguageSaveResult result = lang::saveLanguageFile(m_filePath, m_table, m_fileMark);
     if (!result.ok) {
         MessageBox::critical(this, result.error + QStringLiteral("\nThe previous file was kept unchanged."));
         return false;
@@ -381,28 +381,28 @@ void EditorWindow::editHelp(int row)
     if (row < 0 || row >= m_destinationModel->rowCount() || destination < 0 || destination >= m_table.size())
         return;
     const EntryRow entry = m_destinationModel->row(row);
-    if (!entry.hasHelpMark || !IsHelpRow(entry))
+    if (!entry.hasHelpMark || !isHelpRow(entry))
         return;
-    const auto destinationHelp = HelpText(m_table[destination], entry);
+    const auto destinationHelp = helpText(m_table[destination], entry);
     if (!destinationHelp)
         return; // the language lacks the entry: nothing to edit
     const bool hasSource = source >= 0 && source < m_table.size();
-    const auto sourceHelp = hasSource ? HelpText(m_table[source], entry) : std::nullopt;
+    const auto sourceHelp = hasSource ? helpText(m_table[source], entry) : std::nullopt;
 
-    const int destinationCodePage = m_table[destination].CodePage;
-    m_helpDialog->setTexts(languageName(destination), lang::ConvertToUnicode(*destinationHelp, destinationCodePage),
+    const int destinationCodePage = m_table[destination].codePage;
+    m_helpDialog->setTexts(languageName(destination), lang::toUnicode(*destinationHelp, destinationCodePage),
                            languageName(source),
-                           sourceHelp ? lang::ConvertToUnicode(*sourceHelp, m_table[source].CodePage) : QString());
+                           sourceHelp ? lang::toUnicode(*sourceHelp, m_table[source].codePage) : QString());
     m_helpDialog->setSaveHandler([this, destination, entry](const QString& text) {
         if (destination >= m_table.size())
             return true;
         lang::Language& language = m_table[destination];
-        const EncodedText encoded = EncodeForLanguage(FlattenHelpText(text, language, entry), language);
+        const EncodedText encoded = encodeForLanguage(flattenHelpText(text, language, entry), language);
         if (!encoded.bytes) {
             MessageBox::critical(m_helpDialog, encoded.error);
             return false;
         }
-        if (StoreHelpText(language, entry, *encoded.bytes)) {
+        if (storeHelpText(language, entry, *encoded.bytes)) {
             markChanged();
             m_sourceModel->refresh();
             m_destinationModel->refresh();

@@ -62,7 +62,7 @@ int EntryListModel::missingRows() const
         return 0;
     int missing = 0;
     for (const EntryRow& row : m_rows)
-        if (!EntryText(*language, row))
+        if (!entryText(*language, row))
             ++missing;
     return missing;
 }
@@ -75,11 +75,10 @@ const QStringList& EntryListModel::searchTexts() const
     m_searchCache.reserve(m_rows.size());
     const lang::Language* language = currentLanguage();
     for (const EntryRow& row : m_rows) {
-        const auto text = language ? EntryText(*language, row) : std::nullopt;
+        const auto text = language ? entryText(*language, row) : std::nullopt;
         // Composed, so that a letter stored as letter and marks is found by the letter typed, and back.
-        m_searchCache.append(
-            text ? lang::ConvertToUnicode(*text, language->CodePage).normalized(QString::NormalizationForm_C)
-                 : QString());
+        m_searchCache.append(text ? lang::toUnicode(*text, language->codePage).normalized(QString::NormalizationForm_C)
+                                  : QString());
     }
     m_searchCacheValid = true;
     return m_searchCache;
@@ -117,9 +116,9 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const
     case NameColumn:
         return role == Qt::DisplayRole ? QVariant(index.row()) : QVariant();
     case StepColumn: {
-        const bool hasHelp = language && RowHasHelp(*language, row, m_mark);
+        const bool hasHelp = language && rowHasHelp(*language, row, m_mark);
         if (role == Qt::DisplayRole)
-            return hasHelp || ShowsHelpMark(row, m_mark) ? QStringLiteral("?") : QString();
+            return hasHelp || showsHelpMark(row, m_mark) ? QStringLiteral("?") : QString();
         if (role == Qt::TextAlignmentRole)
             return Qt::AlignCenter;
         if (hasHelp && role == Qt::ForegroundRole)
@@ -133,10 +132,10 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const
     }
     case TextColumn:
         if (role == Qt::DisplayRole || role == Qt::EditRole) {
-            const auto text = language ? ShownText(*language, row) : std::nullopt;
-            return text ? lang::ConvertToUnicode(*text, language->CodePage) : QString();
+            const auto text = language ? shownText(*language, row) : std::nullopt;
+            return text ? lang::toUnicode(*text, language->codePage) : QString();
         }
-        if (role == Qt::ToolTipRole && language && !EntryText(*language, row))
+        if (role == Qt::ToolTipRole && language && !entryText(*language, row))
             return QStringLiteral("This language has no such entry");
         return {};
     default:
@@ -166,7 +165,7 @@ Qt::ItemFlags EntryListModel::flags(const QModelIndex& index) const
     if (!m_editable || index.column() != TextColumn || index.row() >= m_rows.size())
         return flags;
     const lang::Language* language = currentLanguage();
-    if (language && EntryText(*language, m_rows[index.row()]))
+    if (language && entryText(*language, m_rows[index.row()]))
         flags |= Qt::ItemIsEditable;
     return flags;
 }
@@ -177,16 +176,16 @@ bool EntryListModel::setData(const QModelIndex& index, const QVariant& value, in
         !currentLanguage())
         return false;
     lang::Language& language = (*m_table)[m_language];
-    const EncodedText encoded = EncodeForLanguage(FlattenLine(value.toString()), language);
+    const EncodedText encoded = encodeForLanguage(flattenLine(value.toString()), language);
     if (!encoded.bytes) {
         emit editRefused(encoded.error);
         return false;
     }
-    if (LeavesPhraseEmpty(language, m_rows[index.row()], *encoded.bytes)) {
+    if (leavesPhraseEmpty(language, m_rows[index.row()], *encoded.bytes)) {
         emit editRefused(EmptyPhraseText);
         return false;
     }
-    if (!StoreShownText(language, m_rows[index.row()], *encoded.bytes)) {
+    if (!storeShownText(language, m_rows[index.row()], *encoded.bytes)) {
         emit editRefused(StoreFailedText);
         return false;
     }

@@ -19,15 +19,15 @@ constexpr std::array<const char*, 4> ClassesWithoutHelp{"TTntTabSheet", "TTabShe
 
 const Component* componentOf(const Language& language, const EntryRow& row)
 {
-    if (row.form < 0 || row.form >= language.Forms.size())
+    if (row.form < 0 || row.form >= language.forms.size())
         return nullptr;
-    const Form& form = language.Forms[row.form];
-    if (row.index < 0 || row.index >= form.Components.size())
+    const Form& form = language.forms[row.form];
+    if (row.index < 0 || row.index >= form.components.size())
         return nullptr;
-    return &form.Components[row.index];
+    return &form.components[row.index];
 }
 
-// index: the phrase's position in Language::Phrases, its number minus one.
+// index: the phrase's position in Language::phrases, its number minus one.
 bool isHelpPhrase(int index)
 {
     const int number = index + 1;
@@ -36,7 +36,7 @@ bool isHelpPhrase(int index)
 
 } // namespace
 
-bool ComponentHasHelpMark(const QByteArray& className)
+bool componentHasHelpMark(const QByteArray& className)
 {
     for (const char* name : ClassesWithoutHelp)
         if (className.compare(name, Qt::CaseInsensitive) == 0)
@@ -44,81 +44,81 @@ bool ComponentHasHelpMark(const QByteArray& className)
     return true;
 }
 
-QList<EntryRow> BuildEntryList(const Language& language)
+QList<EntryRow> buildEntryList(const Language& language)
 {
     QList<EntryRow> rows;
-    for (int f = 0; f < language.Forms.size(); ++f) {
-        const Form& form = language.Forms[f];
-        if (!form.Caption.isEmpty())
+    for (int f = 0; f < language.forms.size(); ++f) {
+        const Form& form = language.forms[f];
+        if (!form.caption.isEmpty())
             rows.append({EntryKind::FormCaption, f, -1, -1, false});
-        for (int c = 0; c < form.Components.size(); ++c) {
-            const Component& component = form.Components[c];
-            if (lang::IsComboBoxClass(component.ClassName)) {
-                const QList<QByteArray> items = component.Caption.split('\t');
+        for (int c = 0; c < form.components.size(); ++c) {
+            const Component& component = form.components[c];
+            if (lang::isComboBoxClass(component.className)) {
+                const QList<QByteArray> items = component.caption.split('\t');
                 for (int p = 0; p < items.size(); ++p)
                     if (!items[p].isEmpty())
                         rows.append({EntryKind::ListItem, f, c, p, false});
-            } else if (!component.Caption.isEmpty()) {
-                rows.append({EntryKind::ComponentCaption, f, c, -1, ComponentHasHelpMark(component.ClassName)});
+            } else if (!component.caption.isEmpty()) {
+                rows.append({EntryKind::ComponentCaption, f, c, -1, componentHasHelpMark(component.className)});
             }
         }
     }
-    for (int n = 0; n < language.Phrases.size(); ++n)
-        if (!language.Phrases[n].Text.isEmpty())
+    for (int n = 0; n < language.phrases.size(); ++n)
+        if (!language.phrases[n].text.isEmpty())
             rows.append({EntryKind::Phrase, -1, n, -1, isHelpPhrase(n)});
     return rows;
 }
 
-std::optional<QByteArray> EntryText(const Language& language, const EntryRow& row)
+std::optional<QByteArray> entryText(const Language& language, const EntryRow& row)
 {
     switch (row.kind) {
     case EntryKind::FormCaption:
-        if (row.form < 0 || row.form >= language.Forms.size())
+        if (row.form < 0 || row.form >= language.forms.size())
             return std::nullopt;
-        return language.Forms[row.form].Caption;
+        return language.forms[row.form].caption;
     case EntryKind::ComponentCaption:
     case EntryKind::ListItem:
         if (const Component* component = componentOf(language, row))
-            return component->Caption;
+            return component->caption;
         return std::nullopt;
     case EntryKind::Phrase:
-        if (row.index < 0 || row.index >= language.Phrases.size())
+        if (row.index < 0 || row.index >= language.phrases.size())
             return std::nullopt;
-        return language.Phrases[row.index].Text;
+        return language.phrases[row.index].text;
     }
     return std::nullopt;
 }
 
-std::optional<QByteArray> ShownText(const Language& language, const EntryRow& row)
+std::optional<QByteArray> shownText(const Language& language, const EntryRow& row)
 {
-    auto text = EntryText(language, row);
+    auto text = entryText(language, row);
     if (!text)
         return text;
     if (row.kind == EntryKind::ListItem)
-        return ListItem(*text, row.item);
+        return listItem(*text, row.item);
     if (row.kind == EntryKind::Phrase && row.hasHelpMark)
-        return lang::HelpCaption(*text);
+        return lang::helpCaption(*text);
     return text;
 }
 
-bool StoreShownText(Language& language, const EntryRow& row, const QByteArray& text)
+bool storeShownText(Language& language, const EntryRow& row, const QByteArray& text)
 {
-    if (!EntryText(language, row))
+    if (!entryText(language, row))
         return false;
     switch (row.kind) {
     case EntryKind::FormCaption:
-        language.Forms[row.form].Caption = text;
+        language.forms[row.form].caption = text;
         return true;
     case EntryKind::ComponentCaption:
-        language.Forms[row.form].Components[row.index].Caption = text;
+        language.forms[row.form].components[row.index].caption = text;
         return true;
     case EntryKind::ListItem: {
-        QByteArray& caption = language.Forms[row.form].Components[row.index].Caption;
-        caption = ReplaceListItem(caption, row.item, text);
+        QByteArray& caption = language.forms[row.form].components[row.index].caption;
+        caption = replaceListItem(caption, row.item, text);
         return true;
     }
     case EntryKind::Phrase: {
-        QByteArray& phrase = language.Phrases[row.index].Text;
+        QByteArray& phrase = language.phrases[row.index].text;
         // The row shows only the caption part of a help phrase; the help after it stays.
         const qsizetype help = row.hasHelpMark ? phrase.indexOf('\\') : -1;
         phrase = help < 0 ? text : text + phrase.mid(help);
@@ -128,28 +128,28 @@ bool StoreShownText(Language& language, const EntryRow& row, const QByteArray& t
     return false;
 }
 
-bool LeavesPhraseEmpty(const Language& language, const EntryRow& row, const QByteArray& text)
+bool leavesPhraseEmpty(const Language& language, const EntryRow& row, const QByteArray& text)
 {
-    if (row.kind != EntryKind::Phrase || !text.isEmpty() || !EntryText(language, row))
+    if (row.kind != EntryKind::Phrase || !text.isEmpty() || !entryText(language, row))
         return false;
     // A help phrase keeps its help after the caption, so it does not become empty.
-    return !row.hasHelpMark || !language.Phrases[row.index].Text.contains('\\');
+    return !row.hasHelpMark || !language.phrases[row.index].text.contains('\\');
 }
 
-bool ShowsHelpMark(const EntryRow& row, lang::FileMark mark)
+bool showsHelpMark(const EntryRow& row, lang::FileMark mark)
 {
     if (!row.hasHelpMark)
         return false;
     return row.kind != EntryKind::Phrase || mark == lang::FileMark::Qel3;
 }
 
-bool RowHasHelp(const Language& language, const EntryRow& row, lang::FileMark mark)
+bool rowHasHelp(const Language& language, const EntryRow& row, lang::FileMark mark)
 {
     // The shown "?" is what turns bold red: a row that shows none gets none.
-    if (!ShowsHelpMark(row, mark))
+    if (!showsHelpMark(row, mark))
         return false;
     if (row.kind == EntryKind::Phrase) {
-        const auto text = EntryText(language, row);
+        const auto text = entryText(language, row);
         if (!text)
             return false;
         const qsizetype at = text->indexOf('\\');
@@ -157,7 +157,7 @@ bool RowHasHelp(const Language& language, const EntryRow& row, lang::FileMark ma
     }
     if (row.kind == EntryKind::ComponentCaption) {
         const Component* component = componentOf(language, row);
-        return component && !component->Hint.isEmpty();
+        return component && !component->hint.isEmpty();
     }
     return false;
 }

@@ -2,7 +2,7 @@
 
 namespace qel::editor {
 
-bool CompleteLanguages(lang::LanguageList& table)
+bool completeLanguages(lang::LanguageList& table)
 {
     if (table.isEmpty())
         return false;
@@ -10,17 +10,17 @@ bool CompleteLanguages(lang::LanguageList& table)
     const lang::Language first = table.first(); // a copy: table[l] may detach the list
     for (qsizetype l = 1; l < table.size(); ++l) {
         lang::Language& language = table[l];
-        if (language.Forms.size() < first.Forms.size()) {
-            language.Forms.append(first.Forms.mid(language.Forms.size()));
+        if (language.forms.size() < first.forms.size()) {
+            language.forms.append(first.forms.mid(language.forms.size()));
             changed = true;
         }
-        if (language.Phrases.size() < first.Phrases.size()) {
-            language.Phrases.append(first.Phrases.mid(language.Phrases.size()));
+        if (language.phrases.size() < first.phrases.size()) {
+            language.phrases.append(first.phrases.mid(language.phrases.size()));
             changed = true;
         }
-        for (qsizetype f = 0; f < first.Forms.size(); ++f) {
-            const auto& reference = first.Forms[f].Components;
-            auto& components = language.Forms[f].Components;
+        for (qsizetype f = 0; f < first.forms.size(); ++f) {
+            const auto& reference = first.forms[f].components;
+            auto& components = language.forms[f].components;
             if (components.size() < reference.size()) {
                 components.append(reference.mid(components.size()));
                 changed = true;

@@ -8,6 +8,6 @@ namespace qel::editor {
 // For every language after the first: missing forms (with their components), missing phrases and missing
 // components of forms both have are copied from the first language at the same positions. Entries beyond
 // the first language's stay untouched. Returns true when anything was copied.
-bool CompleteLanguages(lang::LanguageList& table);
+bool completeLanguages(lang::LanguageList& table);
 
 } // namespace qel::editor

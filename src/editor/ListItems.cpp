@@ -4,13 +4,13 @@
 
 namespace qel::editor {
 
-QByteArray ListItem(const QByteArray& list, int p)
+QByteArray listItem(const QByteArray& list, int p)
 {
     const QList<QByteArray> items = list.split('\t');
     return p >= 0 && p < items.size() ? items[p] : QByteArray();
 }
 
-QByteArray ReplaceListItem(const QByteArray& list, int p, const QByteArray& item)
+QByteArray replaceListItem(const QByteArray& list, int p, const QByteArray& item)
 {
     const QList<QByteArray> items = list.split('\t');
     QByteArray result;

@@ -6,10 +6,10 @@
 namespace qel::editor {
 
 // Item p of the list; empty when the list has fewer items.
-QByteArray ListItem(const QByteArray& list, int p);
+QByteArray listItem(const QByteArray& list, int p);
 
 // The list with item p replaced by item: items 0..p-1 each followed by a tab (empty items where the list
 // has fewer), then item, then a tab and each remaining item after position p.
-QByteArray ReplaceListItem(const QByteArray& list, int p, const QByteArray& item);
+QByteArray replaceListItem(const QByteArray& list, int p, const QByteArray& item);
 
 } // namespace qel::editor

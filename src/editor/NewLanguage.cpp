@@ -26,17 +26,17 @@ constexpr std::array<const char*, 12> ModuleCodePages{
 
 } // namespace
 
-std::span<const CharsetChoice> CharsetChoices()
+std::span<const CharsetChoice> charsetChoices()
 {
     return Charsets;
 }
 
-std::span<const char* const> ModuleCodePageChoices()
+std::span<const char* const> moduleCodePageChoices()
 {
     return ModuleCodePages;
 }
 
-AddLanguageResult AddLanguage(lang::LanguageList& table, int sourceLanguage, const QByteArray& name, int moduleCodePage,
+AddLanguageResult addLanguage(lang::LanguageList& table, int sourceLanguage, const QByteArray& name, int moduleCodePage,
                               int charsetChoice)
 {
     AddLanguageResult result;
@@ -51,7 +51,7 @@ AddLanguageResult AddLanguage(lang::LanguageList& table, int sourceLanguage, con
     // Compared as it will be stored: a longer name whose first characters are taken would be a duplicate.
     const QByteArray storedName = name.left(lang::MaxNameLength);
     for (const lang::Language& language : table) {
-        if (language.Name == storedName) {
+        if (language.name == storedName) {
             result.error = QStringLiteral("Language already exsists");
             return result;
         }
@@ -62,14 +62,14 @@ AddLanguageResult AddLanguage(lang::LanguageList& table, int sourceLanguage, con
     }
     lang::Language language;
     if (sourceLanguage >= 0 && sourceLanguage < table.size()) {
-        language.Forms = table[sourceLanguage].Forms;
-        language.Phrases = table[sourceLanguage].Phrases;
+        language.forms = table[sourceLanguage].forms;
+        language.phrases = table[sourceLanguage].phrases;
     }
-    language.Name = storedName;
-    language.Charset = Charsets[charsetChoice].charset;
-    language.ModuleCodePage = moduleCodePage;
-    language.CodePage = lang::CharsetToCodePage(language.Charset);
-    language.CodePageName = lang::ModuleCodePageName(moduleCodePage).left(lang::MaxCodePageNameLength);
+    language.name = storedName;
+    language.charset = Charsets[charsetChoice].charset;
+    language.moduleCodePage = moduleCodePage;
+    language.codePage = lang::codePageOfCharset(language.charset);
+    language.codePageName = lang::moduleCodePageName(moduleCodePage).left(lang::MaxCodePageNameLength);
     table.append(language);
     result.ok = true;
     return result;

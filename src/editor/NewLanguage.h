@@ -14,10 +14,10 @@ struct CharsetChoice
     const char* text;
     int charset;
 };
-std::span<const CharsetChoice> CharsetChoices();
+std::span<const CharsetChoice> charsetChoices();
 
 // The module code page names the dialog offers, in number order (as the dialog spells them).
-std::span<const char* const> ModuleCodePageChoices();
+std::span<const char* const> moduleCodePageChoices();
 
 struct AddLanguageResult
 {
@@ -26,10 +26,10 @@ struct AddLanguageResult
 };
 
 // Appends a language named name (cut to 30 characters) with the module code page moduleCodePage and the
-// charset of CharsetChoices()[charsetChoice], whose forms, components and phrases are copies of those of
+// charset of charsetChoices()[charsetChoice], whose forms, components and phrases are copies of those of
 // table[sourceLanguage]. moduleCodePage and charsetChoice are -1 when nothing is chosen. The name is 8-bit
 // in the new language's code page.
-AddLanguageResult AddLanguage(lang::LanguageList& table, int sourceLanguage, const QByteArray& name, int moduleCodePage,
+AddLanguageResult addLanguage(lang::LanguageList& table, int sourceLanguage, const QByteArray& name, int moduleCodePage,
                               int charsetChoice);
 
 } // namespace qel::editor

@@ -28,12 +28,12 @@ NewLanguageDialog::NewLanguageDialog(lang::LanguageList* table, std::function<in
     m_codePageCombo->setObjectName(QStringLiteral("ComboBox2"));
     m_codePageCombo->setEditable(true);
     m_codePageCombo->setInsertPolicy(QComboBox::NoInsert);
-    for (const char* name : ModuleCodePageChoices())
+    for (const char* name : moduleCodePageChoices())
         m_codePageCombo->addItem(QString::fromLatin1(name));
     m_charsetCombo = new QComboBox(this);
     m_charsetCombo->setObjectName(QStringLiteral("ComboBox1"));
     m_charsetCombo->setPlaceholderText(QStringLiteral("Select CharSet"));
-    for (const CharsetChoice& choice : CharsetChoices())
+    for (const CharsetChoice& choice : charsetChoices())
         m_charsetCombo->addItem(QString::fromLatin1(choice.text));
 
     auto* okButton = new QPushButton(QStringLiteral("&OK"), this);
@@ -78,22 +78,22 @@ void NewLanguageDialog::tryAdd()
     const QString typedCodePage = m_codePageCombo->currentText();
     const int moduleCodePage = typedCodePage.isEmpty() ? -1 : m_codePageCombo->findText(typedCodePage);
     const int charsetChoice = m_charsetCombo->currentIndex();
-    const int codePage = charsetChoice >= 0 ? lang::CharsetToCodePage(CharsetChoices()[charsetChoice].charset) : 1250;
+    const int codePage = charsetChoice >= 0 ? lang::codePageOfCharset(charsetChoices()[charsetChoice].charset) : 1250;
 
     // The name is one field of the language line; a pasted tab or line break would make every save fail.
-    const QString name = FlattenLine(m_nameEdit->text());
+    const QString name = flattenLine(m_nameEdit->text());
     // Names are compared as the translator reads them, each existing one in its own code page; a name that
     // a language has is that language's name, whatever charset is chosen.
     const QString composedName = name.normalized(QString::NormalizationForm_C);
     std::optional<QByteArray> encodedName;
     for (const lang::Language& language : *m_table)
-        if (lang::ConvertToUnicode(language.Name, language.CodePage).normalized(QString::NormalizationForm_C) ==
+        if (lang::toUnicode(language.name, language.codePage).normalized(QString::NormalizationForm_C) ==
             composedName.left(lang::MaxNameLength))
-            encodedName = language.Name;
+            encodedName = language.name;
     if (!encodedName) {
         lang::Language target;
-        target.CodePage = codePage;
-        encodedName = EncodeForLanguage(name, target).bytes;
+        target.codePage = codePage;
+        encodedName = encodeForLanguage(name, target).bytes;
     }
     if (!encodedName) {
         if (moduleCodePage >= 0 && charsetChoice >= 0) {
@@ -106,7 +106,7 @@ void NewLanguageDialog::tryAdd()
         encodedName = name.toUtf8();
     }
     const AddLanguageResult result =
-        AddLanguage(*m_table, m_sourceLanguage(), *encodedName, moduleCodePage, charsetChoice);
+        addLanguage(*m_table, m_sourceLanguage(), *encodedName, moduleCodePage, charsetChoice);
     if (!result.ok) {
         MessageBox::critical(this, result.error);
         m_nameEdit->setFocus();

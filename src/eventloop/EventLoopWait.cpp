@@ -6,7 +6,7 @@
 
 namespace qel {
 
-bool RunEventLoopUntil(const std::function<bool()>& done, int timeoutMs, const std::function<void()>& tick,
+bool runEventLoopUntil(const std::function<bool()>& done, int timeoutMs, const std::function<void()>& tick,
                        int tickIntervalMs)
 {
     if (done())
@@ -29,9 +29,9 @@ bool RunEventLoopUntil(const std::function<bool()>& done, int timeoutMs, const s
     return done();
 }
 
-void RunEventLoopFor(int ms)
+void runEventLoopFor(int ms)
 {
-    RunEventLoopUntil([] { return false; }, ms);
+    runEventLoopUntil([] { return false; }, ms);
 }
 
 } // namespace qel

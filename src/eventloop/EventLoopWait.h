@@ -10,10 +10,10 @@ namespace qel {
 // Runs the event loop until done() holds or timeoutMs passes (a negative timeout: until done() holds);
 // returns done(). A given tick runs every
 // tickIntervalMs meanwhile (progress lines).
-bool RunEventLoopUntil(const std::function<bool()>& done, int timeoutMs, const std::function<void()>& tick = {},
+bool runEventLoopUntil(const std::function<bool()>& done, int timeoutMs, const std::function<void()>& tick = {},
                        int tickIntervalMs = 100);
 
 // Runs the event loop for ms milliseconds.
-void RunEventLoopFor(int ms);
+void runEventLoopFor(int ms);
 
 } // namespace qel

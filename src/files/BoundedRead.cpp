@@ -10,14 +10,14 @@ constexpr qint64 Piece = 64 * 1024;
 
 } // namespace
 
-QString TooLargeText(qint64 limit)
+QString tooLargeText(qint64 limit)
 {
     const qint64 mb = 1024 * 1024;
     const QString size = limit >= mb ? QStringLiteral("%1 MB").arg(limit / mb) : QStringLiteral("%1 bytes").arg(limit);
     return QStringLiteral("larger than %1, far more than any such file holds").arg(size);
 }
 
-BoundedReadResult ReadBoundedFile(const QString& path, qint64 limit)
+BoundedReadResult readBoundedFile(const QString& path, qint64 limit)
 {
     BoundedReadResult result;
     QFile file(path);
@@ -28,7 +28,7 @@ BoundedReadResult ReadBoundedFile(const QString& path, qint64 limit)
     const auto tooLarge = [&] {
         result.tooLarge = true;
         result.data.clear();
-        result.error = TooLargeText(limit);
+        result.error = tooLargeText(limit);
         return result;
     };
     // A regular file tells its size; a device or pipe reports 0 and is read until its end or the limit.

@@ -18,9 +18,9 @@ struct BoundedReadResult
 
 // Reads at most limit bytes; a file with more fails with tooLarge. Devices and pipes, whose size is not
 // known beforehand, are read piece by piece and stopped one byte beyond the limit.
-BoundedReadResult ReadBoundedFile(const QString& path, qint64 limit);
+BoundedReadResult readBoundedFile(const QString& path, qint64 limit);
 
 // "larger than 16 MB, far more than any such file holds": the text of a tooLarge failure.
-QString TooLargeText(qint64 limit);
+QString tooLargeText(qint64 limit);
 
 } // namespace qel::files

@@ -65,7 +65,7 @@ const CodePageTable& tableFor(int codePage)
 
 } // namespace
 
-int CharsetToCodePage(int charset)
+int codePageOfCharset(int charset)
 {
     for (const auto& entry : CharsetCodePages)
         if (entry.charset == charset)
@@ -73,7 +73,7 @@ int CharsetToCodePage(int charset)
     return FallbackCodePage;
 }
 
-QString ConvertToUnicode(const QByteArray& text, int codePage)
+QString toUnicode(const QByteArray& text, int codePage)
 {
     const CodePageTable& table = tableFor(codePage);
     QString result(text.size(), Qt::Uninitialized);
@@ -83,7 +83,7 @@ QString ConvertToUnicode(const QByteArray& text, int codePage)
     return result;
 }
 
-std::optional<QByteArray> ConvertFromUnicode(const QString& text, int codePage)
+std::optional<QByteArray> fromUnicode(const QString& text, int codePage)
 {
     const CodePageTable& table = tableFor(codePage);
     QByteArray result(text.size(), Qt::Uninitialized);
@@ -96,7 +96,7 @@ std::optional<QByteArray> ConvertFromUnicode(const QString& text, int codePage)
     return result;
 }
 
-qsizetype FirstUnencodable(const QString& text, int codePage)
+qsizetype firstUnencodable(const QString& text, int codePage)
 {
     const CodePageTable& table = tableFor(codePage);
     for (qsizetype i = 0; i < text.size(); ++i)

@@ -17,12 +17,12 @@ template <typename Text, typename Char> Text cut(Text& text, Char separator)
 }
 } // namespace
 
-QByteArray CutField(QByteArray& text, char separator)
+QByteArray cutField(QByteArray& text, char separator)
 {
     return cut(text, separator);
 }
 
-QString CutField(QString& text, QChar separator)
+QString cutField(QString& text, QChar separator)
 {
     return cut(text, separator);
 }

@@ -8,7 +8,7 @@ namespace qel::lang {
 
 // Returns the text before the first separator and removes it and that one separator from text. Without a
 // separator the whole text is returned and text becomes empty.
-QByteArray CutField(QByteArray& text, char separator = '\t');
-QString CutField(QString& text, QChar separator = u'\t');
+QByteArray cutField(QByteArray& text, char separator = '\t');
+QString cutField(QString& text, QChar separator = u'\t');
 
 } // namespace qel::lang

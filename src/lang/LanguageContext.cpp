@@ -13,13 +13,13 @@ LanguageContext& LanguageContext::instance()
 
 LanguageLoadResult LanguageContext::load(const QString& path)
 {
-    return LoadLanguageFile(path, m_table, ReaderVariant::Loader);
+    return loadLanguageFile(path, m_table, ReaderVariant::Loader);
 }
 
 const Language* LanguageContext::selectLanguage(const QByteArray& name)
 {
     for (qsizetype i = 0; i < m_table.size(); ++i)
-        if (m_table[i].Name == name)
+        if (m_table[i].name == name)
             return makeCurrent(i);
     return nullptr;
 }
@@ -28,7 +28,7 @@ const Language* LanguageContext::selectLanguage(const QString& name)
 {
     // By index: an earlier language may hold the same bytes under another code page.
     for (qsizetype i = 0; i < m_table.size(); ++i)
-        if (ConvertToUnicode(m_table[i].Name, CharsetToCodePage(m_table[i].Charset)) == name)
+        if (toUnicode(m_table[i].name, codePageOfCharset(m_table[i].charset)) == name)
             return makeCurrent(i);
     return nullptr;
 }
@@ -36,8 +36,8 @@ const Language* LanguageContext::selectLanguage(const QString& name)
 const Language* LanguageContext::makeCurrent(qsizetype index)
 {
     m_currentLanguage = int(index);
-    m_currentCharset = m_table[index].Charset;
-    m_currentCodePage = CharsetToCodePage(m_currentCharset);
+    m_currentCharset = m_table[index].charset;
+    m_currentCodePage = codePageOfCharset(m_currentCharset);
     return &m_table[index];
 }
 
@@ -51,20 +51,20 @@ const Language* LanguageContext::current() const
 int LanguageContext::moduleCodePage() const
 {
     const Language* language = current();
-    return language ? language->ModuleCodePage : 0;
+    return language ? language->moduleCodePage : 0;
 }
 
 QByteArray LanguageContext::phrase(int n) const
 {
     const Language* language = current();
-    if (!language || n < 1 || n > language->Phrases.size())
+    if (!language || n < 1 || n > language->phrases.size())
         return {};
-    return language->Phrases[n - 1].Text;
+    return language->phrases[n - 1].text;
 }
 
 QString LanguageContext::widePhrase(int n) const
 {
-    return ConvertToUnicode(phrase(n), m_currentCodePage);
+    return toUnicode(phrase(n), m_currentCodePage);
 }
 
 void LanguageContext::reset()
@@ -75,30 +75,30 @@ void LanguageContext::reset()
     m_currentCodePage = DefaultCodePage;
 }
 
-QByteArray GetPhrase(int n)
+QByteArray phraseBytes(int n)
 {
     return LanguageContext::instance().phrase(n);
 }
 
-QString GetWidePhrase(int n)
+QString widePhrase(int n)
 {
     return LanguageContext::instance().widePhrase(n);
 }
 
-QString GetWidePhraseOr(int n, const QString& english)
+QString widePhraseOr(int n, const QString& english)
 {
-    const QString text = GetWidePhrase(n);
+    const QString text = widePhrase(n);
     return text.isEmpty() ? english : text;
 }
 
-QByteArray ToModuleText(const QByteArray& text)
+QByteArray toModuleText(const QByteArray& text)
 {
-    return qel::lang::ToModuleText(text, LanguageContext::instance().moduleCodePage());
+    return qel::lang::toModuleText(text, LanguageContext::instance().moduleCodePage());
 }
 
-QByteArray FromModuleText(const QByteArray& text)
+QByteArray fromModuleText(const QByteArray& text)
 {
-    return qel::lang::FromModuleText(text, LanguageContext::instance().moduleCodePage());
+    return qel::lang::fromModuleText(text, LanguageContext::instance().moduleCodePage());
 }
 
 } // namespace qel::lang

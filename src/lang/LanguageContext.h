@@ -3,9 +3,9 @@
 // mapping of the current language. Filled once at start-up, then read by everyone (GUI thread only).
 //
 //     auto& languages = qel::lang::LanguageContext::instance();
-//     languages.load(path);                   // LoadLanguageFile, loader variant
+//     languages.load(path);                   // loadLanguageFile, loader variant
 //     languages.selectLanguage(QByteArray("Lithuanian"));   // the widget side also translates the forms (ui/)
-//     QString text = qel::lang::GetWidePhrase(qel::lang::phrase::ReadOutFailed);
+//     QString text = qel::lang::widePhrase(qel::lang::phrase::ReadOutFailed);
 
 #include "CodePage.h"
 #include "LanguageFileReader.h"
@@ -61,13 +61,13 @@ private:
 };
 
 // Shorthands on LanguageContext::instance().
-QByteArray GetPhrase(int n);
-QString GetWidePhrase(int n);
-// GetWidePhrase(n), or english when the language file has no such phrase (a file older than the phrase), so
+QByteArray phraseBytes(int n);
+QString widePhrase(int n);
+// widePhrase(n), or english when the language file has no such phrase (a file older than the phrase), so
 // that the window never shows an empty prompt.
-QString GetWidePhraseOr(int n, const QString& english);
+QString widePhraseOr(int n, const QString& english);
 // The module character mapping with the module code page of the current language.
-QByteArray ToModuleText(const QByteArray& text);
-QByteArray FromModuleText(const QByteArray& text);
+QByteArray toModuleText(const QByteArray& text);
+QByteArray fromModuleText(const QByteArray& text);
 
 } // namespace qel::lang

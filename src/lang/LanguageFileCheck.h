@@ -11,6 +11,6 @@ namespace qel::lang {
 // components at each form position and the number of phrases. Returns one message per difference
 // ("<language> turi skirtinga kieki formu", "<form> turi skirtinga kieki komponentu",
 // "<language> turi skirtinga kieki zinuciu"), in language order, and "Done" as the last message.
-QStringList LanguageFileCheck(const LanguageList& table);
+QStringList checkLanguageTable(const LanguageList& table);
 
 } // namespace qel::lang

@@ -73,9 +73,9 @@ private:
 
     bool readHeader(QByteArray rest)
     {
-        CutField(rest);
-        QByteArray version = CutField(rest);
-        const QByteArray major = CutField(version, '.');
+        cutField(rest);
+        QByteArray version = cutField(rest);
+        const QByteArray major = cutField(version, '.');
         if (major.contains('2'))
             fileMark = FileMark::Qel2;
         if (major.contains('3'))
@@ -86,17 +86,17 @@ private:
     bool readLanguage(QByteArray rest)
     {
         Language language;
-        language.Name = CutField(rest).left(MaxNameLength);
-        const auto charset = parseNumber(CutField(rest));
-        const auto moduleCodePage = parseNumber(CutField(rest));
+        language.name = cutField(rest).left(MaxNameLength);
+        const auto charset = parseNumber(cutField(rest));
+        const auto moduleCodePage = parseNumber(cutField(rest));
         if (!charset || !moduleCodePage) {
             m_table.clear();
             return refuse(BadLine::LanguageNumbers);
         }
-        language.Charset = *charset;
-        language.ModuleCodePage = *moduleCodePage;
-        language.CodePage = CharsetToCodePage(language.Charset);
-        language.CodePageName = ModuleCodePageName(language.ModuleCodePage);
+        language.charset = *charset;
+        language.moduleCodePage = *moduleCodePage;
+        language.codePage = codePageOfCharset(language.charset);
+        language.codePageName = moduleCodePageName(language.moduleCodePage);
         m_table.append(language);
         return true;
     }
@@ -106,35 +106,35 @@ private:
         if (m_table.isEmpty())
             return refuse(BadLine::OutOfPlace);
         Form form;
-        form.Name = CutField(rest).left(MaxNameLength);
-        form.Caption = CutField(rest);
+        form.name = cutField(rest).left(MaxNameLength);
+        form.caption = cutField(rest);
         if (m_variant == ReaderVariant::Loader)
-            form.Caption.truncate(MaxLoaderCaptionLength);
-        if (form.Name.isEmpty())
+            form.caption.truncate(MaxLoaderCaptionLength);
+        if (form.name.isEmpty())
             return refuse(BadLine::Unnamed);
-        m_table.last().Forms.append(form);
+        m_table.last().forms.append(form);
         return true;
     }
 
     bool readComponent(QByteArray rest)
     {
-        if (m_table.isEmpty() || m_table.last().Forms.isEmpty())
+        if (m_table.isEmpty() || m_table.last().forms.isEmpty())
             return refuse(BadLine::OutOfPlace);
         Component component;
-        component.Name = CutField(rest).left(MaxNameLength);
-        component.ClassName = CutField(rest).left(MaxNameLength);
-        if (IsComboBoxClass(component.ClassName)) {
-            component.Caption = rest;
-        } else if (IsRadioGroupClass(component.ClassName)) {
-            component.Caption = CutField(rest);
-            component.Hint = rest;
+        component.name = cutField(rest).left(MaxNameLength);
+        component.className = cutField(rest).left(MaxNameLength);
+        if (isComboBoxClass(component.className)) {
+            component.caption = rest;
+        } else if (isRadioGroupClass(component.className)) {
+            component.caption = cutField(rest);
+            component.hint = rest;
         } else {
-            component.Caption = CutField(rest);
-            component.Hint = CutField(rest);
+            component.caption = cutField(rest);
+            component.hint = cutField(rest);
         }
-        if (component.Name.isEmpty() || component.ClassName.isEmpty())
+        if (component.name.isEmpty() || component.className.isEmpty())
             return refuse(BadLine::Unnamed);
-        m_table.last().Forms.last().Components.append(component);
+        m_table.last().forms.last().components.append(component);
         return true;
     }
 
@@ -142,10 +142,10 @@ private:
     {
         if (m_table.isEmpty())
             return refuse(BadLine::OutOfPlace);
-        Phrase phrase{CutField(rest)};
-        if (phrase.Text.isEmpty() && m_variant == ReaderVariant::Loader)
+        Phrase phrase{cutField(rest)};
+        if (phrase.text.isEmpty() && m_variant == ReaderVariant::Loader)
             return refuse(BadLine::EmptyPhrase);
-        m_table.last().Phrases.append(phrase);
+        m_table.last().phrases.append(phrase);
         return true;
     }
 
@@ -155,11 +155,11 @@ private:
 
 } // namespace
 
-LanguageLoadResult LoadLanguageFile(const QString& path, LanguageList& table, ReaderVariant variant)
+LanguageLoadResult loadLanguageFile(const QString& path, LanguageList& table, ReaderVariant variant)
 {
     LanguageLoadResult result;
     const QString fileName = QFileInfo(path).fileName();
-    const files::BoundedReadResult read = files::ReadBoundedFile(path, LanguageFileSizeLimit);
+    const files::BoundedReadResult read = files::readBoundedFile(path, LanguageFileSizeLimit);
     if (read.tooLarge) {
         result.error = fileName + QStringLiteral(": ") + read.error;
         return result;
@@ -168,10 +168,10 @@ LanguageLoadResult LoadLanguageFile(const QString& path, LanguageList& table, Re
         result.error = QStringLiteral("Not found ") + fileName;
         return result;
     }
-    return ParseLanguageFile(read.data, fileName, table, variant);
+    return parseLanguageFile(read.data, fileName, table, variant);
 }
 
-LanguageLoadResult ParseLanguageFile(const QByteArray& data, const QString& fileName, LanguageList& table,
+LanguageLoadResult parseLanguageFile(const QByteArray& data, const QString& fileName, LanguageList& table,
                                      ReaderVariant variant)
 {
     LanguageLoadResult result;
@@ -193,7 +193,7 @@ LanguageLoadResult ParseLanguageFile(const QByteArray& data, const QString& file
     return result;
 }
 
-QString DescribeBadLine(const LanguageLoadResult& result, const QString& path,
+QString describeBadLine(const LanguageLoadResult& result, const QString& path,
                         const std::function<QString(int)>& phrase)
 {
     const auto text = [&phrase](int n, const char* english) {

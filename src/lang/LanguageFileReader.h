@@ -44,17 +44,17 @@ constexpr qint64 LanguageFileSizeLimit = 16 * 1024 * 1024;
 // was read before it, except that a language line with a charset or module code page that is not a
 // number empties the whole table. A form, component or phrase line with no language (or, for a
 // component, no form of the current language) to belong to is a bad line.
-LanguageLoadResult LoadLanguageFile(const QString& path, LanguageList& table,
+LanguageLoadResult loadLanguageFile(const QString& path, LanguageList& table,
                                     ReaderVariant variant = ReaderVariant::Loader);
 // The same on the file's bytes; fileName (without folder) names the file in messages.
-LanguageLoadResult ParseLanguageFile(const QByteArray& data, const QString& fileName, LanguageList& table,
+LanguageLoadResult parseLanguageFile(const QByteArray& data, const QString& fileName, LanguageList& table,
                                      ReaderVariant variant = ReaderVariant::Loader);
 
 // What is wrong with the first bad line and where, as a sentence that follows the file format's own message
 // ("2 bloga eilute ZUVcomps.txt" tells neither to an English reader): phrase(n) gives phrase n of the
 // reader's language, or nothing; without it, or for a phrase it lacks (the file that holds the phrases is the
 // broken one), the sentence is English. Empty when the file has no bad line.
-QString DescribeBadLine(const LanguageLoadResult& result, const QString& path,
+QString describeBadLine(const LanguageLoadResult& result, const QString& path,
                         const std::function<QString(int)>& phrase = {});
 
 } // namespace qel::lang

@@ -29,18 +29,18 @@ public:
 
     bool writeLanguage(const Language& language)
     {
-        const QString where = QStringLiteral("language %1").arg(QString::fromLatin1(language.Name));
-        if (!isPlainField(language.Name))
+        const QString where = QStringLiteral("language %1").arg(QString::fromLatin1(language.name));
+        if (!isPlainField(language.name))
             return fail(where + QStringLiteral(": the name holds a tab or a line break"));
-        out += '%' + language.Name + '\t' + QByteArray::number(language.Charset) + '\t' +
-               QByteArray::number(language.ModuleCodePage) + LineEnd;
-        for (const Form& form : language.Forms)
+        out += '%' + language.name + '\t' + QByteArray::number(language.charset) + '\t' +
+               QByteArray::number(language.moduleCodePage) + LineEnd;
+        for (const Form& form : language.forms)
             if (!writeForm(where, form))
                 return false;
-        for (qsizetype n = 0; n < language.Phrases.size(); ++n) {
-            if (!isPlainField(language.Phrases[n].Text))
+        for (qsizetype n = 0; n < language.phrases.size(); ++n) {
+            if (!isPlainField(language.phrases[n].text))
                 return fail(where + QStringLiteral(", phrase %1: the text holds a tab or a line break").arg(n + 1));
-            out += '$' + language.Phrases[n].Text + LineEnd;
+            out += '$' + language.phrases[n].text + LineEnd;
         }
         return true;
     }
@@ -54,11 +54,11 @@ private:
 
     bool writeForm(const QString& where, const Form& form)
     {
-        const QString formWhere = where + QStringLiteral(", form %1").arg(QString::fromLatin1(form.Name));
-        if (form.Name.isEmpty() || !isPlainField(form.Name) || !isPlainField(form.Caption))
+        const QString formWhere = where + QStringLiteral(", form %1").arg(QString::fromLatin1(form.name));
+        if (form.name.isEmpty() || !isPlainField(form.name) || !isPlainField(form.caption))
             return fail(formWhere + QStringLiteral(": empty name, or a tab or line break in name or caption"));
-        out += '=' + form.Name + '\t' + form.Caption + LineEnd;
-        for (const Component& component : form.Components)
+        out += '=' + form.name + '\t' + form.caption + LineEnd;
+        for (const Component& component : form.components)
             if (!writeComponent(formWhere, component))
                 return false;
         return true;
@@ -67,30 +67,30 @@ private:
     bool writeComponent(const QString& where, const Component& component)
     {
         const QString componentWhere =
-            where + QStringLiteral(", component %1").arg(QString::fromLatin1(component.Name));
-        if (component.Name.isEmpty() || component.ClassName.isEmpty() || !isPlainField(component.Name) ||
-            !isPlainField(component.ClassName))
+            where + QStringLiteral(", component %1").arg(QString::fromLatin1(component.name));
+        if (component.name.isEmpty() || component.className.isEmpty() || !isPlainField(component.name) ||
+            !isPlainField(component.className))
             return fail(componentWhere + QStringLiteral(": empty or broken name or class name"));
-        out += '&' + component.Name + '\t' + component.ClassName + '\t';
-        if (IsComboBoxClass(component.ClassName)) {
+        out += '&' + component.name + '\t' + component.className + '\t';
+        if (isComboBoxClass(component.className)) {
             // The items are the tab-separated rest of the line; there is no hint.
-            if (hasLineBreak(component.Caption))
+            if (hasLineBreak(component.caption))
                 return fail(componentWhere + QStringLiteral(": an item holds a line break"));
-            out += component.Caption + LineEnd;
+            out += component.caption + LineEnd;
             return true;
         }
-        const bool hintIsList = IsRadioGroupClass(component.ClassName);
-        if (!isPlainField(component.Caption) || hasLineBreak(component.Hint) ||
-            (!hintIsList && component.Hint.contains('\t')))
+        const bool hintIsList = isRadioGroupClass(component.className);
+        if (!isPlainField(component.caption) || hasLineBreak(component.hint) ||
+            (!hintIsList && component.hint.contains('\t')))
             return fail(componentWhere + QStringLiteral(": the caption or hint holds a tab or a line break"));
-        out += component.Caption + '\t' + component.Hint + LineEnd;
+        out += component.caption + '\t' + component.hint + LineEnd;
         return true;
     }
 };
 
 } // namespace
 
-std::optional<QByteArray> LanguageFileBytes(const LanguageList& table, FileMark mark, QString* error)
+std::optional<QByteArray> languageFileBytes(const LanguageList& table, FileMark mark, QString* error)
 {
     Writer writer;
     writer.out = QByteArray("@FileVersion\t") + (mark == FileMark::Qel3 ? "3.00" : "2.00") + LineEnd;
@@ -104,12 +104,12 @@ std::optional<QByteArray> LanguageFileBytes(const LanguageList& table, FileMark 
     return writer.out;
 }
 
-LanguageSaveResult SaveLanguageFile(const QString& path, const LanguageList& table, FileMark mark)
+LanguageSaveResult saveLanguageFile(const QString& path, const LanguageList& table, FileMark mark)
 {
     LanguageSaveResult result;
     const QString fileName = QFileInfo(path).fileName();
     QString problem;
-    const auto bytes = LanguageFileBytes(table, mark, &problem);
+    const auto bytes = languageFileBytes(table, mark, &problem);
     if (!bytes) {
         result.error = QStringLiteral("Cannot save %1: %2").arg(fileName, problem);
         return result;

@@ -18,9 +18,9 @@ struct LanguageSaveResult
 // by its component lines, then its phrase lines in number order; every line ends with CR LF.
 // Fails (nothing returned, error set) when a text would break the line layout: a line break anywhere, a
 // tab where the layout has no list, or an empty name or class name that no reader would accept.
-std::optional<QByteArray> LanguageFileBytes(const LanguageList& table, FileMark mark, QString* error = nullptr);
+std::optional<QByteArray> languageFileBytes(const LanguageList& table, FileMark mark, QString* error = nullptr);
 
 // Writes the file atomically: on any failure the previous file stays as it was.
-LanguageSaveResult SaveLanguageFile(const QString& path, const LanguageList& table, FileMark mark);
+LanguageSaveResult saveLanguageFile(const QString& path, const LanguageList& table, FileMark mark);
 
 } // namespace qel::lang

@@ -11,20 +11,20 @@ constexpr std::array<const char*, 12> ModuleCodePageNames{
 };
 } // namespace
 
-QByteArray ModuleCodePageName(int moduleCodePage)
+QByteArray moduleCodePageName(int moduleCodePage)
 {
     if (moduleCodePage < 0 || moduleCodePage >= int(ModuleCodePageNames.size()))
         return {};
     return QByteArray(ModuleCodePageNames[moduleCodePage]).left(MaxCodePageNameLength);
 }
 
-bool IsComboBoxClass(const QByteArray& className)
+bool isComboBoxClass(const QByteArray& className)
 {
     return className.compare("TComboBox", Qt::CaseInsensitive) == 0 ||
            className.compare("TTntComboBox", Qt::CaseInsensitive) == 0;
 }
 
-bool IsRadioGroupClass(const QByteArray& className)
+bool isRadioGroupClass(const QByteArray& className)
 {
     return className.compare("TRadioGroup", Qt::CaseInsensitive) == 0 ||
            className.compare("TTntRadioGroup", Qt::CaseInsensitive) == 0;

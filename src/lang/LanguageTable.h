@@ -12,42 +12,42 @@ inline constexpr qsizetype MaxNameLength = 30;
 inline constexpr qsizetype MaxLoaderCaptionLength = 100;
 inline constexpr qsizetype MaxCodePageNameLength = 12;
 
-// One component of a form. For the combo-box classes Caption holds the tab-separated list items and Hint
-// stays empty; for the radio-group classes Caption is the title and Hint the tab-separated items.
+// One component of a form. For the combo-box classes caption holds the tab-separated list items and hint
+// stays empty; for the radio-group classes caption is the title and hint the tab-separated items.
 struct Component
 {
-    QByteArray Name;
-    QByteArray ClassName; // as written in the file
-    QByteArray Caption;
-    QByteArray Hint;
+    QByteArray name;
+    QByteArray className; // as written in the file
+    QByteArray caption;
+    QByteArray hint;
     bool operator==(const Component&) const = default;
 };
 
 struct Form
 {
-    QByteArray Name;
-    QByteArray Caption; // the loader keeps 100 characters, the editor all
-    QList<Component> Components;
+    QByteArray name;
+    QByteArray caption; // the loader keeps 100 characters, the editor all
+    QList<Component> components;
     bool operator==(const Form&) const = default;
 };
 
-// One phrase; its number is its position in Language::Phrases plus one. Never contains a tab.
+// One phrase; its number is its position in Language::phrases plus one. Never contains a tab.
 struct Phrase
 {
-    QByteArray Text;
+    QByteArray text;
     bool operator==(const Phrase&) const = default;
 };
 
 struct Language
 {
-    QByteArray Name;
-    qint32 Charset = 0;        // Windows font charset number, e.g. 186 Baltic
-    qint32 ModuleCodePage = 0; // the module's SMS code page 0..11 (ModuleCharMap.h)
-    QList<Form> Forms;
-    QList<Phrase> Phrases;
-    // Derived, not stored in the file: CharsetToCodePage(Charset) and ModuleCodePageName(ModuleCodePage).
-    int CodePage = 1250;
-    QByteArray CodePageName;
+    QByteArray name;
+    qint32 charset = 0;        // Windows font charset number, e.g. 186 Baltic
+    qint32 moduleCodePage = 0; // the module's SMS code page 0..11 (ModuleCharMap.h)
+    QList<Form> forms;
+    QList<Phrase> phrases;
+    // Derived, not stored in the file: codePageOfCharset(charset) and moduleCodePageName(moduleCodePage).
+    int codePage = 1250;
+    QByteArray codePageName;
     bool operator==(const Language&) const = default;
 };
 
@@ -55,11 +55,11 @@ using LanguageList = QList<Language>;
 
 // The names of the module code pages as the editor shows them ("English" for 0 ... "Turkish" for 11);
 // empty for a number outside 0..11.
-QByteArray ModuleCodePageName(int moduleCodePage);
+QByteArray moduleCodePageName(int moduleCodePage);
 
 // True for the two combo-box classes of the file ("TComboBox", "TTntComboBox"), letter case ignored.
-bool IsComboBoxClass(const QByteArray& className);
+bool isComboBoxClass(const QByteArray& className);
 // True for the two radio-group classes ("TRadioGroup", "TTntRadioGroup"), letter case ignored.
-bool IsRadioGroupClass(const QByteArray& className);
+bool isRadioGroupClass(const QByteArray& className);
 
 } // namespace qel::lang

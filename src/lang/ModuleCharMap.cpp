@@ -89,42 +89,42 @@ constexpr std::array<std::span<const CharPair>, ModuleCodePageCount> PagePairs{{
 
 } // namespace
 
-std::span<const CharPair> ModuleCharPairs(int moduleCodePage)
+std::span<const CharPair> moduleCharPairs(int moduleCodePage)
 {
     if (moduleCodePage < 0 || moduleCodePage >= ModuleCodePageCount)
         return {};
     return PagePairs[moduleCodePage];
 }
 
-char ToModuleChar(char c, int moduleCodePage)
+char toModuleChar(char c, int moduleCodePage)
 {
-    for (const CharPair& pair : ModuleCharPairs(moduleCodePage))
+    for (const CharPair& pair : moduleCharPairs(moduleCodePage))
         if (pair.language == static_cast<unsigned char>(c))
             return static_cast<char>(pair.module);
     return c;
 }
 
-char FromModuleChar(char c, int moduleCodePage)
+char fromModuleChar(char c, int moduleCodePage)
 {
-    for (const CharPair& pair : ModuleCharPairs(moduleCodePage))
+    for (const CharPair& pair : moduleCharPairs(moduleCodePage))
         if (pair.module == static_cast<unsigned char>(c))
             return static_cast<char>(pair.language);
     return c;
 }
 
-QByteArray ToModuleText(const QByteArray& text, int moduleCodePage)
+QByteArray toModuleText(const QByteArray& text, int moduleCodePage)
 {
     QByteArray result = text;
     for (char& c : result)
-        c = ToModuleChar(c, moduleCodePage);
+        c = toModuleChar(c, moduleCodePage);
     return result;
 }
 
-QByteArray FromModuleText(const QByteArray& text, int moduleCodePage)
+QByteArray fromModuleText(const QByteArray& text, int moduleCodePage)
 {
     QByteArray result = text;
     for (char& c : result)
-        c = FromModuleChar(c, moduleCodePage);
+        c = fromModuleChar(c, moduleCodePage);
     return result;
 }
 

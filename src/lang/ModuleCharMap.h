@@ -1,6 +1,6 @@
 #pragma once
 // The module's own alphabet for national letters. Names and SMS texts go to the module through
-// ToModuleText and come back through FromModuleText, with the module code page (0..11) of the language.
+// toModuleText and come back through fromModuleText, with the module code page (0..11) of the language.
 
 #include <QByteArray>
 #include <span>
@@ -19,16 +19,16 @@ inline constexpr int ModuleCodePageCount = 12;
 
 // The pairs of a module code page in search order; empty for page 0 and for pages outside 0..11, whose
 // texts pass unchanged.
-std::span<const CharPair> ModuleCharPairs(int moduleCodePage);
+std::span<const CharPair> moduleCharPairs(int moduleCodePage);
 
 // The module character of the first pair whose language character is c; c itself when none matches.
-char ToModuleChar(char c, int moduleCodePage);
+char toModuleChar(char c, int moduleCodePage);
 // The language character of the first pair whose module character is c; c itself when none matches.
 // Where several language characters share a module character, the first pair's one comes back.
-char FromModuleChar(char c, int moduleCodePage);
+char fromModuleChar(char c, int moduleCodePage);
 
 // The character operations over a whole text; the length never changes.
-QByteArray ToModuleText(const QByteArray& text, int moduleCodePage);
-QByteArray FromModuleText(const QByteArray& text, int moduleCodePage);
+QByteArray toModuleText(const QByteArray& text, int moduleCodePage);
+QByteArray fromModuleText(const QByteArray& text, int moduleCodePage);
 
 } // namespace qel::lang

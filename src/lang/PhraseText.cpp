@@ -5,13 +5,13 @@
 
 namespace qel::lang {
 
-QByteArray HelpCaption(const QByteArray& phrase)
+QByteArray helpCaption(const QByteArray& phrase)
 {
     const qsizetype at = phrase.indexOf('\\');
     return at < 0 ? phrase : phrase.left(at);
 }
 
-QByteArray HelpLines(const QByteArray& phrase)
+QByteArray helpLines(const QByteArray& phrase)
 {
     const qsizetype at = phrase.indexOf('\\');
     if (at < 0)
@@ -19,7 +19,7 @@ QByteArray HelpLines(const QByteArray& phrase)
     return phrase.mid(at + 1).split('\\').join("\n\r");
 }
 
-QByteArray ReplaceText(const QByteArray& text, const QByteArray& find, const QByteArray& put)
+QByteArray replaceText(const QByteArray& text, const QByteArray& find, const QByteArray& put)
 {
     if (find.isEmpty())
         return text;

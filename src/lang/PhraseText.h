@@ -6,16 +6,16 @@
 namespace qel::lang {
 
 // The part before the first backslash; the whole text when there is none.
-QByteArray HelpCaption(const QByteArray& phrase);
+QByteArray helpCaption(const QByteArray& phrase);
 
 // The parts after the first backslash, split at every further backslash and joined with LF CR (bytes 10,
 // 13 in that order); empty when the phrase has no backslash.
-QByteArray HelpLines(const QByteArray& phrase);
+QByteArray helpLines(const QByteArray& phrase);
 
 // Every occurrence of find replaced by put, searching again from the start after each replacement, so
 // that occurrences formed by a replacement are replaced as well. When put itself contains find that
 // search would never end; then every occurrence of the original text is replaced once. An empty find
 // leaves the text as it is.
-QByteArray ReplaceText(const QByteArray& text, const QByteArray& find, const QByteArray& put);
+QByteArray replaceText(const QByteArray& text, const QByteArray& find, const QByteArray& put);
 
 } // namespace qel::lang

@@ -17,11 +17,11 @@ struct TypedText
 };
 
 // The text in code page codePage (a Windows code page number).
-TypedText EncodeTypedText(const QString& text, int codePage);
+TypedText encodeTypedText(const QString& text, int codePage);
 // The same in the current language's code page.
-TypedText EncodeTypedText(const QString& text);
+TypedText encodeTypedText(const QString& text);
 
 // Bytes of the configuration as the user sees them: converted with the current language's code page.
-QString ShowTypedText(const QByteArray& bytes);
+QString decodeTypedText(const QByteArray& bytes);
 
 } // namespace qel::lang

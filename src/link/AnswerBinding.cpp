@@ -20,7 +20,7 @@ public slots:
 
 } // namespace
 
-void BindEveryAnswer(TQEL2& link, QObject* context)
+void bindEveryAnswer(TQEL2& link, QObject* context)
 {
     auto* sink = new AnswerSink(context);
     const QMetaMethod slot = sink->metaObject()->method(sink->metaObject()->indexOfSlot("take()"));

@@ -9,6 +9,6 @@ namespace qel {
 
 class TQEL2;
 
-void BindEveryAnswer(TQEL2& link, QObject* context);
+void bindEveryAnswer(TQEL2& link, QObject* context);
 
 } // namespace qel

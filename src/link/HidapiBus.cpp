@@ -12,7 +12,7 @@ Q_LOGGING_CATEGORY(lcHidapi, "qel.link.hidapi")
 namespace {
 
 // hid_init/hid_exit once for all buses of the process.
-int g_users = 0;
+int hidapiUsers = 0;
 
 QString fromWide(const wchar_t* text)
 {
@@ -48,7 +48,7 @@ const HidDeviceInfo* findById(const QList<HidDeviceInfo>& list, const QString& i
 
 HidapiBus::HidapiBus(QObject* parent) : HidBus(parent)
 {
-    if (g_users++ == 0 && hid_init() != 0)
+    if (hidapiUsers++ == 0 && hid_init() != 0)
         qCWarning(lcHidapi) << "hidapi initialisation failed";
     m_poll.setInterval(DefaultPollMs);
     connect(&m_poll, &QTimer::timeout, this, &HidapiBus::poll);
@@ -60,7 +60,7 @@ HidapiBus::HidapiBus(QObject* parent) : HidBus(parent)
 HidapiBus::~HidapiBus()
 {
     releaseDevice();
-    if (--g_users == 0)
+    if (--hidapiUsers == 0)
         hid_exit();
 }
 

@@ -248,7 +248,7 @@ void TQEL2::takeModule()
     // USB strings are Unicode; the module's strings are plain ASCII, other characters become '?'.
     m_serialString = m_device->serialString.toLatin1();
     m_productString = m_device->productString.toLatin1();
-    m_firmwareVersion = protocol::ParseFirmwareVersion(m_productString);
+    m_firmwareVersion = protocol::parseFirmwareVersion(m_productString);
     emit OnConnect();
 }
 

@@ -20,7 +20,7 @@ constexpr int StallMarginMs = 1000;
 // No overall limit: the waits below end by their job's condition, a removal or a stall.
 bool spin(const std::function<bool()>& done, const std::function<void()>& tick = {})
 {
-    return RunEventLoopUntil(done, -1, tick, ProgressIntervalMs);
+    return runEventLoopUntil(done, -1, tick, ProgressIntervalMs);
 }
 
 // True once `counter` has not changed for longer than its current limit; every change restarts the clock
@@ -176,7 +176,7 @@ bool HeadlessSession::connectAndRead(int connectTimeoutMs, QString* error)
     TQEL2* link = m_controller->link();
     const int removals = m_removals;
     const HidBus* bus = link->bus();
-    const bool appeared = RunEventLoopUntil(
+    const bool appeared = runEventLoopUntil(
         [&] { return link->isConnected() || removedSince(removals) || bus->unreachable(); }, connectTimeoutMs);
     if (!link->isConnected() && !removedSince(removals) && bus->unreachable()) {
         *error = *bus->unreachable();
@@ -198,7 +198,7 @@ bool HeadlessSession::unlock(const QByteArray& password, QString* error)
     TQEL2* link = m_controller->link();
     const int removals = m_removals;
     // The lock state is known half a second after the connect.
-    RunEventLoopUntil([&] { return m_lockState.has_value() || removedSince(removals); }, 5000);
+    runEventLoopUntil([&] { return m_lockState.has_value() || removedSince(removals); }, 5000);
     if (removedSince(removals)) {
         *error = QStringLiteral("the module went away before it could be unlocked");
         return false;
@@ -212,9 +212,9 @@ bool HeadlessSession::unlock(const QByteArray& password, QString* error)
     QObject guard;
     connect(link, &TQEL2::OnUSBPassword, &guard, [&passwordRead] { passwordRead = true; });
     m_controller->unlock(password);
-    RunEventLoopUntil([&] { return m_lockState.has_value() || removedSince(removals); }, 5000);
+    runEventLoopUntil([&] { return m_lockState.has_value() || removedSince(removals); }, 5000);
     if (m_lockState && !m_lockState->first && !removedSince(removals)) {
-        RunEventLoopUntil([&] { return passwordRead || removedSince(removals); }, 5000);
+        runEventLoopUntil([&] { return passwordRead || removedSince(removals); }, 5000);
         if (passwordRead)
             return true;
     }
@@ -313,7 +313,7 @@ bool HeadlessSession::factoryReset(QString* error)
 
 bool HeadlessSession::finishExchange(QString* error)
 {
-    return DrainSendQueue(*m_controller->link(), error);
+    return drainSendQueue(*m_controller->link(), error);
 }
 
 } // namespace qel::loader

@@ -84,11 +84,11 @@ void LoaderController::setTimings(const LoaderTimings& t)
 
 void LoaderController::bindLink()
 {
-    const auto D = Qt::DirectConnection;
-    connect(m_link, &TQEL2::OnConnect, this, &LoaderController::onConnect, D);
-    connect(m_link, &TQEL2::OnDisconnect, this, &LoaderController::onDisconnect, D);
-    connect(m_link, &TQEL2::OnState, m_monitor, &MonitorState::applyState, D);
-    connect(m_link, &TQEL2::OnUsart, this, &LoaderController::onUsart, D);
+    const auto direct = Qt::DirectConnection;
+    connect(m_link, &TQEL2::OnConnect, this, &LoaderController::onConnect, direct);
+    connect(m_link, &TQEL2::OnDisconnect, this, &LoaderController::onDisconnect, direct);
+    connect(m_link, &TQEL2::OnState, m_monitor, &MonitorState::applyState, direct);
+    connect(m_link, &TQEL2::OnUsart, this, &LoaderController::onUsart, direct);
     m_readBack->bind(m_link);
 }
 
@@ -251,7 +251,7 @@ bool LoaderController::askOutputControlRemoval(int output, const QList<int>& ent
     }
     // The output by the caption its page shows, so that the question says which one it is about.
     const QString caption =
-        config::OutputCaption(output, m_model->context().moduleClass().qel3Family, m_options.text.widePhrase);
+        config::outputCaption(output, m_model->context().moduleClass().qel3Family, m_options.text.widePhrase);
     const QString text = m_options.text.widePhrase(lang::phrase::OutputControlQuestion) + QStringLiteral("\n\n") +
                          caption + QStringLiteral(": ") + QString::fromLatin1(numbers);
     return m_ui->askYesNo(lang::phrase::OutputControlQuestion, text);

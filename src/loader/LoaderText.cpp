@@ -7,17 +7,17 @@ namespace qel::loader {
 
 LoaderText LoaderText::fromLanguage()
 {
-    return {[](int n) { return lang::GetPhrase(n); }, [](int n) { return lang::GetWidePhrase(n); },
-            [](const QByteArray& t) { return lang::ToModuleText(t); },
-            [](const QByteArray& t) { return lang::FromModuleText(t); }};
+    return {[](int n) { return lang::phraseBytes(n); }, [](int n) { return lang::widePhrase(n); },
+            [](const QByteArray& t) { return lang::toModuleText(t); },
+            [](const QByteArray& t) { return lang::fromModuleText(t); }};
 }
 
 LoaderText LoaderText::fromContext(const lang::LanguageContext& context)
 {
     const lang::LanguageContext* c = &context;
     return {[c](int n) { return c->phrase(n); }, [c](int n) { return c->widePhrase(n); },
-            [c](const QByteArray& t) { return lang::ToModuleText(t, c->moduleCodePage()); },
-            [c](const QByteArray& t) { return lang::FromModuleText(t, c->moduleCodePage()); }};
+            [c](const QByteArray& t) { return lang::toModuleText(t, c->moduleCodePage()); },
+            [c](const QByteArray& t) { return lang::fromModuleText(t, c->moduleCodePage()); }};
 }
 
 LoaderText LoaderText::plain()

@@ -70,7 +70,7 @@ bool writeOwnerOnly(const QString& path, const QList<QByteArray>& lines, const Q
 // The lines of a history file whose check holds; nullopt with the reason otherwise.
 std::optional<QList<QByteArray>> readChecked(const QString& path, const QByteArray& passPhrase, QString* error)
 {
-    const files::BoundedReadResult file = files::ReadBoundedFile(path, config::TemplateFile::SizeLimit);
+    const files::BoundedReadResult file = files::readBoundedFile(path, config::TemplateFile::SizeLimit);
     if (!file.ok) {
         *error = QStringLiteral("cannot read %1: %2").arg(path, file.error);
         return std::nullopt;

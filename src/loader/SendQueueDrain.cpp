@@ -5,9 +5,9 @@
 
 namespace qel::loader {
 
-bool DrainSendQueue(TQEL2& link, QString* error)
+bool drainSendQueue(TQEL2& link, QString* error)
 {
-    RunEventLoopUntil([&link] { return link.pendingSends() == 0 || !link.isConnected(); }, link.watchdogInterval());
+    runEventLoopUntil([&link] { return link.pendingSends() == 0 || !link.isConnected(); }, link.watchdogInterval());
     if (link.pendingSends() == 0)
         return true;
     if (error) {

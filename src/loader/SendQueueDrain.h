@@ -12,6 +12,6 @@ namespace qel::loader {
 
 // Runs the event loop until the link's send queue is empty. Ends at once when the module goes away, and
 // after the link's watchdog interval when the module takes nothing more; false, with *error set, then.
-bool DrainSendQueue(TQEL2& link, QString* error);
+bool drainSendQueue(TQEL2& link, QString* error);
 
 } // namespace qel::loader

@@ -143,7 +143,7 @@ void forEachPair(QWidget* root, const PairFound& found)
 
 } // namespace
 
-void PairLabelsWithFields(QWidget* root)
+void pairLabelsWithFields(QWidget* root)
 {
     forEachPair(root, [](QWidget* caption, QWidget* field) {
         if (auto* label = qobject_cast<QLabel*>(caption); label && !label->buddy())
@@ -151,20 +151,20 @@ void PairLabelsWithFields(QWidget* root)
     });
 }
 
-void NameLabelledFields(QWidget* root)
+void nameLabelledFields(QWidget* root)
 {
     QSet<QWidget*> labelled;
     for (QLabel* label : root->findChildren<QLabel*>()) {
         QWidget* field = label->buddy();
         if (field && (field == root || root->isAncestorOf(field))) {
-            field->setAccessibleName(AnnouncedCaption(label->text()));
+            field->setAccessibleName(announcedCaption(label->text()));
             labelled.insert(field);
         }
     }
     // A field after a check box or radio button is announced by its caption (a button is no buddy).
     forEachPair(root, [&labelled](QWidget* caption, QWidget* field) {
         if (const auto* button = qobject_cast<QAbstractButton*>(caption); button && !labelled.contains(field)) {
-            field->setAccessibleName(AnnouncedCaption(button->text()));
+            field->setAccessibleName(announcedCaption(button->text()));
             labelled.insert(field);
         }
     });
@@ -180,14 +180,14 @@ void NameLabelledFields(QWidget* root)
         QString name;
         for (QWidget* holder = view->parentWidget(); holder && name.isEmpty(); holder = holder->parentWidget()) {
             const auto* group = qobject_cast<QGroupBox*>(holder);
-            name = AnnouncedCaption(group ? group->title() : holder->accessibleName());
+            name = announcedCaption(group ? group->title() : holder->accessibleName());
         }
         view->setAccessibleName(name);
         view->setProperty(NamedByHolder, true);
     }
 }
 
-QString AnnouncedCaption(const QString& caption)
+QString announcedCaption(const QString& caption)
 {
     QString text;
     text.reserve(caption.size());

@@ -14,15 +14,15 @@ namespace qel::ui {
 // item of a box. A field is a control that takes the focus and has no caption of its own (line edits,
 // combo boxes, spin boxes, lists); the pairing skips a neighbour that is another label or a captioned
 // button.
-void PairLabelsWithFields(QWidget* root);
+void pairLabelsWithFields(QWidget* root);
 
 // Every field under root that is a label's buddy takes the label's caption as its accessible name, a field
 // right after a check box or radio button (in the same layout) that button's caption; a list, grid or text
 // view without either takes the name of its group box or of the container it is on. Run again whenever
 // the captions change (a language applied).
-void NameLabelledFields(QWidget* root);
+void nameLabelledFields(QWidget* root);
 
 // A caption as it is announced: without mnemonic marks and without the trailing colon.
-QString AnnouncedCaption(const QString& caption);
+QString announcedCaption(const QString& caption);
 
 } // namespace qel::ui

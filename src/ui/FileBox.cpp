@@ -34,14 +34,14 @@ const KindRow& kindRow(FileBox::Kind kind)
 
 QString words(int n, const char* english)
 {
-    return lang::GetWidePhraseOr(n, QString::fromLatin1(english));
+    return lang::widePhraseOr(n, QString::fromLatin1(english));
 }
 
 } // namespace
 
 FileBox::FileBox(QWidget* parent, Kind kind, AcceptMode mode, const QString& start) : QFileDialog(parent, {}, start)
 {
-    DeliverLanguageChange();
+    deliverLanguageChange();
     const KindRow& row = kindRow(kind);
     const QString suffix = QString::fromLatin1(row.suffix);
     setNameFilter(words(row.phrase, row.english) + QStringLiteral(" (*.") + suffix + QLatin1Char(')'));

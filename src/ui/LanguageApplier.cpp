@@ -88,7 +88,7 @@ QStringList splitItems(const QString& list)
     QString rest = list;
     QStringList items;
     while (!rest.isEmpty())
-        items << lang::CutField(rest, u'\t');
+        items << lang::cutField(rest, u'\t');
     return items;
 }
 
@@ -173,14 +173,14 @@ template <typename W> bool setTextAndTip(QObject* component, const QString& capt
 
 } // namespace
 
-bool ApplyComponentText(QObject* component, const QByteArray& className, const QByteArray& caption,
+bool applyComponentText(QObject* component, const QByteArray& className, const QByteArray& caption,
                         const QByteArray& hint, int codePage)
 {
     const ComponentClass* entry = component ? findClass(className) : nullptr;
     if (!entry)
         return false;
-    const QString text = lang::ConvertToUnicode(caption, codePage);
-    const QString tip = lang::ConvertToUnicode(hint, codePage);
+    const QString text = lang::toUnicode(caption, codePage);
+    const QString tip = lang::toUnicode(hint, codePage);
     auto* widget = qobject_cast<QWidget*>(component);
 
     switch (entry->target) {
@@ -232,10 +232,10 @@ bool ApplyComponentText(QObject* component, const QByteArray& className, const Q
     return false;
 }
 
-void ApplyLanguage(const lang::Language& language, int codePage, const QList<QWidget*>& forms)
+void translateForms(const lang::Language& language, int codePage, const QList<QWidget*>& forms)
 {
-    for (const lang::Form& formEntry : language.Forms) {
-        const QString formName = QString::fromLatin1(formEntry.Name);
+    for (const lang::Form& formEntry : language.forms) {
+        const QString formName = QString::fromLatin1(formEntry.name);
         QWidget* form = nullptr;
         for (QWidget* candidate : forms) {
             if (candidate && candidate->objectName().compare(formName, Qt::CaseInsensitive) == 0) {
@@ -245,7 +245,7 @@ void ApplyLanguage(const lang::Language& language, int codePage, const QList<QWi
         }
         if (!form)
             continue;
-        form->setWindowTitle(lang::ConvertToUnicode(formEntry.Caption, codePage));
+        form->setWindowTitle(lang::toUnicode(formEntry.caption, codePage));
 
         // Names are looked up case-insensitively; the first object of a name (depth first) wins.
         QHash<QString, QObject*> byName;
@@ -254,27 +254,27 @@ void ApplyLanguage(const lang::Language& language, int codePage, const QList<QWi
             if (!key.isEmpty() && !byName.contains(key))
                 byName.insert(key, object);
         }
-        for (const lang::Component& entry : formEntry.Components) {
-            QObject* component = byName.value(QString::fromLatin1(entry.Name).toLower());
+        for (const lang::Component& entry : formEntry.components) {
+            QObject* component = byName.value(QString::fromLatin1(entry.name).toLower());
             if (component)
-                ApplyComponentText(component, entry.ClassName, entry.Caption, entry.Hint, codePage);
+                applyComponentText(component, entry.className, entry.caption, entry.hint, codePage);
         }
     }
 }
 
-bool SelectLanguage(lang::LanguageContext& context, const QString& name, const QList<QWidget*>& forms)
+bool selectLanguage(lang::LanguageContext& context, const QString& name, const QList<QWidget*>& forms)
 {
     const lang::Language* language = context.selectLanguage(name);
     if (!language)
         return false;
-    ApplyLanguage(*language, context.currentCodePage(), forms);
-    InstallQtTranslation(language->Name);
+    translateForms(*language, context.currentCodePage(), forms);
+    installQtTranslation(language->name);
     return true;
 }
 
-bool SelectLanguage(const QString& name)
+bool selectLanguage(const QString& name)
 {
-    return SelectLanguage(lang::LanguageContext::instance(), name, QApplication::topLevelWidgets());
+    return selectLanguage(lang::LanguageContext::instance(), name, QApplication::topLevelWidgets());
 }
 
 } // namespace qel::ui

@@ -31,17 +31,17 @@ class QWidget;
 namespace qel::ui {
 
 // Sets one component's texts. Returns false when the class name is unknown or does not fit the object.
-bool ApplyComponentText(QObject* component, const QByteArray& className, const QByteArray& caption,
+bool applyComponentText(QObject* component, const QByteArray& className, const QByteArray& caption,
                         const QByteArray& hint, int codePage);
 
 // Applies every form entry of language to the form among forms of that objectName, then each component
 // entry to the first object of that name inside it. Forms and components not found are skipped.
-void ApplyLanguage(const lang::Language& language, int codePage, const QList<QWidget*>& forms);
+void translateForms(const lang::Language& language, int codePage, const QList<QWidget*>& forms);
 
 // Makes the language of that name current in context, translates forms and puts Qt's own texts in that
 // language where Qt has a translation of it. Returns false (nothing changes) when no language has that name.
-bool SelectLanguage(lang::LanguageContext& context, const QString& name, const QList<QWidget*>& forms);
+bool selectLanguage(lang::LanguageContext& context, const QString& name, const QList<QWidget*>& forms);
 // The same on the program-wide table and all top-level widgets of the application.
-bool SelectLanguage(const QString& name);
+bool selectLanguage(const QString& name);
 
 } // namespace qel::ui

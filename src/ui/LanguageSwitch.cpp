@@ -64,7 +64,7 @@ bool LanguageSwitch::start()
         // Without the event table the inputs cannot be shown: the program ends after the message.
         MessageDialog::show(
             &m_window,
-            lang::GetWidePhrase(cid.fileMissing ? lang::phrase::CidFileMissing : lang::phrase::CidFileFaultyLine),
+            lang::widePhrase(cid.fileMissing ? lang::phrase::CidFileMissing : lang::phrase::CidFileFaultyLine),
             MessageDialog::Error, MessageDialog::Ok);
         QTimer::singleShot(0, &m_window, &QWidget::close);
         return false;
@@ -77,7 +77,7 @@ bool LanguageSwitch::start()
     if (!link || !link->isConnected())
         m_window.showModuleLabel();
     for (const lang::Language& language : languages.table())
-        list->addItem(lang::ConvertToUnicode(language.Name, lang::CharsetToCodePage(language.Charset)));
+        list->addItem(lang::toUnicode(language.name, lang::codePageOfCharset(language.charset)));
     const config::LoaderSettings settings{config::SettingsFile(options.loader.settingsFile)};
     const QString wanted = !options.language.isEmpty()
                                ? options.language
@@ -87,10 +87,10 @@ bool LanguageSwitch::start()
     // Unreadable settings leave the window on its defaults, and its choices are not stored: the user must know
     // why (the reader gives the defaults without a word).
     if (const std::optional<QString> why = settings.file().problem()) {
-        const QString text = lang::GetWidePhraseOr(lang::phrase::SettingsUnreadable,
-                                                   QStringLiteral("The settings file %1 cannot be read: %2. The "
-                                                                  "loader starts with its default settings and does "
-                                                                  "not change the file."));
+        const QString text = lang::widePhraseOr(lang::phrase::SettingsUnreadable,
+                                                QStringLiteral("The settings file %1 cannot be read: %2. The "
+                                                               "loader starts with its default settings and does "
+                                                               "not change the file."));
         MessageDialog::show(&m_window, text.arg(QDir::toNativeSeparators(settings.file().path()), *why),
                             MessageDialog::Warning, MessageDialog::Ok);
     }
@@ -108,12 +108,12 @@ QString LanguageSwitch::badLanguageFileText(const lang::LanguageLoadResult& load
                                : QString::fromLocal8Bit(settings.value(config::Setting::Language));
     const lang::Language* user = nullptr;
     for (const lang::Language& language : languages.table()) {
-        if (lang::ConvertToUnicode(language.Name, lang::CharsetToCodePage(language.Charset))
+        if (lang::toUnicode(language.name, lang::codePageOfCharset(language.charset))
                 .compare(wanted, Qt::CaseInsensitive) == 0)
-            user = languages.selectLanguage(language.Name);
+            user = languages.selectLanguage(language.name);
     }
-    const QString detail = lang::DescribeBadLine(loaded, QDir::toNativeSeparators(m_window.options().languageFile),
-                                                 [user](int n) { return user ? lang::GetWidePhrase(n) : QString(); });
+    const QString detail = lang::describeBadLine(loaded, QDir::toNativeSeparators(m_window.options().languageFile),
+                                                 [user](int n) { return user ? lang::widePhrase(n) : QString(); });
     return detail.isEmpty() ? loaded.error : loaded.error + QLatin1Char('\n') + detail;
 }
 
@@ -123,7 +123,7 @@ void LanguageSwitch::run(bool byUser)
     QComboBox* list = m_window.mainScreen()->languageList();
     const lang::Language* current = languages.current();
     const QString currentName =
-        current ? lang::ConvertToUnicode(current->Name, lang::CharsetToCodePage(current->Charset)) : QString();
+        current ? lang::toUnicode(current->name, lang::codePageOfCharset(current->charset)) : QString();
     if (byUser && list->currentText() == currentName)
         return;
 
@@ -132,7 +132,7 @@ void LanguageSwitch::run(bool byUser)
         QComboBox* combo = findCombo(&m_window, name);
         kept << (combo ? combo->currentIndex() : -1);
     }
-    SelectLanguage(languages, list->currentText(), {&m_window, m_window.progress()});
+    selectLanguage(languages, list->currentText(), {&m_window, m_window.progress()});
     if (!m_window.windowTitle().endsWith(QLatin1String(QEL_LOADER_VERSION)))
         m_window.setWindowTitle(m_window.windowTitle() + QLatin1String(QEL_LOADER_VERSION));
     const QString& settingsFile = m_window.options().loader.settingsFile;
@@ -168,8 +168,8 @@ void LanguageSwitch::applyCodeCaptions()
     for (const WizardPageInfo& info : WizardPages)
         wizard->page(info.index)->applyLanguage();
     m_window.applyWorkMode();
-    PairLabelsWithFields(&m_window);
-    NameLabelledFields(&m_window);
+    pairLabelsWithFields(&m_window);
+    nameLabelledFields(&m_window);
     wizard->orderTabStops();
 }
 
@@ -185,7 +185,7 @@ void LanguageSwitch::showManualButton(bool open)
     screen->manualButton()->setVisible(exists);
     if (!exists)
         return;
-    screen->manualButton()->setText(lang::GetWidePhrase(lang::phrase::OpenManual) + QLatin1Char(' ') + name);
+    screen->manualButton()->setText(lang::widePhrase(lang::phrase::OpenManual) + QLatin1Char(' ') + name);
     if (open)
         QDesktopServices::openUrl(QUrl::fromLocalFile(folder.filePath(name)));
 }

@@ -206,8 +206,8 @@ QList<QByteArray> LogPage::testNumberEntries() const
 void LogPage::checkLanguageFile()
 {
     lang::LanguageList table;
-    const lang::LanguageLoadResult loaded = lang::LoadLanguageFile(m_languageFile, table);
-    const QStringList problems = loaded.ok ? lang::LanguageFileCheck(table) : QStringList{loaded.error};
+    const lang::LanguageLoadResult loaded = lang::loadLanguageFile(m_languageFile, table);
+    const QStringList problems = loaded.ok ? lang::checkLanguageTable(table) : QStringList{loaded.error};
     MessageDialog::show(this, problems.join(QLatin1Char('\n')), MessageDialog::Information, MessageDialog::Ok);
 }
 

@@ -113,7 +113,7 @@ void MainScreen::showWorkMode(int mode)
         m_modes[m]->setChecked(m == mode);
         m_modes[m]->setStyleSheet(QLatin1String(m == mode ? SelectedModeStyle : OtherModeStyle));
     }
-    QString text = lang::GetWidePhrase(b->descriptionPhrase);
+    QString text = lang::widePhrase(b->descriptionPhrase);
     text.replace(QLatin1Char('\\'), QLatin1Char('\n'));
     m_description->setPlainText(text);
     // The description is announced as the mode it describes.
@@ -123,7 +123,7 @@ void MainScreen::showWorkMode(int mode)
 void MainScreen::showTemplateName(const QString& fileName)
 {
     m_templateFile = fileName;
-    m_templateName->setText(fileName.isEmpty() ? lang::GetWidePhraseOr(lang::phrase::NoTemplate, QStringLiteral("None"))
+    m_templateName->setText(fileName.isEmpty() ? lang::widePhraseOr(lang::phrase::NoTemplate, QStringLiteral("None"))
                                                : fileName);
 }
 

@@ -229,7 +229,7 @@ void MainWindow::onWorkModePressed(int pressed)
         m_controller->applyWorkMode(mode);
         return;
     }
-    if (MessageDialog::show(this, lang::GetWidePhrase(lang::phrase::ModeChangeQuestion), MessageDialog::Confirmation,
+    if (MessageDialog::show(this, lang::widePhrase(lang::phrase::ModeChangeQuestion), MessageDialog::Confirmation,
                             MessageDialog::Yes | MessageDialog::No) == MessageDialog::ResultYes) {
         m_modeChangeConfirmed = true;
         m_controller->applyWorkMode(mode);
@@ -242,7 +242,7 @@ void MainWindow::onWorkModePressed(int pressed)
 
 void MainWindow::onFactoryDefault()
 {
-    if (MessageDialog::show(this, lang::GetWidePhrase(lang::phrase::FactoryResetQuestion), MessageDialog::Confirmation,
+    if (MessageDialog::show(this, lang::widePhrase(lang::phrase::FactoryResetQuestion), MessageDialog::Confirmation,
                             MessageDialog::Yes | MessageDialog::No) == MessageDialog::ResultYes)
         m_controller->factoryReset(true);
 }
@@ -289,7 +289,7 @@ void MainWindow::onBlinkTick()
 void MainWindow::showModuleLabel()
 {
     const QString caption = m_controller->moduleCaption();
-    m_moduleLabel->setText(caption.isEmpty() ? lang::GetWidePhrase(lang::phrase::NoModule) : caption);
+    m_moduleLabel->setText(caption.isEmpty() ? lang::widePhrase(lang::phrase::NoModule) : caption);
 }
 
 void MainWindow::onConnected()
@@ -316,8 +316,8 @@ void MainWindow::refreshStatusLights()
 std::optional<QByteArray> MainWindow::askPassword()
 {
     const std::optional<QString> answer =
-        TextPrompt::ask(this, lang::GetWidePhraseOr(lang::phrase::PasswordTitle, QStringLiteral("Enter QEL2 password")),
-                        lang::GetWidePhraseOr(lang::phrase::PasswordPrompt, QStringLiteral("Password")), {}, true,
+        TextPrompt::ask(this, lang::widePhraseOr(lang::phrase::PasswordTitle, QStringLiteral("Enter QEL2 password")),
+                        lang::widePhraseOr(lang::phrase::PasswordPrompt, QStringLiteral("Password")), {}, true,
                         loader::LoaderController::MaxPasswordLength);
     if (!answer)
         return std::nullopt;
@@ -399,7 +399,7 @@ void MainWindow::moduleRemoved()
     m_modemText->clear();
     m_pages->hide();
     m_logPage->setModuleConnected(false);
-    m_moduleLabel->setText(lang::GetWidePhrase(lang::phrase::NoModule));
+    m_moduleLabel->setText(lang::widePhrase(lang::phrase::NoModule));
 }
 
 void MainWindow::showWriteCheckFailure(int wizardStep)

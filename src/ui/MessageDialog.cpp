@@ -59,14 +59,14 @@ bool knownKind(int kind)
 
 QString MessageDialog::kindCaption(int kind)
 {
-    return knownKind(kind) ? lang::GetWidePhrase(KindPhrases[kind]) : QString();
+    return knownKind(kind) ? lang::widePhrase(KindPhrases[kind]) : QString();
 }
 
 QString MessageDialog::buttonText(Button button)
 {
     for (const ButtonRow& row : Buttons) {
         if (row.button == button)
-            return lang::GetWidePhrase(row.phrase);
+            return lang::widePhrase(row.phrase);
     }
     return {};
 }
@@ -80,7 +80,7 @@ int MessageDialog::show(QWidget* parent, const QString& text, int kind, int butt
     if (!h.answers.isEmpty())
         return h.answers.takeFirst();
 
-    DeliverLanguageChange();
+    deliverLanguageChange();
     QMessageBox box(knownKind(kind) ? KindIcons[kind] : QMessageBox::NoIcon, h.lastCaption, text, QMessageBox::NoButton,
                     parent);
     for (const ButtonRow& row : Buttons) {

@@ -51,7 +51,7 @@ constexpr OfferRule ControlRules[] = {
 };
 
 // Each output's group on the outputs page and its box on the output-control page, shown where the module
-// offers the output (config::OutputOffered).
+// offers the output (config::isOutputOffered).
 constexpr const char* OutputControls[][2] = {
     {"output1Group", "TntCheckBox2"},
     {"output2Group", "TntCheckBox4"},
@@ -112,7 +112,7 @@ void applyOfferedControls(QWidget* root, const OfferContext& context)
             control->setEnabled(offered);
     }
     for (int output = 0; output < int(std::size(OutputControls)); ++output) {
-        const bool offered = config::OutputOffered(context.moduleClass, context.workMode, output);
+        const bool offered = config::isOutputOffered(context.moduleClass, context.workMode, output);
         for (const char* name : OutputControls[output]) {
             if (auto* control = root->findChild<QWidget*>(QString::fromLatin1(name)))
                 control->setVisible(offered);

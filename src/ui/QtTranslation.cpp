@@ -34,7 +34,7 @@ std::unique_ptr<QTranslator>& installed()
 
 } // namespace
 
-QString QtLocaleOf(const QByteArray& languageName)
+QString qtLocaleOf(const QByteArray& languageName)
 {
     for (const LanguageLocale& row : Locales) {
         if (languageName.compare(row.name, Qt::CaseInsensitive) == 0)
@@ -43,14 +43,14 @@ QString QtLocaleOf(const QByteArray& languageName)
     return {};
 }
 
-bool InstallQtTranslation(const QByteArray& languageName, const QString& folder)
+bool installQtTranslation(const QByteArray& languageName, const QString& folder)
 {
     std::unique_ptr<QTranslator>& current = installed();
     if (current) {
         QCoreApplication::removeTranslator(current.get());
         current.reset();
     }
-    const QString locale = QtLocaleOf(languageName);
+    const QString locale = qtLocaleOf(languageName);
     // English is Qt's own language: there is nothing to load.
     if (locale.isEmpty() || locale == QLatin1String("en"))
         return false;
@@ -66,7 +66,7 @@ bool InstallQtTranslation(const QByteArray& languageName, const QString& folder)
     return true;
 }
 
-void DeliverLanguageChange()
+void deliverLanguageChange()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }

@@ -10,14 +10,14 @@ namespace qel::ui {
 
 // The locale of a language of the language file, by the language's name ("Russian" -> "ru"); empty for a
 // name the table does not know.
-QString QtLocaleOf(const QByteArray& languageName);
+QString qtLocaleOf(const QByteArray& languageName);
 
 // Replaces the Qt translation installed before by the one of that language, looked up in folder (Qt's
 // translations folder when empty). False when there is none: Qt then speaks English.
-bool InstallQtTranslation(const QByteArray& languageName, const QString& folder = {});
+bool installQtTranslation(const QByteArray& languageName, const QString& folder = {});
 
 // Qt tells the widgets of a switch by posted events; arriving while a box is open they would put Qt's words
 // back on its buttons. A box that sets its own words delivers them first.
-void DeliverLanguageChange();
+void deliverLanguageChange();
 
 } // namespace qel::ui

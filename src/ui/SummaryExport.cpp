@@ -22,7 +22,7 @@ SummaryExport::SummaryExport(MainWindow& window) : m_window(window) {}
 QString SummaryExport::title() const
 {
     const TQEL2* link = m_window.controller().link();
-    return config::SummaryTitle(QString::fromLatin1(link ? link->productString() : QByteArray()));
+    return config::summaryTitle(QString::fromLatin1(link ? link->productString() : QByteArray()));
 }
 
 void SummaryExport::chooseAndPrint()
@@ -41,10 +41,10 @@ void SummaryExport::printTo(QPrinter& printer)
     // Each copy is printed whole, whatever the printer driver would do with a copy count.
     const int copies = printer.copyCount();
     printer.setCopyCount(1);
-    if (!config::PaintSummaryPages(*page->summary()->document(), &printer, copies, {}))
+    if (!config::paintSummaryPages(*page->summary()->document(), &printer, copies, {}))
         MessageDialog::show(
             &m_window,
-            lang::GetWidePhraseOr(lang::phrase::SummaryNotPrinted, QStringLiteral("The summary could not be printed.")),
+            lang::widePhraseOr(lang::phrase::SummaryNotPrinted, QStringLiteral("The summary could not be printed.")),
             MessageDialog::Error, MessageDialog::Ok);
 }
 
@@ -67,10 +67,9 @@ bool SummaryExport::exportPdfTo(const QString& path)
     }
     module.date = QDate::currentDate();
     QString why;
-    if (config::WriteSummaryPdf(page->document(), path, module, &why))
+    if (config::writeSummaryPdf(page->document(), path, module, &why))
         return true;
-    const QString text =
-        lang::GetWidePhraseOr(lang::phrase::PdfNotSaved, QStringLiteral("The PDF could not be saved:"));
+    const QString text = lang::widePhraseOr(lang::phrase::PdfNotSaved, QStringLiteral("The PDF could not be saved:"));
     MessageDialog::show(&m_window, text + QLatin1Char(' ') + QDir::toNativeSeparators(path) + QLatin1Char('\n') + why,
                         MessageDialog::Error, MessageDialog::Ok);
     return false;

@@ -78,7 +78,7 @@ private:
 
 } // namespace
 
-QList<QWidget*> ControlsInReadingOrder(QWidget* root)
+QList<QWidget*> controlsInReadingOrder(QWidget* root)
 {
     ReadingOrder order;
     if (root && root->layout())
@@ -86,7 +86,7 @@ QList<QWidget*> ControlsInReadingOrder(QWidget* root)
     return order.controls;
 }
 
-void ChainTabOrder(const QList<QWidget*>& order)
+void chainTabOrder(const QList<QWidget*>& order)
 {
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);

@@ -11,9 +11,9 @@ namespace qel::ui {
 // The controls under root that take the focus by Tab, in the reading order of root's layouts. Scroll
 // areas that only carry a page count as their content; controls with inner parts (spin boxes, lists,
 // grids) count once.
-QList<QWidget*> ControlsInReadingOrder(QWidget* root);
+QList<QWidget*> controlsInReadingOrder(QWidget* root);
 
 // Tab moves from each widget of order to the next.
-void ChainTabOrder(const QList<QWidget*>& order);
+void chainTabOrder(const QList<QWidget*>& order);
 
 } // namespace qel::ui

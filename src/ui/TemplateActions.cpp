@@ -40,7 +40,7 @@ void TemplateActions::load(const QString& path)
     auto& languages = lang::LanguageContext::instance();
     config::TemplateLanguages names;
     for (const lang::Language& language : languages.table())
-        names.names << language.Name;
+        names.names << language.name;
     names.switchTo = [this](int index) {
         m_window.mainScreen()->languageList()->setCurrentIndex(index);
         m_window.languageSwitch().run(false);
@@ -51,14 +51,14 @@ void TemplateActions::load(const QString& path)
     m_window.mainScreen()->showTemplateName(QFileInfo(path).fileName());
     controller.markTemplateLoaded();
     if (result.status == config::TemplateLoadResult::Status::LanguageMissing) {
-        const QString text = lang::GetWidePhraseOr(lang::phrase::TemplateLanguageMissing,
-                                                   QStringLiteral("Couldn't find %1 language on loader"));
+        const QString text = lang::widePhraseOr(lang::phrase::TemplateLanguageMissing,
+                                                QStringLiteral("Couldn't find %1 language on loader"));
         MessageDialog::show(&m_window, text.arg(qel::text::printable(result.language)), MessageDialog::Error,
                             MessageDialog::Ok);
         return;
     }
-    QString message = lang::GetWidePhrase(result.phrase()) + QLatin1Char(' ') + QFileInfo(path).fileName();
-    if (const QString why = result.explanation([](int n) { return lang::GetWidePhrase(n); }); !why.isEmpty())
+    QString message = lang::widePhrase(result.phrase()) + QLatin1Char(' ') + QFileInfo(path).fileName();
+    if (const QString why = result.explanation([](int n) { return lang::widePhrase(n); }); !why.isEmpty())
         message += QLatin1Char('\n') + why;
     MessageDialog::show(&m_window, message, result.ok() ? MessageDialog::Information : MessageDialog::Error,
                         MessageDialog::Ok);
@@ -70,24 +70,24 @@ bool TemplateActions::save(const QString& path)
     m_window.controller().userPanel().storeSelected();
     if (QFileInfo::exists(path) &&
         MessageDialog::show(&m_window,
-                            lang::GetWidePhrase(lang::phrase::OverwriteTemplateQuestion) + QFileInfo(path).fileName() +
-                                lang::GetWidePhrase(lang::phrase::OverwriteTemplateQuestionEnd),
+                            lang::widePhrase(lang::phrase::OverwriteTemplateQuestion) + QFileInfo(path).fileName() +
+                                lang::widePhrase(lang::phrase::OverwriteTemplateQuestionEnd),
                             MessageDialog::Confirmation,
                             MessageDialog::Yes | MessageDialog::No) != MessageDialog::ResultYes)
         return false;
     const lang::Language* language = lang::LanguageContext::instance().current();
     QString why;
-    if (!config::TemplateFile::save(path, m_window.model(), language ? language->Name : QByteArray(),
+    if (!config::TemplateFile::save(path, m_window.model(), language ? language->name : QByteArray(),
                                     m_window.options().templatePassPhrase,
                                     config::TemplateFile::systemDecimalSeparator(), &why)) {
         const QString text =
-            lang::GetWidePhraseOr(lang::phrase::TemplateNotSaved, QStringLiteral("The template could not be saved:"));
+            lang::widePhraseOr(lang::phrase::TemplateNotSaved, QStringLiteral("The template could not be saved:"));
         MessageDialog::show(&m_window,
                             text + QLatin1Char(' ') + QDir::toNativeSeparators(path) + QLatin1Char('\n') + why,
                             MessageDialog::Error, MessageDialog::Ok);
         return false;
     }
-    MessageDialog::show(&m_window, lang::GetWidePhrase(lang::phrase::TemplateSaved) + QLatin1Char(' ') + path,
+    MessageDialog::show(&m_window, lang::widePhrase(lang::phrase::TemplateSaved) + QLatin1Char(' ') + path,
                         MessageDialog::Information, MessageDialog::Ok);
     return true;
 }

@@ -35,14 +35,14 @@ std::optional<QString> TextPrompt::ask(QWidget* parent, const QString& title, co
     ++h.shown;
     if (!h.answers.isEmpty())
         return h.answers.takeFirst();
-    DeliverLanguageChange();
+    deliverLanguageChange();
     QInputDialog dialog(parent);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(proposal);
     dialog.setTextEchoMode(secret ? QLineEdit::Password : QLineEdit::Normal);
-    dialog.setOkButtonText(lang::GetWidePhraseOr(lang::phrase::OkButton, QStringLiteral("OK")));
-    dialog.setCancelButtonText(lang::GetWidePhraseOr(lang::phrase::CancelButton, QStringLiteral("Cancel")));
+    dialog.setOkButtonText(lang::widePhraseOr(lang::phrase::OkButton, QStringLiteral("OK")));
+    dialog.setCancelButtonText(lang::widePhraseOr(lang::phrase::CancelButton, QStringLiteral("Cancel")));
     if (maxLength > 0) {
         if (auto* edit = dialog.findChild<QLineEdit*>())
             edit->setMaxLength(maxLength);

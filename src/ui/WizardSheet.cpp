@@ -235,7 +235,7 @@ int WizardSheet::stepListWidth() const
     for (const WizardPageInfo& info : WizardPages)
         steps << QString::fromLatin1(info.title);
     for (const lang::Language& language : lang::LanguageContext::instance().table()) {
-        const config::LanguageFileCaptions captions(&language, language.CodePage);
+        const config::LanguageFileCaptions captions(&language, language.codePage);
         for (const WizardPageInfo& info : WizardPages)
             steps << captions.phrase(info.titlePhrase);
         for (const QByteArray& name : m_stepTitleSources)
@@ -262,7 +262,7 @@ void WizardSheet::orderTabStops()
 {
     QList<QWidget*> order;
     for (ConfigPage* page : m_pages) {
-        QList<QWidget*> controls = ControlsInReadingOrder(page);
+        QList<QWidget*> controls = controlsInReadingOrder(page);
         // Cancel stands in the page's header but comes after the page's controls.
         controls.removeAll(page->cancelButton());
         order << controls << page->cancelButton();
@@ -272,7 +272,7 @@ void WizardSheet::orderTabStops()
             grid->setTabKeyNavigation(false);
     }
     order << m_saveTemplate << m_print << m_exportPdf << m_send;
-    ChainTabOrder(order);
+    chainTabOrder(order);
 }
 
 void WizardSheet::focusCurrentPage()
@@ -280,7 +280,7 @@ void WizardSheet::focusCurrentPage()
     ConfigPage* current = page(currentPage());
     if (!current)
         return;
-    const QList<QWidget*> controls = ControlsInReadingOrder(current);
+    const QList<QWidget*> controls = controlsInReadingOrder(current);
     for (QWidget* control : controls) {
         if (control != current->cancelButton() && control->isVisibleTo(current) && control->isEnabled()) {
             control->setFocus(Qt::TabFocusReason);

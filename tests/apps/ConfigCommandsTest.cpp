@@ -30,18 +30,18 @@ class ConfigCommands : public ::testing::Test
 protected:
     QString settingsOption() const
     {
-        return QStringLiteral("--settings=") + dir.filePath(QStringLiteral("Settings.ini"));
+        return QStringLiteral("--settings=") + m_dir.filePath(QStringLiteral("Settings.ini"));
     }
     QString dataOption() const { return QStringLiteral("--data=" QEL_DATA_SOURCE_DIR); }
 
     QString saveTemplate(const ConfigModel& model, const char* name)
     {
-        const QString path = dir.filePath(QString::fromLatin1(name));
+        const QString path = m_dir.filePath(QString::fromLatin1(name));
         EXPECT_TRUE(TemplateFile::save(path, model, "English", "Mubor5Fendix"));
         return path;
     }
 
-    QTemporaryDir dir;
+    QTemporaryDir m_dir;
 };
 
 } // namespace
@@ -67,7 +67,7 @@ TEST_F(ConfigCommands, TemplateShowMasksSecretsUnlessAsked)
 
 TEST_F(ConfigCommands, TemplateShowUsesThePassPhraseSetting)
 {
-    QFile settings(dir.filePath(QStringLiteral("Settings.ini")));
+    QFile settings(m_dir.filePath(QStringLiteral("Settings.ini")));
     ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
     settings.write("[settings]\r\ntemplatepassphrase=Other\r\n");
     settings.close();
@@ -87,10 +87,10 @@ TEST_F(ConfigCommands, UsageAndFileErrors)
     EXPECT_EQ(runQelctl({"template", "check", "a.tpl", "b.tpl"}).code, 1);
     EXPECT_EQ(runQelctl({"template", "check", "a.tpl", "--firmware=x"}).code, 1);
     const CommandRun missing =
-        runQelctl({"template", "show", dir.filePath(QStringLiteral("none.tpl")), settingsOption()});
+        runQelctl({"template", "show", m_dir.filePath(QStringLiteral("none.tpl")), settingsOption()});
     EXPECT_EQ(missing.code, 2);
     EXPECT_TRUE(missing.err.contains(QStringLiteral("none.tpl")));
-    EXPECT_EQ(runQelctl({"log", "show", dir.filePath(QStringLiteral("none.gsl")), settingsOption()}).code, 2);
+    EXPECT_EQ(runQelctl({"log", "show", m_dir.filePath(QStringLiteral("none.gsl")), settingsOption()}).code, 2);
 }
 
 TEST_F(ConfigCommands, AnEndlessFileIsRefusedWithItsReason)
@@ -107,14 +107,14 @@ TEST_F(ConfigCommands, AnEndlessFileIsRefusedWithItsReason)
 
 TEST_F(ConfigCommands, ALanguageFileWithoutLanguagesIsNamedAsSuch)
 {
-    const QString template_ = configFixture("fixed_template.tpl");
+    const QString templateFile = configFixture("fixed_template.tpl");
     for (const QByteArray& content : {QByteArray(), QByteArray("@FileVersion\t3.00\r\n")}) {
         SCOPED_TRACE(content.toStdString());
-        QFile comps(dir.filePath(QStringLiteral("comps.txt")));
+        QFile comps(m_dir.filePath(QStringLiteral("comps.txt")));
         ASSERT_TRUE(comps.open(QIODevice::WriteOnly));
         comps.write(content);
         comps.close();
-        const CommandRun r = runQelctl({"template", "check", template_, settingsOption(), "--data=" + dir.path()});
+        const CommandRun r = runQelctl({"template", "check", templateFile, settingsOption(), "--data=" + m_dir.path()});
         EXPECT_EQ(r.code, 2);
         EXPECT_TRUE(r.err.contains(QStringLiteral("cannot read the language file ") + comps.fileName() +
                                    QStringLiteral(": the file holds no language")))
@@ -142,7 +142,7 @@ TEST_F(ConfigCommands, TemplateCheckReportsTheFirstErrorAsTheLoaderDoes)
         if (line.startsWith("PnCR4="))
             line = "PnCR4=four";
     }
-    const QString file = dir.filePath(QStringLiteral("bad.tpl"));
+    const QString file = m_dir.filePath(QStringLiteral("bad.tpl"));
     ASSERT_TRUE(EncryptedLineFile::write(file, lines, "Mubor5Fendix"));
     const CommandRun bad = runQelctl({"template", "check", file, settingsOption(), dataOption()});
     EXPECT_EQ(bad.code, 2);
@@ -187,7 +187,7 @@ TEST_F(ConfigCommands, TemplateCheckRefusesValuesTheModuleCannotHold)
             if (line.startsWith(QByteArray(c.key) + '='))
                 line = QByteArray(c.key) + '=' + c.value;
         }
-        const QString file = dir.filePath(QStringLiteral("beyond.tpl"));
+        const QString file = m_dir.filePath(QStringLiteral("beyond.tpl"));
         ASSERT_TRUE(EncryptedLineFile::write(file, lines, "Mubor5Fendix"));
         const CommandRun r = runQelctl({"template", "check", file, settingsOption(), dataOption()});
         EXPECT_EQ(r.code, 2);
@@ -220,7 +220,7 @@ TEST_F(ConfigCommands, TemplateShowFailsOnACutFile)
         SCOPED_TRACE(cutAfter.toStdString());
         const qsizetype at = text.indexOf(cutAfter);
         ASSERT_GE(at, 0);
-        const QString cut = dir.filePath(QStringLiteral("cut.tpl"));
+        const QString cut = m_dir.filePath(QStringLiteral("cut.tpl"));
         QFile file(cut);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes.left(at + cutAfter.size()));
@@ -245,7 +245,7 @@ TEST_F(ConfigCommands, ATemplatesUnknownLanguageIsNamedWithoutControlCharacters)
         if (line.startsWith("Language="))
             line = QByteArray("Language=\0English\x1b[2J", 21);
     }
-    const QString file = dir.filePath(QStringLiteral("nul.tpl"));
+    const QString file = m_dir.filePath(QStringLiteral("nul.tpl"));
     ASSERT_TRUE(EncryptedLineFile::write(file, lines, "Mubor5Fendix"));
     const CommandRun r = runQelctl({"template", "check", file, settingsOption(), dataOption()});
     EXPECT_EQ(r.code, 2);
@@ -273,12 +273,12 @@ TEST_F(ConfigCommands, ABrokenLanguageFileIsExplained)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.content.toStdString());
-        QFile comps(dir.filePath(QStringLiteral("comps.txt")));
+        QFile comps(m_dir.filePath(QStringLiteral("comps.txt")));
         ASSERT_TRUE(comps.open(QIODevice::WriteOnly));
         comps.write(c.content);
         comps.close();
         const CommandRun r = runQelctl(
-            {"template", "check", configFixture("fixed_template.tpl"), settingsOption(), "--data=" + dir.path()});
+            {"template", "check", configFixture("fixed_template.tpl"), settingsOption(), "--data=" + m_dir.path()});
         EXPECT_EQ(r.code, 2);
         EXPECT_TRUE(r.err.contains(QStringLiteral("%1 bloga eilute ZUVcomps.txt").arg(c.line))) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(QStringLiteral("The language file %1 cannot be read from line %2 on: %3.")
@@ -294,9 +294,9 @@ TEST_F(ConfigCommands, ABrokenLanguageFileIsExplained)
 // pass phrases and language decide what the command reads and writes.
 TEST_F(ConfigCommands, UnreadableSettingsAreAnErrorNamingTheFileAndTheCause)
 {
-    const QString folder = dir.filePath(QStringLiteral("folder.ini"));
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.ini")));
-    const QString large = dir.filePath(QStringLiteral("large.ini"));
+    const QString folder = m_dir.filePath(QStringLiteral("folder.ini"));
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("folder.ini")));
+    const QString large = m_dir.filePath(QStringLiteral("large.ini"));
     QFile file(large);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("[Settings]\r\n" + QByteArray(2 * 1024 * 1024, ';'));
@@ -327,7 +327,7 @@ TEST_F(ConfigCommands, UnreadableSettingsAreAnErrorNamingTheFileAndTheCause)
 // command line's still wins.
 TEST_F(ConfigCommands, ThePassPhraseComesFromTheEnvironment)
 {
-    QFile settings(dir.filePath(QStringLiteral("Settings.ini")));
+    QFile settings(m_dir.filePath(QStringLiteral("Settings.ini")));
     ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
     settings.write("[settings]\r\ntemplatepassphrase=Other\r\n");
     settings.close();

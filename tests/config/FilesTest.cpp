@@ -123,7 +123,7 @@ TEST(SettingsFile, FailedWriteKeepsTheOldFile)
     bool written = true;
     {
         const FileSizeLimit limit(512);
-        written = settings.WriteSetting("Settings", "Language", "Russian", &error);
+        written = settings.writeSetting("Settings", "Language", "Russian", &error);
     }
     EXPECT_FALSE(written);
     EXPECT_FALSE(error.isEmpty());
@@ -154,23 +154,23 @@ TEST(CidDescriptionFile, LinesAndChecks)
 {
     CidDescription d;
     ASSERT_TRUE(CidDescriptionFile::parseLine("Burglary\t1130\tPartition\tZONE", &d));
-    EXPECT_EQ(d.Qualifier, 6);
-    EXPECT_EQ(d.Digit2, 1);
-    EXPECT_EQ(d.Digit3, 3);
-    EXPECT_EQ(d.Digit4, 0);
-    EXPECT_EQ(d.GroupCategory, QByteArray("partition"));
-    EXPECT_EQ(d.ItemCategory, QByteArray("zone"));
-    EXPECT_FALSE(d.Flag1);
-    EXPECT_FALSE(d.Flag2);
-    EXPECT_EQ(d.PhraseNr, -1);
+    EXPECT_EQ(d.qualifier, 6);
+    EXPECT_EQ(d.digit2, 1);
+    EXPECT_EQ(d.digit3, 3);
+    EXPECT_EQ(d.digit4, 0);
+    EXPECT_EQ(d.groupCategory, QByteArray("partition"));
+    EXPECT_EQ(d.itemCategory, QByteArray("zone"));
+    EXPECT_FALSE(d.flag1);
+    EXPECT_FALSE(d.flag2);
+    EXPECT_EQ(d.phraseNr, -1);
 
     ASSERT_TRUE(CidDescriptionFile::parseLine("Restore\t3401\tnull\tnull\tTrue\t-1\t77", &d));
-    EXPECT_EQ(d.Qualifier, 7);
-    EXPECT_TRUE(d.Flag1);
-    EXPECT_TRUE(d.Flag2);
-    EXPECT_EQ(d.PhraseNr, 77);
+    EXPECT_EQ(d.qualifier, 7);
+    EXPECT_TRUE(d.flag1);
+    EXPECT_TRUE(d.flag2);
+    EXPECT_EQ(d.phraseNr, 77);
     ASSERT_TRUE(CidDescriptionFile::parseLine(QByteArray(60, 'n') + "\t1130", &d));
-    EXPECT_EQ(d.Name.size(), 50);
+    EXPECT_EQ(d.name.size(), 50);
 
     for (const char* bad : {"X\t2130", "X\t113", "X\t11a0", "X\t"})
         EXPECT_FALSE(CidDescriptionFile::parseLine(bad, &d)) << bad;
@@ -194,10 +194,10 @@ TEST(CidDescriptionFile, TranslatedNames)
                                      .descriptions;
     CidDescriptionFile::translate(
         list, [](int n) { return n == 110 ? QByteArray("Gaisras\\Gaisro jutiklis") : QByteArray(); });
-    EXPECT_EQ(list.at(0).Name, QByteArray("Gaisras"));
-    EXPECT_EQ(list.at(0).OriginalName, QByteArray("Fire"));
-    EXPECT_EQ(list.at(1).Name, QByteArray("Test")) << "an empty phrase keeps the file's name";
-    EXPECT_EQ(list.at(2).Name, QByteArray("Plain"));
+    EXPECT_EQ(list.at(0).name, QByteArray("Gaisras"));
+    EXPECT_EQ(list.at(0).originalName, QByteArray("Fire"));
+    EXPECT_EQ(list.at(1).name, QByteArray("Test")) << "an empty phrase keeps the file's name";
+    EXPECT_EQ(list.at(2).name, QByteArray("Plain"));
     EXPECT_EQ(CidDescriptionFile::indexOfCode(list, "1602"), 1);
     EXPECT_EQ(CidDescriptionFile::indexOfName(list, "Gaisras"), 0);
 }
@@ -211,13 +211,13 @@ TEST(ApnList, LocationsOperatorsAndApns)
                                                                 "Empty\t\tsecond\r\n"
                                                                 "&Nowhere\tabc\r\n"));
     ASSERT_EQ(items.size(), 2);
-    EXPECT_EQ(items.at(0).Name, QStringLiteral("Lithuania"));
-    EXPECT_EQ(items.at(0).GeoId, 141);
-    ASSERT_EQ(items.at(0).Operators.size(), 2) << "the operator line before any location is ignored";
-    EXPECT_EQ(items.at(0).Operators.at(0).APNs,
+    EXPECT_EQ(items.at(0).name, QStringLiteral("Lithuania"));
+    EXPECT_EQ(items.at(0).geoId, 141);
+    ASSERT_EQ(items.at(0).operators.size(), 2) << "the operator line before any location is ignored";
+    EXPECT_EQ(items.at(0).operators.at(0).apns,
               (QStringList{QStringLiteral("omnitel"), QStringLiteral("gprs.example")}));
-    EXPECT_EQ(items.at(0).Operators.at(1).APNs, (QStringList{QString(), QStringLiteral("second")}));
-    EXPECT_EQ(items.at(1).GeoId, 0);
+    EXPECT_EQ(items.at(0).operators.at(1).apns, (QStringList{QString(), QStringLiteral("second")}));
+    EXPECT_EQ(items.at(1).geoId, 0);
     EXPECT_EQ(ApnList::indexOfGeoId(items, 141), 0);
     EXPECT_EQ(ApnList::indexOfGeoId(items, 94), -1);
 }
@@ -236,9 +236,9 @@ TEST(ApnList, ByteOrderMarks)
     for (const QByteArray& bytes : encodings) {
         const QList<TAPNItem> items = ApnList::parse(ApnList::decode(bytes));
         ASSERT_EQ(items.size(), 1);
-        EXPECT_EQ(items.at(0).Name, QStringLiteral("Россия"));
-        EXPECT_EQ(items.at(0).GeoId, 203);
-        EXPECT_EQ(items.at(0).Operators.at(0).Name, QStringLiteral("МТС"));
+        EXPECT_EQ(items.at(0).name, QStringLiteral("Россия"));
+        EXPECT_EQ(items.at(0).geoId, 203);
+        EXPECT_EQ(items.at(0).operators.at(0).name, QStringLiteral("МТС"));
     }
     EXPECT_EQ(ApnList::decode("&Espa\xF1"
                               "a\t217"),
@@ -269,13 +269,13 @@ TEST(VoicePhraseList, Lines)
                               [](int n) { return n == 152 ? QByteArray("(none)") : QByteArray(); });
     EXPECT_EQ(menu, (QList<VoicePhrase>{{0, "(none)"}, {701, "b"}, {954, "d"}}));
     EXPECT_FALSE(VoicePhraseList::load(QStringLiteral("/nonexistent/English.txt"))) << "a missing list changes nothing";
-    EXPECT_FALSE(LoadVoicePhrases(QStringLiteral("/nonexistent"), QStringLiteral("English"), {}));
+    EXPECT_FALSE(loadVoicePhrases(QStringLiteral("/nonexistent"), QStringLiteral("English"), {}));
 }
 
 TEST(DebugMarker, CreatedWhenMissingAndKeptOtherwise)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(TouchDebugFile(dir.path()));
+    ASSERT_TRUE(touchDebugFile(dir.path()));
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Debug/Debug.txt"))));
     EXPECT_EQ(readAll(DebugMarker::path(dir.path())), QByteArray());
     writeAll(DebugMarker::path(dir.path()), "line\r\n");
@@ -290,12 +290,12 @@ TEST(ShippedData, ContactIdDescriptionsLoadAndMatchTheLanguageFile)
     EXPECT_GE(cid.descriptions.size(), 30);
     QList<int> phrases;
     for (const CidDescription& d : cid.descriptions) {
-        for (const QByteArray& category : {d.GroupCategory, d.ItemCategory}) {
+        for (const QByteArray& category : {d.groupCategory, d.itemCategory}) {
             EXPECT_TRUE(QList<QByteArray>({"null", "partition", "user", "zone", "module"}).contains(category))
-                << d.Name.constData();
+                << d.name.constData();
         }
-        if (d.PhraseNr >= 0)
-            phrases << d.PhraseNr;
+        if (d.phraseNr >= 0)
+            phrases << d.phraseNr;
     }
     std::sort(phrases.begin(), phrases.end());
     // The help phrases (caption and help) and the caption-only event names, each naming one event.
@@ -308,16 +308,16 @@ TEST(ShippedData, ContactIdDescriptionsLoadAndMatchTheLanguageFile)
 
     // The English caption of each event's phrase is the event's own name.
     qel::lang::LanguageList table;
-    const auto loaded = qel::lang::LoadLanguageFile(shipped("comps.txt"), table);
+    const auto loaded = qel::lang::loadLanguageFile(shipped("comps.txt"), table);
     if (!loaded.ok || table.isEmpty())
         GTEST_SKIP() << "comps.txt not readable here: " << loaded.error.toStdString();
     const qel::lang::Language& english = table.first();
-    ASSERT_EQ(english.Name, QByteArray("English"));
+    ASSERT_EQ(english.name, QByteArray("English"));
     for (const CidDescription& d : cid.descriptions) {
-        if (d.PhraseNr < 0)
+        if (d.phraseNr < 0)
             continue;
-        ASSERT_LT(d.PhraseNr - 1, english.Phrases.size());
-        EXPECT_EQ(qel::lang::HelpCaption(english.Phrases.at(d.PhraseNr - 1).Text), d.Name) << d.PhraseNr;
+        ASSERT_LT(d.phraseNr - 1, english.phrases.size());
+        EXPECT_EQ(qel::lang::helpCaption(english.phrases.at(d.phraseNr - 1).text), d.name) << d.phraseNr;
     }
 }
 
@@ -326,12 +326,12 @@ TEST(ShippedData, ApnListVoicePhrasesAndSettings)
     const QList<TAPNItem> apn = ApnList::load(shipped("APN.txt"));
     EXPECT_GE(apn.size(), 12);
     for (const TAPNItem& item : apn) {
-        EXPECT_NE(item.GeoId, 0) << item.Name.toStdString();
-        EXPECT_FALSE(item.Operators.isEmpty()) << item.Name.toStdString();
-        for (const TOperator& op : item.Operators)
-            EXPECT_FALSE(op.APNs.isEmpty()) << op.Name.toStdString();
+        EXPECT_NE(item.geoId, 0) << item.name.toStdString();
+        EXPECT_FALSE(item.operators.isEmpty()) << item.name.toStdString();
+        for (const TOperator& op : item.operators)
+            EXPECT_FALSE(op.apns.isEmpty()) << op.name.toStdString();
     }
-    EXPECT_EQ(apn.at(ApnList::indexOfGeoId(apn, 141)).Name, QStringLiteral("Lithuania"));
+    EXPECT_EQ(apn.at(ApnList::indexOfGeoId(apn, 141)).name, QStringLiteral("Lithuania"));
 
     for (const char* language : {"English", "Lithuanian", "Russian"}) {
         const auto phrases =

@@ -402,7 +402,7 @@ TEST(ConfigModel, OutputsInModuleFormAndShown)
 TEST(ConfigModel, DefaultNamesAndPhrases)
 {
     ConfigModel m;
-    m.DefaultNames(testPhrase);
+    m.setDefaultNames(testPhrase);
     EXPECT_EQ(m.name(NameList::Zones, 0), QByteArray("Zone1"));
     EXPECT_EQ(m.name(NameList::Zones, 63), QByteArray("Zone64"));
     EXPECT_EQ(m.name(NameList::Modules, 0), QByteArray("Module0"));

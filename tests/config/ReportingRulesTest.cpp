@@ -125,14 +125,14 @@ TEST(NationIds, territoriesMatchTheShippedApnList)
     for (const auto& c : cases) {
         const qsizetype index = ApnList::indexOfGeoId(locations, NationIds::ofTerritory(c.territory));
         ASSERT_GE(index, 0) << c.location;
-        EXPECT_EQ(locations.at(index).Name, QString::fromLatin1(c.location));
+        EXPECT_EQ(locations.at(index).name, QString::fromLatin1(c.location));
     }
     // Every location of the list is reachable from some territory.
     for (const TAPNItem& location : locations) {
         bool found = false;
         for (int t = 0; t <= int(QLocale::LastTerritory) && !found; ++t)
-            found = NationIds::ofTerritory(QLocale::Territory(t)) == location.GeoId;
-        EXPECT_TRUE(found) << location.Name.toStdString();
+            found = NationIds::ofTerritory(QLocale::Territory(t)) == location.geoId;
+        EXPECT_TRUE(found) << location.name.toStdString();
     }
     EXPECT_EQ(NationIds::ofTerritory(QLocale::Japan), 0);
     EXPECT_EQ(NationIds::ofTerritory(QLocale::AnyTerritory), 0);

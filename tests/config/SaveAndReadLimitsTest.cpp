@@ -50,7 +50,7 @@ void writeAll(const QString& path, const QByteArray& bytes)
 qel::lang::LanguageList shippedLanguage()
 {
     qel::lang::LanguageList table;
-    const auto read = qel::lang::LoadLanguageFile(QStringLiteral(QEL_DATA_SOURCE_DIR "/comps.txt"), table,
+    const auto read = qel::lang::loadLanguageFile(QStringLiteral(QEL_DATA_SOURCE_DIR "/comps.txt"), table,
                                                   qel::lang::ReaderVariant::Editor);
     EXPECT_TRUE(read.ok) << read.error.toStdString();
     return table.mid(0, 1);
@@ -70,7 +70,7 @@ QList<Writer> writers()
     return {
         {"language file", "comps.txt",
          [](const QString& path, QString* error) {
-             const auto result = qel::lang::SaveLanguageFile(path, languages, qel::lang::FileMark::Qel3);
+             const auto result = qel::lang::saveLanguageFile(path, languages, qel::lang::FileMark::Qel3);
              *error = result.error;
              return result.ok;
          }},
@@ -82,7 +82,7 @@ QList<Writer> writers()
          }},
         {"settings", "Settings.ini",
          [](const QString& path, QString* error) {
-             return SettingsFile(path).WriteSetting("Settings", "Language", QByteArray(6000, 'L'), error);
+             return SettingsFile(path).writeSetting("Settings", "Language", QByteArray(6000, 'L'), error);
          }},
         {"module log", "run.gsl",
          [](const QString& path, QString* error) {
@@ -209,14 +209,14 @@ QList<Reader> readers()
         {"language file, loader", qel::lang::LanguageFileSizeLimit,
          [](const QString& path, QString* message) {
              qel::lang::LanguageList table;
-             const auto r = qel::lang::LoadLanguageFile(path, table, qel::lang::ReaderVariant::Loader);
+             const auto r = qel::lang::loadLanguageFile(path, table, qel::lang::ReaderVariant::Loader);
              *message = r.error;
              return r.ok;
          }},
         {"language file, editor", qel::lang::LanguageFileSizeLimit,
          [](const QString& path, QString* message) {
              qel::lang::LanguageList table;
-             const auto r = qel::lang::LoadLanguageFile(path, table, qel::lang::ReaderVariant::Editor);
+             const auto r = qel::lang::loadLanguageFile(path, table, qel::lang::ReaderVariant::Editor);
              *message = r.error;
              return r.ok;
          }},

@@ -94,33 +94,33 @@ TEST(ShippedContactIdList, EveryLineIsWellFormed)
         ASSERT_EQ(fields.size(), 7);
         EXPECT_TRUE(fields.at(4) == "-1" || fields.at(4) == "0");
         EXPECT_TRUE(fields.at(5) == "-1" || fields.at(5) == "0");
-        EXPECT_EQ(fields.at(2), d.GroupCategory) << "categories are written in lower case";
-        EXPECT_EQ(fields.at(3), d.ItemCategory);
+        EXPECT_EQ(fields.at(2), d.groupCategory) << "categories are written in lower case";
+        EXPECT_EQ(fields.at(3), d.itemCategory);
 
         // A new event of one of the standard's groups 1xx to 6xx.
-        EXPECT_TRUE(code.match(QString::fromLatin1(d.Code)).hasMatch());
-        EXPECT_EQ(d.Qualifier, 6);
-        EXPECT_EQ(QByteArray::number(d.Digit2) + QByteArray::number(d.Digit3) + QByteArray::number(d.Digit4),
-                  d.Code.mid(1));
-        EXPECT_FALSE(codes.contains(d.Code)) << "two events share the code";
-        codes.insert(d.Code);
+        EXPECT_TRUE(code.match(QString::fromLatin1(d.code)).hasMatch());
+        EXPECT_EQ(d.qualifier, 6);
+        EXPECT_EQ(QByteArray::number(d.digit2) + QByteArray::number(d.digit3) + QByteArray::number(d.digit4),
+                  d.code.mid(1));
+        EXPECT_FALSE(codes.contains(d.code)) << "two events share the code";
+        codes.insert(d.code);
 
-        EXPECT_TRUE(categories.contains(d.GroupCategory));
-        EXPECT_TRUE(categories.contains(d.ItemCategory));
+        EXPECT_TRUE(categories.contains(d.groupCategory));
+        EXPECT_TRUE(categories.contains(d.itemCategory));
         // The group number is a partition or nothing; the item a zone, user, module or nothing; an event
         // without a group names no item either.
-        EXPECT_TRUE(d.GroupCategory == "partition" || d.GroupCategory == "null");
-        EXPECT_NE(d.ItemCategory, "partition");
-        if (d.GroupCategory == "null") {
-            EXPECT_EQ(d.ItemCategory, "null");
+        EXPECT_TRUE(d.groupCategory == "partition" || d.groupCategory == "null");
+        EXPECT_NE(d.itemCategory, "partition");
+        if (d.groupCategory == "null") {
+            EXPECT_EQ(d.itemCategory, "null");
         }
 
-        EXPECT_FALSE(d.OriginalName.isEmpty());
+        EXPECT_FALSE(d.originalName.isEmpty());
         EXPECT_LE(fields.at(0).size(), 50) << "the loader would cut the name";
-        const bool helpPhrase = d.PhraseNr >= P::FirstHelpPhrase && d.PhraseNr <= P::LastHelpPhrase;
-        EXPECT_TRUE(helpPhrase || d.PhraseNr >= P::FirstEventName) << d.PhraseNr;
-        EXPECT_FALSE(phrases.contains(d.PhraseNr)) << "two events share phrase " << d.PhraseNr;
-        phrases.insert(d.PhraseNr);
+        const bool helpPhrase = d.phraseNr >= P::FirstHelpPhrase && d.phraseNr <= P::LastHelpPhrase;
+        EXPECT_TRUE(helpPhrase || d.phraseNr >= P::FirstEventName) << d.phraseNr;
+        EXPECT_FALSE(phrases.contains(d.phraseNr)) << "two events share phrase " << d.phraseNr;
+        phrases.insert(d.phraseNr);
     }
 }
 
@@ -168,10 +168,10 @@ TEST(ShippedContactIdList, CategoriesAndFlagsOfKnownEvents)
         const qsizetype at = CidDescriptionFile::indexOfCode(events, c.code);
         ASSERT_GE(at, 0) << c.code.constData();
         const CidDescription& d = events.at(at);
-        EXPECT_EQ(d.GroupCategory, c.group) << c.code.constData();
-        EXPECT_EQ(d.ItemCategory, c.item) << c.code.constData();
-        EXPECT_EQ(d.Flag1, c.restore) << c.code.constData();
-        EXPECT_EQ(d.Flag2, c.is24Hour) << c.code.constData();
+        EXPECT_EQ(d.groupCategory, c.group) << c.code.constData();
+        EXPECT_EQ(d.itemCategory, c.item) << c.code.constData();
+        EXPECT_EQ(d.flag1, c.restore) << c.code.constData();
+        EXPECT_EQ(d.flag2, c.is24Hour) << c.code.constData();
     }
 }
 
@@ -180,10 +180,10 @@ TEST(ShippedContactIdList, KeepsThePreviousEventsFirstInTheirOrderAndHoldsTheSta
     const QList<CidDescription> events = shippedEvents();
     ASSERT_GE(events.size(), PreviousOrder.size());
     for (qsizetype i = 0; i < PreviousOrder.size(); ++i)
-        EXPECT_EQ(events.at(i).Code, PreviousOrder.at(i)) << "position " << i;
+        EXPECT_EQ(events.at(i).code, PreviousOrder.at(i)) << "position " << i;
     // The new events follow in code order.
     for (qsizetype i = PreviousOrder.size() + 1; i < events.size(); ++i)
-        EXPECT_LT(events.at(i - 1).Code, events.at(i).Code) << events.at(i).Code.constData();
+        EXPECT_LT(events.at(i - 1).code, events.at(i).code) << events.at(i).code.constData();
 
     // Events the installers asked for, from every group of the standard.
     for (const char* code :
@@ -193,7 +193,7 @@ TEST(ShippedContactIdList, KeepsThePreviousEventsFirstInTheirOrderAndHoldsTheSta
     }
     QMap<char, int> perGroup;
     for (const CidDescription& d : events)
-        ++perGroup[d.Code.at(1)];
+        ++perGroup[d.code.at(1)];
     const QMap<char, int> expected{{'1', 49}, {'2', 7}, {'3', 66}, {'4', 48}, {'5', 22}, {'6', 26}};
     EXPECT_EQ(perGroup, expected);
 }
@@ -203,39 +203,38 @@ TEST(ShippedContactIdList, EveryEventHasItsOwnNameInEveryShippedLanguage)
     const QList<CidDescription> events = shippedEvents();
     ASSERT_EQ(events.size(), ShippedEventCount);
     qel::lang::LanguageList table;
-    const auto loaded = qel::lang::LoadLanguageFile(shipped("comps.txt"), table);
+    const auto loaded = qel::lang::loadLanguageFile(shipped("comps.txt"), table);
     ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
     ASSERT_EQ(table.size(), 3);
 
     for (const qel::lang::Language& language : table) {
-        SCOPED_TRACE(language.Name.toStdString());
+        SCOPED_TRACE(language.name.toStdString());
         const PhraseSource phrases = [&language](int n) {
-            return n >= 1 && n <= language.Phrases.size() ? language.Phrases.at(n - 1).Text : QByteArray();
+            return n >= 1 && n <= language.phrases.size() ? language.phrases.at(n - 1).text : QByteArray();
         };
         QList<CidDescription> translated = events;
         CidDescriptionFile::translate(translated, phrases);
         QSet<QByteArray> names;
         for (const CidDescription& d : translated) {
-            SCOPED_TRACE(d.Code.toStdString());
+            SCOPED_TRACE(d.code.toStdString());
             // The phrase exists in this language and holds the name (for event names: nothing but the name).
-            const QByteArray phrase = phrases(d.PhraseNr);
+            const QByteArray phrase = phrases(d.phraseNr);
             ASSERT_FALSE(phrase.isEmpty());
-            EXPECT_EQ(d.Name, qel::lang::HelpCaption(phrase));
-            if (d.PhraseNr >= P::FirstEventName) {
-                EXPECT_EQ(d.Name, phrase);
+            EXPECT_EQ(d.name, qel::lang::helpCaption(phrase));
+            if (d.phraseNr >= P::FirstEventName) {
+                EXPECT_EQ(d.name, phrase);
             }
-            EXPECT_LE(d.Name.size(), 50);
+            EXPECT_LE(d.name.size(), 50);
             // The loader finds a chosen event again by its name, so no two may share one.
-            EXPECT_FALSE(names.contains(d.Name)) << d.Name.toStdString();
-            names.insert(d.Name);
-            if (language.Name == "English") {
-                EXPECT_EQ(d.Name, d.OriginalName) << "the file's name is the English caption";
+            EXPECT_FALSE(names.contains(d.name)) << d.name.toStdString();
+            names.insert(d.name);
+            if (language.name == "English") {
+                EXPECT_EQ(d.name, d.originalName) << "the file's name is the English caption";
             } else {
-                EXPECT_NE(d.Name, d.OriginalName) << "falls back to English";
+                EXPECT_NE(d.name, d.originalName) << "falls back to English";
             }
-            if (language.Name == "Russian") {
-                const QString wide =
-                    qel::lang::ConvertToUnicode(d.Name, qel::lang::CharsetToCodePage(language.Charset));
+            if (language.name == "Russian") {
+                const QString wide = qel::lang::toUnicode(d.name, qel::lang::codePageOfCharset(language.charset));
                 EXPECT_TRUE(wide.contains(QRegularExpression(QStringLiteral("[А-Яа-яЁё]")))) << wide.toStdString();
             }
         }
@@ -291,7 +290,7 @@ TEST(ShippedContactIdList, TemplatesKeepTheEventByItsCodeWhateverTheListOrder)
         for (int i = 0; i < ConfigModel::InputCount; ++i) {
             const InputState& s = target.inputState(i);
             ASSERT_GE(s.eventIndex, 0) << choices[i].code.constData();
-            EXPECT_EQ(list.at(s.eventIndex).Code, choices[i].code);
+            EXPECT_EQ(list.at(s.eventIndex).code, choices[i].code);
             EXPECT_EQ(s.elements[0].number(), choices[i].group) << choices[i].code.constData();
             EXPECT_EQ(s.elements[1].number(), choices[i].item) << choices[i].code.constData();
             EXPECT_EQ(InputEditing::encodeInput(target, i).cid, blocks.at(i)) << choices[i].code.constData();
@@ -320,11 +319,11 @@ TEST(ShippedContactIdList, TemplatesKeepTheEventByItsCodeWhateverTheListOrder)
 TEST(ShippedTranslations, AlarmTamperAndBatteryUseOneWordPerLanguage)
 {
     qel::lang::LanguageList table;
-    ASSERT_TRUE(qel::lang::LoadLanguageFile(shipped("comps.txt"), table).ok);
+    ASSERT_TRUE(qel::lang::loadLanguageFile(shipped("comps.txt"), table).ok);
     auto phrase = [&](const QByteArray& language, int n) {
         for (const qel::lang::Language& l : table) {
-            if (l.Name == language)
-                return qel::lang::HelpCaption(l.Phrases.value(n - 1).Text);
+            if (l.name == language)
+                return qel::lang::helpCaption(l.phrases.value(n - 1).text);
         }
         return QByteArray();
     };
@@ -374,7 +373,7 @@ TEST(ShippedApnList, EveryLineParsesWithoutDuplicates)
     const QStringList lines = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     qsizetype operators = 0;
     for (const TAPNItem& item : items)
-        operators += item.Operators.size();
+        operators += item.operators.size();
     EXPECT_EQ(lines.size(), items.size() + operators);
     EXPECT_TRUE(lines.first().startsWith(QLatin1Char('&')));
 
@@ -382,21 +381,21 @@ TEST(ShippedApnList, EveryLineParsesWithoutDuplicates)
     QSet<int> geoIds;
     const QRegularExpression apn(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9.-]*$"));
     for (const TAPNItem& item : items) {
-        SCOPED_TRACE(item.Name.toStdString());
-        EXPECT_FALSE(names.contains(item.Name));
-        names.insert(item.Name);
-        EXPECT_NE(item.GeoId, 0);
-        EXPECT_FALSE(geoIds.contains(item.GeoId)) << item.GeoId;
-        geoIds.insert(item.GeoId);
-        EXPECT_FALSE(item.Operators.isEmpty());
+        SCOPED_TRACE(item.name.toStdString());
+        EXPECT_FALSE(names.contains(item.name));
+        names.insert(item.name);
+        EXPECT_NE(item.geoId, 0);
+        EXPECT_FALSE(geoIds.contains(item.geoId)) << item.geoId;
+        geoIds.insert(item.geoId);
+        EXPECT_FALSE(item.operators.isEmpty());
         QSet<QString> operatorNames;
-        for (const TOperator& op : item.Operators) {
-            EXPECT_FALSE(op.Name.isEmpty());
-            EXPECT_FALSE(operatorNames.contains(op.Name)) << op.Name.toStdString();
-            operatorNames.insert(op.Name);
-            ASSERT_FALSE(op.APNs.isEmpty()) << op.Name.toStdString();
-            for (const QString& name : op.APNs)
-                EXPECT_TRUE(apn.match(name).hasMatch()) << op.Name.toStdString() << ": " << name.toStdString();
+        for (const TOperator& op : item.operators) {
+            EXPECT_FALSE(op.name.isEmpty());
+            EXPECT_FALSE(operatorNames.contains(op.name)) << op.name.toStdString();
+            operatorNames.insert(op.name);
+            ASSERT_FALSE(op.apns.isEmpty()) << op.name.toStdString();
+            for (const QString& name : op.apns)
+                EXPECT_TRUE(apn.match(name).hasMatch()) << op.name.toStdString() << ": " << name.toStdString();
         }
     }
 
@@ -410,6 +409,6 @@ TEST(ShippedApnList, EveryLineParsesWithoutDuplicates)
                           Case{193, "Portugal"}, Case{244, "United States"}}) {
         const qsizetype at = ApnList::indexOfGeoId(items, c.geoId);
         ASSERT_GE(at, 0) << c.name;
-        EXPECT_EQ(items.at(at).Name, QString::fromLatin1(c.name));
+        EXPECT_EQ(items.at(at).name, QString::fromLatin1(c.name));
     }
 }

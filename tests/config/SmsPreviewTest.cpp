@@ -47,11 +47,11 @@ TEST_P(SmsPreviewTest, BuildsTheModulesTextFromPhrasesAndElements)
     const QList<CidDescription>& events = model.cidDescriptions();
     int index = -1;
     for (int i = 0; i < events.size(); ++i)
-        if (events[i].Name == GetParam().event)
+        if (events[i].name == GetParam().event)
             index = i;
     ASSERT_GE(index, 0);
     InputEditing::selectInputEvent(model, input, index);
-    EXPECT_EQ(SmsPreview(model, input), GetParam().expected);
+    EXPECT_EQ(smsPreview(model, input), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, SmsPreviewTest,
@@ -69,10 +69,10 @@ TEST(SmsPreview, NoEventChosenGivesNoPreview)
     InputState state = model.inputState(0);
     state.eventIndex = -1;
     model.setInputState(0, state);
-    EXPECT_TRUE(SmsPreview(model, 0).isEmpty());
+    EXPECT_TRUE(smsPreview(model, 0).isEmpty());
     state.eventIndex = int(model.cidDescriptions().size()); // the custom event
     model.setInputState(0, state);
-    EXPECT_TRUE(SmsPreview(model, 0).isEmpty());
+    EXPECT_TRUE(smsPreview(model, 0).isEmpty());
 }
 
 } // namespace

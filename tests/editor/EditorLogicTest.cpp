@@ -25,42 +25,42 @@ using qel::lang::LanguageList;
 
 namespace {
 
-// Positions in Language::Phrases (the phrase's number minus one) of the first and last phrase with help.
+// Positions in Language::phrases (the phrase's number minus one) of the first and last phrase with help.
 constexpr int FirstHelpIndex = qel::lang::phrase::FirstHelpPhrase - 1;
 constexpr int LastHelpIndex = qel::lang::phrase::LastHelpPhrase - 1;
 
 Language sampleLanguage()
 {
     Language language;
-    language.Name = "English";
-    language.CodePage = 1250;
+    language.name = "English";
+    language.codePage = 1250;
     qel::lang::Form form{"TFRForm", "Main window", {}};
-    form.Components = {
+    form.components = {
         {"Label1", "TTntLabel", "Name", "Your name"},
         {"Combo1", "ttntcombobox", "Red\t\tBlue", ""},
         {"Tab1", "TTabSheet", "General", ""},
         {"Empty1", "TLabel", "", "hint only"},
         {"Radio1", "TTntRadioGroup", "Mode", "One\tTwo"},
     };
-    language.Forms = {form, qel::lang::Form{"TEmpty", "", {{"Button1", "TButton", "OK", ""}}}};
+    language.forms = {form, qel::lang::Form{"TEmpty", "", {{"Button1", "TButton", "OK", ""}}}};
     for (int n = 1; n <= 112; ++n)
-        language.Phrases.append({QByteArray("Phrase ") + QByteArray::number(n)});
-    language.Phrases[1].Text.clear();
-    language.Phrases[FirstHelpIndex].Text = "Fire\\Detector\\Event";
-    language.Phrases[FirstHelpIndex + 1].Text = "Smoke\\";
+        language.phrases.append({QByteArray("Phrase ") + QByteArray::number(n)});
+    language.phrases[1].text.clear();
+    language.phrases[FirstHelpIndex].text = "Fire\\Detector\\Event";
+    language.phrases[FirstHelpIndex + 1].text = "Smoke\\";
     return language;
 }
 
 QByteArray cp1257(const QString& text)
 {
-    return *qel::lang::ConvertFromUnicode(text, 1257);
+    return *qel::lang::fromUnicode(text, 1257);
 }
 
 } // namespace
 
 TEST(EditorEntryList, RowsInFileOrderSkippingEmptyTexts)
 {
-    const QList<EntryRow> rows = BuildEntryList(sampleLanguage());
+    const QList<EntryRow> rows = buildEntryList(sampleLanguage());
     const QList<EntryRow> head{
         {EntryKind::FormCaption, 0, -1, -1, false},
         {EntryKind::ComponentCaption, 0, 0, -1, true},
@@ -93,13 +93,13 @@ TEST(EditorEntryList, ShownTextAndHelpMarks)
     const EntryRow tab{EntryKind::ComponentCaption, 0, 2, -1, false};
     const EntryRow item{EntryKind::ListItem, 0, 1, 2, false};
     // Help outside the marked rows: a phrase before the help range with a backslash, a tab sheet with a hint.
-    language.Phrases[5].Text = "Six\\help";
-    language.Forms[0].Components[2].Hint = "Tab hint";
+    language.phrases[5].text = "Six\\help";
+    language.forms[0].components[2].hint = "Tab hint";
 
-    EXPECT_EQ(*ShownText(language, help), "Fire");
-    EXPECT_EQ(*ShownText(language, plain), "Six\\help");
-    EXPECT_EQ(*ShownText(language, item), "Blue");
-    EXPECT_EQ(*EntryText(language, item), "Red\t\tBlue");
+    EXPECT_EQ(*shownText(language, help), "Fire");
+    EXPECT_EQ(*shownText(language, plain), "Six\\help");
+    EXPECT_EQ(*shownText(language, item), "Blue");
+    EXPECT_EQ(*entryText(language, item), "Red\t\tBlue");
 
     struct Case
     {
@@ -117,25 +117,25 @@ TEST(EditorEntryList, ShownTextAndHelpMarks)
         {tab, FileMark::Qel2, false, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ShowsHelpMark(c.row, c.mark), c.shows) << int(c.row.kind) << " " << c.row.index;
-        EXPECT_EQ(RowHasHelp(language, c.row, c.mark), c.hasHelp) << int(c.row.kind) << " " << c.row.index;
+        EXPECT_EQ(showsHelpMark(c.row, c.mark), c.shows) << int(c.row.kind) << " " << c.row.index;
+        EXPECT_EQ(rowHasHelp(language, c.row, c.mark), c.hasHelp) << int(c.row.kind) << " " << c.row.index;
     }
 }
 
 TEST(EditorEntryList, StoringAnEditKeepsHelpAndMissingEntriesChangeNothing)
 {
     Language language = sampleLanguage();
-    ASSERT_TRUE(StoreShownText(language, {EntryKind::Phrase, -1, FirstHelpIndex, -1, true}, "Blaze"));
-    EXPECT_EQ(language.Phrases[FirstHelpIndex].Text, "Blaze\\Detector\\Event");
-    ASSERT_TRUE(StoreShownText(language, {EntryKind::Phrase, -1, 5, -1, false}, "Six\\x"));
-    EXPECT_EQ(language.Phrases[5].Text, "Six\\x");
-    ASSERT_TRUE(StoreShownText(language, {EntryKind::ListItem, 0, 1, 1, false}, "Green"));
-    EXPECT_EQ(language.Forms[0].Components[1].Caption, "Red\tGreen\tBlue");
+    ASSERT_TRUE(storeShownText(language, {EntryKind::Phrase, -1, FirstHelpIndex, -1, true}, "Blaze"));
+    EXPECT_EQ(language.phrases[FirstHelpIndex].text, "Blaze\\Detector\\Event");
+    ASSERT_TRUE(storeShownText(language, {EntryKind::Phrase, -1, 5, -1, false}, "Six\\x"));
+    EXPECT_EQ(language.phrases[5].text, "Six\\x");
+    ASSERT_TRUE(storeShownText(language, {EntryKind::ListItem, 0, 1, 1, false}, "Green"));
+    EXPECT_EQ(language.forms[0].components[1].caption, "Red\tGreen\tBlue");
 
     const Language before = language;
-    EXPECT_FALSE(StoreShownText(language, {EntryKind::Phrase, -1, 500, -1, false}, "x"));
-    EXPECT_FALSE(StoreShownText(language, {EntryKind::ComponentCaption, 3, 0, -1, true}, "x"));
-    EXPECT_FALSE(StoreShownText(language, {EntryKind::ListItem, 0, 9, 0, false}, "x"));
+    EXPECT_FALSE(storeShownText(language, {EntryKind::Phrase, -1, 500, -1, false}, "x"));
+    EXPECT_FALSE(storeShownText(language, {EntryKind::ComponentCaption, 3, 0, -1, true}, "x"));
+    EXPECT_FALSE(storeShownText(language, {EntryKind::ListItem, 0, 9, 0, false}, "x"));
     EXPECT_EQ(language, before);
 }
 
@@ -157,8 +157,8 @@ TEST(EditorListItems, ReplaceListItem)
         {"a\t\tc", 1, "", "a\t\tc"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ReplaceListItem(c.list, c.position, c.item), c.expected) << c.list.constData() << c.position;
-        EXPECT_EQ(ListItem(c.expected, c.position), c.item);
+        EXPECT_EQ(replaceListItem(c.list, c.position, c.item), c.expected) << c.list.constData() << c.position;
+        EXPECT_EQ(listItem(c.expected, c.position), c.item);
     }
 }
 
@@ -166,29 +166,29 @@ TEST(EditorCompletion, CopiesMissingFormsComponentsAndPhrasesFromTheFirstLanguag
 {
     const Language first = sampleLanguage();
     Language second;
-    second.Name = "Lietuviu";
-    second.Forms = {first.Forms[0]};
-    second.Forms[0].Caption = "Pagrindinis";
-    second.Forms[0].Components.resize(2);
-    second.Phrases = first.Phrases.mid(0, 107);
-    second.Phrases[0].Text = "Aliarmas";
+    second.name = "Lietuviu";
+    second.forms = {first.forms[0]};
+    second.forms[0].caption = "Pagrindinis";
+    second.forms[0].components.resize(2);
+    second.phrases = first.phrases.mid(0, 107);
+    second.phrases[0].text = "Aliarmas";
     Language third = first; // complete, with an extra phrase of its own
-    third.Phrases.append({"Extra"});
+    third.phrases.append({"Extra"});
 
     LanguageList table{first, second, third};
-    EXPECT_TRUE(CompleteLanguages(table));
-    EXPECT_EQ(table[1].Forms.size(), 2);
-    EXPECT_EQ(table[1].Forms[0].Caption, "Pagrindinis"); // own texts stay
-    EXPECT_EQ(table[1].Forms[0].Components, first.Forms[0].Components);
-    EXPECT_EQ(table[1].Forms[1], first.Forms[1]);
-    EXPECT_EQ(table[1].Phrases.size(), first.Phrases.size());
-    EXPECT_EQ(table[1].Phrases[0].Text, "Aliarmas");
-    EXPECT_EQ(table[1].Phrases.mid(107), first.Phrases.mid(107));
+    EXPECT_TRUE(completeLanguages(table));
+    EXPECT_EQ(table[1].forms.size(), 2);
+    EXPECT_EQ(table[1].forms[0].caption, "Pagrindinis"); // own texts stay
+    EXPECT_EQ(table[1].forms[0].components, first.forms[0].components);
+    EXPECT_EQ(table[1].forms[1], first.forms[1]);
+    EXPECT_EQ(table[1].phrases.size(), first.phrases.size());
+    EXPECT_EQ(table[1].phrases[0].text, "Aliarmas");
+    EXPECT_EQ(table[1].phrases.mid(107), first.phrases.mid(107));
     EXPECT_EQ(table[2], third);
 
-    EXPECT_FALSE(CompleteLanguages(table)); // nothing left to copy
+    EXPECT_FALSE(completeLanguages(table)); // nothing left to copy
     LanguageList empty;
-    EXPECT_FALSE(CompleteLanguages(empty));
+    EXPECT_FALSE(completeLanguages(empty));
 }
 
 TEST(EditorNewLanguage, ChecksInOrderAndTheirTexts)
@@ -212,7 +212,7 @@ TEST(EditorNewLanguage, ChecksInOrderAndTheirTexts)
     };
     for (const Case& c : cases) {
         LanguageList table{sampleLanguage()};
-        const AddLanguageResult result = AddLanguage(table, 0, c.name, c.codePage, c.charset);
+        const AddLanguageResult result = addLanguage(table, 0, c.name, c.codePage, c.charset);
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(result.error, c.error) << c.name.constData();
         EXPECT_EQ(table.size(), 1);
@@ -221,9 +221,9 @@ TEST(EditorNewLanguage, ChecksInOrderAndTheirTexts)
     // Names are kept cut to 30 characters: a longer name whose first 30 are taken would be a second
     // language of the same name, which no language choice by name could ever reach.
     LanguageList table{sampleLanguage()};
-    table[0].Name = "A language name of thirty char";
-    ASSERT_EQ(table[0].Name.size(), 30);
-    EXPECT_EQ(AddLanguage(table, 0, table[0].Name + "s", 0, 2).error, QStringLiteral("Language already exsists"));
+    table[0].name = "A language name of thirty char";
+    ASSERT_EQ(table[0].name.size(), 30);
+    EXPECT_EQ(addLanguage(table, 0, table[0].name + "s", 0, 2).error, QStringLiteral("Language already exsists"));
     EXPECT_EQ(table.size(), 1);
 }
 
@@ -239,19 +239,19 @@ TEST(EditorNewLanguage, CopiesTheSourceLanguageWithTheChosenCharset)
                           {4, 0, 1250},   {5, 161, 1253}, {6, 162, 1254}, {7, 163, 1258}};
     for (const Case& c : cases) {
         LanguageList table{sampleLanguage(), sampleLanguage()};
-        table[1].Name = "Second";
-        table[1].Phrases[0].Text = "Second's phrase";
-        const AddLanguageResult result = AddLanguage(table, 1, "english-with-a-name-longer-than-thirty", 6, c.choice);
+        table[1].name = "Second";
+        table[1].phrases[0].text = "Second's phrase";
+        const AddLanguageResult result = addLanguage(table, 1, "english-with-a-name-longer-than-thirty", 6, c.choice);
         ASSERT_TRUE(result.ok) << result.error.toStdString();
         ASSERT_EQ(table.size(), 3);
         const Language& added = table[2];
-        EXPECT_EQ(added.Name, "english-with-a-name-longer-tha"); // cut to 30, case counts for the check
-        EXPECT_EQ(added.Charset, c.charset);
-        EXPECT_EQ(added.CodePage, c.codePage);
-        EXPECT_EQ(added.ModuleCodePage, 6);
-        EXPECT_EQ(added.CodePageName, "Portuguese");
-        EXPECT_EQ(added.Forms, table[1].Forms);
-        EXPECT_EQ(added.Phrases, table[1].Phrases);
+        EXPECT_EQ(added.name, "english-with-a-name-longer-tha"); // cut to 30, case counts for the check
+        EXPECT_EQ(added.charset, c.charset);
+        EXPECT_EQ(added.codePage, c.codePage);
+        EXPECT_EQ(added.moduleCodePage, 6);
+        EXPECT_EQ(added.codePageName, "Portuguese");
+        EXPECT_EQ(added.forms, table[1].forms);
+        EXPECT_EQ(added.phrases, table[1].phrases);
     }
 }
 
@@ -262,19 +262,19 @@ TEST(EditorHelpText, ReadAndStorePhraseHelpAndHints)
     const EntryRow noBackslash{EntryKind::Phrase, -1, FirstHelpIndex + 2, -1, true};
     const EntryRow label{EntryKind::ComponentCaption, 0, 0, -1, true};
 
-    EXPECT_EQ(*HelpText(language, help), "Detector\\Event");
-    EXPECT_EQ(*HelpText(language, noBackslash), "");
-    EXPECT_EQ(*HelpText(language, label), "Your name");
+    EXPECT_EQ(*helpText(language, help), "Detector\\Event");
+    EXPECT_EQ(*helpText(language, noBackslash), "");
+    EXPECT_EQ(*helpText(language, label), "Your name");
 
-    ASSERT_TRUE(StoreHelpText(language, help, "New\\lines"));
-    EXPECT_EQ(language.Phrases[FirstHelpIndex].Text, "Fire\\New\\lines");
-    ASSERT_TRUE(StoreHelpText(language, noBackslash, "Help"));
-    EXPECT_EQ(language.Phrases[FirstHelpIndex + 2].Text, "Phrase 112\\Help");
-    ASSERT_TRUE(StoreHelpText(language, help, ""));
-    EXPECT_EQ(language.Phrases[FirstHelpIndex].Text, "Fire\\");
-    ASSERT_TRUE(StoreHelpText(language, label, "Full name"));
-    EXPECT_EQ(language.Forms[0].Components[0].Hint, "Full name");
-    EXPECT_FALSE(StoreHelpText(language, {EntryKind::Phrase, -1, 900, -1, true}, "x"));
+    ASSERT_TRUE(storeHelpText(language, help, "New\\lines"));
+    EXPECT_EQ(language.phrases[FirstHelpIndex].text, "Fire\\New\\lines");
+    ASSERT_TRUE(storeHelpText(language, noBackslash, "Help"));
+    EXPECT_EQ(language.phrases[FirstHelpIndex + 2].text, "Phrase 112\\Help");
+    ASSERT_TRUE(storeHelpText(language, help, ""));
+    EXPECT_EQ(language.phrases[FirstHelpIndex].text, "Fire\\");
+    ASSERT_TRUE(storeHelpText(language, label, "Full name"));
+    EXPECT_EQ(language.forms[0].components[0].hint, "Full name");
+    EXPECT_FALSE(storeHelpText(language, {EntryKind::Phrase, -1, 900, -1, true}, "x"));
 }
 
 TEST(EditorHelpText, LineBreaksNeverReachTheFile)
@@ -297,21 +297,21 @@ TEST(EditorHelpText, LineBreaksNeverReachTheFile)
         {label, QString::fromUtf16(u"a\u2029b"), "a b"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FlattenHelpText(c.text, language, c.row), c.expected) << c.text.toStdString();
-    EXPECT_EQ(FlattenLine("a\r\nb\nc\td"), "a b c d");
+        EXPECT_EQ(flattenHelpText(c.text, language, c.row), c.expected) << c.text.toStdString();
+    EXPECT_EQ(flattenLine("a\r\nb\nc\td"), "a b c d");
 }
 
 TEST(EditorEditedText, RefusesCharactersTheCodePageCannotHold)
 {
     Language lithuanian;
-    lithuanian.Name = cp1257(QStringLiteral("Lietuvių"));
-    lithuanian.CodePage = 1257;
-    const EncodedText ok = EncodeForLanguage(QStringLiteral("Žalia ąžuolas"), lithuanian);
+    lithuanian.name = cp1257(QStringLiteral("Lietuvių"));
+    lithuanian.codePage = 1257;
+    const EncodedText ok = encodeForLanguage(QStringLiteral("Žalia ąžuolas"), lithuanian);
     ASSERT_TRUE(ok.bytes);
     EXPECT_EQ(*ok.bytes, cp1257(QStringLiteral("Žalia ąžuolas")));
-    EXPECT_EQ(qel::lang::ConvertToUnicode(*ok.bytes, 1257), QStringLiteral("Žalia ąžuolas"));
+    EXPECT_EQ(qel::lang::toUnicode(*ok.bytes, 1257), QStringLiteral("Žalia ąžuolas"));
 
-    const EncodedText refused = EncodeForLanguage(QStringLiteral("Žalia Ж"), lithuanian);
+    const EncodedText refused = encodeForLanguage(QStringLiteral("Žalia Ж"), lithuanian);
     EXPECT_FALSE(refused.bytes);
     EXPECT_TRUE(refused.error.contains(QStringLiteral("\"Ж\" (U+0416)"))) << refused.error.toStdString();
     EXPECT_TRUE(refused.error.contains(QStringLiteral("windows-1257")));
@@ -320,8 +320,8 @@ TEST(EditorEditedText, RefusesCharactersTheCodePageCannotHold)
     // Windows-1258 holds most Vietnamese letters only as a letter and combining marks, and text pasted in
     // decomposed form has to find the code page's own letters.
     Language vietnamese;
-    vietnamese.Name = "Tieng Viet";
-    vietnamese.CodePage = 1258;
+    vietnamese.name = "Tieng Viet";
+    vietnamese.codePage = 1258;
     struct Case
     {
         const Language* language;
@@ -334,16 +334,15 @@ TEST(EditorEditedText, RefusesCharactersTheCodePageCannotHold)
         {&lithuanian, QString::fromUtf16(u"s\u030Ca\u0328"), cp1257(QStringLiteral("šą"))},
     };
     for (const Case& c : spellings) {
-        const EncodedText encoded = EncodeForLanguage(c.typed, *c.language);
+        const EncodedText encoded = encodeForLanguage(c.typed, *c.language);
         ASSERT_TRUE(encoded.bytes) << encoded.error.toStdString();
         EXPECT_EQ(*encoded.bytes, c.expected) << c.typed.toStdString();
-        EXPECT_EQ(
-            qel::lang::ConvertToUnicode(*encoded.bytes, c.language->CodePage).normalized(QString::NormalizationForm_C),
-            c.typed.normalized(QString::NormalizationForm_C));
+        EXPECT_EQ(qel::lang::toUnicode(*encoded.bytes, c.language->codePage).normalized(QString::NormalizationForm_C),
+                  c.typed.normalized(QString::NormalizationForm_C));
     }
-    EXPECT_FALSE(EncodeForLanguage(QStringLiteral("ế Ж"), vietnamese).bytes);
+    EXPECT_FALSE(encodeForLanguage(QStringLiteral("ế Ж"), vietnamese).bytes);
 
-    const EncodedText emoji = EncodeForLanguage(QString::fromUtf8("a \xF0\x9F\x98\x80"), lithuanian);
+    const EncodedText emoji = encodeForLanguage(QString::fromUtf8("a \xF0\x9F\x98\x80"), lithuanian);
     EXPECT_FALSE(emoji.bytes);
     EXPECT_TRUE(emoji.error.contains(QStringLiteral("U+1F600"))) << emoji.error.toStdString();
 }
@@ -351,10 +350,10 @@ TEST(EditorEditedText, RefusesCharactersTheCodePageCannotHold)
 TEST(EditorEntryListModel, FilterSearchesEntryTextsInUnicodeLetterCaseIgnored)
 {
     LanguageList table{sampleLanguage()};
-    table[0].CodePage = 1257;
-    table[0].Forms[0].Components[1].Caption = cp1257(QStringLiteral("Raudona\tŽalia\tMėlyna"));
+    table[0].codePage = 1257;
+    table[0].forms[0].components[1].caption = cp1257(QStringLiteral("Raudona\tŽalia\tMėlyna"));
     EntryListModel model(&table);
-    model.setRows(BuildEntryList(table[0]));
+    model.setRows(buildEntryList(table[0]));
     model.setLanguage(0);
     model.setEditable(true);
 
@@ -376,20 +375,20 @@ TEST(EditorEntryListModel, FilterSearchesEntryTextsInUnicodeLetterCaseIgnored)
 
     // A pasted line break or tab cannot split the line or the item list: each becomes a space.
     ASSERT_TRUE(model.setData(model.index(3, EntryListModel::TextColumn), QStringLiteral("Ža\r\nlia\tx")));
-    EXPECT_EQ(table[0].Forms[0].Components[1].Caption, cp1257(QStringLiteral("Raudona\tŽa lia x\tMėlyna")));
+    EXPECT_EQ(table[0].forms[0].components[1].caption, cp1257(QStringLiteral("Raudona\tŽa lia x\tMėlyna")));
     // A character the code page cannot hold is refused and reported.
     QString refusal;
     QObject::connect(&model, &EntryListModel::editRefused, [&](const QString& message) { refusal = message; });
     EXPECT_FALSE(model.setData(model.index(3, EntryListModel::TextColumn), QStringLiteral("Ж")));
     EXPECT_TRUE(refusal.contains(QStringLiteral("windows-1257")));
-    EXPECT_EQ(table[0].Forms[0].Components[1].Caption, cp1257(QStringLiteral("Raudona\tŽa lia x\tMėlyna")));
+    EXPECT_EQ(table[0].forms[0].components[1].caption, cp1257(QStringLiteral("Raudona\tŽa lia x\tMėlyna")));
 
     // Stored as letter and marks (Windows-1258), found by the composed letter typed.
     LanguageList vietnamese{sampleLanguage()};
-    vietnamese[0].CodePage = 1258;
-    vietnamese[0].Phrases[0].Text = "Ti\xEA\xECng Vi\xEA\xF2t";
+    vietnamese[0].codePage = 1258;
+    vietnamese[0].phrases[0].text = "Ti\xEA\xECng Vi\xEA\xF2t";
     EntryListModel vietnameseModel(&vietnamese);
-    vietnameseModel.setRows(BuildEntryList(vietnamese[0]));
+    vietnameseModel.setRows(buildEntryList(vietnamese[0]));
     vietnameseModel.setLanguage(0);
     const QList<bool> found = vietnameseModel.matchRows(QStringLiteral("TIẾNG việt"));
     EXPECT_EQ(found.count(true), 1);
@@ -405,7 +404,7 @@ TEST(EditorEntryListModel, FilterSearchesEntryTextsInUnicodeLetterCaseIgnored)
 TEST(EditorEntryListModel, AnEditNeverLeavesAnEmptyPhrase)
 {
     LanguageList table{sampleLanguage()};
-    const QList<EntryRow> rows = BuildEntryList(table[0]);
+    const QList<EntryRow> rows = buildEntryList(table[0]);
     EntryListModel model(&table);
     model.setRows(rows);
     model.setLanguage(0);
@@ -437,7 +436,7 @@ TEST(EditorEntryListModel, AnEditNeverLeavesAnEmptyPhrase)
         const int row = rowOfPhrase(c.phrase);
         ASSERT_GE(row, 0);
         EXPECT_EQ(model.setData(model.index(row, EntryListModel::TextColumn), c.typed), c.accepted);
-        EXPECT_EQ(table[0].Phrases[c.phrase].Text, c.stored);
+        EXPECT_EQ(table[0].phrases[c.phrase].text, c.stored);
         EXPECT_EQ(refusal.contains(QStringLiteral("empty phrase")), !c.accepted);
     }
 }

@@ -417,13 +417,13 @@ void TolkarWindowTest::completesLanguagesThatLackEntries()
     QCOMPARE(MessageBox::shownCount(), 0);
     const auto& table = m_window->table();
     QCOMPARE(table.size(), 2);
-    QCOMPARE(table[1].Phrases.size(), 112);
-    QCOMPARE(table[1].Phrases.mid(107), table[0].Phrases.mid(107));
-    QCOMPARE(table[1].Phrases[0].Text, QByteArray("Aliarmas"));
-    QCOMPARE(table[1].Forms.size(), 2);
-    QCOMPARE(table[1].Forms[0].Components.size(), 4);
-    QCOMPARE(table[1].Forms[0].Components[3], table[0].Forms[0].Components[3]);
-    QCOMPARE(table[1].Forms[1], table[0].Forms[1]);
+    QCOMPARE(table[1].phrases.size(), 112);
+    QCOMPARE(table[1].phrases.mid(107), table[0].phrases.mid(107));
+    QCOMPARE(table[1].phrases[0].text, QByteArray("Aliarmas"));
+    QCOMPARE(table[1].forms.size(), 2);
+    QCOMPARE(table[1].forms[0].components.size(), 4);
+    QCOMPARE(table[1].forms[0].components[3], table[0].forms[0].components[3]);
+    QCOMPARE(table[1].forms[1], table[0].forms[1]);
     QVERIFY(m_window->isChanged());
     QCOMPARE(m_window->fileMark(), qel::lang::FileMark::Qel2);
 
@@ -467,8 +467,8 @@ void TolkarWindowTest::rowsALanguageLacksAreShownEmptyAndTheProgramGoesOn()
     QTest::keyClick(destination, Qt::Key_F1);
     QVERIFY(!m_window->helpDialog()->isVisible());
     typeIntoEditor(openEditorByEnter(destination, 8 + 3), QStringLiteral("Third"));
-    QTRY_COMPARE(m_window->table()[0].Phrases[2].Text, QByteArray("Third"));
-    QCOMPARE(m_window->table()[1].Phrases[0].Text, QByteArray("Aliarmas!")); // the earlier edit is kept
+    QTRY_COMPARE(m_window->table()[0].phrases[2].text, QByteArray("Third"));
+    QCOMPARE(m_window->table()[1].phrases[0].text, QByteArray("Aliarmas!")); // the earlier edit is kept
 }
 
 void TolkarWindowTest::theLongerListScrollsToItsEnd()
@@ -545,8 +545,7 @@ void TolkarWindowTest::newLanguageDialogReportsEachCheck()
         QTRY_VERIFY(!dialog->isVisible());
         QCOMPARE(m_window->table().size(), 3);
         const qel::lang::Language& added = m_window->table().last();
-        QCOMPARE(qel::lang::ConvertToUnicode(added.Name, added.CodePage).normalized(QString::NormalizationForm_C),
-                 name);
+        QCOMPARE(qel::lang::toUnicode(added.name, added.codePage).normalized(QString::NormalizationForm_C), name);
         QVERIFY(m_window->isChanged());
         QCOMPARE(MessageBox::shownCount(), 0);
         return;
@@ -604,7 +603,7 @@ void TolkarWindowTest::newLanguageDialogSizeAndAPastedNameOnOneLine()
     QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
     QCOMPARE(MessageBox::shownCount(), 0);
     QVERIFY(!m_window->isChanged());
-    const auto line = qel::lang::ConvertFromUnicode(QStringLiteral("\r\n%Lat vie šu\t186\t5\r\n"), 1257);
+    const auto line = qel::lang::fromUnicode(QStringLiteral("\r\n%Lat vie šu\t186\t5\r\n"), 1257);
     QVERIFY(line && readFile(path).contains(*line));
 }
 
@@ -662,7 +661,7 @@ void TolkarWindowTest::helpEditorShowsSourceOnlyWithTextAndCancelKeepsTheTable()
     QTest::keyClick(cancel, Qt::Key_Return);
     QTRY_VERIFY(!help->isVisible());
     QVERIFY(m_window->isChanged());
-    QVERIFY(m_window->table()[1].Phrases[FirstHelpPhrase - 1].Text.endsWith("\\Naujas"));
+    QVERIFY(m_window->table()[1].phrases[FirstHelpPhrase - 1].text.endsWith("\\Naujas"));
 }
 
 void TolkarWindowTest::unreadableFileOpensEmptyAndIsNotOverwritten()
@@ -750,8 +749,8 @@ void TolkarWindowTest::showsAndEditsTheEventNamesBeyondTheLoadersPhrases()
     QCOMPARE(destinationCombo->currentText(), QStringLiteral("Russian"));
     // The phrases up to LastEventName end with the last event name; phrases added after the event names follow it.
     qel::lang::LanguageList shipped;
-    QVERIFY(qel::lang::LoadLanguageFile(path, shipped).ok);
-    const qsizetype phraseCount = shipped[2].Phrases.size();
+    QVERIFY(qel::lang::loadLanguageFile(path, shipped).ok);
+    const qsizetype phraseCount = shipped[2].phrases.size();
     QVERIFY(phraseCount >= LastEventName);
     const int lastRow = destination->model()->rowCount() - 1;
     const int firstPhraseRow = lastRow - int(phraseCount - 1);
@@ -787,15 +786,15 @@ void TolkarWindowTest::showsAndEditsTheEventNamesBeyondTheLoadersPhrases()
     QVERIFY(!m_window->isChanged());
     // The loader reads the edited name back as the whole caption of phrase 161; nothing else moved.
     qel::lang::LanguageList table;
-    const auto loaded = qel::lang::LoadLanguageFile(path, table);
+    const auto loaded = qel::lang::loadLanguageFile(path, table);
     QVERIFY2(loaded.ok, qPrintable(loaded.error));
     QCOMPARE(table.size(), 3);
-    QCOMPARE(table[2].Phrases.size(), phraseCount);
-    const QByteArray name = table[2].Phrases[160].Text;
-    QCOMPARE(qel::lang::ConvertToUnicode(name, 1251), QStringLiteral("Нет отметки вовремя"));
-    QCOMPARE(qel::lang::HelpCaption(name), name);
-    QCOMPARE(qel::lang::ConvertToUnicode(table[2].Phrases[161].Text, 1251), QStringLiteral("Возгорание"));
-    QCOMPARE(qel::lang::LanguageFileCheck(table), QStringList{QStringLiteral("Done")});
+    QCOMPARE(table[2].phrases.size(), phraseCount);
+    const QByteArray name = table[2].phrases[160].text;
+    QCOMPARE(qel::lang::toUnicode(name, 1251), QStringLiteral("Нет отметки вовремя"));
+    QCOMPARE(qel::lang::helpCaption(name), name);
+    QCOMPARE(qel::lang::toUnicode(table[2].phrases[161].text, 1251), QStringLiteral("Возгорание"));
+    QCOMPARE(qel::lang::checkLanguageTable(table), QStringList{QStringLiteral("Done")});
 }
 
 QTEST_MAIN(TolkarWindowTest)

@@ -20,13 +20,13 @@ class Client
 public:
     bool connectTo(const QString& path)
     {
-        m_socket.connectToServer(path);
-        return m_socket.waitForConnected(5000);
+        socket.connectToServer(path);
+        return socket.waitForConnected(5000);
     }
 
     QList<HidSocketMessage> messages()
     {
-        m_buffer += m_socket.readAll();
+        m_buffer += socket.readAll();
         m_received += HidSocketMessage::takeAll(m_buffer);
         return m_received;
     }
@@ -66,12 +66,12 @@ public:
         const qsizetype from = messages().size();
         QByteArray report(OutputReportSize, '\0');
         report.replace(1, body.size(), body);
-        m_socket.write(HidSocketMessage::output(report).encode());
-        m_socket.flush();
+        socket.write(HidSocketMessage::output(report).encode());
+        socket.flush();
         return waitForIdleInput(from);
     }
 
-    QLocalSocket m_socket;
+    QLocalSocket socket;
 
 private:
     QByteArray m_buffer;
@@ -172,7 +172,7 @@ TEST_F(EmulatorProcess, PasswordIsDemandedAgainOnEveryConnection)
         const auto right = client.exchange(QByteArray("\x42") + padded("pw1", 16));
         ASSERT_TRUE(right.has_value());
         ASSERT_TRUE(!(quint8(right->at(0)) & Status::PasswordRequired));
-        client.m_socket.disconnectFromServer();
+        client.socket.disconnectFromServer();
     }
 }
 
@@ -188,7 +188,7 @@ TEST_F(EmulatorProcess, SecondClientWaitsUntilTheFirstLeaves)
     ASSERT_TRUE(first.exchange(QByteArray("\x80\x00\x00", 3)).has_value());
     ASSERT_TRUE(second.messages().isEmpty());
 
-    first.m_socket.disconnectFromServer();
+    first.socket.disconnectFromServer();
     ASSERT_TRUE(second.waitForMessages(2));
     ASSERT_EQ(second.messages().first().type(), HidSocketMessage::Type::Arrive);
     ASSERT_TRUE(second.exchange(QByteArray("\x80\x00\x00", 3)).has_value());
@@ -202,8 +202,8 @@ TEST_F(EmulatorProcess, MalformedMessagesAreSkipped)
     ASSERT_TRUE(client.waitForMessages(2));
     ASSERT_TRUE(quint8(client.messages()[1].report().at(0)) & Status::SettingsLocked);
     // An unknown type and an OUTPUT of the wrong length are skipped by their length.
-    client.m_socket.write(QByteArray::fromHex("7F0003AABBCC"));
-    client.m_socket.write(QByteArray::fromHex("0400020042"));
+    client.socket.write(QByteArray::fromHex("7F0003AABBCC"));
+    client.socket.write(QByteArray::fromHex("0400020042"));
     const auto wrong = client.exchange(QByteArray("\x42") + padded("xx", 16));
     ASSERT_TRUE(wrong.has_value());
     ASSERT_EQ(quint8(wrong->at(0)) & (Status::SettingsLocked | Status::Error), Status::SettingsLocked | Status::Error);

@@ -61,7 +61,7 @@ TEST_P(LangReaderLines, ReportsTheFirstBadLineAndKeepsWhatWasRead)
         SCOPED_TRACE(loader ? "loader" : "editor");
         TestFiles files;
         LanguageList table;
-        const LanguageLoadResult result = LoadLanguageFile(files.write(c.file), table, variant);
+        const LanguageLoadResult result = loadLanguageFile(files.write(c.file), table, variant);
         const int badLine = loader ? c.loaderBadLine : c.editorBadLine;
         EXPECT_EQ(result.ok, badLine == 0) << result.error.toStdString();
         EXPECT_EQ(result.badLine, badLine);
@@ -71,7 +71,7 @@ TEST_P(LangReaderLines, ReportsTheFirstBadLineAndKeepsWhatWasRead)
             EXPECT_EQ(result.error, expected);
         }
         EXPECT_EQ(table.size(), loader ? c.loaderLanguages : c.editorLanguages);
-        const int phrases = table.isEmpty() ? -1 : int(table.last().Phrases.size());
+        const int phrases = table.isEmpty() ? -1 : int(table.last().phrases.size());
         EXPECT_EQ(phrases, loader ? c.loaderPhrases : c.editorPhrases);
     }
 }
@@ -89,7 +89,7 @@ TEST(LangReader, MissingFileFailsWithItsNameInBothVariants)
     TestFiles files;
     for (const ReaderVariant variant : {ReaderVariant::Loader, ReaderVariant::Editor}) {
         LanguageList table;
-        const LanguageLoadResult result = LoadLanguageFile(files.path("comps.txt"), table, variant);
+        const LanguageLoadResult result = loadLanguageFile(files.path("comps.txt"), table, variant);
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(result.error, QStringLiteral("Not found comps.txt"));
         EXPECT_TRUE(table.isEmpty());
@@ -102,7 +102,7 @@ TEST(LangReader, UnreadableFileFailsAsNotFound)
     const QString folder = files.path("comps.txt");
     ASSERT_TRUE(QDir().mkpath(folder)); // a folder of that name exists but cannot be read as a file
     LanguageList table;
-    const LanguageLoadResult result = LoadLanguageFile(folder, table);
+    const LanguageLoadResult result = loadLanguageFile(folder, table);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.error, QStringLiteral("Not found comps.txt"));
 }
@@ -118,17 +118,17 @@ TEST(LangReader, ComponentFieldsFollowTheClass)
                                      "&Bare\tTLabel\r\n"
                                      "$text\tignored after the tab\r\n");
     LanguageList table;
-    ASSERT_TRUE(LoadLanguageFile(path, table).ok);
+    ASSERT_TRUE(loadLanguageFile(path, table).ok);
     ASSERT_EQ(table.size(), 1);
-    ASSERT_EQ(table[0].Forms.size(), 1);
-    const QList<Component>& c = table[0].Forms[0].Components;
+    ASSERT_EQ(table[0].forms.size(), 1);
+    const QList<Component>& c = table[0].forms[0].components;
     ASSERT_EQ(c.size(), 5);
     EXPECT_EQ(c[0], (Component{"Combo", "TComboBox", "a\t\tc\t", ""}));
     EXPECT_EQ(c[1], (Component{"Combo2", "ttntcombobox", "x\ty", ""}));
     EXPECT_EQ(c[2], (Component{"Group", "TRadioGroup", "Title", "one\ttwo"}));
     EXPECT_EQ(c[3], (Component{"Label", "TTntLabel", "cap", "hint"}));
     EXPECT_EQ(c[4], (Component{"Bare", "TLabel", "", ""}));
-    EXPECT_EQ(table[0].Phrases, QList<Phrase>{{"text"}});
+    EXPECT_EQ(table[0].phrases, QList<Phrase>{{"text"}});
 }
 
 TEST(LangReader, LoaderCutsFormCaptionsEditorKeepsThemBothCutNames)
@@ -139,19 +139,19 @@ TEST(LangReader, LoaderCutsFormCaptionsEditorKeepsThemBothCutNames)
     const QString path = files.write("%" + longName + "\t186\t2\r\n=" + longName + "\t" + caption + "\r\n&" + longName +
                                      "\t" + longName + "\tx\ty\r\n");
     LanguageList loader, editor;
-    ASSERT_TRUE(LoadLanguageFile(path, loader, ReaderVariant::Loader).ok);
-    ASSERT_TRUE(LoadLanguageFile(path, editor, ReaderVariant::Editor).ok);
-    EXPECT_EQ(loader[0].Forms[0].Caption, caption.left(100));
-    EXPECT_EQ(editor[0].Forms[0].Caption, caption);
+    ASSERT_TRUE(loadLanguageFile(path, loader, ReaderVariant::Loader).ok);
+    ASSERT_TRUE(loadLanguageFile(path, editor, ReaderVariant::Editor).ok);
+    EXPECT_EQ(loader[0].forms[0].caption, caption.left(100));
+    EXPECT_EQ(editor[0].forms[0].caption, caption);
     for (const LanguageList* table : {&loader, &editor}) {
         const Language& language = table->first();
-        EXPECT_EQ(language.Name, longName.left(30));
-        EXPECT_EQ(language.Forms[0].Name, longName.left(30));
-        EXPECT_EQ(language.Forms[0].Components[0].Name, longName.left(30));
-        EXPECT_EQ(language.Forms[0].Components[0].ClassName, longName.left(30));
-        EXPECT_EQ(language.Charset, 186);
-        EXPECT_EQ(language.ModuleCodePage, 2);
-        EXPECT_EQ(language.CodePage, 1257);
+        EXPECT_EQ(language.name, longName.left(30));
+        EXPECT_EQ(language.forms[0].name, longName.left(30));
+        EXPECT_EQ(language.forms[0].components[0].name, longName.left(30));
+        EXPECT_EQ(language.forms[0].components[0].className, longName.left(30));
+        EXPECT_EQ(language.charset, 186);
+        EXPECT_EQ(language.moduleCodePage, 2);
+        EXPECT_EQ(language.codePage, 1257);
     }
 }
 
@@ -174,7 +174,7 @@ TEST(LangReader, EditorTakesTheFileMarkFromTheHeader)
         TestFiles files;
         LanguageList table;
         const LanguageLoadResult result =
-            LoadLanguageFile(files.write(c.header + "%En\t0\t0\r\n$p\r\n"), table, ReaderVariant::Editor);
+            loadLanguageFile(files.write(c.header + "%En\t0\t0\r\n$p\r\n"), table, ReaderVariant::Editor);
         ASSERT_TRUE(result.ok);
         EXPECT_EQ(result.fileMark, c.mark);
     }
@@ -184,17 +184,17 @@ TEST(LangReader, AppendsToAnExistingTable)
 {
     TestFiles files;
     LanguageList table{Language{"Old", 0, 0, {}, {{"x"}}, 1250, {}}};
-    ASSERT_TRUE(LoadLanguageFile(files.write("%En\t0\t0\r\n$p\r\n"), table).ok);
+    ASSERT_TRUE(loadLanguageFile(files.write("%En\t0\t0\r\n$p\r\n"), table).ok);
     ASSERT_EQ(table.size(), 2);
-    EXPECT_EQ(table[0].Name, "Old");
-    EXPECT_EQ(table[1].Name, "En");
+    EXPECT_EQ(table[0].name, "Old");
+    EXPECT_EQ(table[1].name, "En");
 }
 
 TEST(LangReader, BadLanguageLineEmptiesTheWholeTableIncludingEarlierLoads)
 {
     TestFiles files;
     LanguageList table{Language{"Old", 0, 0, {}, {}, 1250, {}}};
-    const LanguageLoadResult result = LoadLanguageFile(files.write("%En\t0\t0\r\n%Bad\t\t0\r\n"), table);
+    const LanguageLoadResult result = loadLanguageFile(files.write("%En\t0\t0\r\n%Bad\t\t0\r\n"), table);
     EXPECT_EQ(result.badLine, 2);
     EXPECT_TRUE(table.isEmpty());
 }

@@ -17,7 +17,7 @@ TEST(LangModuleCharMap, EachPageHasItsNumberOfPairs)
 {
     const int expected[ModuleCodePageCount] = {0, 66, 18, 6, 18, 26, 20, 49, 48, 48, 48, 12};
     for (int page = 0; page < ModuleCodePageCount; ++page)
-        EXPECT_EQ(ModuleCharPairs(page).size(), size_t(expected[page])) << page;
+        EXPECT_EQ(moduleCharPairs(page).size(), size_t(expected[page])) << page;
 }
 
 // Language characters that share their module character with an earlier pair and therefore come back
@@ -91,12 +91,12 @@ TEST(LangModuleCharMap, EveryPairGoesOutAndComesBack)
 {
     for (int page = 1; page < ModuleCodePageCount; ++page) {
         std::set<int> seenLanguage;
-        for (const CharPair& pair : ModuleCharPairs(page)) {
+        for (const CharPair& pair : moduleCharPairs(page)) {
             SCOPED_TRACE(testing::Message()
                          << "page " << page << " pair " << std::hex << int(pair.language) << ">" << int(pair.module));
             EXPECT_TRUE(seenLanguage.insert(pair.language).second) << "language character listed twice";
-            EXPECT_EQ(ToModuleChar(c8(pair.language), page), c8(pair.module));
-            EXPECT_EQ(FromModuleChar(c8(pair.module), page), c8(expectedBack(page, pair.language)));
+            EXPECT_EQ(toModuleChar(c8(pair.language), page), c8(pair.module));
+            EXPECT_EQ(fromModuleChar(c8(pair.module), page), c8(expectedBack(page, pair.language)));
         }
     }
 }
@@ -104,22 +104,22 @@ TEST(LangModuleCharMap, EveryPairGoesOutAndComesBack)
 TEST(LangModuleCharMap, SharedCodesFromTheLanguageSide)
 {
     // The examples named for the Lithuanian page, and the three central-European pages being one table.
-    EXPECT_EQ(ToModuleChar(c8(0xD0), 2), c8(0x14));
-    EXPECT_EQ(FromModuleChar(c8(0x14), 2), c8(0xD0));
-    EXPECT_EQ(FromModuleChar(c8(0x1A), 2), c8(0xDE));
+    EXPECT_EQ(toModuleChar(c8(0xD0), 2), c8(0x14));
+    EXPECT_EQ(fromModuleChar(c8(0x14), 2), c8(0xD0));
+    EXPECT_EQ(fromModuleChar(c8(0x1A), 2), c8(0xDE));
     for (int b = 0; b < 256; ++b) {
-        EXPECT_EQ(ToModuleChar(c8(b), 8), ToModuleChar(c8(b), 9)) << b;
-        EXPECT_EQ(ToModuleChar(c8(b), 8), ToModuleChar(c8(b), 10)) << b;
-        EXPECT_EQ(FromModuleChar(c8(b), 8), FromModuleChar(c8(b), 10)) << b;
+        EXPECT_EQ(toModuleChar(c8(b), 8), toModuleChar(c8(b), 9)) << b;
+        EXPECT_EQ(toModuleChar(c8(b), 8), toModuleChar(c8(b), 10)) << b;
+        EXPECT_EQ(fromModuleChar(c8(b), 8), fromModuleChar(c8(b), 10)) << b;
     }
 }
 
 TEST(LangModuleCharMap, AsciiOnTheModuleSideComesBackAsTheLanguageLetter)
 {
-    EXPECT_EQ(FromModuleChar('A', 1), c8(0xC0));
-    EXPECT_EQ(FromModuleText("Ac1", 1), QByteArray("\xC0\xF1"
+    EXPECT_EQ(fromModuleChar('A', 1), c8(0xC0));
+    EXPECT_EQ(fromModuleText("Ac1", 1), QByteArray("\xC0\xF1"
                                                    "1"));
-    EXPECT_EQ(FromModuleChar('A', 2), 'A');
+    EXPECT_EQ(fromModuleChar('A', 2), 'A');
 }
 
 TEST(LangModuleCharMap, PageZeroAndUnknownPagesAndUnlistedBytesPassUnchanged)
@@ -128,24 +128,24 @@ TEST(LangModuleCharMap, PageZeroAndUnknownPagesAndUnlistedBytesPassUnchanged)
     for (int b = 0; b < 256; ++b)
         all.append(c8(b));
     for (const int page : {0, -1, 12, 1000}) {
-        EXPECT_EQ(ToModuleText(all, page), all) << page;
-        EXPECT_EQ(FromModuleText(all, page), all) << page;
-        EXPECT_TRUE(ModuleCharPairs(page).empty()) << page;
+        EXPECT_EQ(toModuleText(all, page), all) << page;
+        EXPECT_EQ(fromModuleText(all, page), all) << page;
+        EXPECT_TRUE(moduleCharPairs(page).empty()) << page;
     }
-    EXPECT_EQ(FromModuleChar(c8(0xFF), 2), c8(0xFF)); // in no pair of the Lithuanian page
-    EXPECT_EQ(ToModuleChar('7', 7), '7');
+    EXPECT_EQ(fromModuleChar(c8(0xFF), 2), c8(0xFF)); // in no pair of the Lithuanian page
+    EXPECT_EQ(toModuleChar('7', 7), '7');
 }
 
 TEST(LangModuleCharMap, TextsKeepTheirLengthAndMapEveryCharacter)
 {
     // Greek: lower-case letters go out as their upper-case partners' codes and come back upper-case.
     const QByteArray greek = "\xE1\xE2\xE3 \xC1";
-    const QByteArray out = ToModuleText(greek, 7);
+    const QByteArray out = toModuleText(greek, 7);
     EXPECT_EQ(out, QByteArray("\x41\x42\xA1 \x41"));
-    EXPECT_EQ(FromModuleText(out, 7), QByteArray("\xC1\xC2\xC3 \xC1"));
+    EXPECT_EQ(fromModuleText(out, 7), QByteArray("\xC1\xC2\xC3 \xC1"));
     const QByteArray lithuanian = "\xC0\xE0\xD0\xFE";
-    EXPECT_EQ(ToModuleText(lithuanian, 2), QByteArray("\x0A\x0B\x14\x1A"));
-    EXPECT_EQ(FromModuleText(ToModuleText(lithuanian, 2), 2), QByteArray("\xC0\xE0\xD0\xDE"));
+    EXPECT_EQ(toModuleText(lithuanian, 2), QByteArray("\x0A\x0B\x14\x1A"));
+    EXPECT_EQ(fromModuleText(toModuleText(lithuanian, 2), 2), QByteArray("\xC0\xE0\xD0\xDE"));
 }
 
 } // namespace

@@ -26,8 +26,8 @@ TEST(LangPhraseText, HelpCaptionAndLines)
         {"", "", ""},
     };
     for (const HelpCase& c : cases) {
-        EXPECT_EQ(HelpCaption(c.phrase), c.caption) << c.phrase.toStdString();
-        EXPECT_EQ(HelpLines(c.phrase), c.lines) << c.phrase.toStdString();
+        EXPECT_EQ(helpCaption(c.phrase), c.caption) << c.phrase.toStdString();
+        EXPECT_EQ(helpLines(c.phrase), c.lines) << c.phrase.toStdString();
     }
 }
 
@@ -49,7 +49,7 @@ TEST(LangPhraseText, ReplaceTextSearchesAgainFromTheStart)
         {"", "a", "b", ""},
     };
     for (const ReplaceCase& c : cases)
-        EXPECT_EQ(ReplaceText(c.text, c.find, c.put), c.expected) << c.text.toStdString();
+        EXPECT_EQ(replaceText(c.text, c.find, c.put), c.expected) << c.text.toStdString();
 }
 
 class LangContext : public testing::Test
@@ -60,24 +60,24 @@ protected:
         Language english{"English", 0, 0, {}, {{"Yes"}, {"No"}, {"PGM"}}, 1250, {}};
         Language lithuanian{"Lithuanian", 186, 2, {}, {{"Taip"}, {"\xE0\xE8"}}, 1257, {}};
         Language russian{"\xD0\xF3\xF1\xF1\xEA\xE8\xE9", 204, 1, {}, {{"\xC4\xE0"}}, 1251, {}};
-        context.table() = {english, lithuanian, russian};
+        m_context.table() = {english, lithuanian, russian};
     }
-    LanguageContext context;
+    LanguageContext m_context;
 };
 
 TEST_F(LangContext, BeforeAnySelectionTheFirstLanguageAndCodePage1257AreUsed)
 {
-    EXPECT_EQ(context.currentLanguage(), 0);
-    EXPECT_EQ(context.currentCharset(), 0);
-    EXPECT_EQ(context.currentCodePage(), 1257);
-    EXPECT_EQ(context.phrase(1), "Yes");
+    EXPECT_EQ(m_context.currentLanguage(), 0);
+    EXPECT_EQ(m_context.currentCharset(), 0);
+    EXPECT_EQ(m_context.currentCodePage(), 1257);
+    EXPECT_EQ(m_context.phrase(1), "Yes");
 }
 
 TEST_F(LangContext, PhrasesOutsideTheLanguageAreEmpty)
 {
     const std::pair<int, QByteArray> cases[] = {{0, ""}, {-3, ""}, {1, "Yes"}, {3, "PGM"}, {4, ""}, {155, ""}};
     for (const auto& [n, text] : cases)
-        EXPECT_EQ(context.phrase(n), text) << n;
+        EXPECT_EQ(m_context.phrase(n), text) << n;
     LanguageContext empty;
     EXPECT_EQ(empty.phrase(1), "");
     EXPECT_EQ(empty.widePhrase(1), QString());
@@ -86,56 +86,56 @@ TEST_F(LangContext, PhrasesOutsideTheLanguageAreEmpty)
 
 TEST_F(LangContext, SelectingALanguageSetsItsCharsetCodePageAndPhrases)
 {
-    ASSERT_NE(context.selectLanguage(QByteArray("Lithuanian")), nullptr);
-    EXPECT_EQ(context.currentLanguage(), 1);
-    EXPECT_EQ(context.currentCharset(), 186);
-    EXPECT_EQ(context.currentCodePage(), 1257);
-    EXPECT_EQ(context.moduleCodePage(), 2);
-    EXPECT_EQ(context.widePhrase(2), QStringLiteral("ąč"));
-    EXPECT_EQ(context.phrase(3), ""); // Lithuanian has two phrases only
+    ASSERT_NE(m_context.selectLanguage(QByteArray("Lithuanian")), nullptr);
+    EXPECT_EQ(m_context.currentLanguage(), 1);
+    EXPECT_EQ(m_context.currentCharset(), 186);
+    EXPECT_EQ(m_context.currentCodePage(), 1257);
+    EXPECT_EQ(m_context.moduleCodePage(), 2);
+    EXPECT_EQ(m_context.widePhrase(2), QStringLiteral("ąč"));
+    EXPECT_EQ(m_context.phrase(3), ""); // Lithuanian has two phrases only
 
-    ASSERT_NE(context.selectLanguage(QStringLiteral("Русский")), nullptr);
-    EXPECT_EQ(context.currentCodePage(), 1251);
-    EXPECT_EQ(context.widePhrase(1), QStringLiteral("Да"));
+    ASSERT_NE(m_context.selectLanguage(QStringLiteral("Русский")), nullptr);
+    EXPECT_EQ(m_context.currentCodePage(), 1251);
+    EXPECT_EQ(m_context.widePhrase(1), QStringLiteral("Да"));
 }
 
 TEST_F(LangContext, UnicodeNameSelectsTheLanguageWhoseOwnCodePageGivesIt)
 {
     // The same byte names a Baltic and a Cyrillic language: "ą" under 1257, "а" under 1251.
-    context.table() = {Language{"\xE0", 186, 2, {}, {{"lt"}}, 1257, {}},
-                       Language{"\xE0", 204, 1, {}, {{"ru"}}, 1251, {}}};
-    ASSERT_NE(context.selectLanguage(QStringLiteral("а")), nullptr);
-    EXPECT_EQ(context.currentLanguage(), 1);
-    EXPECT_EQ(context.currentCharset(), 204);
-    EXPECT_EQ(context.phrase(1), "ru");
-    ASSERT_NE(context.selectLanguage(QStringLiteral("ą")), nullptr);
-    EXPECT_EQ(context.currentLanguage(), 0);
-    EXPECT_EQ(context.currentCodePage(), 1257);
+    m_context.table() = {Language{"\xE0", 186, 2, {}, {{"lt"}}, 1257, {}},
+                         Language{"\xE0", 204, 1, {}, {{"ru"}}, 1251, {}}};
+    ASSERT_NE(m_context.selectLanguage(QStringLiteral("а")), nullptr);
+    EXPECT_EQ(m_context.currentLanguage(), 1);
+    EXPECT_EQ(m_context.currentCharset(), 204);
+    EXPECT_EQ(m_context.phrase(1), "ru");
+    ASSERT_NE(m_context.selectLanguage(QStringLiteral("ą")), nullptr);
+    EXPECT_EQ(m_context.currentLanguage(), 0);
+    EXPECT_EQ(m_context.currentCodePage(), 1257);
 }
 
 TEST_F(LangContext, UnknownOrDifferentlyCasedNameChangesNothing)
 {
-    ASSERT_NE(context.selectLanguage(QByteArray("Lithuanian")), nullptr);
-    EXPECT_EQ(context.selectLanguage(QByteArray("english")), nullptr);
-    EXPECT_EQ(context.selectLanguage(QStringLiteral("Klingon")), nullptr);
-    EXPECT_EQ(context.currentLanguage(), 1);
-    EXPECT_EQ(context.currentCharset(), 186);
+    ASSERT_NE(m_context.selectLanguage(QByteArray("Lithuanian")), nullptr);
+    EXPECT_EQ(m_context.selectLanguage(QByteArray("english")), nullptr);
+    EXPECT_EQ(m_context.selectLanguage(QStringLiteral("Klingon")), nullptr);
+    EXPECT_EQ(m_context.currentLanguage(), 1);
+    EXPECT_EQ(m_context.currentCharset(), 186);
 }
 
 TEST_F(LangContext, GlobalShorthandsUseTheProgramWideTable)
 {
     LanguageContext& global = LanguageContext::instance();
     global.reset();
-    global.table() = context.table();
+    global.table() = m_context.table();
     ASSERT_NE(global.selectLanguage(QByteArray("Lithuanian")), nullptr);
-    EXPECT_EQ(GetPhrase(1), "Taip");
-    EXPECT_EQ(GetWidePhrase(2), QStringLiteral("ąč"));
+    EXPECT_EQ(phraseBytes(1), "Taip");
+    EXPECT_EQ(widePhrase(2), QStringLiteral("ąč"));
     // The Lithuanian module page maps Š (0xD0) to 0x14 and back.
-    EXPECT_EQ(ToModuleText("A\xD0"), QByteArray("A\x14"));
-    EXPECT_EQ(FromModuleText("A\x14"), QByteArray("A\xD0"));
+    EXPECT_EQ(toModuleText("A\xD0"), QByteArray("A\x14"));
+    EXPECT_EQ(fromModuleText("A\x14"), QByteArray("A\xD0"));
     global.reset();
-    EXPECT_EQ(GetPhrase(1), "");
-    EXPECT_EQ(ToModuleText("\xD0"), QByteArray("\xD0"));
+    EXPECT_EQ(phraseBytes(1), "");
+    EXPECT_EQ(toModuleText("\xD0"), QByteArray("\xD0"));
 }
 
 TEST(LangFileCheck, ReportsEachDifferenceAndEndsWithDone)
@@ -144,10 +144,10 @@ TEST(LangFileCheck, ReportsEachDifferenceAndEndsWithDone)
         Language l{name, 0, 0, {}, {}, 1250, {}};
         for (int f = 0; f < forms; ++f) {
             Form form{"Form" + QByteArray::number(f + 1), "", {}};
-            form.Components.resize(f < components.size() ? components[f] : 0);
-            l.Forms.append(form);
+            form.components.resize(f < components.size() ? components[f] : 0);
+            l.forms.append(form);
         }
-        l.Phrases.resize(phrases);
+        l.phrases.resize(phrases);
         return l;
     };
     struct CheckCase
@@ -176,7 +176,7 @@ TEST(LangFileCheck, ReportsEachDifferenceAndEndsWithDone)
          {"Form1 turi skirtinga kieki komponentu", "Done"}},
     };
     for (const CheckCase& c : cases)
-        EXPECT_EQ(LanguageFileCheck(c.table), c.messages) << c.what;
+        EXPECT_EQ(checkLanguageTable(c.table), c.messages) << c.what;
 }
 
 } // namespace

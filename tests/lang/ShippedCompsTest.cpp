@@ -30,7 +30,7 @@ TEST(LangShippedComps, LoadsInBothVariantsWithThreeLanguagesOfTheSamePhrases)
 {
     for (const ReaderVariant variant : {ReaderVariant::Loader, ReaderVariant::Editor}) {
         LanguageList table;
-        const LanguageLoadResult result = LoadLanguageFile(ShippedFile, table, variant);
+        const LanguageLoadResult result = loadLanguageFile(ShippedFile, table, variant);
         ASSERT_TRUE(result.ok) << result.error.toStdString();
         ASSERT_EQ(table.size(), 3);
         const struct
@@ -40,12 +40,12 @@ TEST(LangShippedComps, LoadsInBothVariantsWithThreeLanguagesOfTheSamePhrases)
             int moduleCodePage;
         } expected[] = {{"English", 0, 0}, {"Lithuanian", 186, 2}, {"Russian", 204, 1}};
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(table[i].Name, expected[i].name);
-            EXPECT_EQ(table[i].Charset, expected[i].charset);
-            EXPECT_EQ(table[i].ModuleCodePage, expected[i].moduleCodePage);
-            EXPECT_EQ(table[i].Phrases.size(), ShippedPhraseCount) << table[i].Name.toStdString();
+            EXPECT_EQ(table[i].name, expected[i].name);
+            EXPECT_EQ(table[i].charset, expected[i].charset);
+            EXPECT_EQ(table[i].moduleCodePage, expected[i].moduleCodePage);
+            EXPECT_EQ(table[i].phrases.size(), ShippedPhraseCount) << table[i].name.toStdString();
         }
-        EXPECT_EQ(LanguageFileCheck(table), QStringList{QStringLiteral("Done")});
+        EXPECT_EQ(checkLanguageTable(table), QStringList{QStringLiteral("Done")});
         if (variant == ReaderVariant::Editor) {
             EXPECT_EQ(result.fileMark, FileMark::Qel3);
         }
@@ -55,10 +55,10 @@ TEST(LangShippedComps, LoadsInBothVariantsWithThreeLanguagesOfTheSamePhrases)
 TEST(LangShippedComps, TextsAreInEachLanguagesCodePage)
 {
     LanguageList table;
-    ASSERT_TRUE(LoadLanguageFile(ShippedFile, table).ok);
+    ASSERT_TRUE(loadLanguageFile(ShippedFile, table).ok);
     ASSERT_EQ(table.size(), 3);
     auto wide = [&](int language, int n) {
-        return ConvertToUnicode(table[language].Phrases[n - 1].Text, CharsetToCodePage(table[language].Charset));
+        return toUnicode(table[language].phrases[n - 1].text, codePageOfCharset(table[language].charset));
     };
     EXPECT_EQ(wide(0, phrase::NoModule), QStringLiteral("No Module"));
     EXPECT_EQ(wide(1, phrase::CancelButton), QStringLiteral("Atšaukti"));
@@ -72,20 +72,20 @@ TEST(LangShippedComps, TextsAreInEachLanguagesCodePage)
 TEST(LangShippedComps, SmsDefaultsUseOnlyLettersTheModuleCarries)
 {
     LanguageList table;
-    ASSERT_TRUE(LoadLanguageFile(ShippedFile, table).ok);
+    ASSERT_TRUE(loadLanguageFile(ShippedFile, table).ok);
     ASSERT_EQ(table.size(), 3);
     for (const Language& language : table) {
-        for (int n = 1; n <= language.Phrases.size(); ++n) {
+        for (int n = 1; n <= language.phrases.size(); ++n) {
             if (!isSmsDefault(n))
                 continue;
-            const QByteArray& text = language.Phrases[n - 1].Text;
-            SCOPED_TRACE(language.Name.toStdString() + " phrase " + std::to_string(n));
+            const QByteArray& text = language.phrases[n - 1].text;
+            SCOPED_TRACE(language.name.toStdString() + " phrase " + std::to_string(n));
             for (const char c : text) {
                 if (quint8(c) < 0x80)
                     continue;
-                const char onModule = ToModuleChar(c, language.ModuleCodePage);
+                const char onModule = toModuleChar(c, language.moduleCodePage);
                 EXPECT_NE(onModule, c) << "byte 0x" << std::hex << int(quint8(c)) << " has no module character";
-                EXPECT_EQ(FromModuleChar(onModule, language.ModuleCodePage), c)
+                EXPECT_EQ(fromModuleChar(onModule, language.moduleCodePage), c)
                     << "byte 0x" << std::hex << int(quint8(c)) << " shares its module character with another letter";
             }
         }
@@ -96,13 +96,13 @@ TEST(LangShippedComps, SmsDefaultsUseOnlyLettersTheModuleCarries)
 TEST(LangShippedComps, VoltsAreWrittenWithASpace)
 {
     LanguageList table;
-    ASSERT_TRUE(LoadLanguageFile(ShippedFile, table).ok);
+    ASSERT_TRUE(loadLanguageFile(ShippedFile, table).ok);
     const QRegularExpression glued(QStringLiteral("[0-9][VВ](?!\\w)"), QRegularExpression::UseUnicodePropertiesOption);
     for (const Language& language : table) {
-        for (int n = 1; n <= language.Phrases.size(); ++n) {
-            const QString text = ConvertToUnicode(language.Phrases[n - 1].Text, CharsetToCodePage(language.Charset));
+        for (int n = 1; n <= language.phrases.size(); ++n) {
+            const QString text = toUnicode(language.phrases[n - 1].text, codePageOfCharset(language.charset));
             EXPECT_FALSE(glued.match(text).hasMatch())
-                << language.Name.toStdString() << " " << n << ": " << text.toStdString();
+                << language.name.toStdString() << " " << n << ": " << text.toStdString();
         }
     }
 }
@@ -110,21 +110,21 @@ TEST(LangShippedComps, VoltsAreWrittenWithASpace)
 TEST(LangShippedComps, EventPhrasesCarryACaptionAndHelpLines)
 {
     LanguageList table;
-    ASSERT_TRUE(LoadLanguageFile(ShippedFile, table).ok);
+    ASSERT_TRUE(loadLanguageFile(ShippedFile, table).ok);
     for (const Language& language : table) {
-        for (int n = 1; n <= language.Phrases.size(); ++n) {
-            const QByteArray& text = language.Phrases[n - 1].Text;
+        for (int n = 1; n <= language.phrases.size(); ++n) {
+            const QByteArray& text = language.phrases[n - 1].text;
             const bool event = n >= phrase::FirstHelpPhrase && n <= phrase::LastHelpPhrase;
-            SCOPED_TRACE(language.Name.toStdString() + " phrase " + std::to_string(n));
+            SCOPED_TRACE(language.name.toStdString() + " phrase " + std::to_string(n));
             if (event) {
-                EXPECT_FALSE(HelpCaption(text).isEmpty());
-                EXPECT_LE(HelpCaption(text).size(), 50);
-                EXPECT_FALSE(HelpLines(text).isEmpty());
+                EXPECT_FALSE(helpCaption(text).isEmpty());
+                EXPECT_LE(helpCaption(text).size(), 50);
+                EXPECT_FALSE(helpLines(text).isEmpty());
             }
             // Event names beyond the loader's own phrases are captions alone: no help the editor would hide.
             if (n >= phrase::FirstEventName && n <= phrase::LastEventName) {
-                EXPECT_EQ(HelpCaption(text), text);
-                EXPECT_TRUE(HelpLines(text).isEmpty());
+                EXPECT_EQ(helpCaption(text), text);
+                EXPECT_TRUE(helpLines(text).isEmpty());
                 EXPECT_LE(text.size(), 50);
             }
             // SMS phrase defaults must fit the 16-character cells.
@@ -133,7 +133,7 @@ TEST(LangShippedComps, EventPhrasesCarryACaptionAndHelpLines)
             }
         }
     }
-    EXPECT_EQ(HelpCaption(table[0].Phrases[phrase::FirstHelpPhrase - 1].Text), "Fire alarm");
+    EXPECT_EQ(helpCaption(table[0].phrases[phrase::FirstHelpPhrase - 1].text), "Fire alarm");
 }
 
 } // namespace

@@ -29,7 +29,7 @@ TEST(LangTypedText, AcceptedInTheCodePageOrRefusedWhole)
         {"question mark itself is fine", QStringLiteral("?"), 1251, QByteArray("?"), nullptr},
     };
     for (const Case& c : cases) {
-        const TypedText t = EncodeTypedText(c.text, c.codePage);
+        const TypedText t = encodeTypedText(c.text, c.codePage);
         EXPECT_EQ(t.bytes, c.bytes) << c.what;
         if (c.named) {
             EXPECT_TRUE(t.refusal.contains(QString::fromUtf8(c.named))) << c.what << ": " << t.refusal.toStdString();

@@ -22,7 +22,7 @@ struct Rig
 {
     explicit Rig(EmulatorOptions options) : emulator(options), link(new qel::VirtualHidBus(&emulator))
     {
-        qel::BindEveryAnswer(link, &context);
+        qel::bindEveryAnswer(link, &context);
         QObject::connect(&link, &TQEL2::answerDecoded, &context,
                          [this](const qel::DecodedResponse& r) { answers.append(r); });
     }

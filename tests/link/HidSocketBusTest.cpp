@@ -42,29 +42,29 @@ class HidSocketBusTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        path = dir.filePath("module.sock");
+        ASSERT_TRUE(m_dir.isValid());
+        m_path = m_dir.filePath("module.sock");
     }
     void TearDown() override
     {
-        link.reset();
-        server.close();
+        m_link.reset();
+        m_server.close();
     }
 
-    void listen() { ASSERT_TRUE(server.listen(path)); }
+    void listen() { ASSERT_TRUE(m_server.listen(m_path)); }
     void startLink()
     {
-        auto* bus = new HidSocketBus(path);
+        auto* bus = new HidSocketBus(m_path);
         bus->setRetryInterval(20);
-        link = std::make_unique<TQEL2>(bus);
+        m_link = std::make_unique<TQEL2>(bus);
     }
     QLocalSocket* accept()
     {
-        if (!server.hasPendingConnections() && !server.waitForNewConnection(0)) {
-            if (!QTest::qWaitFor([&] { return server.hasPendingConnections(); }, 3000))
+        if (!m_server.hasPendingConnections() && !m_server.waitForNewConnection(0)) {
+            if (!QTest::qWaitFor([&] { return m_server.hasPendingConnections(); }, 3000))
                 return nullptr;
         }
-        return server.nextPendingConnection();
+        return m_server.nextPendingConnection();
     }
     void send(QLocalSocket* peer, const QByteArray& bytes)
     {
@@ -74,19 +74,19 @@ protected:
     // OUTPUT messages the peer has received so far.
     QList<QByteArray> outputs(QLocalSocket* peer)
     {
-        received += peer->readAll();
-        for (const HidSocketMessage& m : HidSocketMessage::takeAll(received))
+        m_received += peer->readAll();
+        for (const HidSocketMessage& m : HidSocketMessage::takeAll(m_received))
             if (m.type() == HidSocketMessage::Type::Output)
-                written.append(m.report());
-        return written;
+                m_written.append(m.report());
+        return m_written;
     }
 
-    QTemporaryDir dir;
-    QString path;
-    QLocalServer server;
-    std::unique_ptr<TQEL2> link;
-    QByteArray received;
-    QList<QByteArray> written;
+    QTemporaryDir m_dir;
+    QString m_path;
+    QLocalServer m_server;
+    std::unique_ptr<TQEL2> m_link;
+    QByteArray m_received;
+    QList<QByteArray> m_written;
 };
 
 TEST_F(HidSocketBusTest, ModuleArrivesTalksAndLeavesOverTheSocket)
@@ -97,16 +97,16 @@ TEST_F(HidSocketBusTest, ModuleArrivesTalksAndLeavesOverTheSocket)
     ASSERT_NE(peer, nullptr);
     send(peer, input(0x00)); // before ARRIVE: ignored
     send(peer, HidSocketMessage::arrive(device()).encode());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return link->isConnected(); }, 2000));
-    EXPECT_EQ(link->productString(), "QEL4M v.4005");
-    EXPECT_EQ(link->serialString(), "SOCK42");
-    EXPECT_EQ(link->firmwareVersion(), 4005);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_link->isConnected(); }, 2000));
+    EXPECT_EQ(m_link->productString(), "QEL4M v.4005");
+    EXPECT_EQ(m_link->serialString(), "SOCK42");
+    EXPECT_EQ(m_link->firmwareVersion(), 4005);
 
-    QSignalSpy apn(link.get(), &TQEL2::OnAPN);
+    QSignalSpy apn(m_link.get(), &TQEL2::OnAPN);
     send(peer, input(0x00)); // first report after connect
-    link->sendReport(ModuleRequests::text(Cmd::SetAPN, "internet"));
+    m_link->sendReport(ModuleRequests::text(Cmd::SetAPN, "internet"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return outputs(peer).size() == 1; }, 2000));
-    const QByteArray report = written[0];
+    const QByteArray report = m_written[0];
     ASSERT_EQ(report.size(), 64);
     EXPECT_EQ(report.left(10), QByteArray::fromHex("0001") + "internet");
 
@@ -114,12 +114,12 @@ TEST_F(HidSocketBusTest, ModuleArrivesTalksAndLeavesOverTheSocket)
     ASSERT_TRUE(QTest::qWaitFor([&] { return apn.size() == 1; }, 2000));
     EXPECT_EQ(apn[0][0].toByteArray(), "web");
 
-    QSignalSpy gone(link.get(), &TQEL2::OnDisconnect);
+    QSignalSpy gone(m_link.get(), &TQEL2::OnDisconnect);
     send(peer, HidSocketMessage::remove().encode());
     ASSERT_TRUE(QTest::qWaitFor([&] { return gone.size() == 1; }, 2000));
-    EXPECT_FALSE(link->isConnected());
+    EXPECT_FALSE(m_link->isConnected());
     // After REMOVE nothing is written and inputs are ignored.
-    link->sendReport(ModuleRequests::text(Cmd::SetAPN, "x"));
+    m_link->sendReport(ModuleRequests::text(Cmd::SetAPN, "x"));
     send(peer, input(0x02, QByteArray(1, char(0x81)) + QByteArray(50, ' ')));
     QTest::qWait(50);
     EXPECT_EQ(outputs(peer).size(), 1);
@@ -132,17 +132,17 @@ TEST_F(HidSocketBusTest, DeviceWithOtherIdsIsAnnouncedButNeverTaken)
     startLink();
     QLocalSocket* peer = accept();
     ASSERT_NE(peer, nullptr);
-    QSignalSpy arrived(link->bus(), &qel::HidBus::deviceArrived);
+    QSignalSpy arrived(m_link->bus(), &qel::HidBus::deviceArrived);
     send(peer, HidSocketMessage::arrive(device(0x1234, 0x4756)).encode());
     ASSERT_TRUE(QTest::qWaitFor([&] { return arrived.size() == 1; }, 2000));
     QTest::qWait(30);
-    EXPECT_FALSE(link->isConnected());
-    EXPECT_FALSE(link->bus()->hasTakenDevice());
+    EXPECT_FALSE(m_link->isConnected());
+    EXPECT_FALSE(m_link->bus()->hasTakenDevice());
 
     // A second ARRIVE replaces the device: now the module.
-    QSignalSpy removed(link->bus(), &qel::HidBus::deviceRemoved);
+    QSignalSpy removed(m_link->bus(), &qel::HidBus::deviceRemoved);
     send(peer, HidSocketMessage::arrive(device()).encode());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return link->isConnected(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_link->isConnected(); }, 2000));
     EXPECT_EQ(removed.size(), 1);
 }
 
@@ -153,16 +153,16 @@ TEST_F(HidSocketBusTest, ClosedConnectionIsARemovalAndTheBusReconnects)
     QLocalSocket* peer = accept();
     ASSERT_NE(peer, nullptr);
     send(peer, HidSocketMessage::arrive(device()).encode());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return link->isConnected(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_link->isConnected(); }, 2000));
     // A message whose length runs past what the peer sends before closing.
     send(peer, QByteArray::fromHex("03 003f 0001"));
     peer->disconnectFromServer();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !link->isConnected(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_link->isConnected(); }, 2000));
 
     QLocalSocket* again = accept();
     ASSERT_NE(again, nullptr);
     send(again, HidSocketMessage::arrive(device()).encode());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return link->isConnected(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_link->isConnected(); }, 2000));
 }
 
 TEST_F(HidSocketBusTest, RetriesUntilAPeerListens)
@@ -173,7 +173,7 @@ TEST_F(HidSocketBusTest, RetriesUntilAPeerListens)
     QLocalSocket* peer = accept();
     ASSERT_NE(peer, nullptr);
     send(peer, HidSocketMessage::arrive(device()).encode());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return link->isConnected(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_link->isConnected(); }, 2000));
 }
 
 TEST_F(HidSocketBusTest, SkippedMessagesDoNotDisturbTheStream)
@@ -184,7 +184,7 @@ TEST_F(HidSocketBusTest, SkippedMessagesDoNotDisturbTheStream)
     ASSERT_NE(peer, nullptr);
     // Unknown type and a wrongly sized REMOVE, then the ARRIVE in the same write.
     send(peer, QByteArray::fromHex("09 0003 010203 02 0001 00") + HidSocketMessage::arrive(device()).encode());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return link->isConnected(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_link->isConnected(); }, 2000));
 }
 
 TEST(HidSocketBusPath, EmptyPathComesFromTheEnvironment)

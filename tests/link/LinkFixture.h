@@ -16,26 +16,26 @@
 class LinkFixture : public ::testing::Test
 {
 protected:
-    explicit LinkFixture(QString product = "QEL4M v.4005") : device(std::move(product)) {}
+    explicit LinkFixture(QString product = "QEL4M v.4005") : m_device(std::move(product)) {}
 
     void SetUp() override
     {
-        bus = new qel::VirtualHidBus(&device);
-        link = std::make_unique<qel::TQEL2>(bus);
+        m_bus = new qel::VirtualHidBus(&m_device);
+        m_link = std::make_unique<qel::TQEL2>(m_bus);
     }
-    void TearDown() override { link.reset(); }
+    void TearDown() override { m_link.reset(); }
 
     // Runs the event loop until the link has taken the module and seen its first report.
     void connectModule(quint8 firstStatus = 0x00)
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return link->isConnected(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_link->isConnected(); }, 2000));
         feed(QByteArray(1, char(firstStatus)));
     }
 
     // Hands one input report to the link and lets it be processed.
     void feed(const QByteArray& body)
     {
-        device.sendInput(body);
+        m_device.sendInput(body);
         QCoreApplication::processEvents();
     }
 
@@ -53,12 +53,12 @@ protected:
     QList<quint8> commands() const
     {
         QList<quint8> out;
-        for (const QByteArray& r : device.written())
+        for (const QByteArray& r : m_device.written())
             out.append(quint8(r[1]));
         return out;
     }
 
-    ScriptedDevice device;
-    qel::VirtualHidBus* bus = nullptr;
-    std::unique_ptr<qel::TQEL2> link;
+    ScriptedDevice m_device;
+    qel::VirtualHidBus* m_bus = nullptr;
+    std::unique_ptr<qel::TQEL2> m_link;
 };

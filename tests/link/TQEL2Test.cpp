@@ -30,7 +30,7 @@ TEST(TQEL2Static, FirmwareVersionIsParsedFromTheProductString)
         {"v.1a2b3c4d5", 1234}, {"vv.77", 77},       {"M v.abc", 1133},    {"", 1133},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(qel::protocol::ParseFirmwareVersion(c.product), c.version) << c.product;
+        EXPECT_EQ(qel::protocol::parseFirmwareVersion(c.product), c.version) << c.product;
 }
 
 class LinkTest : public LinkFixture
@@ -39,13 +39,13 @@ class LinkTest : public LinkFixture
 
 TEST_F(LinkTest, ModuleAlreadyPresentIsTakenOnceTheEventLoopRuns)
 {
-    QSignalSpy connected(link.get(), &TQEL2::OnConnect);
-    EXPECT_FALSE(link->isConnected());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return link->isConnected(); }, 2000));
+    QSignalSpy connected(m_link.get(), &TQEL2::OnConnect);
+    EXPECT_FALSE(m_link->isConnected());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_link->isConnected(); }, 2000));
     EXPECT_EQ(connected.size(), 1);
-    EXPECT_EQ(link->productString(), "QEL4M v.4005");
-    EXPECT_EQ(link->serialString(), "SN0001");
-    EXPECT_EQ(link->firmwareVersion(), 4005);
+    EXPECT_EQ(m_link->productString(), "QEL4M v.4005");
+    EXPECT_EQ(m_link->serialString(), "SN0001");
+    EXPECT_EQ(m_link->firmwareVersion(), 4005);
 }
 
 TEST_F(LinkTest, StatusByteSetsTheFlags)
@@ -62,18 +62,18 @@ TEST_F(LinkTest, StatusByteSetsTheFlags)
     };
     for (const auto& c : cases) {
         feed(QByteArray(1, char(c.status)) + QByteArray(62, '\0'));
-        EXPECT_EQ(link->isBusy(), c.busy) << int(c.status);
-        EXPECT_EQ(link->errorFlag(), c.error) << int(c.status);
-        EXPECT_EQ(link->isMonitoring(), c.monitoring) << int(c.status);
-        EXPECT_EQ(link->passwordRequired(), c.password) << int(c.status);
-        EXPECT_EQ(link->settingsLocked(), c.locked) << int(c.status);
+        EXPECT_EQ(m_link->isBusy(), c.busy) << int(c.status);
+        EXPECT_EQ(m_link->errorFlag(), c.error) << int(c.status);
+        EXPECT_EQ(m_link->isMonitoring(), c.monitoring) << int(c.status);
+        EXPECT_EQ(m_link->passwordRequired(), c.password) << int(c.status);
+        EXPECT_EQ(m_link->settingsLocked(), c.locked) << int(c.status);
     }
 }
 
 TEST_F(LinkTest, FirstReportAfterConnectOnlyRecordsTheSequenceNumber)
 {
-    QSignalSpy apn(link.get(), &TQEL2::OnAPN);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return link->isConnected(); }, 2000));
+    QSignalSpy apn(m_link.get(), &TQEL2::OnAPN);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_link->isConnected(); }, 2000));
     feed(answer(2, 0x81, padded("first", 50))); // first report: sequence differs from 0 but is not decoded
     EXPECT_EQ(apn.size(), 0);
     feed(answer(2, 0x81, padded("same", 50))); // same sequence: no new response
@@ -86,8 +86,8 @@ TEST_F(LinkTest, FirstReportAfterConnectOnlyRecordsTheSequenceNumber)
 TEST_F(LinkTest, ReportWithMonitoringAndNewSequenceRaisesBoth)
 {
     connectModule();
-    QSignalSpy state(link.get(), &TQEL2::OnState);
-    QSignalSpy modem(link.get(), &TQEL2::OnModemData);
+    QSignalSpy state(m_link.get(), &TQEL2::OnState);
+    QSignalSpy modem(m_link.get(), &TQEL2::OnModemData);
     QByteArray body = answer(1, 0x97, padded("modem", 28));
     body[0] = char(0x21);
     feed(body);
@@ -98,8 +98,8 @@ TEST_F(LinkTest, ReportWithMonitoringAndNewSequenceRaisesBoth)
 TEST_F(LinkTest, MonitoringBlockRaisesStateEveryTimeAndUsartOnlyOnANewSequence)
 {
     connectModule();
-    QSignalSpy state(link.get(), &TQEL2::OnState);
-    QSignalSpy usart(link.get(), &TQEL2::OnUsart);
+    QSignalSpy state(m_link.get(), &TQEL2::OnState);
+    QSignalSpy usart(m_link.get(), &TQEL2::OnUsart);
     auto block = [](quint8 textFlags, const QByteArray& text, int count) {
         QByteArray b = QByteArray::fromHex("20 a1 a2 a3 1234 05 06");
         b.append(char(textFlags));
@@ -135,51 +135,51 @@ TEST_F(LinkTest, MonitoringBlockRaisesStateEveryTimeAndUsartOnlyOnANewSequence)
 TEST_F(LinkTest, AnswerOutsideAWalkRaisesItsEventAndSendsNothing)
 {
     connectModule();
-    QSignalSpy phone(link.get(), &TQEL2::OnPhoneNumber);
+    QSignalSpy phone(m_link.get(), &TQEL2::OnPhoneNumber);
     feed(answer(1, 0x8B, QByteArray::fromHex("0281") + padded("+370", 15)));
     ASSERT_EQ(phone.size(), 1);
     EXPECT_EQ(phone[0][0].value<quint8>(), 2);
     EXPECT_EQ(phone[0][1].value<quint8>(), 0x81);
     EXPECT_EQ(phone[0][2].toByteArray(), "+370");
     QTest::qWait(20);
-    EXPECT_EQ(device.writeCount(), 0);
+    EXPECT_EQ(m_device.writeCount(), 0);
 }
 
 TEST_F(LinkTest, UnboundAnswerIsNotAcknowledgedAndBoundOneIs)
 {
     connectModule();
-    link->setPacingInterval(0);
-    link->startReadOut();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 1; }, 1000));
+    m_link->setPacingInterval(0);
+    m_link->startReadOut();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_device.writeCount() == 1; }, 1000));
     // OnConnectionString not bound: the answer raises nothing and the walk does not move on.
     feed(answer(1, 0x80, padded("x", 50)));
     QTest::qWait(30);
-    EXPECT_EQ(device.writeCount(), 1);
+    EXPECT_EQ(m_device.writeCount(), 1);
 
-    QSignalSpy cs(link.get(), &TQEL2::OnConnectionString);
+    QSignalSpy cs(m_link.get(), &TQEL2::OnConnectionString);
     feed(answer(2, 0x80, padded("x", 50)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 2; }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_device.writeCount() == 2; }, 1000));
     EXPECT_EQ(cs.size(), 1);
-    EXPECT_EQ(device.written()[1].mid(1, 3), QByteArray::fromHex("810000"));
+    EXPECT_EQ(m_device.written()[1].mid(1, 3), QByteArray::fromHex("810000"));
 }
 
 TEST_F(LinkTest, FailingHandlerEndsThatReportOnlyAndLeavesTheAnswerUnacknowledged)
 {
     connectModule();
-    link->setPacingInterval(0);
+    m_link->setPacingInterval(0);
     int calls = 0;
-    QObject::connect(link.get(), &TQEL2::OnConnectionString, [&](const QByteArray&) {
+    QObject::connect(m_link.get(), &TQEL2::OnConnectionString, [&](const QByteArray&) {
         if (++calls == 1)
             throw std::runtime_error("handler failed");
     });
-    link->startReadOut();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 1; }, 1000));
+    m_link->startReadOut();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_device.writeCount() == 1; }, 1000));
     feed(answer(1, 0x80, padded("x", 50)));
     QTest::qWait(30);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(device.writeCount(), 1);      // not acknowledged
+    EXPECT_EQ(m_device.writeCount(), 1);    // not acknowledged
     feed(answer(2, 0x80, padded("x", 50))); // the link keeps running
-    ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 2; }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_device.writeCount() == 2; }, 1000));
     EXPECT_EQ(calls, 2);
 }
 
@@ -187,23 +187,23 @@ TEST_F(LinkTest, RemovalRaisesDisconnectAndClearsTheModuleState)
 {
     connectModule();
     feed(QByteArray(1, char(0x74)) + QByteArray(62, '\0'));
-    QSignalSpy disconnected(link.get(), &TQEL2::OnDisconnect);
-    device.removeItself();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !link->isConnected(); }, 1000));
+    QSignalSpy disconnected(m_link.get(), &TQEL2::OnDisconnect);
+    m_device.removeItself();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_link->isConnected(); }, 1000));
     EXPECT_EQ(disconnected.size(), 1);
-    EXPECT_FALSE(link->isMonitoring());
-    EXPECT_FALSE(link->errorFlag());
-    EXPECT_FALSE(link->isBusy());
-    EXPECT_TRUE(link->productString().isEmpty());
-    EXPECT_TRUE(link->serialString().isEmpty());
+    EXPECT_FALSE(m_link->isMonitoring());
+    EXPECT_FALSE(m_link->errorFlag());
+    EXPECT_FALSE(m_link->isBusy());
+    EXPECT_TRUE(m_link->productString().isEmpty());
+    EXPECT_TRUE(m_link->serialString().isEmpty());
     // Kept across a removal.
-    EXPECT_TRUE(link->passwordRequired());
-    EXPECT_TRUE(link->settingsLocked());
+    EXPECT_TRUE(m_link->passwordRequired());
+    EXPECT_TRUE(m_link->settingsLocked());
 
     // Plugged in again: connected again, first report skipped again.
-    QSignalSpy apn(link.get(), &TQEL2::OnAPN);
-    bus->plugIn();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return link->isConnected(); }, 1000));
+    QSignalSpy apn(m_link.get(), &TQEL2::OnAPN);
+    m_bus->plugIn();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_link->isConnected(); }, 1000));
     feed(answer(3, 0x81, padded("a", 50)));
     EXPECT_EQ(apn.size(), 0);
 }
@@ -233,17 +233,17 @@ TEST_F(LinkTest, SetAccessPINWithANonDigitFailsToTheCallerAndSendsNothing)
     QString error;
     const QByteArray pin = ModuleRequests::setAccessPin("1234", &error);
     ASSERT_FALSE(pin.isEmpty());
-    link->sendReport(pin);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 1; }, 1000));
-    EXPECT_EQ(device.written()[0].left(6), QByteArray::fromHex("00 14 1234ffff"));
+    m_link->sendReport(pin);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_device.writeCount() == 1; }, 1000));
+    EXPECT_EQ(m_device.written()[0].left(6), QByteArray::fromHex("00 14 1234ffff"));
 }
 
 TEST_F(LinkTest, OutputReportIsReportIdZeroAndTheBody)
 {
     connectModule();
-    link->sendReport(ModuleRequests::setHeartbeatEventId(true, 0x0602));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 1; }, 1000));
-    const QByteArray r = device.written()[0];
+    m_link->sendReport(ModuleRequests::setHeartbeatEventId(true, 0x0602));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_device.writeCount() == 1; }, 1000));
+    const QByteArray r = m_device.written()[0];
     ASSERT_EQ(r.size(), 64);
     EXPECT_EQ(r.left(4), QByteArray::fromHex("00 19 8602"));
     EXPECT_EQ(r.mid(4), QByteArray(60, '\0'));

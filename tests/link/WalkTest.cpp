@@ -96,19 +96,19 @@ protected:
     void SetUp() override
     {
         LinkFixture::SetUp();
-        link->setPacingInterval(0);
-        spies = bindAll(*link);
+        m_link->setPacingInterval(0);
+        m_spies = bindAll(*m_link);
         connectModule();
     }
-    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    std::vector<std::unique_ptr<QSignalSpy>> m_spies;
 };
 
 TEST_F(WalkTest, ItemNamesStartAtListOneAndListThreeFollowsTheFirmware)
 {
-    device.answerReads(true);
-    link->startReadOut();
-    ASSERT_TRUE(spinUntil([&] { return !link->readOutActive(); }, 20000));
-    const QList<Request> sent = requests(device.written());
+    m_device.answerReads(true);
+    m_link->startReadOut();
+    ASSERT_TRUE(spinUntil([&] { return !m_link->readOutActive(); }, 20000));
+    const QList<Request> sent = requests(m_device.written());
     QMap<int, int> perList;
     for (const Request& r : sent)
         if (r.code == 0x90)
@@ -129,99 +129,100 @@ protected:
 
 TEST_F(OldFirmwareWalk, ListThreeHas32NamesBefore4003)
 {
-    link->setPacingInterval(0);
-    const auto spies = bindAll(*link);
+    m_link->setPacingInterval(0);
+    const auto spies = bindAll(*m_link);
     connectModule();
-    device.answerReads(true);
-    link->startReadOut();
-    ASSERT_TRUE(spinUntil([&] { return !link->readOutActive(); }, 20000));
+    m_device.answerReads(true);
+    m_link->startReadOut();
+    ASSERT_TRUE(spinUntil([&] { return !m_link->readOutActive(); }, 20000));
     int list3 = 0;
-    for (const Request& r : requests(device.written()))
+    for (const Request& r : requests(m_device.written()))
         list3 += r.code == 0x90 && r.first == 3;
     EXPECT_EQ(list3, 32);
 }
 
 TEST_F(WalkTest, AnAnswerForAnotherItemMovesTheWalkToThatItemsSuccessor)
 {
-    link->startReadOut();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 1; }, 1000));
+    m_link->startReadOut();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_device.writeCount() == 1; }, 1000));
     feed(answer(1, 0x8B, QByteArray::fromHex("0900") + QByteArray(15, ' ')));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 2; }, 1000));
-    EXPECT_EQ(requests(device.written())[1], (Request{0x8C, 0, 0}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_device.writeCount() == 2; }, 1000));
+    EXPECT_EQ(requests(m_device.written())[1], (Request{0x8C, 0, 0}));
     feed(answer(2, 0x90, QByteArray::fromHex("013f") + QByteArray(16, ' '))); // last name of list 1
-    ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 3; }, 1000));
-    EXPECT_EQ(requests(device.written())[2], (Request{0x90, 2, 0}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_device.writeCount() == 3; }, 1000));
+    EXPECT_EQ(requests(m_device.written())[2], (Request{0x90, 2, 0}));
 }
 
 TEST_F(WalkTest, WatchdogFlagsAStalledWalkAndLateAnswersStillCompleteIt)
 {
-    link->setWatchdogInterval(60);
-    link->setFirstAnswerInterval(10000);
-    link->startReadOut();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 1; }, 1000));
+    m_link->setWatchdogInterval(60);
+    m_link->setFirstAnswerInterval(10000);
+    m_link->startReadOut();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_device.writeCount() == 1; }, 1000));
     feed(answer(1, 0x80, QByteArray(50, ' '))); // first answer stops the first-answer timer
-    ASSERT_TRUE(QTest::qWaitFor([&] { return link->readOutFailed(); }, 2000));
-    EXPECT_TRUE(link->readOutActive());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_link->readOutFailed(); }, 2000));
+    EXPECT_TRUE(m_link->readOutActive());
 
     // The module wakes up: the walk goes on from the answer and completes, clearing both flags.
-    device.answerReads(true);
+    m_device.answerReads(true);
     feed(answer(2, 0x81, QByteArray(50, ' ')));
-    ASSERT_TRUE(spinUntil([&] { return !link->readOutActive(); }, 20000));
-    EXPECT_FALSE(link->readOutFailed());
+    ASSERT_TRUE(spinUntil([&] { return !m_link->readOutActive(); }, 20000));
+    EXPECT_FALSE(m_link->readOutFailed());
     QTest::qWait(120); // a finished walk is never flagged afterwards
-    EXPECT_FALSE(link->readOutFailed());
+    EXPECT_FALSE(m_link->readOutFailed());
 }
 
 TEST_F(WalkTest, FirstAnswerTimerHoldsTheWatchdogOffForFourTicks)
 {
     // Scaled down: ticks every 50 ms push a 80 ms watchdog back to 4 x 50 + 80 = 280 ms.
-    link->setFirstAnswerInterval(50);
-    link->setWatchdogInterval(80);
+    m_link->setFirstAnswerInterval(50);
+    m_link->setWatchdogInterval(80);
     QElapsedTimer clock;
     clock.start();
-    link->startReadOut();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return link->readOutFailed(); }, 5000));
+    m_link->startReadOut();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_link->readOutFailed(); }, 5000));
     EXPECT_GE(clock.elapsed(), 250); // well past the bare watchdog (80 ms)
 }
 
 TEST_F(WalkTest, AfterTheFirstAnswerEachItemHasTheNormalWatchdog)
 {
-    link->setFirstAnswerInterval(500);
-    link->setWatchdogInterval(80);
-    link->startReadOut();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 1; }, 1000));
+    m_link->setFirstAnswerInterval(500);
+    m_link->setWatchdogInterval(80);
+    m_link->startReadOut();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_device.writeCount() == 1; }, 1000));
     QElapsedTimer clock;
     clock.start();
     feed(answer(1, 0x80, QByteArray(50, ' ')));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return link->readOutFailed(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_link->readOutFailed(); }, 5000));
     EXPECT_LT(clock.elapsed(), 450); // the first-answer timer (500 ms) was stopped by the answer
 }
 
 TEST_F(WalkTest, StartReadOutAgainRestartsFromTheFirstItem)
 {
-    link->startReadOut();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 1; }, 1000));
+    m_link->startReadOut();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_device.writeCount() == 1; }, 1000));
     feed(answer(1, 0x80, QByteArray(50, ' ')));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 2; }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_device.writeCount() == 2; }, 1000));
     feed(QByteArray(1, char(1))); // Busy clear, same sequence: nothing decoded
-    link->startReadOut();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 3; }, 1000));
-    EXPECT_EQ(requests(device.written())[2], (Request{0x80, 0, 0}));
-    EXPECT_FALSE(link->readOutFailed());
-    EXPECT_TRUE(link->readOutActive());
+    m_link->startReadOut();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_device.writeCount() == 3; }, 1000));
+    EXPECT_EQ(requests(m_device.written())[2], (Request{0x80, 0, 0}));
+    EXPECT_FALSE(m_link->readOutFailed());
+    EXPECT_TRUE(m_link->readOutActive());
 }
 
 TEST_F(WalkTest, RemovalMidWalkIsFlaggedByTheWatchdog)
 {
-    link->setWatchdogInterval(60);
-    device.answerReads(true);
-    device.setSilentCodes({0x8D}); // the walk stops waiting there; then the module goes away
-    link->startReadOut();
-    ASSERT_TRUE(spinUntil([&] { return device.writeCount() > 0 && quint8(device.written().last()[1]) == 0x8D; }, 5000));
-    device.removeItself();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !link->isConnected(); }, 1000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return link->readOutFailed(); }, 2000));
-    EXPECT_TRUE(link->readOutActive());
+    m_link->setWatchdogInterval(60);
+    m_device.answerReads(true);
+    m_device.setSilentCodes({0x8D}); // the walk stops waiting there; then the module goes away
+    m_link->startReadOut();
+    ASSERT_TRUE(
+        spinUntil([&] { return m_device.writeCount() > 0 && quint8(m_device.written().last()[1]) == 0x8D; }, 5000));
+    m_device.removeItself();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_link->isConnected(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_link->readOutFailed(); }, 2000));
+    EXPECT_TRUE(m_link->readOutActive());
 }
 
 // The walk's next request follows the indexes the answer carries; for item names the list limits apply
@@ -245,15 +246,15 @@ TEST_F(WalkTest, NextRequestFollowsTheAnswersIndexes)
         {"name list 6, index 63", 0x90, QByteArray::fromHex("063f"), {0x91, 0, 0}},
         {"phone number outside the list", 0x8B, QByteArray::fromHex("c8"), {0x8C, 0, 0}},
     };
-    link->startReadOut();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 1; }, 1000));
+    m_link->startReadOut();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_device.writeCount() == 1; }, 1000));
     int seq = 0;
     for (const auto& c : cases) {
-        const int before = device.writeCount();
+        const int before = m_device.writeCount();
         seq = (seq + 1) & 3;
         feed(answer(seq, c.code, c.payload));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == before + 1; }, 1000)) << c.what;
-        EXPECT_EQ(requests(device.written()).last(), c.next) << c.what;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_device.writeCount() == before + 1; }, 1000)) << c.what;
+        EXPECT_EQ(requests(m_device.written()).last(), c.next) << c.what;
     }
 }
 
@@ -261,12 +262,12 @@ TEST_F(WalkTest, NextRequestFollowsTheAnswersIndexes)
 // flags it as failed later.
 TEST_F(WalkTest, AWalkCompletedWithoutTheFirstItemIsNotFlaggedLater)
 {
-    link->setFirstAnswerInterval(30);
-    link->setWatchdogInterval(60);
-    link->startReadOut();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return device.writeCount() == 1; }, 1000));
+    m_link->setFirstAnswerInterval(30);
+    m_link->setWatchdogInterval(60);
+    m_link->startReadOut();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_device.writeCount() == 1; }, 1000));
     feed(answer(1, 0xA0, QByteArray(1, '\0'))); // the last item answers the first request: walk complete
-    ASSERT_FALSE(link->readOutActive());
+    ASSERT_FALSE(m_link->readOutActive());
     QTest::qWait(250);
-    EXPECT_FALSE(link->readOutFailed());
+    EXPECT_FALSE(m_link->readOutFailed());
 }

@@ -118,7 +118,7 @@ inline void expectModelHoldsModule(const config::ConfigModel& m, const emu::Modu
     }
     EXPECT_EQ(config::FlagWordMapping::encodeSmsPstn(m) & 0x401F0000u, word32(e.payload(0x8C)) & 0x401F0000u);
     for (int i = 0; i < 19; ++i)
-        EXPECT_EQ(m.smsPhrase(i), lang::FromModuleText(text(0x8D, 16, i, 0, 1))) << i;
+        EXPECT_EQ(m.smsPhrase(i), lang::fromModuleText(text(0x8D, 16, i, 0, 1))) << i;
     EXPECT_EQ(m.text(ConfigItem::HelpText),
               trimmed(e.payload(0x8E, 0, 0).mid(1, 47) + e.payload(0x8E, 1, 0).mid(1, 47) +
                       e.payload(0x8E, 2, 0).mid(1, 46)));
@@ -130,12 +130,12 @@ inline void expectModelHoldsModule(const config::ConfigModel& m, const emu::Modu
         EXPECT_EQ(r.sensitivity, quint8(p.at(3)));
         EXPECT_EQ(r.noSenseInterval, quint16(quint8(p.at(4)) << 8 | quint8(p.at(5))));
         EXPECT_EQ(r.cid, p.mid(6, 5));
-        EXPECT_EQ(r.smsText, lang::FromModuleText(text(0x93, 50, i, 0, 1)));
+        EXPECT_EQ(r.smsText, lang::fromModuleText(text(0x93, 50, i, 0, 1)));
     }
     for (int list = 1; list <= 5; ++list) {
         const int last = list == 1 || list == 3 ? 63 : list == 4 ? 7 : 15;
         for (int i = 0; i <= last; ++i)
-            EXPECT_EQ(m.name(NameList(list), i), lang::FromModuleText(text(0x90, 16, list, i, 2))) << list << " " << i;
+            EXPECT_EQ(m.name(NameList(list), i), lang::fromModuleText(text(0x90, 16, list, i, 2))) << list << " " << i;
     }
     for (int i = 0; i < 32; ++i) {
         const QByteArray p = e.payload(0x91, i, 0);
@@ -150,8 +150,8 @@ inline void expectModelHoldsModule(const config::ConfigModel& m, const emu::Modu
                   config::ValueCodecs::impulseLengthFromModule(quint8(p.at(2)) << 8 | quint8(p.at(3)), cr & 7));
     }
     EXPECT_EQ(m.text(ConfigItem::AccessPin), config::ValueCodecs::decodeAccessPin(word32(e.payload(0x94))));
-    EXPECT_EQ(m.text(ConfigItem::AdditionalSms0), lang::FromModuleText(text(0x96, 50, 0, 0, 1)));
-    EXPECT_EQ(m.text(ConfigItem::AdditionalSms1), lang::FromModuleText(text(0x96, 50, 1, 0, 1)));
+    EXPECT_EQ(m.text(ConfigItem::AdditionalSms0), lang::fromModuleText(text(0x96, 50, 0, 0, 1)));
+    EXPECT_EQ(m.text(ConfigItem::AdditionalSms1), lang::fromModuleText(text(0x96, 50, 1, 0, 1)));
     EXPECT_EQ(m.text(ConfigItem::SimPin), text(0x98, 8));
     EXPECT_EQ(config::CompositeValues::encodeHeartbeatEventId(m),
               quint16(quint8(e.payload(0x99).at(0)) << 8 | quint8(e.payload(0x99).at(1))));

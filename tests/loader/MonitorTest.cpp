@@ -197,7 +197,7 @@ TEST(LoaderModuleLog, SaveLogAndCloseWithoutTrafficOrInServiceMode)
         EXPECT_FALSE(rig.controller->saveLog());
         ASSERT_FALSE(rig.ui.messages.isEmpty());
         const QString said = rig.ui.messages.back().text;
-        const QString phrase = lang::GetWidePhrase(lang::phrase::LogNotSaved);
+        const QString phrase = lang::widePhrase(lang::phrase::LogNotSaved);
         languages.reset();
         ASSERT_TRUE(phrase.contains(QStringLiteral("%1")));
         EXPECT_TRUE(said.startsWith(phrase.left(phrase.indexOf(QStringLiteral("%1"))))) << said.toStdString();

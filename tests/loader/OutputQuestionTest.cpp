@@ -76,7 +76,7 @@ TEST(OutputQuestion, TheUsersChoiceAsksAboutAnOfferedOutputByItsCaption)
         QString caption; // empty: the module does not offer the output, nothing is asked
         QByteArray number;
     };
-    const auto phrase = [](int n) { return lang::GetWidePhrase(n); };
+    const auto phrase = [](int n) { return lang::widePhrase(n); };
     const Case cases[] = {
         {"QEL4M v.4005", config::Communicator, 1, phrase(lang::phrase::OpenCollectorOutput) + " 2", "37060000001"},
         {"QEL4M v.4005", config::Communicator, 2, {}, "37060000002"}, // no relays

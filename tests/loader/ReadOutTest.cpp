@@ -71,7 +71,7 @@ TEST(LoaderReadOut, NamesAndTextsAreMappedBackFromTheModulesAlphabet)
     LoaderRig rig;
     // A Lithuanian letter in the language's code page and its module character.
     const QByteArray word = QByteArray("Zon") + char(0xE0); // 'ą' in windows-1257
-    const QByteArray onModule = lang::ToModuleText(word, page);
+    const QByteArray onModule = lang::toModuleText(word, page);
     ASSERT_NE(onModule, word) << "the Lithuanian table maps this letter";
     rig.emulator.setPayload(0x90, 1, 0, QByteArray(1, 1) + char(0) + padded(onModule, 16));
     rig.emulator.setPayload(0x8D, 0, 0, QByteArray(1, 0) + padded(onModule, 16));

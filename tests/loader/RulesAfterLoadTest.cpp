@@ -109,7 +109,7 @@ int periodicTestEvent()
 {
     const QList<config::CidDescription>& list = cidDescriptions();
     for (int i = 0; i < list.size(); ++i)
-        if (list.at(i).Code == "1602")
+        if (list.at(i).code == "1602")
             return i;
     return -1;
 }
@@ -117,7 +117,7 @@ int periodicTestEvent()
 QByteArray periodicTestBlock()
 {
     const config::CidDescription& d = cidDescriptions().at(periodicTestEvent());
-    return config::CidBlock::encode(d.Qualifier, d.Digit2, d.Digit3, d.Digit4, 1, 1);
+    return config::CidBlock::encode(d.qualifier, d.digit2, d.digit3, d.digit4, 1, 1);
 }
 
 struct RuleCase

@@ -23,7 +23,7 @@ namespace {
 // The loader's default name of a slot of this list: the list's phrase, then the slot's number.
 QByteArray defaultNamePhrase(NameList list)
 {
-    return lang::GetPhrase(protocol::nameList(int(list))->defaultNamePhrase);
+    return lang::phraseBytes(protocol::nameList(int(list))->defaultNamePhrase);
 }
 
 QString product(int firmware)
@@ -251,15 +251,16 @@ TEST(LoaderWriteEndToEnd, FactoryResetWithNamesLeavesTheModuleInFactoryState)
     }
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(e.payload(0x8F, i).mid(1), QByteArray::fromHex("00000400000000000000")) << i;
-        EXPECT_EQ(trimmed(e.payload(0x93, i).mid(1)), lang::GetPhrase(lang::phrase::Input) + QByteArray::number(i + 1));
+        EXPECT_EQ(trimmed(e.payload(0x93, i).mid(1)),
+                  lang::phraseBytes(lang::phrase::Input) + QByteArray::number(i + 1));
     }
     for (int o = 0; o < 4; ++o)
         EXPECT_EQ(e.payload(0x92, o).mid(1), QByteArray::fromHex("080001"));
     for (int p = 0; p < 32; ++p)
         EXPECT_EQ(trimmed(e.payload(0x91, p).mid(2)), "");
     EXPECT_EQ(trimmed(e.payload(0x90, 1, 5).mid(2)), defaultNamePhrase(NameList::Zones) + "6");
-    EXPECT_EQ(trimmed(e.payload(0x8D, 0).mid(1)), lang::GetPhrase(lang::phrase::SmsPhraseDefaults));
-    EXPECT_EQ(trimmed(e.payload(0x96, 1).mid(1)), lang::GetPhrase(lang::phrase::AdditionalSmsText1));
+    EXPECT_EQ(trimmed(e.payload(0x8D, 0).mid(1)), lang::phraseBytes(lang::phrase::SmsPhraseDefaults));
+    EXPECT_EQ(trimmed(e.payload(0x96, 1).mid(1)), lang::phraseBytes(lang::phrase::AdditionalSmsText1));
     EXPECT_EQ(e.payload(0x9E), QByteArray::fromHex("0640")); // 0.8 s
     EXPECT_EQ(e.payload(0x9D, 9), QByteArray::fromHex("090000000000000000"));
     // The model reads back what it sent.

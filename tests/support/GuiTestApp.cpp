@@ -22,6 +22,6 @@ private:
     std::unique_ptr<QGuiApplication> m_app;
 };
 
-const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
+const auto* const RegisteredEnvironment = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
 
 } // namespace

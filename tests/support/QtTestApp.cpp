@@ -22,6 +22,6 @@ private:
     std::unique_ptr<QCoreApplication> m_app;
 };
 
-const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+const auto* const RegisteredEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 } // namespace

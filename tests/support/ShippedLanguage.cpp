@@ -18,6 +18,6 @@ public:
     }
 };
 
-const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new ShippedLanguageEnvironment);
+const auto* const RegisteredEnvironment = ::testing::AddGlobalTestEnvironment(new ShippedLanguageEnvironment);
 
 } // namespace

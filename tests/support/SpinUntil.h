@@ -8,11 +8,11 @@
 // Runs the event loop until pred holds or timeoutMs passes; returns pred().
 template <typename Pred> bool spinUntil(Pred pred, int timeoutMs)
 {
-    return qel::RunEventLoopUntil(pred, timeoutMs);
+    return qel::runEventLoopUntil(pred, timeoutMs);
 }
 
 // Runs the event loop for ms milliseconds.
 inline void spinFor(int ms)
 {
-    qel::RunEventLoopFor(ms);
+    qel::runEventLoopFor(ms);
 }

@@ -7,6 +7,6 @@
 
 namespace {
 
-[[maybe_unused]] const bool userFoldersMoved = qputenv("XDG_DATA_HOME", QByteArray(QEL_TEST_USER_DATA_HOME));
+[[maybe_unused]] const bool UserFoldersMoved = qputenv("XDG_DATA_HOME", QByteArray(QEL_TEST_USER_DATA_HOME));
 
 } // namespace

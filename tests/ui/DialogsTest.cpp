@@ -45,7 +45,7 @@ private slots:
         MessageDialog::setNextAnswer(MessageDialog::ResultOk);
         QCOMPARE(MessageDialog::show(nullptr, QStringLiteral("text"), kind, MessageDialog::Ok),
                  int(MessageDialog::ResultOk));
-        QCOMPARE(MessageDialog::lastCaption(), phrase ? lang::GetWidePhrase(phrase) : QString());
+        QCOMPARE(MessageDialog::lastCaption(), phrase ? lang::widePhrase(phrase) : QString());
         if (phrase)
             QVERIFY(!MessageDialog::lastCaption().isEmpty());
     }
@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(result, int(MessageDialog::ResultNo));
         for (int phrase :
              {lang::phrase::YesButton, lang::phrase::NoButton, lang::phrase::CancelButton, lang::phrase::OkButton})
-            QVERIFY2(texts.contains(lang::GetWidePhrase(phrase)), qPrintable(texts.join(QLatin1Char('|'))));
+            QVERIFY2(texts.contains(lang::widePhrase(phrase)), qPrintable(texts.join(QLatin1Char('|'))));
         QCOMPARE(texts.size(), 4);
         QCOMPARE(MessageDialog::shownCount(), 1);
         QCOMPARE(MessageDialog::lastText(), QStringLiteral("question"));

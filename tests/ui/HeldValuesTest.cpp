@@ -92,7 +92,7 @@ QString shownText(QWidget* control)
 
 QString heldEntry(const QString& name)
 {
-    return lang::GetWidePhrase(lang::phrase::HeldValueEntry) + QLatin1Char(' ') + name;
+    return lang::widePhrase(lang::phrase::HeldValueEntry) + QLatin1Char(' ') + name;
 }
 
 enum class Kind { Spin, Panel, Edit };
@@ -168,7 +168,7 @@ QString kissOffText(const QVariant& units)
 
 QString inputFunctionName(const QVariant& v)
 {
-    return n(v) < lang::phrase::InputFunctionCount ? lang::GetWidePhrase(lang::phrase::FirstInputFunction + n(v))
+    return n(v) < lang::phrase::InputFunctionCount ? lang::widePhrase(lang::phrase::FirstInputFunction + n(v))
                                                    : QString::number(n(v));
 }
 
@@ -344,7 +344,7 @@ private slots:
         rig.openPage(ui::ReportingPageIndex);
         auto* spin = rig.find<QSpinBox>("SpinEdit3");
         QVERIFY(ui::HeldValue::isHeld(spin));
-        const QString hint = lang::GetWidePhrase(lang::phrase::HeldValueHint);
+        const QString hint = lang::widePhrase(lang::phrase::HeldValueHint);
         QVERIFY(ui::HeldValue::hint(spin).startsWith(hint));
         QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), spin->mapToGlobal(QPoint(2, 2)));
         QVERIFY2(QApplication::sendEvent(spin, &help), "the held hint answers the tool-tip request");

@@ -49,7 +49,7 @@ int eventIndex(const ConfigModel& m, const QByteArray& code)
 {
     const QList<config::CidDescription>& cid = m.cidDescriptions();
     for (int i = 0; i < cid.size(); ++i) {
-        if (cid[i].Code == code)
+        if (cid[i].code == code)
             return i;
     }
     return -1;
@@ -165,7 +165,7 @@ private slots:
         const char* functionLists[] = {"ComboBox5", "ComboBox7", "ComboBox8", "ComboBox9", "ComboBox10", "ComboBox11"};
         auto* functions = rig.find<QComboBox>(QString::fromLatin1(functionLists[input]));
         QCOMPARE(functions->count(), mode == config::AlarmSystem && input == 5 ? 4 : 3);
-        QCOMPARE(functions->itemText(0), lang::GetWidePhrase(lang::phrase::FirstInputFunction));
+        QCOMPARE(functions->itemText(0), lang::widePhrase(lang::phrase::FirstInputFunction));
         choose(functions, function);
 
         QCOMPARE(rig.model().inputState(input).flags.function, function);
@@ -194,7 +194,7 @@ private slots:
         auto* events = rig.find<QComboBox>(QStringLiteral("ComboBox6"));
         const int custom = int(m.cidDescriptions().size());
         QCOMPARE(events->count(), custom + 1);
-        QCOMPARE(events->itemText(custom), lang::GetWidePhrase(lang::phrase::CustomEvent));
+        QCOMPARE(events->itemText(custom), lang::widePhrase(lang::phrase::CustomEvent));
         choose(events, custom);
         QVERIFY(!rig.find(QStringLiteral("VTIN1"))->isVisible());
         QVERIFY(rig.find(QStringLiteral("input1EventIdEdit"))->isVisible());
@@ -242,7 +242,7 @@ private slots:
         const int custom = int(m.cidDescriptions().size());
         QCOMPARE(events->count(), custom + 1);
         QCOMPARE(events->currentIndex(), custom);
-        QCOMPARE(events->currentText(), lang::GetWidePhrase(lang::phrase::CustomEvent));
+        QCOMPARE(events->currentText(), lang::widePhrase(lang::phrase::CustomEvent));
         QVERIFY(!rig.find(QStringLiteral("VTIN1"))->isVisibleTo(page));
         QVERIFY(rig.find(QStringLiteral("input1EventIdEdit"))->isVisibleTo(page));
         QCOMPARE(rig.find<QComboBox>(QStringLiteral("input1QualifierList"))->currentText(), QStringLiteral("1"));
@@ -258,8 +258,8 @@ private slots:
         rig.window->wizard()->selectPage(ui::UsersPageIndex);
         rig.window->wizard()->sendButton()->click();
         QCOMPARE(MessageDialog::shownCount(), 1);
-        QCOMPARE(MessageDialog::lastText(), lang::GetWidePhrase(lang::phrase::InputWithoutEvent) + QStringLiteral(" ") +
-                                                lang::GetWidePhrase(lang::phrase::Input) + QStringLiteral(" 1"));
+        QCOMPARE(MessageDialog::lastText(), lang::widePhrase(lang::phrase::InputWithoutEvent) + QStringLiteral(" ") +
+                                                lang::widePhrase(lang::phrase::Input) + QStringLiteral(" 1"));
         QCOMPARE(rig.window->wizard()->currentPage(), int(ui::InputsPageIndex));
         QCOMPARE(rig.sequences->count(), 0);
 
@@ -510,9 +510,9 @@ private slots:
         MessageDialog::setNextAnswer(yes ? MessageDialog::ResultYes : MessageDialog::ResultNo);
         choose(rig.find<QComboBox>(QStringLiteral("ComboBox25")), 1); // "Arm"
         QCOMPARE(MessageDialog::shownCount(), 1);
-        QCOMPARE(MessageDialog::lastText(), lang::GetWidePhrase(lang::phrase::OutputControlQuestion) +
+        QCOMPARE(MessageDialog::lastText(), lang::widePhrase(lang::phrase::OutputControlQuestion) +
                                                 QStringLiteral("\n\n") +
-                                                lang::GetWidePhrase(lang::phrase::OpenCollectorOutput) +
+                                                lang::widePhrase(lang::phrase::OpenCollectorOutput) +
                                                 QStringLiteral(" 2: 37060000001; 37060000002; 37060000003"));
         QCOMPARE(m.outputState(1).flags.mode, 1);
         QVERIFY2(m.outputState(1).flags.pulse, "Arm only pulses");
@@ -549,7 +549,7 @@ private slots:
         openPage(rig, ui::OutputsPageIndex);
         auto* functions = rig.find<QComboBox>(QStringLiteral("ComboBox24"));
         QCOMPARE(functions->count(), 3);
-        QCOMPARE(functions->itemText(2), lang::GetWidePhrase(lang::phrase::FirstOutputFunction + 5));
+        QCOMPARE(functions->itemText(2), lang::widePhrase(lang::phrase::FirstOutputFunction + 5));
         auto* duration = rig.find<QTimeEdit>(QStringLiteral("DaTiDuration1"));
         duration->setTime(QTime(10, 0, 0));
         QCOMPARE(m.outputState(0).durationSeconds, 36000);
@@ -626,7 +626,7 @@ private slots:
         QTest::mouseClick(page->saveButton(), Qt::LeftButton);
         QCOMPARE(MessageDialog::shownCount(), phrase ? 1 : 0);
         if (phrase) {
-            QCOMPARE(MessageDialog::lastText(), lang::GetWidePhrase(phrase));
+            QCOMPARE(MessageDialog::lastText(), lang::widePhrase(phrase));
             if (phrase == lang::phrase::NumberNotAccepted)
                 QCOMPARE(page->numberEdit()->selectedText(), page->numberEdit()->text());
         }
@@ -732,10 +732,10 @@ private slots:
         QCOMPARE(m.inputState(2), input);
         QCOMPARE(m.outputState(2).flags.mode, 2);
         auto* functions = rig.find<QComboBox>(QStringLiteral("ComboBox8"));
-        QCOMPARE(functions->currentText(), lang::GetWidePhrase(lang::phrase::FirstInputFunction + 1));
+        QCOMPARE(functions->currentText(), lang::widePhrase(lang::phrase::FirstInputFunction + 1));
         QCOMPARE(rig.find<QComboBox>(QStringLiteral("ComboBox26"))->currentText(),
-                 lang::GetWidePhrase(lang::phrase::FirstOutputFunction + 2));
-        const QString openCollector = lang::GetWidePhrase(lang::phrase::OpenCollectorOutput);
+                 lang::widePhrase(lang::phrase::FirstOutputFunction + 2));
+        const QString openCollector = lang::widePhrase(lang::phrase::OpenCollectorOutput);
         QCOMPARE(rig.find<QGroupBox>(QStringLiteral("output1Group"))->title(), openCollector + " 1");
         QCOMPARE(rig.find<QCheckBox>(QStringLiteral("TntCheckBox14"))->text(), openCollector + " 4 (4)");
         QCOMPARE(cell(picker, ElementPicker::Number2), QStringLiteral("5"));

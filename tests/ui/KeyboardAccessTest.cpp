@@ -458,7 +458,7 @@ private slots:
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
         QVERIFY(face && face->isValid());
         QCOMPARE(face->role(), QAccessible::PopupMenu);
-        const QString name = lang::GetWidePhrase(lang::phrase::VoicePhraseMenuName);
+        const QString name = lang::widePhrase(lang::phrase::VoicePhraseMenuName);
         QVERIFY(!name.isEmpty());
         QCOMPARE(face->text(QAccessible::Name), name);
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(menu->list());

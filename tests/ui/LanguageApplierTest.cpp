@@ -99,7 +99,7 @@ lang::Language lithuanian()
 {
     lang::Language language{"Lithuanian", 186, 2, {}, {}, 1257, {}};
     lang::Form form{"form1", "Langas \xE0", {}};
-    form.Components = {
+    form.components = {
         {"tntlabel1", "TTntLabel", "Zona \xE8:", "Zonos \xF0 pastaba"},
         {"Label2", "TCheckBox", "Not a check box", "x"},
         {"Label3", "ttntlabel", "Lower-case class", "x"},
@@ -118,7 +118,7 @@ lang::Language lithuanian()
         {"LabeledEdit1", "TLabeledEdit", "Telefonas", "Tik skaitmenys"},
         {"NoSuchWidget", "TTntLabel", "ignored", ""},
     };
-    language.Forms = {form, lang::Form{"NoSuchForm", "ignored", {}}};
+    language.forms = {form, lang::Form{"NoSuchForm", "ignored", {}}};
     return language;
 }
 
@@ -136,7 +136,7 @@ private slots:
         QSignalSpy highSpy(t.comboHighIndex, &QComboBox::currentIndexChanged);
         QSignalSpy lowSpy(t.comboLowIndex, &QComboBox::currentIndexChanged);
 
-        QVERIFY(ui::SelectLanguage(context, QStringLiteral("Lithuanian"), {t.form.get()}));
+        QVERIFY(ui::selectLanguage(context, QStringLiteral("Lithuanian"), {t.form.get()}));
         QCOMPARE(context.currentLanguage(), 1);
 
         QCOMPARE(t.form->windowTitle(), QStringLiteral("Langas ą"));
@@ -189,7 +189,7 @@ private slots:
     {
         TestForm t;
         t.form->show();
-        QVERIFY(ui::ApplyComponentText(t.radioGroup, "TRadioGroup", "Mode", "only", 1250));
+        QVERIFY(ui::applyComponentText(t.radioGroup, "TRadioGroup", "Mode", "only", 1250));
         const auto buttons = t.radioGroup->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
         QCOMPARE(buttons.size(), 2);
         QCOMPARE(buttons[0]->text(), QStringLiteral("only"));
@@ -202,7 +202,7 @@ private slots:
         TestForm t;
         lang::LanguageContext context;
         context.table() = {lang::Language{"English", 0, 0, {}, {}, 1250, {}}, lithuanian()};
-        QVERIFY(!ui::SelectLanguage(context, QStringLiteral("lithuanian"), {t.form.get()}));
+        QVERIFY(!ui::selectLanguage(context, QStringLiteral("lithuanian"), {t.form.get()}));
         QCOMPARE(context.currentLanguage(), 0);
         QCOMPARE(context.currentCodePage(), 1257);
         QCOMPARE(t.form->windowTitle(), QStringLiteral("Design"));
@@ -225,7 +225,7 @@ private slots:
         };
         for (const auto& c : cases) {
             const QString before = c.object->property("text").toString();
-            QVERIFY2(!ui::ApplyComponentText(c.object, c.className, "changed", "tip", 1250), c.className);
+            QVERIFY2(!ui::applyComponentText(c.object, c.className, "changed", "tip", 1250), c.className);
             QCOMPARE(c.object->property("text").toString(), before);
         }
     }
@@ -233,9 +233,9 @@ private slots:
     void textsFollowTheCodePage()
     {
         TestForm t;
-        QVERIFY(ui::ApplyComponentText(t.label, "TLabel", "\xE0", "", 1251));
+        QVERIFY(ui::applyComponentText(t.label, "TLabel", "\xE0", "", 1251));
         QCOMPARE(t.label->text(), QStringLiteral("а"));
-        QVERIFY(ui::ApplyComponentText(t.label, "TLabel", "\xE0", "", 1250));
+        QVERIFY(ui::applyComponentText(t.label, "TLabel", "\xE0", "", 1250));
         QCOMPARE(t.label->text(), QStringLiteral("ŕ"));
     }
 };

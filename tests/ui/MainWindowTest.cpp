@@ -80,7 +80,7 @@ private slots:
 
         MessageDialog::setNextAnswer(MessageDialog::ResultNo);
         advanced->click();
-        QCOMPARE(MessageDialog::lastText(), lang::GetWidePhrase(lang::phrase::ModeChangeQuestion));
+        QCOMPARE(MessageDialog::lastText(), lang::widePhrase(lang::phrase::ModeChangeQuestion));
         QCOMPARE(rig.window->model().number(config::ConfigItem::WorkMode), int(config::Communicator));
         QVERIFY(communicator->isChecked());
         QCOMPARE(rig.window->model().inputState(0).flags.function, 2);
@@ -138,7 +138,7 @@ private slots:
         QVERIFY(!rig.window->progress()->isShowingProgress());
         QVERIFY(rig.window->isEnabled());
         QVERIFY(rig.find("connectPrompt")->isVisible());
-        QCOMPARE(qobject_cast<QLabel*>(rig.find("TntLabel1"))->text(), lang::GetWidePhrase(lang::phrase::NoModule));
+        QCOMPARE(qobject_cast<QLabel*>(rig.find("TntLabel1"))->text(), lang::widePhrase(lang::phrase::NoModule));
     }
 
     // "Send data to Module" cut by a removal at several points: the window says how many reports reached the
@@ -169,7 +169,7 @@ private slots:
         QVERIFY2(reports.total > afterReports,
                  qPrintable(QStringLiteral("%1 of %2").arg(reports.sent).arg(reports.total)));
         QCOMPARE(MessageDialog::lastText(),
-                 lang::GetWidePhrase(lang::phrase::WriteCutByRemoval).arg(afterReports).arg(reports.total));
+                 lang::widePhrase(lang::phrase::WriteCutByRemoval).arg(afterReports).arg(reports.total));
         QVERIFY(rig.find("connectPrompt")->isVisible());
         QVERIFY(!rig.window->progress()->isShowingProgress());
     }
@@ -205,7 +205,7 @@ private slots:
         rig.window->wizard()->selectPage(5);
         MessageDialog::setNextAnswer(MessageDialog::ResultOk);
         rig.window->wizard()->sendButton()->click();
-        QCOMPARE(MessageDialog::lastText(), lang::GetWidePhrase(phrase));
+        QCOMPARE(MessageDialog::lastText(), lang::widePhrase(phrase));
         if (page >= 0) {
             QCOMPARE(rig.window->pageSet()->currentWidget(), rig.window->wizard());
             QCOMPARE(rig.window->wizard()->currentPage(), page);
@@ -306,7 +306,7 @@ private slots:
         auto* list = rig.window->mainScreen()->languageList();
         list->setCurrentIndex(list->findText(QStringLiteral("Russian")));
         rig.window->languageSwitch().run(true);
-        QCOMPARE(rig.window->wizard()->stepLabel(0)->text(), lang::GetWidePhrase(lang::phrase::UsersPageTitle));
+        QCOMPARE(rig.window->wizard()->stepLabel(0)->text(), lang::widePhrase(lang::phrase::UsersPageTitle));
         QVERIFY(rig.window->wizard()->stepLabel(0)->text() != QStringLiteral("Users"));
         QCOMPARE(qobject_cast<QLabel*>(rig.find("TntLabel1"))->text(), QStringLiteral("QEL4M v.4005 SN:QEL000001"));
         QFile settings(rig.dir.filePath(QStringLiteral("Settings.ini")));
@@ -354,13 +354,13 @@ private slots:
         QString expected = QStringLiteral("The language file %1 cannot be read from line %2 on: %3.");
         QString why = QStringLiteral("an empty phrase");
         lang::LanguageList table;
-        QVERIFY(lang::LoadLanguageFile(shipped.fileName(), table).ok);
+        QVERIFY(lang::loadLanguageFile(shipped.fileName(), table).ok);
         for (const lang::Language& l : table) {
-            if (QString::fromLatin1(l.Name) == in) {
-                expected = lang::ConvertToUnicode(l.Phrases.at(lang::phrase::LanguageFileBadLine - 1).Text,
-                                                  lang::CharsetToCodePage(l.Charset));
-                why = lang::ConvertToUnicode(l.Phrases.at(lang::phrase::EmptyPhraseLine - 1).Text,
-                                             lang::CharsetToCodePage(l.Charset));
+            if (QString::fromLatin1(l.name) == in) {
+                expected = lang::toUnicode(l.phrases.at(lang::phrase::LanguageFileBadLine - 1).text,
+                                           lang::codePageOfCharset(l.charset));
+                why = lang::toUnicode(l.phrases.at(lang::phrase::EmptyPhraseLine - 1).text,
+                                      lang::codePageOfCharset(l.charset));
             }
         }
         MessageDialog::setNextAnswer(MessageDialog::ResultOk);
@@ -392,10 +392,10 @@ private slots:
         QVERIFY(rig.waitReadOuts(1));
         QCOMPARE(MessageDialog::shownCount(), 1);
         QCOMPARE(MessageDialog::lastCaption(), MessageDialog::kindCaption(MessageDialog::Warning));
-        QCOMPARE(MessageDialog::lastText(), lang::GetWidePhrase(lang::phrase::SettingsUnreadable)
+        QCOMPARE(MessageDialog::lastText(), lang::widePhrase(lang::phrase::SettingsUnreadable)
                                                 .arg(large, QStringLiteral("larger than 1 MB, far more than any "
                                                                            "such file holds")));
-        QVERIFY(lang::GetWidePhrase(lang::phrase::SettingsUnreadable).startsWith(QStringLiteral("Не удаётся")));
+        QVERIFY(lang::widePhrase(lang::phrase::SettingsUnreadable).startsWith(QStringLiteral("Не удаётся")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), content);
     }
@@ -423,7 +423,7 @@ private slots:
         MessageDialog::setNextAnswer(MessageDialog::ResultOk);
         QVERIFY(rig.window->close());
         QCOMPARE(MessageDialog::shownCount(), before + 1);
-        const QString phrase = lang::GetWidePhrase(lang::phrase::LogNotSaved);
+        const QString phrase = lang::widePhrase(lang::phrase::LogNotSaved);
         QVERIFY(phrase.contains(QStringLiteral("%1")));
         QVERIFY2(MessageDialog::lastText().startsWith(phrase.left(phrase.indexOf(QStringLiteral("%1")))),
                  qPrintable(MessageDialog::lastText()));

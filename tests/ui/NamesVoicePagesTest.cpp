@@ -179,7 +179,7 @@ private slots:
         const QList<config::CidDescription>& events = rig.model().cidDescriptions();
         int burglary = -1;
         for (int i = 0; i < events.size(); ++i)
-            if (events[i].Code == "1130")
+            if (events[i].code == "1130")
                 burglary = i;
         QVERIFY(burglary >= 0);
         rig.openPage(ui::InputsPageIndex);
@@ -212,10 +212,10 @@ private slots:
         QCOMPARE(m.text(ConfigItem::AdditionalSms1), QByteArray("Stats"));
         QTest::mouseClick(page->setDefaultButton(), Qt::LeftButton);
         const int userNamePhrase = protocol::nameList(int(NameList::Users))->defaultNamePhrase;
-        QCOMPARE(m.name(NameList::Users, 5), lang::GetPhrase(userNamePhrase) + "5");
+        QCOMPARE(m.name(NameList::Users, 5), lang::phraseBytes(userNamePhrase) + "5");
         QCOMPARE(page->nameGrid(NameList::Users)->model()->index(5, 1).data().toString(), QStringLiteral("User5"));
-        QCOMPARE(m.smsPhrase(3), lang::GetPhrase(lang::phrase::SmsPhraseDefaults + 3));
-        QCOMPARE(page->additionalSmsEdit(1)->text(), lang::GetWidePhrase(lang::phrase::AdditionalSmsText1));
+        QCOMPARE(m.smsPhrase(3), lang::phraseBytes(lang::phrase::SmsPhraseDefaults + 3));
+        QCOMPARE(page->additionalSmsEdit(1)->text(), lang::widePhrase(lang::phrase::AdditionalSmsText1));
     }
 
     void theAlarmSystemModeLeavesOnlyThePgmNamesEditable_data()
@@ -253,7 +253,7 @@ private slots:
         const ui::ZoneVoiceTreeModel* model = tree->voiceModel();
         const QModelIndex empty = model->slotIndex(7, 0);
         QVERIFY(model->data(empty, ui::ZoneVoiceTreeModel::PlaceholderRole).toBool());
-        QCOMPARE(empty.data().toString(), lang::GetWidePhrase(lang::phrase::EmptyVoiceSlot));
+        QCOMPARE(empty.data().toString(), lang::widePhrase(lang::phrase::EmptyVoiceSlot));
         QCOMPARE(model->data(model->slotIndex(7, 1), ui::ZoneVoiceTreeModel::VoiceNumberRole).toInt(), 705);
         QCOMPARE(model->slotIndex(7, 1).data().toString(), QStringLiteral("Garage"));
         QVERIFY(rig.send());
@@ -288,7 +288,7 @@ private slots:
         const QList<int> expected = offered ? QList<int>{0, 702, number} : QList<int>{0, 702};
         QCOMPARE(menuNumbers(page->menu()), expected);
         QCOMPARE(page->menu()->list()->count(), expected.size());
-        QCOMPARE(page->menu()->list()->item(0)->text(), lang::GetWidePhrase(lang::phrase::ClearVoiceSlot));
+        QCOMPARE(page->menu()->list()->item(0)->text(), lang::widePhrase(lang::phrase::ClearVoiceSlot));
     }
 
     // The menu opens on a voice slot only; click or Enter chooses, Esc or losing the focus closes it.
@@ -342,7 +342,7 @@ private slots:
         QVERIFY(!menu->isVisible());
         QCOMPARE(rig.window->model().zoneVoiceIndexes(3)[4], slotNumber);
         const QModelIndex slot = tree->voiceModel()->slotIndex(3, 4);
-        QCOMPARE(slot.data().toString(), slotNumber == 0 ? lang::GetWidePhrase(lang::phrase::EmptyVoiceSlot)
+        QCOMPARE(slot.data().toString(), slotNumber == 0 ? lang::widePhrase(lang::phrase::EmptyVoiceSlot)
                                                          : menu->caption(slotNumber).value_or(QString()));
     }
 
@@ -391,7 +391,7 @@ private slots:
         QCOMPARE(m.zoneVoiceIndexes(0)[0], 705);
         QCOMPARE(slot.data().toString(), page->menu()->caption(705).value());
         QVERIFY(slot.data().toString() != english);
-        QCOMPARE(page->menu()->list()->item(0)->text(), lang::GetWidePhrase(lang::phrase::ClearVoiceSlot));
+        QCOMPARE(page->menu()->list()->item(0)->text(), lang::widePhrase(lang::phrase::ClearVoiceSlot));
         QCOMPARE(page->tree()->voiceModel()->index(1, 0).data().toString(),
                  QStringLiteral("\u0414\u0432\u0435\u0440\u044C"));
         auto* zones = rig.find<ui::TextGrid>("StringGrid3");

@@ -208,8 +208,7 @@ private slots:
         }
         QCOMPARE(edit->text(), shown);
         const ConfigItem item = config::ConfigItems::byControl(field.toLatin1());
-        QCOMPARE(lang::ConvertToUnicode(rig.model().text(item), lang::LanguageContext::instance().currentCodePage()),
-                 shown);
+        QCOMPARE(lang::toUnicode(rig.model().text(item), lang::LanguageContext::instance().currentCodePage()), shown);
     }
 
     // Address and port of a used channel and the APN while any channel is used are light red when empty;

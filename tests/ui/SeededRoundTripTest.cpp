@@ -201,10 +201,10 @@ void fillFromSeed(emu::ModuleEmulator& module, quint32 seed, Mode mode, int firm
 void settleUserFlags(emu::ModuleEmulator& module, const QString& product, int firmware, Mode mode)
 {
     config::ConfigModel model;
-    static const QMap<Mode, int> WorkModes{{Mode::Communicator, config::Communicator},
+    static const QMap<Mode, int> workModes{{Mode::Communicator, config::Communicator},
                                            {Mode::Advanced, config::AdvancedCommunicator},
                                            {Mode::Magellan, config::Magellan}};
-    model.setNumber(config::ConfigItem::WorkMode, WorkModes.value(mode));
+    model.setNumber(config::ConfigItem::WorkMode, workModes.value(mode));
     config::UserFlagPanel panel(&model);
     config::ModuleClassRules::apply(config::ModuleClass::fromProduct(product.toLatin1(), firmware), panel);
     config::WorkModeRules::settle(model, panel);

@@ -92,7 +92,7 @@ private slots:
         // Russian code page bytes; the check mark has none and is refused; at most 16 characters.
         QCOMPARE(owner->text(), QStringLiteral("Пётр  Иванов 123"));
         QCOMPARE(rig.window->model().text(ConfigItem::OwnerName),
-                 lang::ConvertFromUnicode(QStringLiteral("Пётр  Иванов 123"), 1251).value());
+                 lang::fromUnicode(QStringLiteral("Пётр  Иванов 123"), 1251).value());
         QCOMPARE(rig.find<QLineEdit>("Edit9")->toolTip(), QStringLiteral("Введите пароль"));
         rig.window->model().setText(ConfigItem::UsbPassword, "secret");
         QCOMPARE(rig.find<QLineEdit>("Edit9")->text(), QStringLiteral("secret"));

@@ -119,7 +119,7 @@ private slots:
         QVERIFY2(rig.shown().startsWith(rig.window->findChild<QWidget*>("qelTypeGroup")->property("title").toString() +
                                         QStringLiteral(":\t") + mode),
                  qPrintable(rig.shown().left(80)));
-        QVERIFY(rig.shown().contains(lang::GetWidePhrase(lang::phrase::ModemPageTitle)));
+        QVERIFY(rig.shown().contains(lang::widePhrase(lang::phrase::ModemPageTitle)));
     }
 
     void printsOnceForEveryCopyUnderTheModulesTitle()
@@ -135,7 +135,7 @@ private slots:
         printer.setCopyCount(2);
         rig.window->summaryExport().printTo(printer);
         QCOMPARE(printer.docName(), QStringLiteral("QEL4M v.4005 settings"));
-        QCOMPARE(pdfText(path).count(lang::GetWidePhrase(lang::phrase::ModemPageTitle)), 2);
+        QCOMPARE(pdfText(path).count(lang::widePhrase(lang::phrase::ModemPageTitle)), 2);
     }
 
     void exportsThePdfAndReportsAFileThatCannotBeWritten()
@@ -149,7 +149,7 @@ private slots:
         const QString text = pdfText(path);
         QVERIFY(text.contains(QStringLiteral("QEL4M v.4005")));
         QVERIFY(text.contains(QStringLiteral("SN QEL000001")));
-        QVERIFY(text.contains(lang::GetWidePhrase(lang::phrase::ModemPageTitle)));
+        QVERIFY(text.contains(lang::widePhrase(lang::phrase::ModemPageTitle)));
         QCOMPARE(MessageDialog::shownCount(), 0);
 
         const QString bad = rig.dir.filePath(QStringLiteral("no/such/folder/summary.pdf"));
@@ -173,7 +173,7 @@ private slots:
         QFETCH(QByteArray, language);
         SummaryRig rig(language);
         QVERIFY(rig.ready());
-        QCOMPARE(lang::LanguageContext::instance().current()->Name, language);
+        QCOMPARE(lang::LanguageContext::instance().current()->name, language);
         rig.window->openConfiguration();
         rig.clickStep(ui::SummaryPageIndex);
         using namespace lang::phrase;
@@ -181,8 +181,8 @@ private slots:
         const QString path = rig.dir.filePath(QStringLiteral("summary.pdf"));
         QVERIFY(rig.window->summaryExport().exportPdfTo(path));
         const QString text = pdfText(path);
-        const QString serial = lang::GetWidePhrase(SerialNumberShort) + QStringLiteral(" QEL000001");
-        const QString firmware = lang::GetWidePhrase(FirmwareWord) + QStringLiteral(" 4005");
+        const QString serial = lang::widePhrase(SerialNumberShort) + QStringLiteral(" QEL000001");
+        const QString firmware = lang::widePhrase(FirmwareWord) + QStringLiteral(" 4005");
         QVERIFY2(text.contains(serial) && text.contains(firmware), qPrintable(text.left(200)));
         QVERIFY(!text.contains(QStringLiteral("SN QEL000001")));
         QVERIFY(!text.contains(QStringLiteral("firmware")));
@@ -191,13 +191,13 @@ private slots:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(rig.dir.filePath(QStringLiteral("print.pdf")));
         rig.window->summaryExport().printTo(printer);
-        QCOMPARE(printer.docName(), lang::GetWidePhrase(SummaryTitle).arg(QStringLiteral("QEL4M v.4005")));
+        QCOMPARE(printer.docName(), lang::widePhrase(SummaryTitle).arg(QStringLiteral("QEL4M v.4005")));
         QVERIFY(!printer.docName().contains(QStringLiteral("settings")));
 
         const QString bad = rig.dir.filePath(QStringLiteral("no/such/folder/summary.pdf"));
         MessageDialog::setNextAnswer(MessageDialog::ResultOk);
         QVERIFY(!rig.window->summaryExport().exportPdfTo(bad));
-        QVERIFY(MessageDialog::lastText().startsWith(lang::GetWidePhrase(PdfNotSaved) + QLatin1Char(' ')));
+        QVERIFY(MessageDialog::lastText().startsWith(lang::widePhrase(PdfNotSaved) + QLatin1Char(' ')));
         QVERIFY(MessageDialog::lastText().contains(QDir::toNativeSeparators(bad)));
 
         QPrinter failing;
@@ -205,7 +205,7 @@ private slots:
         failing.setOutputFileName(bad);
         MessageDialog::setNextAnswer(MessageDialog::ResultOk);
         rig.window->summaryExport().printTo(failing);
-        QCOMPARE(MessageDialog::lastText(), lang::GetWidePhrase(SummaryNotPrinted));
+        QCOMPARE(MessageDialog::lastText(), lang::widePhrase(SummaryNotPrinted));
         QVERIFY(!MessageDialog::lastText().isEmpty());
     }
 

@@ -294,7 +294,7 @@ void UsersPageTest::typedNumbers()
     QCOMPARE(users(rig)->topLevelItem(2)->text(1), QString::fromLatin1(stored));
     QCOMPARE(MessageDialog::shownCount(), refused ? 1 : 0);
     if (refused)
-        QCOMPARE(MessageDialog::lastText(), lang::GetWidePhrase(lang::phrase::NumberNotAccepted));
+        QCOMPARE(MessageDialog::lastText(), lang::widePhrase(lang::phrase::NumberNotAccepted));
 }
 
 void UsersPageTest::clearSelectedNumberEmptiesTheUserInTheModule()
@@ -352,7 +352,7 @@ void UsersPageTest::saveNewPinSendsThePinAtOnce()
     rig.emulator.clearOutputLog();
     MessageDialog::setNextAnswer(MessageDialog::ResultOk);
     QTest::mouseClick(rig.find<QPushButton>("savePinButton"), Qt::LeftButton);
-    QCOMPARE(MessageDialog::lastText(), lang::GetWidePhrase(lang::phrase::AccessPinTooShort));
+    QCOMPARE(MessageDialog::lastText(), lang::widePhrase(lang::phrase::AccessPinTooShort));
     spinFor(50);
     QCOMPARE(commands(rig.emulator), QList<int>{});
 
@@ -391,7 +391,7 @@ void UsersPageTest::theExamplesHintFollowsTheLanguage()
     WindowRig rig({}, "Language=Russian\r\n");
     QVERIFY(rig.waitReadOuts(1));
     const QString hint = rig.find("TntLabel9")->toolTip();
-    auto p = [](int n) { return lang::GetWidePhrase(n); };
+    auto p = [](int n) { return lang::widePhrase(n); };
     QVERIFY(!p(44).isEmpty());
     QCOMPARE(hint, p(44) + "\n   " + p(45) + "\n   " + p(46) + "\n   " + p(47) + "\n\n" + p(48) + "\n   " + p(49) +
                        "\n   " + p(50) + "\n   " + p(51) + "\n\n" + p(52));

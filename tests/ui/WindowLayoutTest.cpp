@@ -182,7 +182,7 @@ private slots:
         // A long translated text as a control's hint: the examples' lines run together.
         QStringList examples;
         for (int i = 0; i < lang::phrase::OutputControlExampleLines; ++i)
-            examples << lang::GetWidePhrase(lang::phrase::OutputControlExamples + i).trimmed();
+            examples << lang::widePhrase(lang::phrase::OutputControlExamples + i).trimmed();
         QWidget* longHint = rig.find("Edit1");
         QVERIFY(longHint);
         longHint->setToolTip(examples.join(QLatin1Char(' ')));

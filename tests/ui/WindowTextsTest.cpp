@@ -94,8 +94,8 @@ QWidget* findNamed(QWidget* form, const QByteArray& name)
 
 const lang::Form* findForm(const lang::Language& language, const QString& name)
 {
-    for (const lang::Form& form : language.Forms) {
-        if (QString::fromLatin1(form.Name).compare(name, Qt::CaseInsensitive) == 0)
+    for (const lang::Form& form : language.forms) {
+        if (QString::fromLatin1(form.name).compare(name, Qt::CaseInsensitive) == 0)
             return &form;
     }
     return nullptr;
@@ -103,8 +103,8 @@ const lang::Form* findForm(const lang::Language& language, const QString& name)
 
 const lang::Component* findComponent(const lang::Form& form, const QString& name)
 {
-    for (const lang::Component& component : form.Components) {
-        if (QString::fromLatin1(component.Name).compare(name, Qt::CaseInsensitive) == 0)
+    for (const lang::Component& component : form.components) {
+        if (QString::fromLatin1(component.name).compare(name, Qt::CaseInsensitive) == 0)
             return &component;
     }
     return nullptr;
@@ -112,7 +112,7 @@ const lang::Component* findComponent(const lang::Form& form, const QString& name
 
 QString wide(const lang::Language& language, const QByteArray& text)
 {
-    return lang::ConvertToUnicode(text, lang::CharsetToCodePage(language.Charset));
+    return lang::toUnicode(text, lang::codePageOfCharset(language.charset));
 }
 
 // Controls whose text the window sets itself at run time (from phrases or from the module); they have no
@@ -340,7 +340,7 @@ void WindowTextsTest::everyDesignTextHasItsLineInEveryLanguage()
         for (const lang::Language& language : lang::LanguageContext::instance().table()) {
             const lang::Form* form = findForm(language, control.form);
             if (!form || !findComponent(*form, control.name))
-                missing << QString::fromLatin1(language.Name) + QLatin1Char(' ') + control.form + QLatin1Char('.') +
+                missing << QString::fromLatin1(language.name) + QLatin1Char(' ') + control.form + QLatin1Char('.') +
                                control.name + QStringLiteral(" \"") + control.text + QLatin1Char('"');
         }
     }
@@ -358,7 +358,7 @@ void WindowTextsTest::everyDesignTextIsItsEnglishLine()
     const QStringList serviceTexts{QStringLiteral("addTestNumberButton"), QStringLiteral("TntButton25"),
                                    QStringLiteral("saveLogButton")};
     const lang::Language& english = lang::LanguageContext::instance().table().first();
-    QCOMPARE(english.Name, QByteArray("English"));
+    QCOMPARE(english.name, QByteArray("English"));
     QStringList differing;
     int compared = 0;
     for (const NamedText& control : m_designTexts) {
@@ -367,9 +367,9 @@ void WindowTextsTest::everyDesignTextIsItsEnglishLine()
         if (!line || serviceTexts.contains(control.name))
             continue;
         ++compared;
-        if (control.text != wide(english, line->Caption))
+        if (control.text != wide(english, line->caption))
             differing << control.form + QLatin1Char('.') + control.name + QStringLiteral(": \"") + control.text +
-                             QStringLiteral("\" in the code, \"") + wide(english, line->Caption) +
+                             QStringLiteral("\" in the code, \"") + wide(english, line->caption) +
                              QStringLiteral("\" in the language file");
     }
     QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1Char('\n'))));
@@ -428,41 +428,41 @@ void WindowTextsTest::switchingTheLanguageReachesEveryLine()
     const lang::LanguageList& table = lang::LanguageContext::instance().table();
     const lang::Language* chosen = nullptr;
     for (const lang::Language& l : table) {
-        if (l.Name == language.toLatin1())
+        if (l.name == language.toLatin1())
             chosen = &l;
     }
     QVERIFY(chosen);
     QVERIFY(chosen != &table.first() || language == QLatin1String("English"));
     const lang::Language& english = table.first();
-    QCOMPARE(english.Name, QByteArray("English"));
-    QCOMPARE(chosen->Forms.size(), english.Forms.size());
+    QCOMPARE(english.name, QByteArray("English"));
+    QCOMPARE(chosen->forms.size(), english.forms.size());
 
     QStringList wrong;
-    for (const lang::Form& form : chosen->Forms) {
+    for (const lang::Form& form : chosen->forms) {
         QWidget* window = nullptr;
         for (QWidget* candidate : forms()) {
-            if (candidate->objectName().compare(QString::fromLatin1(form.Name), Qt::CaseInsensitive) == 0)
+            if (candidate->objectName().compare(QString::fromLatin1(form.name), Qt::CaseInsensitive) == 0)
                 window = candidate;
         }
-        QVERIFY2(window, form.Name.constData());
-        QVERIFY2(window->windowTitle().startsWith(wide(*chosen, form.Caption)), qPrintable(window->windowTitle()));
-        const lang::Form* englishForm = findForm(english, QString::fromLatin1(form.Name));
+        QVERIFY2(window, form.name.constData());
+        QVERIFY2(window->windowTitle().startsWith(wide(*chosen, form.caption)), qPrintable(window->windowTitle()));
+        const lang::Form* englishForm = findForm(english, QString::fromLatin1(form.name));
         QVERIFY(englishForm);
-        for (const lang::Component& component : form.Components) {
-            const QString name = QString::fromLatin1(component.Name);
-            QWidget* control = findNamed(window, component.Name);
+        for (const lang::Component& component : form.components) {
+            const QString name = QString::fromLatin1(component.name);
+            QWidget* control = findNamed(window, component.name);
             if (!control) {
                 wrong << name + QStringLiteral(": no such control");
                 continue;
             }
             const QString shown = shownText(control);
-            if (shown != wide(*chosen, component.Caption))
+            if (shown != wide(*chosen, component.caption))
                 wrong << name + QStringLiteral(" shows \"") + shown + QLatin1Char('"');
             const lang::Component* englishLine = findComponent(*englishForm, name);
             if (!englishLine)
                 wrong << name + QStringLiteral(": no English line");
             else if (chosen != &english && !SameInEveryLanguage.contains(name) && hasLetters(shown) &&
-                     shown == wide(english, englishLine->Caption))
+                     shown == wide(english, englishLine->caption))
                 wrong << name + QStringLiteral(" is still English: ") + shown;
         }
     }
@@ -483,11 +483,11 @@ void WindowTextsTest::theShippedFileChecksDone()
     QFETCH(int, variant);
     lang::LanguageList table;
     const lang::LanguageLoadResult loaded =
-        lang::LoadLanguageFile(ShippedFile, table, static_cast<lang::ReaderVariant>(variant));
+        lang::loadLanguageFile(ShippedFile, table, static_cast<lang::ReaderVariant>(variant));
     QVERIFY2(loaded.ok, qPrintable(loaded.error));
     QVERIFY(!table.isEmpty());
-    QVERIFY(!table.first().Forms.isEmpty());
-    QCOMPARE(lang::LanguageFileCheck(table), QStringList{QStringLiteral("Done")});
+    QVERIFY(!table.first().forms.isEmpty());
+    QCOMPARE(lang::checkLanguageTable(table), QStringList{QStringLiteral("Done")});
 }
 
 // The whole window, every page of it, in English and then in Russian: a text shown in both is English left
@@ -532,8 +532,8 @@ void WindowTextsTest::thePasswordBoxSpeaksTheLanguage()
     });
     QVERIFY(!m_window->askPassword());
     using namespace lang::phrase;
-    const QStringList wanted{lang::GetWidePhrase(PasswordTitle), lang::GetWidePhrase(PasswordPrompt),
-                             lang::GetWidePhrase(OkButton), lang::GetWidePhrase(CancelButton)};
+    const QStringList wanted{lang::widePhrase(PasswordTitle), lang::widePhrase(PasswordPrompt),
+                             lang::widePhrase(OkButton), lang::widePhrase(CancelButton)};
     QCOMPARE(shown.size(), wanted.size());
     for (const QString& text : wanted)
         QVERIFY2(!text.isEmpty() && shown.contains(text), qPrintable(shown.join(QLatin1Char('|'))));
@@ -588,16 +588,16 @@ void WindowTextsTest::theFileBoxesSpeakTheLanguage()
     QCoreApplication::processEvents();
 
     using namespace lang::phrase;
-    QVERIFY(translated->nameFilters().first().startsWith(lang::GetWidePhrase(filesPhrase) + QStringLiteral(" (*.")));
-    QCOMPARE(translated->labelText(QFileDialog::Accept), lang::GetWidePhrase(acceptPhrase));
-    QCOMPARE(translated->labelText(QFileDialog::Reject), lang::GetWidePhrase(CancelButton));
-    QCOMPARE(translated->labelText(QFileDialog::LookIn), lang::GetWidePhrase(FileBoxLookIn));
-    QCOMPARE(translated->labelText(QFileDialog::FileName), lang::GetWidePhrase(FileBoxFileName));
-    QCOMPARE(translated->labelText(QFileDialog::FileType), lang::GetWidePhrase(FileBoxFileType));
+    QVERIFY(translated->nameFilters().first().startsWith(lang::widePhrase(filesPhrase) + QStringLiteral(" (*.")));
+    QCOMPARE(translated->labelText(QFileDialog::Accept), lang::widePhrase(acceptPhrase));
+    QCOMPARE(translated->labelText(QFileDialog::Reject), lang::widePhrase(CancelButton));
+    QCOMPARE(translated->labelText(QFileDialog::LookIn), lang::widePhrase(FileBoxLookIn));
+    QCOMPARE(translated->labelText(QFileDialog::FileName), lang::widePhrase(FileBoxFileName));
+    QCOMPARE(translated->labelText(QFileDialog::FileType), lang::widePhrase(FileBoxFileType));
     for (const QString& text : {translated->labelText(QFileDialog::Accept), translated->nameFilters().first()})
         QVERIFY2(!englishWords.contains(text), qPrintable(text));
 
-    if (!ui::InstallQtTranslation(language.toLatin1()))
+    if (!ui::installQtTranslation(language.toLatin1()))
         return; // Qt has no translation of this language here: its own words in the box stay English
     // The two boxes are separate widgets: compare their texts by the widgets' place in the box.
     QHash<QWidget*, QStringList> englishByPlace;
@@ -633,7 +633,7 @@ void WindowTextsTest::aMessageBoxRightAfterASwitchKeepsItsButtonsWords()
              int(ui::MessageDialog::ResultOk));
     using namespace lang::phrase;
     for (int phrase : {YesButton, NoButton, OkButton})
-        QVERIFY2(shown.contains(lang::GetWidePhrase(phrase)), qPrintable(shown.join(QLatin1Char('|'))));
+        QVERIFY2(shown.contains(lang::widePhrase(phrase)), qPrintable(shown.join(QLatin1Char('|'))));
 }
 
 // A template that cannot be saved, and one that names a language the file does not hold, are told in the
@@ -651,8 +651,8 @@ void WindowTextsTest::templateErrorsAreToldInTheLanguage()
     MessageDialog::setNextAnswer(MessageDialog::ResultOk);
     QVERIFY(!m_window->templateActions().save(nowhere));
     QCOMPARE(MessageDialog::shownCount(), 1);
-    QVERIFY2(MessageDialog::lastText().startsWith(lang::GetWidePhrase(lang::phrase::TemplateNotSaved) +
-                                                  QLatin1Char(' ') + QDir::toNativeSeparators(nowhere)),
+    QVERIFY2(MessageDialog::lastText().startsWith(lang::widePhrase(lang::phrase::TemplateNotSaved) + QLatin1Char(' ') +
+                                                  QDir::toNativeSeparators(nowhere)),
              qPrintable(MessageDialog::lastText()));
 
     const QString klingon = m_dir.filePath(QStringLiteral("klingon.tpl"));
@@ -662,7 +662,7 @@ void WindowTextsTest::templateErrorsAreToldInTheLanguage()
     m_window->templateActions().load(klingon);
     QCOMPARE(MessageDialog::shownCount(), 2);
     QCOMPARE(MessageDialog::lastText(),
-             lang::GetWidePhrase(lang::phrase::TemplateLanguageMissing).arg(QStringLiteral("Klingon")));
+             lang::widePhrase(lang::phrase::TemplateLanguageMissing).arg(QStringLiteral("Klingon")));
     QVERIFY(!MessageDialog::lastText().contains(QStringLiteral("Couldn't find")));
     // The Main Screen names the file it tried; the other tests expect no template named.
     m_window->mainScreen()->showTemplateName({});
@@ -672,9 +672,9 @@ void WindowTextsTest::templateErrorsAreToldInTheLanguage()
 void WindowTextsTest::aRefusedCharacterIsToldInTheLanguage()
 {
     switchTo(QStringLiteral("Russian"));
-    const lang::TypedText typed = lang::EncodeTypedText(QStringLiteral("Zona \u0105"));
+    const lang::TypedText typed = lang::encodeTypedText(QStringLiteral("Zona \u0105"));
     QVERIFY(!typed.bytes);
-    QCOMPARE(typed.refusal, lang::GetWidePhrase(lang::phrase::CharacterRefused)
+    QCOMPARE(typed.refusal, lang::widePhrase(lang::phrase::CharacterRefused)
                                 .arg(QStringLiteral("\u0105"), QStringLiteral("0105"), QStringLiteral("1251")));
     QVERIFY(!typed.refusal.contains(QStringLiteral("cannot be stored")));
 }
@@ -684,16 +684,16 @@ void WindowTextsTest::aRefusedCharacterIsToldInTheLanguage()
 void WindowTextsTest::qtsOwnTextsFollowTheLanguageWhereQtHasThem()
 {
     const auto qtCancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
-    QCOMPARE(ui::QtLocaleOf("Russian"), QStringLiteral("ru"));
-    QCOMPARE(ui::QtLocaleOf("LITHUANIAN"), QStringLiteral("lt"));
-    QCOMPARE(ui::QtLocaleOf("Klingon"), QString());
+    QCOMPARE(ui::qtLocaleOf("Russian"), QStringLiteral("ru"));
+    QCOMPARE(ui::qtLocaleOf("LITHUANIAN"), QStringLiteral("lt"));
+    QCOMPARE(ui::qtLocaleOf("Klingon"), QString());
 
     // A folder without Qt's translations: English, no error.
-    QVERIFY(!ui::InstallQtTranslation("Russian", m_dir.path()));
+    QVERIFY(!ui::installQtTranslation("Russian", m_dir.path()));
     QCOMPARE(qtCancel(), QStringLiteral("Cancel"));
 
     switchTo(QStringLiteral("Russian"));
-    if (!ui::InstallQtTranslation("Russian"))
+    if (!ui::installQtTranslation("Russian"))
         QSKIP("Qt's Russian translation is not installed (qt6-translations-l10n)");
     switchTo(QStringLiteral("English"));
     QCOMPARE(qtCancel(), QStringLiteral("Cancel"));
@@ -712,12 +712,12 @@ void WindowTextsTest::theExamplesNameOutputsByTheOutputsPagesTerm()
         QVERIFY(form);
         const lang::Component* biswitch = findComponent(*form, QStringLiteral("output1BiswitchButton"));
         QVERIFY(biswitch);
-        const QString term = wide(language, biswitch->Caption);
+        const QString term = wide(language, biswitch->caption);
         QString examples;
         for (int n = 0; n < lang::phrase::OutputControlExampleLines; ++n)
-            examples += wide(language, language.Phrases.value(lang::phrase::OutputControlExamples + n - 1).Text);
+            examples += wide(language, language.phrases.value(lang::phrase::OutputControlExamples + n - 1).text);
         QVERIFY2(examples.contains(term, Qt::CaseInsensitive),
-                 qPrintable(QString::fromLatin1(language.Name) + QStringLiteral(": ") + term));
+                 qPrintable(QString::fromLatin1(language.name) + QStringLiteral(": ") + term));
     }
 }
 

@@ -41,7 +41,7 @@ std::function<void(emu::ModuleEmulator&)> holdingQel2cr(quint32 word)
 
 QString description(int phrase)
 {
-    return lang::GetWidePhrase(phrase).replace(QLatin1Char('\\'), QLatin1Char('\n'));
+    return lang::widePhrase(phrase).replace(QLatin1Char('\\'), QLatin1Char('\n'));
 }
 
 } // namespace
@@ -101,7 +101,7 @@ private slots:
 
         MessageDialog::setNextAnswer(MessageDialog::ResultNo);
         screen->modeButton(config::Communicator)->click();
-        QCOMPARE(MessageDialog::lastText(), lang::GetWidePhrase(lang::phrase::ModeChangeQuestion));
+        QCOMPARE(MessageDialog::lastText(), lang::widePhrase(lang::phrase::ModeChangeQuestion));
         QCOMPARE(rig.model().number(ConfigItem::WorkMode), int(config::Magellan));
         QVERIFY(magellan->isChecked());
         QVERIFY(!screen->modeButton(config::Communicator)->isChecked());
@@ -145,7 +145,7 @@ private slots:
         MessageDialog::setNextAnswer(MessageDialog::ResultOk);
         if (refused) {
             rig.window->wizard()->sendButton()->click();
-            QCOMPARE(MessageDialog::lastText(), lang::GetWidePhrase(lang::phrase::AccessPinTooShort));
+            QCOMPARE(MessageDialog::lastText(), lang::widePhrase(lang::phrase::AccessPinTooShort));
             QCOMPARE(rig.window->wizard()->currentPage(), int(ui::UsersPageIndex));
             QVERIFY(rig.find("accessPinPanel")->isVisible());
             QVERIFY(rig.find<QLineEdit>("Edit13")->isVisible());
@@ -202,10 +202,10 @@ private slots:
         MessageDialog::setNextAnswer(MessageDialog::ResultOk);
         rig.window->templateActions().load(path);
         const QString text = MessageDialog::lastText();
-        QVERIFY2(text.startsWith(lang::GetWidePhrase(lang::phrase::TemplateBadValue)), qPrintable(text));
-        const QString allowed = lang::GetWidePhrase(lang::phrase::AtMostCharacters).arg(50);
+        QVERIFY2(text.startsWith(lang::widePhrase(lang::phrase::TemplateBadValue)), qPrintable(text));
+        const QString allowed = lang::widePhrase(lang::phrase::AtMostCharacters).arg(50);
         const QString named =
-            lang::GetWidePhrase(lang::phrase::TemplateValueNotHeld)
+            lang::widePhrase(lang::phrase::TemplateValueNotHeld)
                 .arg(QStringLiteral("APN"), QString(60, QLatin1Char('a')) + QStringLiteral("..."), allowed);
         QVERIFY2(text.endsWith(QLatin1Char('\n') + named), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("at most 50 characters")), qPrintable(text));
@@ -229,7 +229,7 @@ private slots:
 
         MessageDialog::setNextAnswer(MessageDialog::ResultYes);
         QTest::mouseClick(rig.window->mainScreen()->factoryDefaultButton(), Qt::LeftButton);
-        QCOMPARE(MessageDialog::lastText(), lang::GetWidePhrase(lang::phrase::FactoryResetQuestion));
+        QCOMPARE(MessageDialog::lastText(), lang::widePhrase(lang::phrase::FactoryResetQuestion));
         QVERIFY(rig.waitSequences(1));
         QCOMPARE(name->text(), noTemplate);
     }

@@ -13,8 +13,8 @@ LanguageFileCaptions::LanguageFileCaptions(const lang::Language* language, int c
 {
     if (!language)
         return;
-    for (const lang::Form& form : language->Forms) {
-        if (form.Name.compare(MainForm, Qt::CaseInsensitive) == 0) {
+    for (const lang::Form& form : language->forms) {
+        if (form.name.compare(MainForm, Qt::CaseInsensitive) == 0) {
             m_form = &form;
             break;
         }
@@ -27,8 +27,8 @@ const lang::Component* LanguageFileCaptions::component(const QString& objectName
         return nullptr;
     const QByteArray name = objectName.toLatin1();
     // The language file names components without regard to letter case, as the window applies them.
-    for (const lang::Component& entry : m_form->Components) {
-        if (entry.Name.compare(name, Qt::CaseInsensitive) == 0)
+    for (const lang::Component& entry : m_form->components) {
+        if (entry.name.compare(name, Qt::CaseInsensitive) == 0)
             return &entry;
     }
     return nullptr;
@@ -37,22 +37,22 @@ const lang::Component* LanguageFileCaptions::component(const QString& objectName
 QString LanguageFileCaptions::caption(const QString& objectName) const
 {
     const lang::Component* entry = component(objectName);
-    return entry ? lang::ConvertToUnicode(entry->Caption, m_codePage) : QString();
+    return entry ? lang::toUnicode(entry->caption, m_codePage) : QString();
 }
 
 QStringList LanguageFileCaptions::items(const QString& comboName) const
 {
     const lang::Component* entry = component(comboName);
-    if (!entry || !lang::IsComboBoxClass(entry->ClassName) || entry->Caption.isEmpty())
+    if (!entry || !lang::isComboBoxClass(entry->className) || entry->caption.isEmpty())
         return {};
-    return lang::ConvertToUnicode(entry->Caption, m_codePage).split(QLatin1Char('\t'));
+    return lang::toUnicode(entry->caption, m_codePage).split(QLatin1Char('\t'));
 }
 
 QString LanguageFileCaptions::phrase(int n) const
 {
-    if (!m_language || n < 1 || n > m_language->Phrases.size())
+    if (!m_language || n < 1 || n > m_language->phrases.size())
         return {};
-    return lang::ConvertToUnicode(m_language->Phrases.at(n - 1).Text, m_codePage);
+    return lang::toUnicode(m_language->phrases.at(n - 1).text, m_codePage);
 }
 
 } // namespace qel::config

@@ -53,7 +53,7 @@ class Builder
 {
 public:
     Builder(const ConfigModel& model, const SummaryCaptions& captions, const SummaryOptions& options)
-        : m(model), c(captions), o(options)
+        : m_model(model), m_captions(captions), m_options(options)
     {
     }
 
@@ -76,18 +76,18 @@ private:
     QString caption(const char* name) const
     {
         const QString name16 = QString::fromLatin1(name);
-        const QString text = c.caption(name16);
+        const QString text = m_captions.caption(name16);
         return text.isEmpty() ? defaultSummaryCaption(name16) : text;
     }
     QString item(const char* combo, int index) const
     {
         const QString name16 = QString::fromLatin1(combo);
-        QStringList items = c.items(name16);
+        QStringList items = m_captions.items(name16);
         if (index < 0 || index >= items.size())
             items = defaultSummaryCaption(name16).split(QLatin1Char('\t'));
         return index >= 0 && index < items.size() ? items.at(index) : QString::number(index);
     }
-    QString phrase(int n) const { return c.phrase(n); }
+    QString phrase(int n) const { return m_captions.phrase(n); }
     QString yesNo(bool value) const { return phrase(value ? P::YesButton : P::NoButton); }
     QString onOff(bool value) const { return phrase(value ? P::On : P::Off); }
     // A function code that no phrase names is a value the module holds; it is named as its page names it.
@@ -97,10 +97,10 @@ private:
             return phrase(firstPhrase + function);
         return phrase(lang::phrase::HeldValueEntry) + QLatin1Char(' ') + QString::number(function);
     }
-    QString text(const QByteArray& eightBit) const { return lang::ConvertToUnicode(eightBit, o.codePage); }
+    QString text(const QByteArray& eightBit) const { return lang::toUnicode(eightBit, m_options.codePage); }
     QString secret(const QByteArray& value) const
     {
-        if (value.isEmpty() || o.showSecrets)
+        if (value.isEmpty() || m_options.showSecrets)
             return text(value);
         return QString::fromLatin1(SecretMask);
     }
@@ -117,7 +117,7 @@ private:
 
     void workMode()
     {
-        const int mode = m.number(I::WorkMode);
+        const int mode = m_model.number(I::WorkMode);
         if (mode == AlarmSystem || mode < 0 || mode >= int(std::size(WorkModeButtons)))
             return;
         section({});
@@ -132,10 +132,11 @@ private:
         case FlagText::Box:
             return caption(bit.control);
         case FlagText::WithDays:
-            return caption(bit.control) + QLatin1Char(' ') + QString::number(m.number(I::PeriodicSmsTestInterval)) +
-                   QLatin1Char(' ') + caption("daysLabel");
+            return caption(bit.control) + QLatin1Char(' ') +
+                   QString::number(m_model.number(I::PeriodicSmsTestInterval)) + QLatin1Char(' ') +
+                   caption("daysLabel");
         case FlagText::WithLimited:
-            return m.flag(I::LimitedTroubleSms)
+            return m_model.flag(I::LimitedTroubleSms)
                        ? caption(bit.control) + QStringLiteral(" (") + caption("TntCheckBox27") + QLatin1Char(')')
                        : caption(bit.control);
         }
@@ -146,12 +147,12 @@ private:
     {
         bool any = false;
         for (int i = 0; i < ConfigModel::UserNumberCount; ++i)
-            any = any || !m.phoneEntry(i).number.isEmpty();
+            any = any || !m_model.phoneEntry(i).number.isEmpty();
         if (!any)
             return;
         section(phrase(P::UserListHeading));
         for (int i = 0; i < ConfigModel::UserNumberCount; ++i) {
-            const PhoneEntry& entry = m.phoneEntry(i);
+            const PhoneEntry& entry = m_model.phoneEntry(i);
             if (entry.number.isEmpty())
                 continue;
             QString label = text(entry.number);
@@ -165,7 +166,7 @@ private:
             if (first)
                 add(label, {}, Emphasis::Number);
         }
-        add(caption("accessPinLabel"), secret(m.text(I::AccessPin)));
+        add(caption("accessPinLabel"), secret(m_model.text(I::AccessPin)));
     }
 
     struct Channel
@@ -188,34 +189,34 @@ private:
         };
         bool anyUsed = false;
         for (const Channel& channel : channels)
-            anyUsed = anyUsed || m.number(channel.use) != 0;
+            anyUsed = anyUsed || m_model.number(channel.use) != 0;
         if (!anyUsed)
             return;
         section(phrase(P::ReportingPageTitle));
-        if (m.context().settingsLocked()) {
+        if (m_model.context().settingsLocked()) {
             for (const Channel& channel : channels) {
                 add(caption(channel.group), {});
-                add(caption(channel.accountLabel), text(m.text(channel.account)));
+                add(caption(channel.accountLabel), text(m_model.text(channel.account)));
             }
             return;
         }
         for (const Channel& channel : channels) {
-            const int use = m.number(channel.use);
+            const int use = m_model.number(channel.use);
             if (use == 0)
                 continue;
             add(caption(channel.group), item(channel.useCombo, use));
-            add(phrase(P::AddressLabel), text(m.text(channel.address) + ':' + m.text(channel.port)));
-            add(caption(channel.protocolLabel), item(channel.protocolCombo, m.number(channel.protocol)));
-            add(caption(channel.accountLabel), text(m.text(channel.account)));
+            add(phrase(P::AddressLabel), text(m_model.text(channel.address) + ':' + m_model.text(channel.port)));
+            add(caption(channel.protocolLabel), item(channel.protocolCombo, m_model.number(channel.protocol)));
+            add(caption(channel.accountLabel), text(m_model.text(channel.account)));
             // Each used channel reaches its receiver over the same GPRS access and heart beat.
-            add(caption("apnLabel"), text(m.text(I::Apn)));
-            add(caption("apnUserNameLabel"), text(m.text(I::ApnUserName)));
-            add(caption("apnPasswordLabel"), secret(m.text(I::ApnPassword)));
-            if (m.flag(I::HeartbeatCheck))
-                add(caption("TntCheckBox13"),
-                    QString::number(m.number(I::HeartbeatPeriod)) + QLatin1Char(' ') + caption("heartBeatSecLabel"));
-            if (m.flag(I::HeartbeatEventIdOn))
-                add(caption("TntCheckBox33"), text(m.text(I::HeartbeatEventId)));
+            add(caption("apnLabel"), text(m_model.text(I::Apn)));
+            add(caption("apnUserNameLabel"), text(m_model.text(I::ApnUserName)));
+            add(caption("apnPasswordLabel"), secret(m_model.text(I::ApnPassword)));
+            if (m_model.flag(I::HeartbeatCheck))
+                add(caption("TntCheckBox13"), QString::number(m_model.number(I::HeartbeatPeriod)) + QLatin1Char(' ') +
+                                                  caption("heartBeatSecLabel"));
+            if (m_model.flag(I::HeartbeatEventIdOn))
+                add(caption("TntCheckBox33"), text(m_model.text(I::HeartbeatEventId)));
         }
     }
 
@@ -223,13 +224,13 @@ private:
     {
         bool any = false;
         for (int i = 0; i < ConfigModel::InputCount; ++i)
-            any = any || m.inputState(i).flags.function != 0;
+            any = any || m_model.inputState(i).flags.function != 0;
         if (!any)
             return;
         section(phrase(P::InputsPageTitle));
-        const QList<CidDescription>& events = m.cidDescriptions();
+        const QList<CidDescription>& events = m_model.cidDescriptions();
         for (int i = 0; i < ConfigModel::InputCount; ++i) {
-            const InputState& state = m.inputState(i);
+            const InputState& state = m_model.inputState(i);
             const int function = state.flags.function;
             if (function == 0)
                 continue;
@@ -239,24 +240,24 @@ private:
                 Emphasis::Title);
             if (function == 1)
                 cidInput(i, state, events);
-            else if (function == 2 && !m.inputRecord(i).smsText.isEmpty())
-                add(caption("input1SmsLabel"), text(m.inputRecord(i).smsText));
+            else if (function == 2 && !m_model.inputRecord(i).smsText.isEmpty())
+                add(caption("input1SmsLabel"), text(m_model.inputRecord(i).smsText));
             if (function != 1 && function != 2)
                 continue;
             add(phrase(P::ParametersLabel), {});
             add(caption("input1TypeLabel"), item("ComboBox12", state.flags.normallyClosed ? 1 : 0));
             add(caption("input1SensitivityLabel"),
                 QString::number(state.sensitivityMs) + QLatin1Char(' ') + caption("input1MsLabel"));
-            add(caption("input1NoReactionLabel"), DurationText(state.noReactionSeconds, c));
+            add(caption("input1NoReactionLabel"), durationText(state.noReactionSeconds, m_captions));
         }
     }
 
     void cidInput(int input, const InputState& state, const QList<CidDescription>& events)
     {
-        const bool custom = InputEditing::customEventChosen(m, input);
+        const bool custom = InputEditing::customEventChosen(m_model, input);
         QString event = custom ? phrase(P::CustomEvent)
                         : state.eventIndex >= 0 && state.eventIndex < events.size()
-                            ? text(events.at(state.eventIndex).Name)
+                            ? text(events.at(state.eventIndex).name)
                             : QString();
         if (state.flags.restore)
             event += QLatin1Char(' ') + phrase(P::WithRestore);
@@ -269,30 +270,30 @@ private:
             add(caption("TntCheckBox44"), yesNo(state.flags.is24Hour));
             return;
         }
-        const QByteArray preview = SmsPreview(m, input);
+        const QByteArray preview = smsPreview(m_model, input);
         if (!preview.isEmpty())
             add(caption("input1SmsLabel"), text(preview));
     }
 
     void outputs()
     {
-        const ModuleClass& module = m.context().moduleClass();
+        const ModuleClass& module = m_model.context().moduleClass();
         if (module.compactModule)
             return;
         section(phrase(P::OutputsPageTitle));
-        const int mode = m.number(I::WorkMode);
+        const int mode = m_model.number(I::WorkMode);
         for (int i = 0; i < ConfigModel::OutputCount; ++i) {
-            if (!OutputOffered(module, mode, i))
+            if (!isOutputOffered(module, mode, i))
                 continue;
-            const OutputState& state = m.outputState(i);
-            add(OutputCaption(i, module.qel3Family, [&](int n) { return c.phrase(n); }),
+            const OutputState& state = m_model.outputState(i);
+            add(outputCaption(i, module.qel3Family, [&](int n) { return m_captions.phrase(n); }),
                 QStringLiteral(" - ") + functionName(P::FirstOutputFunction, P::OutputFunctionCount, state.flags.mode),
                 Emphasis::Title);
             if (mode == AlarmSystem)
-                add(caption("output1NameLabel"), text(OutputEditing::outputName(m, i)));
+                add(caption("output1NameLabel"), text(OutputEditing::outputName(m_model, i)));
             if (state.flags.pulse) {
                 add(phrase(P::ParametersLabel), caption("output1PulseButton"));
-                add(caption("output1DurationLabel"), DurationText(state.durationSeconds, c));
+                add(caption("output1DurationLabel"), durationText(state.durationSeconds, m_captions));
             } else {
                 add(phrase(P::ParametersLabel), caption("output1BiswitchButton"));
             }
@@ -308,15 +309,15 @@ private:
         const int first = ConfigModel::UserNumberCount;
         bool any = false;
         for (int i = 0; i < ConfigModel::PgmNumberCount; ++i)
-            any = any || !m.phoneEntry(first + i).number.isEmpty();
+            any = any || !m_model.phoneEntry(first + i).number.isEmpty();
         if (!any)
             return;
         section(phrase(P::OutputControlListHeading));
         for (int i = 0; i < ConfigModel::PgmNumberCount; ++i) {
-            const PhoneEntry& entry = m.phoneEntry(first + i);
+            const PhoneEntry& entry = m_model.phoneEntry(first + i);
             if (entry.number.isEmpty())
                 continue;
-            const PgmOutputs outputs = m.pgmOutputs(i);
+            const PgmOutputs outputs = m_model.pgmOutputs(i);
             QString controlled;
             for (int k = 0; k < ConfigModel::OutputCount; ++k) {
                 if (outputs[k])
@@ -328,60 +329,60 @@ private:
 
     void security()
     {
-        const bool usb = m.flag(I::UsbPasswordOn);
-        const bool gprs = m.flag(I::ProtectGprsSettings);
-        if (m.context().settingsLocked() || (m.text(I::OwnerName).isEmpty() && !usb && !gprs))
+        const bool usb = m_model.flag(I::UsbPasswordOn);
+        const bool gprs = m_model.flag(I::ProtectGprsSettings);
+        if (m_model.context().settingsLocked() || (m_model.text(I::OwnerName).isEmpty() && !usb && !gprs))
             return;
         section(phrase(P::SecurityPageTitle));
-        add(caption("ownerNameLabel"), text(m.text(I::OwnerName)));
+        add(caption("ownerNameLabel"), text(m_model.text(I::OwnerName)));
         // One password serves both options.
         if (usb)
-            add(caption("TntCheckBox3"), secret(m.text(I::UsbPassword)));
+            add(caption("TntCheckBox3"), secret(m_model.text(I::UsbPassword)));
         if (gprs)
-            add(caption("TntCheckBox41"), secret(m.text(I::UsbPassword)));
+            add(caption("TntCheckBox41"), secret(m_model.text(I::UsbPassword)));
     }
 
     void modem()
     {
         section(phrase(P::ModemPageTitle));
-        if (m.flag(I::SimPinOn))
-            add(caption("TntCheckBox28"), secret(m.text(I::SimPin)));
-        add(caption("modemRestartLabel"), QString::number(m.number(I::ModemRestartPeriod)));
-        add(caption("TntCheckBox40"), yesNo(m.flag(I::TcpStatistics)));
+        if (m_model.flag(I::SimPinOn))
+            add(caption("TntCheckBox28"), secret(m_model.text(I::SimPin)));
+        add(caption("modemRestartLabel"), QString::number(m_model.number(I::ModemRestartPeriod)));
+        add(caption("TntCheckBox40"), yesNo(m_model.flag(I::TcpStatistics)));
     }
 
     void serverReporting()
     {
         section(caption("serverReportingGroup"));
-        const bool everyEvent = m.flag(I::AlarmEveryEvent);
+        const bool everyEvent = m_model.flag(I::AlarmEveryEvent);
         add(caption("TntCheckBox53"), onOff(everyEvent));
         if (!everyEvent)
-            add(caption("eventLogLabel"), item("TntComboBox15", m.number(I::AlarmEventLogPeriod)));
-        add(caption("motionDetectionLabel"), item("TntComboBox16", m.number(I::AlarmMotionDetectionPeriod)));
+            add(caption("eventLogLabel"), item("TntComboBox15", m_model.number(I::AlarmEventLogPeriod)));
+        add(caption("motionDetectionLabel"), item("TntComboBox16", m_model.number(I::AlarmMotionDetectionPeriod)));
     }
 
     void serverPrivacy()
     {
         section(caption("serverPrivacyGroup"));
-        add(caption("TntCheckBox50"), onOff(m.flag(I::AlarmReportUserNames)));
-        add(caption("TntCheckBox51"), onOff(m.flag(I::AlarmReportZoneNames)));
-        add(caption("TntCheckBox52"), onOff(m.flag(I::AlarmSaveEventLog)));
+        add(caption("TntCheckBox50"), onOff(m_model.flag(I::AlarmReportUserNames)));
+        add(caption("TntCheckBox51"), onOff(m_model.flag(I::AlarmReportZoneNames)));
+        add(caption("TntCheckBox52"), onOff(m_model.flag(I::AlarmSaveEventLog)));
     }
 
-    const ConfigModel& m;
-    const SummaryCaptions& c;
-    const SummaryOptions& o;
+    const ConfigModel& m_model;
+    const SummaryCaptions& m_captions;
+    const SummaryOptions& m_options;
     SummaryDocument m_document;
 };
 
 } // namespace
 
-SummaryDocument BuildSummary(const ConfigModel& model, const SummaryCaptions& captions, const SummaryOptions& options)
+SummaryDocument buildSummary(const ConfigModel& model, const SummaryCaptions& captions, const SummaryOptions& options)
 {
     return Builder(model, captions, options).build();
 }
 
-QString DurationText(int seconds, const SummaryCaptions& captions)
+QString durationText(int seconds, const SummaryCaptions& captions)
 {
     const int hours = seconds / 3600;
     const int minutes = seconds / 60 % 60;

@@ -20,11 +20,11 @@ struct SummaryOptions
     int codePage = lang::DefaultCodePage;
 };
 
-SummaryDocument BuildSummary(const ConfigModel& model, const SummaryCaptions& captions,
+SummaryDocument buildSummary(const ConfigModel& model, const SummaryCaptions& captions,
                              const SummaryOptions& options = {});
 
 // A time for reading: hours and minutes (phrases Hours, Minutes) when above zero, the seconds (Seconds)
 // always, separated by spaces ("1 hour 5 sec").
-QString DurationText(int seconds, const SummaryCaptions& captions);
+QString durationText(int seconds, const SummaryCaptions& captions);
 
 } // namespace qel::config

@@ -26,28 +26,28 @@ constexpr qreal BandLines = 2;
 
 } // namespace
 
-QString SummaryHeaderLine(const SummaryModule& module)
+QString summaryHeaderLine(const SummaryModule& module)
 {
     QStringList parts;
     if (!module.product.isEmpty())
         parts << module.product;
     if (!module.serial.isEmpty())
-        parts << lang::GetWidePhraseOr(lang::phrase::SerialNumberShort, QStringLiteral("SN")) + QLatin1Char(' ') +
+        parts << lang::widePhraseOr(lang::phrase::SerialNumberShort, QStringLiteral("SN")) + QLatin1Char(' ') +
                      module.serial;
     if (module.firmwareVersion > 0)
-        parts << lang::GetWidePhraseOr(lang::phrase::FirmwareWord, QStringLiteral("firmware")) + QLatin1Char(' ') +
+        parts << lang::widePhraseOr(lang::phrase::FirmwareWord, QStringLiteral("firmware")) + QLatin1Char(' ') +
                      QString::number(module.firmwareVersion);
     if (module.date.isValid())
         parts << module.date.toString(Qt::ISODate);
     return parts.join(QStringLiteral("   "));
 }
 
-QString SummaryTitle(const QString& product)
+QString summaryTitle(const QString& product)
 {
-    return lang::GetWidePhraseOr(lang::phrase::SummaryTitle, QStringLiteral("%1 settings")).arg(product);
+    return lang::widePhraseOr(lang::phrase::SummaryTitle, QStringLiteral("%1 settings")).arg(product);
 }
 
-bool PaintSummaryPages(const QTextDocument& document, QPagedPaintDevice* device, int copies, const QString& header)
+bool paintSummaryPages(const QTextDocument& document, QPagedPaintDevice* device, int copies, const QString& header)
 {
     QPainter painter;
     if (!painter.begin(device))
@@ -89,7 +89,7 @@ bool PaintSummaryPages(const QTextDocument& document, QPagedPaintDevice* device,
     return painter.end();
 }
 
-bool WriteSummaryPdf(const SummaryDocument& summary, const QString& path, const SummaryModule& module, QString* error)
+bool writeSummaryPdf(const SummaryDocument& summary, const QString& path, const SummaryModule& module, QString* error)
 {
     auto fail = [error](const QString& why) {
         if (error)
@@ -104,17 +104,17 @@ bool WriteSummaryPdf(const SummaryDocument& summary, const QString& path, const 
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(PageMarginMm, PageMarginMm, PageMarginMm, PageMarginMm),
                               QPageLayout::Millimeter);
-        writer.setTitle(SummaryTitle(module.product));
+        writer.setTitle(summaryTitle(module.product));
         writer.setCreator(QStringLiteral("qel4m-loader"));
         QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
         font.setPointSizeF(PdfPointSize);
         // The text is copied and searched as typed in a PDF reader when no ligature replaces "fi".
         font.setStyleStrategy(QFont::PreferNoShaping);
         QTextDocument document;
-        RenderSummaryRichText(summary, &document, font);
-        if (!PaintSummaryPages(document, &writer, 1, SummaryHeaderLine(module)))
+        renderSummaryRichText(summary, &document, font);
+        if (!paintSummaryPages(document, &writer, 1, summaryHeaderLine(module)))
             return fail(
-                lang::GetWidePhraseOr(lang::phrase::PdfNotWritten, QStringLiteral("the PDF could not be written")));
+                lang::widePhraseOr(lang::phrase::PdfNotWritten, QStringLiteral("the PDF could not be written")));
     }
     if (!file.commit())
         return fail(file.errorString());

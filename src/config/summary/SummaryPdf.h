@@ -21,16 +21,16 @@ struct SummaryModule
 };
 
 // "QEL4M v.4005   SN 000123   firmware 4005   2026-12-17", its words in the current language.
-QString SummaryHeaderLine(const SummaryModule& module);
+QString summaryHeaderLine(const SummaryModule& module);
 // The document's title: "QEL4M v.4005 settings" in the current language.
-QString SummaryTitle(const QString& product);
+QString summaryTitle(const QString& product);
 
 // Paints the document on the device's pages, the whole document once per copy; a non-empty header stands
 // at the top of every page. False when the device cannot be painted on (a file that cannot be written).
-bool PaintSummaryPages(const QTextDocument& document, QPagedPaintDevice* device, int copies, const QString& header);
+bool paintSummaryPages(const QTextDocument& document, QPagedPaintDevice* device, int copies, const QString& header);
 
 // The summary as an A4 PDF file, saved whole or not at all; false with the reason in *error.
-bool WriteSummaryPdf(const SummaryDocument& summary, const QString& path, const SummaryModule& module,
+bool writeSummaryPdf(const SummaryDocument& summary, const QString& path, const SummaryModule& module,
                      QString* error = nullptr);
 
 } // namespace qel::config

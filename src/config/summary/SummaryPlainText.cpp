@@ -10,7 +10,7 @@ constexpr qsizetype MaxLabelColumn = 40;
 constexpr int ColumnGap = 2;
 } // namespace
 
-QString SummaryPlainText(const SummaryDocument& summary)
+QString summaryPlainText(const SummaryDocument& summary)
 {
     QString out;
     bool firstSection = true;

@@ -6,6 +6,6 @@
 
 namespace qel::config {
 
-QString SummaryPlainText(const SummaryDocument& summary);
+QString summaryPlainText(const SummaryDocument& summary);
 
 } // namespace qel::config

@@ -58,7 +58,7 @@ QList<int> tabsPerItem(const SummarySection& section, const QList<qreal>& stops,
 
 } // namespace
 
-void RenderSummaryRichText(const SummaryDocument& summary, QTextDocument* document, const QFont& font)
+void renderSummaryRichText(const SummaryDocument& summary, QTextDocument* document, const QFont& font)
 {
     document->clear();
     document->setDefaultFont(font);

@@ -14,6 +14,6 @@ namespace qel::config {
 inline constexpr int SeparatorLength = 114;
 
 // Replaces the content of document with the summary, written in font.
-void RenderSummaryRichText(const SummaryDocument& summary, QTextDocument* document, const QFont& font);
+void renderSummaryRichText(const SummaryDocument& summary, QTextDocument* document, const QFont& font);
 
 } // namespace qel::config

@@ -6,7 +6,7 @@ namespace qel::ui {
 
 QValidator::State CodePageValidator::validate(QString& input, int&) const
 {
-    const lang::TypedText typed = lang::EncodeTypedText(input);
+    const lang::TypedText typed = lang::encodeTypedText(input);
     if (typed.bytes)
         return Acceptable;
     emit refused(typed.refusal);

@@ -1,6 +1,6 @@
 #pragma once
 // Keeps a line editor to what the current language's code page can hold: a typed or pasted text with a
-// character outside it is not taken, and refused() tells why (lang::EncodeTypedText), so that the page can
+// character outside it is not taken, and refused() tells why (lang::encodeTypedText), so that the page can
 // show the message once the keystroke is over.
 
 #include <QValidator>

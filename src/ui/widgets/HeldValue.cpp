@@ -211,7 +211,7 @@ QString hint(const QWidget* control)
 {
     if (!isHeld(control))
         return control->toolTip();
-    const QString held = lang::GetWidePhrase(lang::phrase::HeldValueHint);
+    const QString held = lang::widePhrase(lang::phrase::HeldValueHint);
     return control->toolTip().isEmpty() ? held : held + QLatin1Char('\n') + control->toolTip();
 }
 
@@ -274,7 +274,7 @@ void show(QComboBox* combo, int index, const QString& valueName)
     const bool outside = combo->count() > 0 && (index < 0 || index >= combo->count());
     if (outside) {
         const QString name = valueName.isEmpty() ? QString::number(index) : valueName;
-        combo->addItem(lang::GetWidePhrase(lang::phrase::HeldValueEntry) + QLatin1Char(' ') + name);
+        combo->addItem(lang::widePhrase(lang::phrase::HeldValueEntry) + QLatin1Char(' ') + name);
         combo->setItemData(combo->count() - 1, true, HeldEntryRole);
         index = combo->count() - 1;
     }

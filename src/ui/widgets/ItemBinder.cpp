@@ -111,7 +111,7 @@ void ItemBinder::show(ConfigItem item)
     if (!control)
         return;
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        HeldValue::show(edit, lang::ConvertToUnicode(m_model->text(item), codePage()),
+        HeldValue::show(edit, lang::toUnicode(m_model->text(item), codePage()),
                         config::ConfigItems::info(item).maxLength);
     } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
         const QSignalBlocker blocker(box);
@@ -127,12 +127,12 @@ void ItemBinder::show(ConfigItem item)
 
 void ItemBinder::commitText(QLineEdit* edit, ConfigItem item)
 {
-    if (const std::optional<QByteArray> encoded = lang::ConvertFromUnicode(edit->text(), codePage())) {
+    if (const std::optional<QByteArray> encoded = lang::fromUnicode(edit->text(), codePage())) {
         m_model->setText(item, *encoded);
         return;
     }
     const int cursor = edit->cursorPosition();
-    const int removed = int(edit->text().size() - lang::ConvertToUnicode(m_model->text(item), codePage()).size());
+    const int removed = int(edit->text().size() - lang::toUnicode(m_model->text(item), codePage()).size());
     show(item);
     edit->setCursorPosition(qMax(0, cursor - qMax(0, removed)));
 }

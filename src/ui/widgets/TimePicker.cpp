@@ -139,8 +139,8 @@ int toSeconds(const QTime& time)
 QString unitsCaption()
 {
     const QString colon = QStringLiteral(":");
-    return lang::GetWidePhrase(lang::phrase::Hours) + colon + lang::GetWidePhrase(lang::phrase::Minutes) + colon +
-           lang::GetWidePhrase(lang::phrase::Seconds);
+    return lang::widePhrase(lang::phrase::Hours) + colon + lang::widePhrase(lang::phrase::Minutes) + colon +
+           lang::widePhrase(lang::phrase::Seconds);
 }
 
 QTimeEdit* make(const QString& objectName)

@@ -55,7 +55,7 @@ SummaryDocument build(const std::function<void(ConfigModel&)>& change, const Sum
     ConfigModel model;
     summarytest::startUp(model);
     change(model);
-    return BuildSummary(model, DefaultCaptions(), options);
+    return buildSummary(model, DefaultCaptions(), options);
 }
 
 // --- sections and their conditions ---
@@ -362,10 +362,10 @@ TEST(SummaryItems, ModemAndAlarmServerSections)
 TEST(SummaryItems, DurationText)
 {
     const DefaultCaptions captions;
-    EXPECT_EQ(DurationText(0, captions), "0 sec");
-    EXPECT_EQ(DurationText(65, captions), "1 min 5 sec");
-    EXPECT_EQ(DurationText(3600, captions), "1 hour 0 sec");
-    EXPECT_EQ(DurationText(3725, captions), "1 hour 2 min 5 sec");
+    EXPECT_EQ(durationText(0, captions), "0 sec");
+    EXPECT_EQ(durationText(65, captions), "1 min 5 sec");
+    EXPECT_EQ(durationText(3600, captions), "1 hour 0 sec");
+    EXPECT_EQ(durationText(3725, captions), "1 hour 2 min 5 sec");
 }
 
 // --- secrets ---
@@ -375,10 +375,10 @@ TEST(SummarySecrets, AreMaskedUnlessAskedFor)
     ConfigModel model;
     summarytest::fixedConfiguration(model);
     model.setFlag(I::ProtectGprsSettings, true);
-    const QString masked = SummaryPlainText(BuildSummary(model, DefaultCaptions()));
+    const QString masked = summaryPlainText(buildSummary(model, DefaultCaptions()));
     SummaryOptions show;
     show.showSecrets = true;
-    const QString shown = SummaryPlainText(BuildSummary(model, DefaultCaptions(), show));
+    const QString shown = summaryPlainText(buildSummary(model, DefaultCaptions(), show));
     for (const char* secret : summarytest::Secrets) {
         EXPECT_FALSE(masked.contains(QLatin1String(secret))) << secret;
         EXPECT_TRUE(shown.contains(QLatin1String(secret))) << secret;
@@ -394,14 +394,14 @@ TEST(SummaryCaptionsTest, ComeFromTheLanguageFileWithEnglishDefaultsForControlsI
     auto& languages = qel::lang::LanguageContext::instance();
     const qel::lang::Language* russian = nullptr;
     for (const qel::lang::Language& language : languages.table()) {
-        if (language.Name == "Russian")
+        if (language.name == "Russian")
             russian = &language;
     }
     ASSERT_NE(russian, nullptr);
-    const LanguageFileCaptions captions(russian, qel::lang::CharsetToCodePage(russian->Charset));
+    const LanguageFileCaptions captions(russian, qel::lang::codePageOfCharset(russian->charset));
     ConfigModel model;
     summarytest::startUp(model);
-    const SummaryDocument document = BuildSummary(model, captions);
+    const SummaryDocument document = buildSummary(model, captions);
     ASSERT_FALSE(document.sections.isEmpty());
     // The work-mode group and button are main-window components of the language file.
     const SummaryItem line = document.sections.first().items.first();
@@ -423,8 +423,8 @@ TEST(SummaryCaptionsTest, TheDefaultsAreTheLanguageFilesEnglishLines)
 {
     const qel::lang::LanguageList& table = qel::lang::LanguageContext::instance().table();
     ASSERT_FALSE(table.isEmpty());
-    ASSERT_EQ(table.first().Name, QByteArray("English"));
-    const LanguageFileCaptions english(&table.first(), qel::lang::CharsetToCodePage(table.first().Charset));
+    ASSERT_EQ(table.first().name, QByteArray("English"));
+    const LanguageFileCaptions english(&table.first(), qel::lang::codePageOfCharset(table.first().charset));
     for (const SummaryCaptionDefault& row : summaryCaptionDefaults()) {
         const QString name = QLatin1String(row.objectName);
         const QStringList items = english.items(name);

@@ -17,12 +17,12 @@ class DefaultCaptions : public qel::config::SummaryCaptions
 public:
     QString caption(const QString&) const override { return {}; }
     QStringList items(const QString&) const override { return {}; }
-    QString phrase(int n) const override { return qel::lang::GetWidePhrase(n); }
+    QString phrase(int n) const override { return qel::lang::widePhrase(n); }
 };
 
 inline qel::config::PhraseSource shippedPhrases()
 {
-    return [](int n) { return qel::lang::GetPhrase(n); };
+    return [](int n) { return qel::lang::phraseBytes(n); };
 }
 
 // The model as the loader has it after start-up: default names and phrases, the shipped event list.
@@ -38,7 +38,7 @@ inline int eventIndex(const qel::config::ConfigModel& model, const QByteArray& c
 {
     const auto& events = model.cidDescriptions();
     for (int i = 0; i < events.size(); ++i) {
-        if (events[i].Code == code)
+        if (events[i].code == code)
             return i;
     }
     return -1;

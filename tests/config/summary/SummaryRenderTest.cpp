@@ -40,33 +40,33 @@ protected:
         languages.reset();
         ASSERT_TRUE(languages.load(QStringLiteral(QEL_DATA_SOURCE_DIR "/comps.txt")).ok);
         ASSERT_TRUE(languages.selectLanguage(QByteArray("English")));
-        m_model = new ConfigModel;
-        summarytest::fixedConfiguration(*m_model);
-        m_summary = BuildSummary(*m_model, summarytest::DefaultCaptions());
+        fixedModel = new ConfigModel;
+        summarytest::fixedConfiguration(*fixedModel);
+        fixedSummary = buildSummary(*fixedModel, summarytest::DefaultCaptions());
     }
 
     static void TearDownTestSuite()
     {
-        delete m_model;
-        m_model = nullptr;
+        delete fixedModel;
+        fixedModel = nullptr;
     }
 
-    static inline ConfigModel* m_model = nullptr;
-    static inline SummaryDocument m_summary;
+    static inline ConfigModel* fixedModel = nullptr;
+    static inline SummaryDocument fixedSummary;
 };
 
 TEST_F(SummaryRender, PlainTextMatchesTheStoredText)
 {
     QFile expected(QStringLiteral(QEL_TEST_DATA_DIR "/fixed-configuration-summary.txt"));
     ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
-    const QString text = SummaryPlainText(m_summary);
+    const QString text = summaryPlainText(fixedSummary);
     ASSERT_EQ(text, QString::fromUtf8(expected.readAll()));
 }
 
 TEST_F(SummaryRender, RichTextHasSeparatorsUnderlinedHeadingsBoldLabelsAndBlueTitles)
 {
     QTextDocument document;
-    RenderSummaryRichText(m_summary, &document, QFont());
+    renderSummaryRichText(fixedSummary, &document, QFont());
     int separators = 0;
     bool blueTitle = false;
     bool boldLabel = false;
@@ -90,7 +90,7 @@ TEST_F(SummaryRender, RichTextHasSeparatorsUnderlinedHeadingsBoldLabelsAndBlueTi
         }
     }
     QStringList expected;
-    for (const SummarySection& section : m_summary.sections) {
+    for (const SummarySection& section : fixedSummary.sections) {
         if (!section.heading.isEmpty())
             expected << section.heading;
     }
@@ -106,7 +106,7 @@ TEST_F(SummaryRender, PdfHoldsEverySectionAndNoSecret)
     const QString path = dir.filePath(QStringLiteral("summary.pdf"));
     const SummaryModule module{"QEL4M v.4005", "000123", 4005, QDate(2026, 12, 17)};
     QString error;
-    ASSERT_TRUE(WriteSummaryPdf(m_summary, path, module, &error)) << qPrintable(error);
+    ASSERT_TRUE(writeSummaryPdf(fixedSummary, path, module, &error)) << qPrintable(error);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     ASSERT_TRUE(file.read(5) == "%PDF-");
@@ -119,7 +119,7 @@ TEST_F(SummaryRender, PdfHoldsEverySectionAndNoSecret)
     const QString text = pdfText(path);
     ASSERT_TRUE(!text.isEmpty()) << "pdftotext (poppler-utils) read nothing";
     ASSERT_TRUE(text.simplified().contains(QStringLiteral("QEL4M v.4005 SN 000123 firmware 4005 2026-12-17")));
-    for (const SummarySection& section : m_summary.sections) {
+    for (const SummarySection& section : fixedSummary.sections) {
         if (!section.heading.isEmpty()) {
             ASSERT_TRUE(text.contains(section.heading)) << qPrintable(section.heading);
         }
@@ -135,7 +135,7 @@ TEST_F(SummaryRender, PdfThatCannotBeWrittenSaysWhyAndLeavesNoFile)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("missing/summary.pdf"));
     QString error;
-    ASSERT_TRUE(!WriteSummaryPdf(m_summary, path, {}, &error));
+    ASSERT_TRUE(!writeSummaryPdf(fixedSummary, path, {}, &error));
     ASSERT_TRUE(!error.isEmpty());
     ASSERT_TRUE(!QFile::exists(path));
 }
@@ -146,11 +146,11 @@ TEST_F(SummaryRender, EachCopyIsPaintedWhole)
     QTextDocument document;
     QFont font;
     font.setPointSize(9);
-    RenderSummaryRichText(m_summary, &document, font);
+    renderSummaryRichText(fixedSummary, &document, font);
     for (int copies : {1, 3}) {
         const QString path = dir.filePath(QStringLiteral("copies%1.pdf").arg(copies));
         QPdfWriter writer(path);
-        ASSERT_TRUE(PaintSummaryPages(document, &writer, copies, {}));
+        ASSERT_TRUE(paintSummaryPages(document, &writer, copies, {}));
         ASSERT_TRUE(QFile::exists(path));
         ASSERT_EQ(pdfText(path).count(QStringLiteral("Alarm server privacy")), copies);
     }

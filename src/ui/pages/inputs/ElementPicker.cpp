@@ -121,7 +121,7 @@ void ElementPicker::refresh()
         const config::ElementSlot& slot = s.elements[k];
         item(0, NumberColumns[k])->setText(slot.inUse ? QString::number(slot.number()) : QString());
         item(0, NameColumns[k])
-            ->setText(slot.inUse ? lang::ShowTypedText(m_model->name(slot.list, slot.row)) : QString());
+            ->setText(slot.inUse ? lang::decodeTypedText(m_model->name(slot.list, slot.row)) : QString());
         item(0, ArrowColumns[k])->setText(slot.inUse ? Arrow : QString());
     }
 }
@@ -142,7 +142,7 @@ void ElementPicker::rename(int slot, const QString& text)
     if (!m_model || slot < 0 || slot >= Slots)
         return;
     const config::ElementSlot& element = m_model->inputState(m_input).elements[slot];
-    const std::optional<QByteArray> name = lang::EncodeTypedText(text.left(MaxNameLength)).bytes;
+    const std::optional<QByteArray> name = lang::encodeTypedText(text.left(MaxNameLength)).bytes;
     if (!element.inUse || !name)
         return;
     m_model->setName(element.list, element.row, *name);
@@ -166,7 +166,7 @@ void ElementPicker::openChoices(int slot)
     const config::ElementSlot& element = m_model->inputState(m_input).elements[slot];
     for (int row = 0; row < element.choices; ++row) {
         const QString caption = QString::number(row + element.offset) + QStringLiteral(": ") +
-                                lang::ShowTypedText(m_model->name(element.list, row));
+                                lang::decodeTypedText(m_model->name(element.list, row));
         m_menu->addAction(caption, this, [this, slot, row] { choose(slot, row); });
     }
     const QRect cell = visualItemRect(item(0, NameColumns[slot]));

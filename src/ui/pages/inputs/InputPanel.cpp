@@ -217,7 +217,7 @@ void InputPanel::connectEdits()
     connect(m_function, &QComboBox::currentIndexChanged, this, &InputPanel::onFunctionChosen);
     connect(m_event, &QComboBox::currentIndexChanged, this, &InputPanel::onEventChosen);
     connect(m_smsText, &QLineEdit::textEdited, this, [this](const QString& text) {
-        const std::optional<QByteArray> bytes = lang::EncodeTypedText(text).bytes;
+        const std::optional<QByteArray> bytes = lang::encodeTypedText(text).bytes;
         if (!m_model || !bytes)
             return;
         config::InputRecord r = m_model->inputRecord(m_input);
@@ -259,14 +259,14 @@ void InputPanel::fillLists()
         const int count =
             alarmSystem && m_input == FourthFunctionInput ? int(std::size(FunctionItems)) : CommonFunctionCount;
         for (int i = 0; i < count; ++i)
-            m_function->addItem(lang::GetWidePhrase(lang::phrase::FirstInputFunction + i), int(FunctionItems[i]));
+            m_function->addItem(lang::widePhrase(lang::phrase::FirstInputFunction + i), int(FunctionItems[i]));
     }
     {
         const QSignalBlocker blocker(m_event);
         m_event->clear();
         const QList<config::CidDescription>& cid = m_model->cidDescriptions();
         for (int i = 0; i < cid.size(); ++i) {
-            const QString text = lang::ShowTypedText(cid[i].Name);
+            const QString text = lang::decodeTypedText(cid[i].name);
             m_event->addItem(text, i);
             m_event->setItemData(i, text, Qt::ToolTipRole);
         }
@@ -294,7 +294,7 @@ void InputPanel::offerCustomEvent()
         return;
     const QSignalBlocker blocker(m_event);
     if (offered) {
-        m_event->addItem(lang::GetWidePhrase(lang::phrase::CustomEvent), custom);
+        m_event->addItem(lang::widePhrase(lang::phrase::CustomEvent), custom);
         m_event->setItemData(m_event->count() - 1, m_event->itemText(m_event->count() - 1), Qt::ToolTipRole);
     } else
         m_event->removeItem(at);
@@ -323,11 +323,11 @@ void InputPanel::onEventChosen(int index)
     // The list is made from the table; an item that no longer matches its description means the table
     // changed under the list.
     if (!custom &&
-        (chosen < 0 || chosen >= cid.size() || lang::ShowTypedText(cid[chosen].Name) != m_event->itemText(index))) {
-        MessageDialog::show(window(),
-                            lang::GetWidePhraseOr(lang::phrase::CorruptedCidFile,
-                                                  QStringLiteral("Corrupted CID_Descriptions.txt file")),
-                            MessageDialog::Error, MessageDialog::Ok);
+        (chosen < 0 || chosen >= cid.size() || lang::decodeTypedText(cid[chosen].name) != m_event->itemText(index))) {
+        MessageDialog::show(
+            window(),
+            lang::widePhraseOr(lang::phrase::CorruptedCidFile, QStringLiteral("Corrupted CID_Descriptions.txt file")),
+            MessageDialog::Error, MessageDialog::Ok);
         refresh();
         return;
     }
@@ -344,9 +344,9 @@ void InputPanel::refresh()
     // A function this input does not offer is named as the summary names it.
     const bool named = s.flags.function >= 0 && s.flags.function < int(std::size(FunctionItems));
     HeldValue::show(m_function, m_function->findData(s.flags.function),
-                    named ? lang::GetWidePhrase(lang::phrase::FirstInputFunction + s.flags.function)
+                    named ? lang::widePhrase(lang::phrase::FirstInputFunction + s.flags.function)
                           : QString::number(s.flags.function));
-    const QString smsText = lang::ShowTypedText(r.smsText);
+    const QString smsText = lang::decodeTypedText(r.smsText);
     if (m_smsText->text() != smsText)
         m_smsText->setText(smsText);
     showValue(m_contactType, &QComboBox::setCurrentIndex, s.flags.normallyClosed ? 1 : 0);
@@ -382,7 +382,7 @@ void InputPanel::showChosenEvent()
     m_picker->setVisible(described);
     m_picker->refresh();
     m_customPanel->setVisible(custom);
-    m_restore->setVisible(custom || (described && cid[s.eventIndex].Flag1));
+    m_restore->setVisible(custom || (described && cid[s.eventIndex].flag1));
     if (!described && !custom)
         m_eventDetails->hide();
     if (custom) {
@@ -394,15 +394,15 @@ void InputPanel::showChosenEvent()
     }
 
     QByteArray help;
-    if (described && m_model->alarmSystemMode() && cid[s.eventIndex].PhraseNr >= 0)
-        help = lang::HelpLines(lang::GetPhrase(cid[s.eventIndex].PhraseNr));
+    if (described && m_model->alarmSystemMode() && cid[s.eventIndex].phraseNr >= 0)
+        help = lang::helpLines(lang::phraseBytes(cid[s.eventIndex].phraseNr));
     m_help->setVisible(!help.isEmpty());
-    m_help->setToolTip(lang::ShowTypedText(help).remove(QLatin1Char('\r')));
+    m_help->setToolTip(lang::decodeTypedText(help).remove(QLatin1Char('\r')));
 
     const QByteArray preview =
-        s.flags.function == Function::SendCid && described ? config::SmsPreview(*m_model, m_input) : QByteArray();
+        s.flags.function == Function::SendCid && described ? config::smsPreview(*m_model, m_input) : QByteArray();
     m_smsLabel->setVisible(!preview.isEmpty());
-    m_smsLabel->setToolTip(lang::ShowTypedText(preview));
+    m_smsLabel->setToolTip(lang::decodeTypedText(preview));
 }
 
 void InputPanel::updateWarning()

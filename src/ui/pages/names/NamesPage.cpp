@@ -68,12 +68,12 @@ constexpr AdditionalSmsInfo AdditionalSms[] = {
 QString rowLabel(NameList list, int row)
 {
     const protocol::NameListInfo* info = protocol::nameList(int(list));
-    return lang::GetWidePhrase(info->defaultNamePhrase).left(1) + QString::number(row + info->firstNumber);
+    return lang::widePhrase(info->defaultNamePhrase).left(1) + QString::number(row + info->firstNumber);
 }
 
 config::PhraseSource phrases()
 {
-    return [](int n) { return lang::GetPhrase(n); };
+    return [](int n) { return lang::phraseBytes(n); };
 }
 
 } // namespace
@@ -186,7 +186,7 @@ void NamesPage::showAdditionalSms(int index)
 {
     if (!context().model)
         return;
-    const QString text = lang::ShowTypedText(context().model->text(AdditionalSms[index].item));
+    const QString text = lang::decodeTypedText(context().model->text(AdditionalSms[index].item));
     if (m_additionalSms[index]->text() != text)
         m_additionalSms[index]->setText(text);
 }
@@ -194,7 +194,7 @@ void NamesPage::showAdditionalSms(int index)
 void NamesPage::additionalSmsEdited(int index, const QString& text)
 {
     // The validator let only texts of the code page through.
-    if (const lang::TypedText typed = lang::EncodeTypedText(text); typed.bytes)
+    if (const lang::TypedText typed = lang::encodeTypedText(text); typed.bytes)
         context().model->setText(AdditionalSms[index].item, *typed.bytes);
 }
 
@@ -207,7 +207,7 @@ void NamesPage::setDefaults()
 {
     ConfigModel* model = context().model;
     const config::PhraseSource source = phrases();
-    model->DefaultNames(source);
+    model->setDefaultNames(source);
     model->setDefaultPhrases(source);
 }
 

@@ -36,7 +36,7 @@ QVariant TextListModel::data(const QModelIndex& index, int role) const
         return {};
     }
     if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return lang::ShowTypedText(m_binding.text(index.row()));
+        return lang::decodeTypedText(m_binding.text(index.row()));
     return {};
 }
 
@@ -56,7 +56,7 @@ bool TextListModel::setData(const QModelIndex& index, const QVariant& value, int
     const QString text = value.toString();
     if (m_binding.maxLength > 0 && text.size() > m_binding.maxLength)
         return false;
-    const lang::TypedText typed = lang::EncodeTypedText(text);
+    const lang::TypedText typed = lang::encodeTypedText(text);
     if (!typed.bytes) {
         emit refused(typed.refusal);
         return false;

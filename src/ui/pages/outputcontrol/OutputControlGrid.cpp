@@ -63,7 +63,7 @@ QVariant OutputControlGrid::headerData(int section, Qt::Orientation orientation,
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
-    const QString phrase = lang::GetWidePhrase(lang::phrase::NumberColumnHeader + section);
+    const QString phrase = lang::widePhrase(lang::phrase::NumberColumnHeader + section);
     return phrase.isEmpty() ? QString::fromLatin1(DesignHeaders[section]) : phrase;
 }
 

@@ -132,7 +132,7 @@ void OutputControlPage::applyModuleClass()
     const config::ModuleClass moduleClass =
         context().model ? context().model->context().moduleClass() : config::ModuleClass{};
     for (int o = 0; o < ConfigModel::OutputCount; ++o)
-        m_outputs[o]->setText(config::OutputCheckCaption(o, moduleClass.qel3Family, lang::GetWidePhrase));
+        m_outputs[o]->setText(config::outputCheckCaption(o, moduleClass.qel3Family, lang::widePhrase));
 }
 
 int OutputControlPage::selectedRow() const
@@ -178,7 +178,7 @@ void OutputControlPage::save()
     const auto result = config::OutputControlList::save(*model, row, m_number->text().toLatin1(), outputs, serviceMode);
     if (result == config::OutputControlList::SaveResult::Saved)
         return;
-    MessageDialog::show(context().window, lang::GetWidePhrase(config::OutputControlList::phraseOf(result)),
+    MessageDialog::show(context().window, lang::widePhrase(config::OutputControlList::phraseOf(result)),
                         MessageDialog::Error, MessageDialog::Ok);
     if (result == config::OutputControlList::SaveResult::DuplicateNumber) {
         m_number->setFocus();

@@ -46,7 +46,7 @@ OutputPanel::OutputPanel(int output, QWidget* parent) : QGroupBox(parent), m_out
 {
     const ControlNames& names = OutputControls.at(output);
     setObjectName(name(output, "Group"));
-    setTitle(config::OutputCaption(output, false, lang::GetWidePhrase));
+    setTitle(config::outputCaption(output, false, lang::widePhrase));
 
     m_function = new QComboBox;
     m_function->setObjectName(QString::fromLatin1(names.function));
@@ -119,7 +119,7 @@ void OutputPanel::connectEdits()
             config::OutputEditing::setDuration(*m_model, m_output, TimePicker::toSeconds(time));
     });
     connect(m_name, &QLineEdit::textEdited, this, [this](const QString& text) {
-        const std::optional<QByteArray> bytes = lang::EncodeTypedText(text).bytes;
+        const std::optional<QByteArray> bytes = lang::encodeTypedText(text).bytes;
         if (m_model && bytes)
             config::OutputEditing::setOutputName(*m_model, m_output, *bytes);
     });
@@ -133,15 +133,14 @@ void OutputPanel::fillLists()
         const QSignalBlocker blocker(m_function);
         m_function->clear();
         for (int mode : config::OutputEditing::offeredOutputModes(*m_model))
-            m_function->addItem(lang::GetWidePhrase(lang::phrase::FirstOutputFunction + mode), mode);
+            m_function->addItem(lang::widePhrase(lang::phrase::FirstOutputFunction + mode), mode);
     }
     refresh();
 }
 
 void OutputPanel::applyLanguage()
 {
-    setTitle(
-        config::OutputCaption(m_output, m_model && m_model->context().moduleClass().qel3Family, lang::GetWidePhrase));
+    setTitle(config::outputCaption(m_output, m_model && m_model->context().moduleClass().qel3Family, lang::widePhrase));
     m_unitLabel->setText(TimePicker::unitsCaption());
 }
 
@@ -168,7 +167,7 @@ void OutputPanel::refresh()
     const bool alarmSystem = m_model->alarmSystemMode();
     m_nameLabel->setVisible(alarmSystem);
     m_name->setVisible(alarmSystem);
-    const QString outputName = lang::ShowTypedText(config::OutputEditing::outputName(*m_model, m_output));
+    const QString outputName = lang::decodeTypedText(config::OutputEditing::outputName(*m_model, m_output));
     if (m_name->text() != outputName)
         m_name->setText(outputName);
 }

@@ -59,7 +59,7 @@ void ApnSearchPanel::start(int nationId)
         const QSignalBlocker blocker(m_location);
         m_location->clear();
         for (const config::TAPNItem& location : m_locations)
-            m_location->addItem(location.Name);
+            m_location->addItem(location.name);
         m_location->setCurrentIndex(int(config::ApnList::indexOfGeoId(m_locations, nationId)));
     }
     onLocation(m_location->currentIndex());
@@ -73,8 +73,8 @@ void ApnSearchPanel::onLocation(int index)
         const QSignalBlocker blocker(m_operator);
         m_operator->clear();
         if (chosen) {
-            for (const config::TOperator& op : m_locations.at(index).Operators)
-                m_operator->addItem(op.Name);
+            for (const config::TOperator& op : m_locations.at(index).operators)
+                m_operator->addItem(op.name);
         }
         m_operator->setCurrentIndex(m_operator->count() > 0 ? 0 : -1);
     }
@@ -88,12 +88,12 @@ void ApnSearchPanel::onOperator(int index)
 {
     const int location = m_location->currentIndex();
     const bool chosen = location >= 0 && location < m_locations.size() && index >= 0 &&
-                        index < m_locations.at(location).Operators.size();
+                        index < m_locations.at(location).operators.size();
     {
         const QSignalBlocker blocker(m_apn);
         m_apn->clear();
         if (chosen)
-            m_apn->addItems(m_locations.at(location).Operators.at(index).APNs);
+            m_apn->addItems(m_locations.at(location).operators.at(index).apns);
         m_apn->setCurrentIndex(m_apn->count() > 0 ? 0 : -1);
     }
     m_apnLabel->setVisible(chosen);

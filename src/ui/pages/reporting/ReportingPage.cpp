@@ -345,7 +345,7 @@ void ReportingPage::onUnlock()
         return;
     const QString text = m_lockPassword->text();
     const std::optional<QByteArray> password =
-        lang::ConvertFromUnicode(text, lang::LanguageContext::instance().currentCodePage());
+        lang::fromUnicode(text, lang::LanguageContext::instance().currentCodePage());
     context().controller->unlock(password.value_or(text.toLatin1()));
 }
 

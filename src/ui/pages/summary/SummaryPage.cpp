@@ -28,8 +28,8 @@ void SummaryPage::rebuild()
     const WidgetCaptions captions(context().window);
     config::SummaryOptions options;
     options.codePage = lang::LanguageContext::instance().currentCodePage();
-    m_document = config::BuildSummary(*context().model, captions, options);
-    config::RenderSummaryRichText(m_document, m_summary->document(), m_summary->font());
+    m_document = config::buildSummary(*context().model, captions, options);
+    config::renderSummaryRichText(m_document, m_summary->document(), m_summary->font());
     m_summary->moveCursor(QTextCursor::Start);
     m_summary->verticalScrollBar()->setValue(0);
     m_summary->horizontalScrollBar()->setValue(0);

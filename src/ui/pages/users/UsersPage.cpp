@@ -459,8 +459,8 @@ void UsersPage::onNumberEdited(int entry, const QString& typed)
     if (!context().model)
         return;
     if (config::UserNumberEdit::accept(*context().model, entry, typed) == config::UserNumberEdit::Result::Duplicate)
-        MessageDialog::show(context().window, lang::GetWidePhrase(lang::phrase::NumberNotAccepted),
-                            MessageDialog::Error, MessageDialog::Ok);
+        MessageDialog::show(context().window, lang::widePhrase(lang::phrase::NumberNotAccepted), MessageDialog::Error,
+                            MessageDialog::Ok);
     // An unchanged entry raises no signal; the row shows the stored number again either way.
     showNumber(entry);
 }

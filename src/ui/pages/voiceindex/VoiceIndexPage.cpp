@@ -36,7 +36,7 @@ void VoiceIndexPage::attach(const PageContext& context)
 {
     ConfigPage::attach(context);
     // Until a language's list is read the menu offers "none" alone.
-    m_menu->setItems(config::VoicePhraseList::menu({}, [](int n) { return lang::GetPhrase(n); }));
+    m_menu->setItems(config::VoicePhraseList::menu({}, [](int n) { return lang::phraseBytes(n); }));
     m_tree->setConfiguration(context.model);
     connect(context.model, &config::ConfigModel::itemChanged, this, [this](config::ConfigItem item) {
         if (item == config::ConfigItem::VoiceLanguageName)
@@ -47,12 +47,12 @@ void VoiceIndexPage::attach(const PageContext& context)
 
 void VoiceIndexPage::applyLanguage()
 {
-    const config::PhraseSource phrases = [](int n) { return lang::GetPhrase(n); };
+    const config::PhraseSource phrases = [](int n) { return lang::phraseBytes(n); };
     const lang::Language* language = lang::LanguageContext::instance().current();
     QList<config::VoicePhrase> items = m_menu->items();
     const std::optional<QList<config::VoicePhrase>> loaded =
         language && context().options
-            ? config::LoadVoicePhrases(context().options->voicePhrasesDir, QString::fromLatin1(language->Name), phrases)
+            ? config::loadVoicePhrases(context().options->voicePhrasesDir, QString::fromLatin1(language->name), phrases)
             : std::nullopt;
     if (loaded)
         items = *loaded;
@@ -67,7 +67,7 @@ void VoiceIndexPage::applyLanguage()
 void VoiceIndexPage::showVoiceLanguage()
 {
     if (context().model)
-        m_voiceLanguage->setText(lang::ShowTypedText(context().model->text(config::ConfigItem::VoiceLanguageName)));
+        m_voiceLanguage->setText(lang::decodeTypedText(context().model->text(config::ConfigItem::VoiceLanguageName)));
 }
 
 } // namespace qel::ui

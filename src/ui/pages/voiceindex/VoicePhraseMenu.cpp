@@ -58,13 +58,13 @@ VoicePhraseMenu::VoicePhraseMenu(QWidget* parent) : QFrame(parent, Qt::Popup), m
 void VoicePhraseMenu::setItems(const QList<config::VoicePhrase>& items)
 {
     // The items come with each language; so does the name the menu is announced by.
-    const QString name = lang::GetWidePhrase(lang::phrase::VoicePhraseMenuName);
+    const QString name = lang::widePhrase(lang::phrase::VoicePhraseMenuName);
     setAccessibleName(name);
     m_list->setAccessibleName(name);
     m_items = items;
     m_list->clear();
     for (const config::VoicePhrase& item : items) {
-        auto* row = new QListWidgetItem(lang::ShowTypedText(item.caption), m_list);
+        auto* row = new QListWidgetItem(lang::decodeTypedText(item.caption), m_list);
         row->setSizeHint(QSize(0, RowHeight));
     }
 }
@@ -73,7 +73,7 @@ std::optional<QString> VoicePhraseMenu::caption(int number) const
 {
     for (const config::VoicePhrase& item : m_items) {
         if (item.number == number)
-            return lang::ShowTypedText(item.caption);
+            return lang::decodeTypedText(item.caption);
     }
     return std::nullopt;
 }

@@ -119,14 +119,14 @@ QVariant ZoneVoiceTreeModel::data(const QModelIndex& index, int role) const
         return {};
     if (!isVoiceSlot(index)) {
         if (role == Qt::DisplayRole)
-            return lang::ShowTypedText(m_model->name(config::NameList::Zones, index.row()));
+            return lang::decodeTypedText(m_model->name(config::NameList::Zones, index.row()));
         return {};
     }
     const Caption& caption = m_captions[zone(index)][slot(index)];
     const bool empty = caption.number == 0;
     switch (role) {
     case Qt::DisplayRole:
-        return empty ? lang::GetWidePhrase(lang::phrase::EmptyVoiceSlot) : caption.text;
+        return empty ? lang::widePhrase(lang::phrase::EmptyVoiceSlot) : caption.text;
     case Qt::ForegroundRole:
         return empty ? QVariant(QBrush(QColor(Qt::gray))) : QVariant();
     case VoiceNumberRole:

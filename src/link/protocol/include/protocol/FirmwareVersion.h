@@ -10,7 +10,7 @@ namespace qel::protocol {
 
 // The digits after the first "v." (lower-case v, the '.' not the last character), other characters
 // skipped, at most four of them; DefaultFirmwareVersion when there is no "v." or no digit.
-inline int ParseFirmwareVersion(const QByteArray& text)
+inline int parseFirmwareVersion(const QByteArray& text)
 {
     qsizetype at = -1;
     for (qsizetype i = 0; i + 2 < text.size(); ++i) {
