@@ -16,16 +16,12 @@ command -v clang-tidy >/dev/null || { echo "check-naming: clang-tidy is missing 
 [ -f "$build/compile_commands.json" ] ||
     { echo "check-naming: no $build/compile_commands.json; build first (scripts/build.sh)" >&2; exit 2; }
 
-# Names this check passes over in files that another change is rewriting; each line a file (a regex on the
-# path from the checkout) and the names it lets pass (a regex). Delete a line when its file follows the rule.
-#  - TQEL2.h: the event signals are named after the module's events, as the protocol item table spells them
-#    (OnAPN, OnConnect, OnState, OnUsart, ...); they keep those names, a NOLINT in TQEL2.h may say so later.
-#  - ModuleSettings.cpp, ReadBackHandlers.cpp: being rewritten; their template parameters, the local
-#    constexpr bounds low and high and the direct-connection shorthand D go with that.
+# Names this check passes over on purpose; each line a file (a regex on the path from the checkout) and the
+# names it lets pass (a regex).
+#  - TQEL2.h: the event signals are named after the module's events (OnAPN, OnConnect, OnState, OnUsart, ...);
+#    the serial log and the tests know them by those names.
 exclusions='
 src/link/TQEL2\.h	^On[A-Z]
-src/config/ModuleSettings\.cpp	^(channel|apply|field|list|low|high)$
-src/loader/ReadBackHandlers\.cpp	^D$
 '
 
 work=$(mktemp -d)

@@ -227,10 +227,10 @@ template <typename T> std::optional<T> fieldValue(L& l, const QByteArray& key)
     const std::optional<qint32> value = l.integer(key);
     if (!value)
         return std::nullopt;
-    constexpr qint64 low = std::numeric_limits<T>::min();
-    constexpr qint64 high = std::numeric_limits<T>::max();
-    if (*value < low || *value > high) {
-        l.refuse(key, l.text(key), ValueLimit::wholeNumber(low, high));
+    constexpr qint64 Lowest = std::numeric_limits<T>::min();
+    constexpr qint64 Highest = std::numeric_limits<T>::max();
+    if (*value < Lowest || *value > Highest) {
+        l.refuse(key, l.text(key), ValueLimit::wholeNumber(Lowest, Highest));
         return std::nullopt;
     }
     return T(*value);

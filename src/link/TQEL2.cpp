@@ -34,46 +34,47 @@ struct EventBinding
     void (*raise)(TQEL2& link, const DecodedResponse& r);
 };
 
-template <auto Signal> QMetaMethod signalOf()
+template <auto eventSignal> QMetaMethod signalOf()
 {
-    return QMetaMethod::fromSignal(Signal);
+    return QMetaMethod::fromSignal(eventSignal);
 }
 
-template <void (TQEL2::*Signal)(const QByteArray&)> constexpr EventBinding text(quint8 code)
+template <void (TQEL2::*eventSignal)(const QByteArray&)> constexpr EventBinding text(quint8 code)
 {
-    return {code, &signalOf<Signal>, [](TQEL2& l, const DecodedResponse& r) { emit(l.*Signal)(r.text); }};
+    return {code, &signalOf<eventSignal>, [](TQEL2& l, const DecodedResponse& r) { emit(l.*eventSignal)(r.text); }};
 }
 
-template <void (TQEL2::*Signal)(const QByteArray&)> constexpr EventBinding block(quint8 code)
+template <void (TQEL2::*eventSignal)(const QByteArray&)> constexpr EventBinding block(quint8 code)
 {
-    return {code, &signalOf<Signal>, [](TQEL2& l, const DecodedResponse& r) { emit(l.*Signal)(r.data); }};
+    return {code, &signalOf<eventSignal>, [](TQEL2& l, const DecodedResponse& r) { emit(l.*eventSignal)(r.data); }};
 }
 
-template <void (TQEL2::*Signal)(quint32)> constexpr EventBinding dword(quint8 code)
+template <void (TQEL2::*eventSignal)(quint32)> constexpr EventBinding dword(quint8 code)
 {
-    return {code, &signalOf<Signal>, [](TQEL2& l, const DecodedResponse& r) { emit(l.*Signal)(r.dword); }};
+    return {code, &signalOf<eventSignal>, [](TQEL2& l, const DecodedResponse& r) { emit(l.*eventSignal)(r.dword); }};
 }
 
-template <void (TQEL2::*Signal)(quint16)> constexpr EventBinding word(quint8 code)
+template <void (TQEL2::*eventSignal)(quint16)> constexpr EventBinding word(quint8 code)
 {
-    return {code, &signalOf<Signal>, [](TQEL2& l, const DecodedResponse& r) { emit(l.*Signal)(r.word); }};
+    return {code, &signalOf<eventSignal>, [](TQEL2& l, const DecodedResponse& r) { emit(l.*eventSignal)(r.word); }};
 }
 
-template <void (TQEL2::*Signal)(int, const QByteArray&)> constexpr EventBinding indexedText(quint8 code)
+template <void (TQEL2::*eventSignal)(int, const QByteArray&)> constexpr EventBinding indexedText(quint8 code)
 {
-    return {code, &signalOf<Signal>, [](TQEL2& l, const DecodedResponse& r) { emit(l.*Signal)(r.idx, r.text); }};
+    return {code, &signalOf<eventSignal>,
+            [](TQEL2& l, const DecodedResponse& r) { emit(l.*eventSignal)(r.idx, r.text); }};
 }
 
-template <void (TQEL2::*Signal)(quint8, const QByteArray&)> constexpr EventBinding phrase(quint8 code)
+template <void (TQEL2::*eventSignal)(quint8, const QByteArray&)> constexpr EventBinding phrase(quint8 code)
 {
-    return {code, &signalOf<Signal>,
-            [](TQEL2& l, const DecodedResponse& r) { emit(l.*Signal)(quint8(r.idx), r.text); }};
+    return {code, &signalOf<eventSignal>,
+            [](TQEL2& l, const DecodedResponse& r) { emit(l.*eventSignal)(quint8(r.idx), r.text); }};
 }
 
-template <void (TQEL2::*Signal)(quint8, quint8, const QByteArray&)> constexpr EventBinding phoneNumber(quint8 code)
+template <void (TQEL2::*eventSignal)(quint8, quint8, const QByteArray&)> constexpr EventBinding phoneNumber(quint8 code)
 {
-    return {code, &signalOf<Signal>,
-            [](TQEL2& l, const DecodedResponse& r) { emit(l.*Signal)(quint8(r.idx), r.cr, r.text); }};
+    return {code, &signalOf<eventSignal>,
+            [](TQEL2& l, const DecodedResponse& r) { emit(l.*eventSignal)(quint8(r.idx), r.cr, r.text); }};
 }
 
 constexpr EventBinding itemName(quint8 code)

@@ -59,7 +59,7 @@ void ReadBackHandlers::clearModemData()
 
 void ReadBackHandlers::bind(TQEL2* link)
 {
-    const auto D = Qt::DirectConnection;
+    const auto direct = Qt::DirectConnection;
     // A setting that is one text item and whose answer is a plain text is stored as received.
     const QMetaMethod takeText = metaObject()->method(metaObject()->indexOfSlot("takeText(QByteArray)"));
     for (const config::ModuleSetting& row : config::ModuleSettings::all()) {
@@ -70,45 +70,45 @@ void ReadBackHandlers::bind(TQEL2* link)
             continue;
         const QMetaMethod signal = TQEL2::answerSignal(code);
         m_textItems.insert(signal.methodIndex(), row.item);
-        connect(link, signal, this, takeText, D);
+        connect(link, signal, this, takeText, direct);
     }
     connect(
         link, &TQEL2::OnConnectionString, this, [this](const QByteArray& t) { connectionString(Channel::First, t); },
-        D);
+        direct);
     connect(
         link, &TQEL2::OnConnectionString2, this, [this](const QByteArray& t) { connectionString(Channel::Second, t); },
-        D);
+        direct);
     connect(
-        link, &TQEL2::OnConnectionString3, this, [](const QByteArray&) {}, D);
-    connect(link, &TQEL2::OnTCPCR, this, &ReadBackHandlers::tcpcr, D);
-    connect(link, &TQEL2::OnReserveAccount, this, &ReadBackHandlers::reserveAccount, D);
-    connect(link, &TQEL2::OnQEL2CR, this, &ReadBackHandlers::qel2cr, D);
-    connect(link, &TQEL2::OnPhoneNumber, this, &ReadBackHandlers::phoneNumber, D);
-    connect(link, &TQEL2::OnSMSPSTNCR, this, &ReadBackHandlers::smsPstnCr, D);
-    connect(link, &TQEL2::OnSMSPhrase, this, &ReadBackHandlers::smsPhrase, D);
-    connect(link, &TQEL2::OnHelpText, this, &ReadBackHandlers::helpText, D);
-    connect(link, &TQEL2::OnInputSetting, this, &ReadBackHandlers::inputSetting, D);
-    connect(link, &TQEL2::OnItemName, this, &ReadBackHandlers::itemName, D);
-    connect(link, &TQEL2::OnPGMPhoneNumber, this, &ReadBackHandlers::pgmPhoneNumber, D);
-    connect(link, &TQEL2::OnOutputSetting, this, &ReadBackHandlers::outputSetting, D);
-    connect(link, &TQEL2::OnInputSMSText, this, &ReadBackHandlers::inputSmsText, D);
-    connect(link, &TQEL2::OnAccessPIN, this, &ReadBackHandlers::accessPin, D);
+        link, &TQEL2::OnConnectionString3, this, [](const QByteArray&) {}, direct);
+    connect(link, &TQEL2::OnTCPCR, this, &ReadBackHandlers::tcpcr, direct);
+    connect(link, &TQEL2::OnReserveAccount, this, &ReadBackHandlers::reserveAccount, direct);
+    connect(link, &TQEL2::OnQEL2CR, this, &ReadBackHandlers::qel2cr, direct);
+    connect(link, &TQEL2::OnPhoneNumber, this, &ReadBackHandlers::phoneNumber, direct);
+    connect(link, &TQEL2::OnSMSPSTNCR, this, &ReadBackHandlers::smsPstnCr, direct);
+    connect(link, &TQEL2::OnSMSPhrase, this, &ReadBackHandlers::smsPhrase, direct);
+    connect(link, &TQEL2::OnHelpText, this, &ReadBackHandlers::helpText, direct);
+    connect(link, &TQEL2::OnInputSetting, this, &ReadBackHandlers::inputSetting, direct);
+    connect(link, &TQEL2::OnItemName, this, &ReadBackHandlers::itemName, direct);
+    connect(link, &TQEL2::OnPGMPhoneNumber, this, &ReadBackHandlers::pgmPhoneNumber, direct);
+    connect(link, &TQEL2::OnOutputSetting, this, &ReadBackHandlers::outputSetting, direct);
+    connect(link, &TQEL2::OnInputSMSText, this, &ReadBackHandlers::inputSmsText, direct);
+    connect(link, &TQEL2::OnAccessPIN, this, &ReadBackHandlers::accessPin, direct);
     connect(
         link, &TQEL2::OnSMSBackupPhoneNumber, this,
-        [this](quint8 idx, quint8, const QByteArray& n) { smsBackupPhoneNumber(idx, n); }, D);
-    connect(link, &TQEL2::OnAdditionalSMSText, this, &ReadBackHandlers::additionalSmsText, D);
-    connect(link, &TQEL2::OnModemData, this, &ReadBackHandlers::modemDataArrived, D);
-    connect(link, &TQEL2::OnHeartBeatEventId, this, &ReadBackHandlers::heartbeatEventId, D);
+        [this](quint8 idx, quint8, const QByteArray& n) { smsBackupPhoneNumber(idx, n); }, direct);
+    connect(link, &TQEL2::OnAdditionalSMSText, this, &ReadBackHandlers::additionalSmsText, direct);
+    connect(link, &TQEL2::OnModemData, this, &ReadBackHandlers::modemDataArrived, direct);
+    connect(link, &TQEL2::OnHeartBeatEventId, this, &ReadBackHandlers::heartbeatEventId, direct);
     connect(
         link, &TQEL2::OnPhoneNumberAdditionalCR, this,
-        [this](quint8 idx, quint8 cr, const QByteArray&) { phoneNumberAdditionalCr(idx, cr); }, D);
+        [this](quint8 idx, quint8 cr, const QByteArray&) { phoneNumberAdditionalCr(idx, cr); }, direct);
     connect(
-        link, &TQEL2::OnCPCR, this, [](quint32) {}, D);
-    connect(link, &TQEL2::OnAES128Key, this, &ReadBackHandlers::aesKey, D);
-    connect(link, &TQEL2::OnZoneVoiceIndex, this, &ReadBackHandlers::zoneVoiceIndex, D);
-    connect(link, &TQEL2::OnPSTNKissOff, this, &ReadBackHandlers::kissOff, D);
-    connect(link, &TQEL2::OnAlarmSettings, this, &ReadBackHandlers::alarmSettings, D);
-    connect(link, &TQEL2::OnVoiceLanguageName, this, &ReadBackHandlers::voiceLanguageName, D);
+        link, &TQEL2::OnCPCR, this, [](quint32) {}, direct);
+    connect(link, &TQEL2::OnAES128Key, this, &ReadBackHandlers::aesKey, direct);
+    connect(link, &TQEL2::OnZoneVoiceIndex, this, &ReadBackHandlers::zoneVoiceIndex, direct);
+    connect(link, &TQEL2::OnPSTNKissOff, this, &ReadBackHandlers::kissOff, direct);
+    connect(link, &TQEL2::OnAlarmSettings, this, &ReadBackHandlers::alarmSettings, direct);
+    connect(link, &TQEL2::OnVoiceLanguageName, this, &ReadBackHandlers::voiceLanguageName, direct);
 }
 
 void ReadBackHandlers::connectionString(Channel channel, const QByteArray& text)
