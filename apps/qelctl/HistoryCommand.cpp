@@ -88,7 +88,10 @@ int HistoryCommand::run(const QCommandLineParser& options, const QStringList& ar
             const std::optional<ModuleHistory::Contents> contents = history.read(entries.at(i), &error);
             out << QString::number(i + 1).rightJustified(3) << "  " << when(entries.at(i)) << "  " << entries.at(i).kind
                 << "  ";
-            if (contents) {
+            if (contents && !entries.at(i).complete) {
+                out << "incomplete: the " << entries.at(i).kind
+                    << " did not finish; what the module held before it is kept\n";
+            } else if (contents) {
                 out << ModuleHistory::changes(contents->before, contents->after).size() << " fields changed\n";
             } else {
                 out << "damaged\n";
@@ -112,15 +115,29 @@ int HistoryCommand::run(const QCommandLineParser& options, const QStringList& ar
             return QString::fromLatin1(qel::config::SecretMask);
         return value.isEmpty() ? QStringLiteral("(empty)") : context.toUnicode(value);
     };
+    const auto nameOf = [&](const QByteArray& key) {
+        const QString name = qel::loader::WriteVerification::itemName(key);
+        return name.isEmpty() || name == context.toUnicode(key) ? QString() : QStringLiteral(" (%1)").arg(name);
+    };
+    if (!entry.complete) {
+        // The only copy of what the cut write overwrote: every value, for putting the module back by hand.
+        out << "entry " << shown << ": " << entry.kind << " on " << when(entry)
+            << " did not finish; the module's settings are partly old, partly new. Before it, the module held:\n";
+        for (const QByteArray& line : contents->before) {
+            const qsizetype eq = line.indexOf('=');
+            const QByteArray key = eq < 0 ? line : line.left(eq);
+            out << "  " << context.toUnicode(key) << nameOf(key) << ": " << printable(key, line.mid(key.size() + 1))
+                << "\n";
+        }
+        out.flush();
+        return Success;
+    }
     const QList<ModuleHistory::Change> changes = ModuleHistory::changes(contents->before, contents->after);
     out << "entry " << shown << ": " << entry.kind << " on " << when(entry) << ", " << changes.size()
         << " fields changed\n";
     for (const ModuleHistory::Change& c : changes) {
-        const QString name = qel::loader::WriteVerification::itemName(c.key);
-        out << "  " << context.toUnicode(c.key);
-        if (!name.isEmpty() && name != context.toUnicode(c.key))
-            out << " (" << name << ")";
-        out << ": " << printable(c.key, c.before) << " -> " << printable(c.key, c.after) << "\n";
+        out << "  " << context.toUnicode(c.key) << nameOf(c.key) << ": " << printable(c.key, c.before) << " -> "
+            << printable(c.key, c.after) << "\n";
     }
     out.flush();
     return Success;

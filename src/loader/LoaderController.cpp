@@ -143,6 +143,10 @@ void LoaderController::onDisconnect()
 {
     m_templateLoaded = false;
     m_lastReadLines.clear();
+    // A write that went through but whose read-back was cut: what was sent is what the module took.
+    if (m_pendingHistory && m_pendingHistory->sent && m_pendingHistory->entry)
+        finishHistory(config::TemplateFile::buildLines(*m_model, m_options.languageName ? m_options.languageName()
+                                                                                        : QByteArray()));
     m_pendingHistory.reset();
     m_readBack->clearModemData();
     endReadOutUpdate();
@@ -367,29 +371,50 @@ void LoaderController::beginHistory(const QString& kind)
     m_pendingHistory.reset();
     m_historyFailure.clear();
     if (!m_lastReadLines.isEmpty())
-        m_pendingHistory = PendingHistory{kind, m_lastReadLines, false};
+        m_pendingHistory = PendingHistory{kind, m_lastReadLines, false, std::nullopt};
+}
+
+void LoaderController::keepHistoryBefore()
+{
+    if (!m_pendingHistory || m_options.writableDir.isEmpty() || !m_link || !m_link->isConnected())
+        return;
+    QString error;
+    const ModuleHistory history(m_options.writableDir, m_options.templatePassPhrase);
+    m_pendingHistory->entry = history.begin(m_link->serialString(), m_pendingHistory->kind, m_pendingHistory->before,
+                                            QDateTime::currentDateTime(), &error);
+    if (!m_pendingHistory->entry) {
+        m_pendingHistory.reset();
+        tellHistoryNotKept(error);
+    }
 }
 
 void LoaderController::recordHistory()
 {
     const QList<QByteArray> lines =
         config::TemplateFile::buildLines(*m_model, m_options.languageName ? m_options.languageName() : QByteArray());
-    if (m_pendingHistory && m_pendingHistory->sent && !m_options.writableDir.isEmpty()) {
-        QString error;
-        const ModuleHistory history(m_options.writableDir, m_options.templatePassPhrase);
-        if (!history.record(m_link->serialString(), m_pendingHistory->kind, m_pendingHistory->before, lines,
-                            QDateTime::currentDateTime(), &error)) {
-            qCWarning(lcLoader) << "change history:" << error;
-            // The write itself went through; the user learns that its record is missing, and why.
-            QString text = m_options.text.widePhrase(lang::phrase::HistoryNotKept);
-            if (text.isEmpty())
-                text = QStringLiteral("The change history of this module could not be kept: %1");
-            m_historyFailure = text.arg(error);
-            m_ui->showMessage(MessageKind::Error, lang::phrase::HistoryNotKept, m_historyFailure);
-        }
-    }
+    if (m_pendingHistory && m_pendingHistory->sent && m_pendingHistory->entry)
+        finishHistory(lines);
     m_pendingHistory.reset();
     m_lastReadLines = lines;
+}
+
+void LoaderController::finishHistory(const QList<QByteArray>& after)
+{
+    QString error;
+    const ModuleHistory history(m_options.writableDir, m_options.templatePassPhrase);
+    if (!history.finish(*m_pendingHistory->entry, after, &error))
+        tellHistoryNotKept(error);
+}
+
+void LoaderController::tellHistoryNotKept(const QString& error)
+{
+    qCWarning(lcLoader) << "change history:" << error;
+    // The write itself goes on; the user learns that its record is missing, and why.
+    QString text = m_options.text.widePhrase(lang::phrase::HistoryNotKept);
+    if (text.isEmpty())
+        text = QStringLiteral("The change history of this module could not be kept: %1");
+    m_historyFailure = text.arg(error);
+    m_ui->showMessage(MessageKind::Error, lang::phrase::HistoryNotKept, m_historyFailure);
 }
 
 void LoaderController::countReports(const QList<SendStep>& steps)
@@ -467,6 +492,7 @@ bool LoaderController::sendToModule()
     WriteSequences::prepareFullWrite(*m_model, m_panel);
     const SequenceResult result = WriteSequences::fullWrite(*m_model, writeContext(), writeHooks());
     countReports(result.steps);
+    m_link->sendAction([this] { keepHistoryBefore(); }, QStringLiteral("historyBefore"));
     m_link->sendSteps(result.steps);
     const QString error = result.error;
     // The sequence's end runs once everything before it has been written.
@@ -485,6 +511,7 @@ bool LoaderController::factoryReset(bool withNamesAndPhrases)
     const QList<SendStep> steps =
         WriteSequences::factoryReset(*m_model, context, withNamesAndPhrases, m_options.factoryAccessPin, writeHooks());
     countReports(steps);
+    m_link->sendAction([this] { keepHistoryBefore(); }, QStringLiteral("historyBefore"));
     m_link->sendSteps(steps);
     m_link->sendAction([this] { finishSequence(true, {}); }, QStringLiteral("resetFinished"));
     return true;

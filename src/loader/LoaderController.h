@@ -15,6 +15,7 @@
 #include "LoaderTimings.h"
 #include "LoaderUi.h"
 #include "ModuleClass.h"
+#include "ModuleHistory.h"
 #include "ModuleLog.h"
 #include "UserFlagPanel.h"
 #include "WriteSequences.h"
@@ -173,10 +174,14 @@ private:
     QString saveModuleLog(const QDateTime& end, bool tellSaved, bool tellFailure);
     void startSequence(ProgressKind progress);
     void finishSequence(bool ok, const QString& error);
-    // The change history: a write or reset starts from the configuration last read, and is stored once the
-    // read-out that verifies it has completed.
+    // The change history: a write or reset starts from the configuration last read, which is kept as the
+    // entry's "before" when the first of its reports goes out; the entry is completed once the read-out that
+    // verifies the write has completed. A write cut short leaves the entry incomplete.
     void beginHistory(const QString& kind);
+    void keepHistoryBefore();
     void recordHistory();
+    void finishHistory(const QList<QByteArray>& after);
+    void tellHistoryNotKept(const QString& error);
     // Remembers how many reports a write or reset sends, and how many the link had sent before it.
     void countReports(const QList<SendStep>& steps);
 
@@ -209,6 +214,7 @@ private:
         QString kind;
         QList<QByteArray> before;
         bool sent = false;
+        std::optional<ModuleHistory::Entry> entry; // once the "before" is kept
     };
     std::optional<PendingHistory> m_pendingHistory;
     qint64 m_sequenceWrittenAtStart = 0;

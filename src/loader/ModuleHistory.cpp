@@ -115,8 +115,9 @@ QString ModuleHistory::folder(const QByteArray& serial) const
     return QDir(m_writableDir).filePath(QStringLiteral("History/") + safe);
 }
 
-bool ModuleHistory::record(const QByteArray& serial, const QString& kind, const QList<QByteArray>& before,
-                           const QList<QByteArray>& after, const QDateTime& time, QString* error) const
+std::optional<ModuleHistory::Entry> ModuleHistory::begin(const QByteArray& serial, const QString& kind,
+                                                         const QList<QByteArray>& before, const QDateTime& time,
+                                                         QString* error) const
 {
     QString ignored;
     if (!error)
@@ -124,19 +125,38 @@ bool ModuleHistory::record(const QByteArray& serial, const QString& kind, const 
     const QString dir = folder(serial);
     if (!QDir().mkpath(m_writableDir)) {
         *error = QStringLiteral("cannot create folder %1").arg(m_writableDir);
-        return false;
+        return std::nullopt;
     }
     if (!useFolder(QFileInfo(dir).path(), error) || !useFolder(dir, error))
-        return false;
+        return std::nullopt;
     // Two entries in the same millisecond keep apart and in order: the names sort by time.
     QDateTime stamp = time;
     while (!QDir(dir).entryList({stamp.toString(QLatin1String(TimeFormat)) + QStringLiteral("-*")}).isEmpty())
         stamp = stamp.addMSecs(1);
     const QString stem = QDir(dir).filePath(stamp.toString(QLatin1String(TimeFormat)) + QLatin1Char('-') + kind);
-    if (!writeOwnerOnly(stem + QLatin1String(BeforeSuffix), before, m_passPhrase, error))
+    Entry entry{stamp, kind, stem + QLatin1String(BeforeSuffix), stem + QLatin1String(AfterSuffix), false};
+    if (!writeOwnerOnly(entry.beforePath, before, m_passPhrase, error))
+        return std::nullopt;
+    return entry;
+}
+
+bool ModuleHistory::finish(Entry& entry, const QList<QByteArray>& after, QString* error) const
+{
+    QString ignored;
+    if (!writeOwnerOnly(entry.afterPath, after, m_passPhrase, error ? error : &ignored))
         return false;
-    if (!writeOwnerOnly(stem + QLatin1String(AfterSuffix), after, m_passPhrase, error)) {
-        QFile::remove(stem + QLatin1String(BeforeSuffix));
+    entry.complete = true;
+    return true;
+}
+
+bool ModuleHistory::record(const QByteArray& serial, const QString& kind, const QList<QByteArray>& before,
+                           const QList<QByteArray>& after, const QDateTime& time, QString* error) const
+{
+    std::optional<Entry> entry = begin(serial, kind, before, time, error);
+    if (!entry)
+        return false;
+    if (!finish(*entry, after, error)) {
+        QFile::remove(entry->beforePath);
         return false;
     }
     return true;
@@ -159,15 +179,15 @@ QList<ModuleHistory::Entry> ModuleHistory::entries(const QByteArray& serial, QSt
         }
     }
     const QStringList names =
-        dir.entryList({QStringLiteral("*") + QLatin1String(AfterSuffix)}, QDir::Files, QDir::Name);
+        dir.entryList({QStringLiteral("*") + QLatin1String(BeforeSuffix)}, QDir::Files, QDir::Name);
     for (const QString& name : names) {
-        const QString stem = name.chopped(qsizetype(sizeof AfterSuffix - 1));
+        const QString stem = name.chopped(qsizetype(sizeof BeforeSuffix - 1));
         const qsizetype timeLength = qsizetype(sizeof TimeFormat - 1);
         const QDateTime time = QDateTime::fromString(stem.left(timeLength), QLatin1String(TimeFormat));
-        const QString before = dir.filePath(stem + QLatin1String(BeforeSuffix));
-        if (!time.isValid() || stem.size() <= timeLength + 1 || !QFile::exists(before))
+        if (!time.isValid() || stem.size() <= timeLength + 1)
             continue;
-        list << Entry{time, stem.mid(timeLength + 1), before, dir.filePath(name)};
+        const QString after = dir.filePath(stem + QLatin1String(AfterSuffix));
+        list << Entry{time, stem.mid(timeLength + 1), dir.filePath(name), after, QFile::exists(after)};
     }
     return list;
 }
@@ -178,6 +198,8 @@ std::optional<ModuleHistory::Contents> ModuleHistory::read(const Entry& entry, Q
     if (!error)
         error = &ignored;
     std::optional<QList<QByteArray>> before = readChecked(entry.beforePath, m_passPhrase, error);
+    if (before && !entry.complete)
+        return Contents{*std::move(before), {}};
     std::optional<QList<QByteArray>> after = before ? readChecked(entry.afterPath, m_passPhrase, error) : std::nullopt;
     if (!after)
         return std::nullopt;

@@ -134,9 +134,16 @@ TEST(ModuleHistory, StoresEntriesEncryptedAndFindsTheirChanges)
     EXPECT_EQ(changes.at(2).after, "");
     expectHistoryOwnerOnly(dir.path());
 
-    // A half-written entry (no "after" file) is not listed.
+    // An entry without its "after" file is listed as incomplete, with what the module held before.
     QFile::remove(entries.at(1).afterPath);
-    EXPECT_EQ(history.entries("SN/../1").size(), 1);
+    const QList<ModuleHistory::Entry> left = history.entries("SN/../1");
+    ASSERT_EQ(left.size(), 2);
+    EXPECT_TRUE(left.at(0).complete);
+    EXPECT_FALSE(left.at(1).complete);
+    const std::optional<ModuleHistory::Contents> cut = history.read(left.at(1), &error);
+    ASSERT_TRUE(cut) << error.toStdString();
+    EXPECT_EQ(cut->before, QList<QByteArray>{"A=1"});
+    EXPECT_TRUE(cut->after.isEmpty());
 }
 
 // The window's path: the loader's control records a write and a reset once their read-back has completed,
@@ -171,6 +178,59 @@ TEST(ModuleHistory, TheLoadersWriteAndResetAreRecorded)
     EXPECT_FALSE(ModuleHistory::changes(write->before, write->after).isEmpty());
     EXPECT_FALSE(ModuleHistory::changes(reset->before, reset->after).isEmpty());
     expectHistoryOwnerOnly(rig.dir.path());
+}
+
+// A write or reset cut by a removal keeps what the module held before it, the only copy of what it
+// overwrote, as an entry marked incomplete; qelctl history lists it so and shows every value it kept.
+TEST(ModuleHistory, ACutWriteKeepsWhatTheModuleHeldBefore)
+{
+    struct Case
+    {
+        const char* kind;
+        int removalAfter; // reports of the job
+    };
+    for (const Case& c : {Case{"write", 1}, Case{"write", 200}, Case{"reset", 1}, Case{"reset", 150}}) {
+        SCOPED_TRACE(::testing::Message() << c.kind << ", removal after report " << c.removalAfter);
+        LoaderRig rig;
+        ASSERT_TRUE(rig.waitReadOuts(1));
+        const QByteArray serial = rig.link()->serialString();
+        const QList<QByteArray> held = config::TemplateFile::buildLines(rig.model, {});
+        fillModel(rig.model, &rig.controller->userPanel());
+        rig.emulator.removeAfterReports(c.removalAfter);
+        ASSERT_TRUE(QByteArray(c.kind) == "write" ? rig.controller->sendToModule()
+                                                  : rig.controller->factoryReset(true));
+        ASSERT_TRUE(rig.waitSequences(1));
+        EXPECT_FALSE(rig.finished->first().at(0).toBool());
+
+        const ModuleHistory history(rig.dir.path(), Phrase);
+        const QList<ModuleHistory::Entry> entries = history.entries(serial);
+        ASSERT_EQ(entries.size(), 1);
+        EXPECT_EQ(entries.at(0).kind, c.kind);
+        EXPECT_FALSE(entries.at(0).complete);
+        EXPECT_FALSE(QFile::exists(entries.at(0).afterPath));
+        QString error;
+        const auto contents = history.read(entries.at(0), &error);
+        ASSERT_TRUE(contents) << error.toStdString();
+        EXPECT_EQ(contents->before, held);
+        EXPECT_TRUE(contents->after.isEmpty());
+        expectHistoryOwnerOnly(rig.dir.path());
+
+        QTemporaryDir settings;
+        const QStringList options = qelctlOptions(settings, rig.dir.path());
+        CommandRun r = runQelctl(QStringList{"history", serial} + options);
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.out.contains(QStringLiteral("incomplete: the %1 did not finish").arg(c.kind)))
+            << r.out.toStdString();
+        r = runQelctl(QStringList{"history", serial, "--show", "1", "--show-secrets"} + options);
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.out.contains("did not finish")) << r.out.toStdString();
+        // Every value held before, the readable name beside its key.
+        EXPECT_EQ(r.out.count('\n'), held.size() + 1) << r.out.toStdString();
+        EXPECT_TRUE(r.out.contains(QStringLiteral("  OwnerName (")));
+        const QByteArray apn = valueIn(held, "APN");
+        ASSERT_FALSE(apn.isEmpty());
+        EXPECT_TRUE(r.out.contains(QStringLiteral(": %1\n").arg(QString::fromLatin1(apn)))) << r.out.toStdString();
+    }
 }
 
 // Two writes by qelctl give two entries; qelctl history lists them with the number of fields changed and

@@ -1,11 +1,15 @@
 // The module removed after its k-th report, for every k over a read-out and over a full write and a
 // factory reset with their read-backs, through the loader's control (the window sees exactly this):
 // nothing hangs, the busy window never stays up, every cut job ends as a failure, and the state after
-// the removal is the no-module state the loader defines. Many rigs run side by side, so the sweep stays
-// quick although each case is a whole job.
+// the removal is the no-module state the loader defines. A write or reset that began leaves one history
+// entry: complete once its sequence went through, else incomplete with what the module held before. Many rigs run side
+// by side, so the sweep stays quick although each case is a whole job.
 #include "CompleteConfiguration.h"
 #include "LoaderRig.h"
+#include "LoaderSettings.h"
+#include "ModuleHistory.h"
 #include "PhraseNumbers.h"
+#include "TemplateFile.h"
 
 #include <gtest/gtest.h>
 #include <iostream>
@@ -121,9 +125,29 @@ public:
                               rig.controller->sequenceReports().sent < rig.controller->sequenceReports().total;
         EXPECT_EQ(errors, m_moment == Moment::InTheReadOut || writeCut ? 1 : 0);
         EXPECT_EQ(ui.hasPhrase(lang::phrase::WriteCutByRemoval), writeCut);
+        if (m_job != Job::ReadOut)
+            checkHistory();
     }
 
 private:
+    void checkHistory() const
+    {
+        const loader::ModuleHistory history(rig.dir.path(),
+                                            config::LoaderSettings::defaultValue(config::Setting::TemplatePassPhrase));
+        const QList<loader::ModuleHistory::Entry> entries = history.entries(m_serial);
+        if (m_moment == Moment::BeforeTheJob) {
+            EXPECT_TRUE(entries.isEmpty());
+            return;
+        }
+        ASSERT_EQ(entries.size(), 1);
+        EXPECT_EQ(entries.first().complete, m_moment != Moment::InTheSequence)
+            << "incomplete exactly when the sequence was cut";
+        QString error;
+        const auto contents = history.read(entries.first(), &error);
+        ASSERT_TRUE(contents) << error.toStdString();
+        EXPECT_EQ(contents->before, m_held);
+        EXPECT_EQ(contents->after.isEmpty(), !entries.first().complete);
+    }
     void arm()
     {
         m_reportsBefore = rig.emulator.counters().outputReports;
@@ -132,6 +156,8 @@ private:
     }
     void startJob()
     {
+        m_serial = rig.link()->serialString();
+        m_held = config::TemplateFile::buildLines(rig.model, {});
         fillModel(rig.model, &rig.controller->userPanel());
         arm();
         const bool started =
@@ -160,6 +186,8 @@ private:
 
     Job m_job;
     int m_k;
+    QByteArray m_serial;
+    QList<QByteArray> m_held; // the configuration read before the job
     int m_reportsBefore = 0;
     int m_readOutsStarted = 0;
     int m_sequenceReports = 0;
