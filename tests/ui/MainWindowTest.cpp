@@ -6,14 +6,17 @@
 #include "LanguageContext.h"
 #include "LanguageFileReader.h"
 #include "LanguageSwitch.h"
+#include "LoaderSettings.h"
 #include "LogPage.h"
 #include "MainScreen.h"
 #include "MessageDialog.h"
 #include "ModuleEmulator.h"
+#include "ModuleHistory.h"
 #include "PhraseNumbers.h"
 #include "ProgressDialog.h"
 #include "SpinUntil.h"
 #include "TQEL2.h"
+#include "TemplateFile.h"
 #include "TextPrompt.h"
 #include "VirtualHidBus.h"
 #include "WindowRig.h"
@@ -142,7 +145,8 @@ private slots:
     }
 
     // "Send data to Module" cut by a removal at several points: the window says how many reports reached the
-    // module and that its settings are incomplete, once the connect prompt is back.
+    // module and that its settings are incomplete, once the connect prompt is back; the module's history keeps
+    // what it held before, as an entry marked incomplete.
     void removalDuringTheWriteSaysHowMuchWasSent_data()
     {
         QTest::addColumn<int>("afterReports");
@@ -160,6 +164,8 @@ private slots:
         rig.window->wizard()->selectPage(5);
         const int shownBefore = MessageDialog::shownCount();
         MessageDialog::setNextAnswer(MessageDialog::ResultOk);
+        const QByteArray serial = rig.window->controller().link()->serialString();
+        const QList<QByteArray> held = config::TemplateFile::buildLines(rig.window->model(), "English");
         rig.emulator.removeAfterReports(afterReports);
         rig.window->wizard()->sendButton()->click();
         QVERIFY(spinUntil([&] { return MessageDialog::shownCount() > shownBefore; }, 10000));
@@ -172,6 +178,16 @@ private slots:
                  lang::widePhrase(lang::phrase::WriteCutByRemoval).arg(afterReports).arg(reports.total));
         QVERIFY(rig.find("connectPrompt")->isVisible());
         QVERIFY(!rig.window->progress()->isShowingProgress());
+
+        const loader::ModuleHistory history(rig.dir.path(),
+                                            config::LoaderSettings::defaultValue(config::Setting::TemplatePassPhrase));
+        const QList<loader::ModuleHistory::Entry> entries = history.entries(serial);
+        QCOMPARE(entries.size(), 1);
+        QVERIFY(!entries.first().complete);
+        QString error;
+        const auto contents = history.read(entries.first(), &error);
+        QVERIFY2(contents, qPrintable(error));
+        QCOMPARE(contents->before.size(), held.size());
     }
 
     // The three checks before sending: each message by its phrase, and the page to mend.
