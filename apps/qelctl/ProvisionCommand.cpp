@@ -95,8 +95,9 @@ void ProvisionCommand::addOptions(QCommandLineParser& parser) const
 {
     parser.addPositionalArgument(
         QStringLiteral("TEMPLATE"),
-        QStringLiteral("the template to write (.tpl). Ctrl+C lets the current write finish and then ends with "
-                       "exit code 2; a second Ctrl+C ends at once, the module logged as incomplete. Exit codes: "
+        QStringLiteral("the template to write (.tpl). Ctrl+C lets the writes in progress finish and then ends "
+                       "with exit code 2; a second Ctrl+C ends at once, the modules being written logged as "
+                       "incomplete. Exit codes: "
                        "0 every module verified, 1 usage, 2 a module failed or was left incomplete (pulled before "
                        "its verification), a device or file error, or interrupted, 3 a module differs."));
     parser.addOption(logOption());

@@ -19,7 +19,10 @@ class ProvisionCommand : public WriteCommand
 {
 public:
     QStringList name() const override { return {QStringLiteral("provision")}; }
-    QString summary() const override { return QStringLiteral("write a template to one module after another"); }
+    QString summary() const override
+    {
+        return QStringLiteral("write a template to every module plugged, each as it arrives");
+    }
     void addOptions(QCommandLineParser& parser) const override;
 
     // Points where tests act as the person at the bench does; empty in the program.
