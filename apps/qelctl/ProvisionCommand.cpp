@@ -95,11 +95,11 @@ void ProvisionCommand::addOptions(QCommandLineParser& parser) const
 {
     parser.addPositionalArgument(
         QStringLiteral("TEMPLATE"),
-        QStringLiteral("the template to write (.tpl). Ctrl+C lets the writes in progress finish and then ends "
-                       "with exit code 2; a second Ctrl+C ends at once, the modules being written logged as "
-                       "incomplete. Exit codes: "
-                       "0 every module verified, 1 usage, 2 a module failed or was left incomplete (pulled before "
-                       "its verification), a device or file error, or interrupted, 3 a module differs."));
+        QStringLiteral("the template to write (.tpl). Ctrl+C lets the writes in progress finish and "
+                       "ends with exit code 2; a second Ctrl+C ends at once, the modules being written logged as "
+                       "incomplete. Exit codes: 0 every module verified, 1 usage, 2 a module failed or was left "
+                       "incomplete (pulled before its verification), a device or file error, or interrupted, 3 a "
+                       "module differs."));
     parser.addOption(logOption());
     parser.addOption(countOption());
     parser.addOption(clearUnusedOption());
