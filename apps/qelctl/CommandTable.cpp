@@ -5,6 +5,7 @@
 #include "TemplateShowCommand.h"
 
 #include "DeviceOptions.h"
+#include "DevicesCommand.h"
 #include "DiffCommand.h"
 #include "HistoryCommand.h"
 #include "InfoCommand.h"
@@ -23,6 +24,7 @@ std::vector<std::unique_ptr<Command>> allCommands()
 {
     std::vector<std::unique_ptr<Command>> commands;
     // Each command adds itself here.
+    commands.push_back(std::make_unique<DevicesCommand>());
     commands.push_back(std::make_unique<InfoCommand>());
     commands.push_back(std::make_unique<ReadoutCommand>());
     commands.push_back(std::make_unique<TemplateShowCommand>());
@@ -52,7 +54,7 @@ namespace {
 
 void writeUsage(const std::vector<std::unique_ptr<Command>>& commands, QTextStream& stream)
 {
-    stream << "usage: qelctl [--emulate PRODUCT | --hid-socket PATH] COMMAND [options]\n"
+    stream << "usage: qelctl [--emulate PRODUCT | --hid-socket PATH...] [--device SERIAL|PORT] COMMAND [options]\n"
               "       qelctl COMMAND --help\n"
               "       qelctl --version\n\ncommands:\n";
     for (const auto& c : commands)

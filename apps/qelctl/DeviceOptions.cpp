@@ -1,5 +1,6 @@
 #include "DeviceOptions.h"
 
+#include "HidSocketBus.h"
 #include "SecretOption.h"
 
 #include <QCommandLineParser>
@@ -19,9 +20,14 @@ struct DeviceOptionSet
                              QStringLiteral("the emulated module's GPRS settings are locked with this password"),
                              QStringLiteral("P")};
     QCommandLineOption socket{QStringLiteral("hid-socket"),
-                              QStringLiteral("use a module carried by a peer process over hid-socket (also "
-                                             "QEL_HID_SOCKET)"),
+                              QStringLiteral("use a module carried by a peer process over hid-socket; given "
+                                             "several times, each path is one port of the bench (also "
+                                             "QEL_HID_SOCKET, paths separated by colons)"),
                               QStringLiteral("PATH")};
+    QCommandLineOption device{QStringLiteral("device"),
+                              QStringLiteral("the module to work on while several are plugged: its serial, or its "
+                                             "port as qelctl devices lists it"),
+                              QStringLiteral("SERIAL|PORT")};
     SecretOption password{QStringLiteral("password"),
                           QStringLiteral("the USB password to give when the module demands one"), QStringLiteral("P")};
     QCommandLineOption timeout{
@@ -45,6 +51,7 @@ void addDeviceOptions(QCommandLineParser& parser)
     o.emulatePassword.addTo(parser);
     o.emulateLock.addTo(parser);
     parser.addOption(o.socket);
+    parser.addOption(o.device);
     o.password.addTo(parser);
     parser.addOption(o.timeout);
 }
@@ -63,9 +70,19 @@ std::optional<QString> readDeviceOptions(const QCommandLineParser& parser, Devic
     };
     bus.emulatePassword = emulation(o.emulatePassword);
     bus.emulateLock = emulation(o.emulateLock);
-    bus.socketPath = parser.value(o.socket);
-    if (parser.isSet(o.socket) && bus.socketPath.isEmpty())
+    options.socketPorts = parser.values(o.socket);
+    if (options.socketPorts.contains(QString()))
         return QStringLiteral("--hid-socket needs the path of the peer's socket");
+    if (options.socketPorts.isEmpty() && bus.emulate.isEmpty())
+        options.socketPorts =
+            qEnvironmentVariable(qel::HidSocketBus::PathVariable).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    if (options.socketPorts.removeDuplicates() > 0)
+        return QStringLiteral("--hid-socket names the same path twice");
+    // The first port until a command chooses among them.
+    bus.socketPath = parser.isSet(o.socket) ? options.socketPorts.value(0) : QString();
+    options.device = parser.value(o.device);
+    if (parser.isSet(o.device) && options.device.isEmpty())
+        return QStringLiteral("--device needs a serial or a port");
     if (const std::optional<QString> password = o.password.read(parser))
         options.password = password->toLocal8Bit();
     if (parser.isSet(o.timeout)) {

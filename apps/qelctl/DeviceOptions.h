@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QCommandLineParser;
@@ -18,10 +19,16 @@ struct DeviceOptions
     qel::BusOptions bus;
     std::optional<QByteArray> password;
     int connectTimeoutMs = 5000;
+    // The bench's ports: each --hid-socket path, else those of QEL_HID_SOCKET (separated by colons); empty
+    // on USB, where each module is a HID device path of its own, and with --emulate.
+    QStringList socketPorts;
+    // --device: the serial or port of the one module a command works on while several are plugged.
+    QString device;
 };
 
-// Declares the device options (--emulate, --emulate-password, --emulate-lock, --hid-socket, --password,
-// --timeout; each password also from standard input or the environment, SecretOption.h) on a command's parser.
+// Declares the device options (--emulate, --emulate-password, --emulate-lock, --hid-socket, --device,
+// --password, --timeout; each password also from standard input or the environment, SecretOption.h) on a command's
+// parser.
 void addDeviceOptions(QCommandLineParser& parser);
 
 // Reads the device options from a parsed command line. Returns an error text for a bad value or a

@@ -2,6 +2,7 @@
 
 #include "DeviceSession.h"
 #include "JsonOption.h"
+#include "ModuleScan.h"
 #include "PrintableText.h"
 #include "TQEL2.h"
 
@@ -24,6 +25,8 @@ int InfoCommand::run(const QCommandLineParser& parsed, const QStringList& argume
         return usageError(err, *problem);
     if (!argumentsFit(arguments, {}, err))
         return UsageError;
+    if (const std::optional<int> code = chooseModule(options, label(), err))
+        return *code;
     DeviceSession session(options);
     QString error;
     if (!session.open(&error)) {

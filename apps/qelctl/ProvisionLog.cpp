@@ -20,14 +20,14 @@ QString csvField(QString field)
 
 const char* ProvisionLog::header()
 {
-    return "time,product,serial,firmware,template_sha256,result,differences\n";
+    return "time,product,serial,firmware,template_sha256,result,differences,detail\n";
 }
 
 QByteArray ProvisionLog::line(const ProvisionRecord& r)
 {
     const QStringList fields = {r.time.toString(Qt::ISODateWithMs), r.product,        r.serial,
                                 QString::number(r.firmware),        r.templateSha256, r.result,
-                                QString::number(r.differences)};
+                                QString::number(r.differences),     r.detail};
     QStringList quoted;
     for (const QString& field : fields)
         quoted << csvField(field);

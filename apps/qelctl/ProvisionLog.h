@@ -16,6 +16,9 @@ struct ProvisionRecord
     QString templateSha256;
     QString result; // verified, mismatch, failed, incomplete
     int differences = 0;
+    // mismatch: the differing items' keys, separated by spaces; incomplete: how far the attempt got;
+    // failed: the reason.
+    QString detail;
 };
 
 class ProvisionLog

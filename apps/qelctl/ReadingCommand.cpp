@@ -5,6 +5,7 @@
 #include "EncryptedLineFile.h"
 #include "LoaderOptionsFromSettings.h"
 #include "LoaderSettings.h"
+#include "ModuleScan.h"
 #include "ModuleSettings.h"
 #include "PrintableText.h"
 #include "TQEL2.h"
@@ -94,6 +95,10 @@ std::unique_ptr<ReadingCommand::Job> ReadingCommand::prepare(const QCommandLineP
     // The loader's control is bound to the link before the link looks for the module.
     // A shared link was checked by its owner: between two modules its peer may be away for a while.
     if (!shared) {
+        if (const std::optional<int> code = chooseModule(job->device, label(), err)) {
+            *exitCode = *code;
+            return nullptr;
+        }
         job->ownSession = std::make_unique<DeviceSession>(job->device);
         if (const std::optional<QString> problem = job->ownSession->pathProblem()) {
             err << label() << ": " << *problem << "\n";

@@ -3,6 +3,7 @@
 #include "AnswerBinding.h"
 #include "DeviceSession.h"
 #include "EventLoopWait.h"
+#include "ModuleScan.h"
 #include "ModuleSettings.h"
 #include "ReadOutCoverage.h"
 #include "ResponseDecoder.h"
@@ -29,6 +30,8 @@ int ReadoutCommand::run(const QCommandLineParser& parsed, const QStringList& arg
         return usageError(err, *problem);
     if (!argumentsFit(arguments, {}, err))
         return UsageError;
+    if (const std::optional<int> code = chooseModule(options, label(), err))
+        return *code;
     DeviceSession session(options);
     QString error;
     if (!session.openReady(&error)) {

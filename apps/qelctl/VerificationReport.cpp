@@ -1,5 +1,7 @@
 #include "VerificationReport.h"
 
+#include "ModuleSettings.h"
+
 #include <QJsonArray>
 
 namespace qelctl {
@@ -27,7 +29,7 @@ void VerificationReport::writeText(QTextStream& out) const
             << "), " << printable(d.key, d.actual) << " (module)\n";
     }
     for (const qel::loader::ItemDifference& d : verification.kept) {
-        const bool stale = d.key.startsWith("PhoneNr") && d.expected.isEmpty();
+        const bool stale = isStaleNumber(d);
         out << "kept by the module: " << d.key << " (" << d.name << "): " << printable(d.key, d.actual)
             << (stale ? ", not in the " + expectedName + "; --clear-unused-numbers empties it"
                       : " (" + expectedName + ": " + printable(d.key, d.expected) + ", not sent)")
@@ -44,6 +46,24 @@ QJsonObject VerificationReport::json() const
             {QStringLiteral("differences"), items(verification.differences, *this)},
             {QStringLiteral("keptByModule"), items(verification.kept, *this)},
             {QStringLiteral("staleUsers"), stale}};
+}
+
+QStringList VerificationReport::differingKeys(const QList<int>& cleared) const
+{
+    QStringList keys;
+    for (const qel::loader::ItemDifference& d : verification.differences)
+        keys << QString::fromLatin1(d.key);
+    for (const qel::loader::ItemDifference& d : verification.kept) {
+        const std::optional<qel::config::ModuleSettings::KeyMatch> user = qel::config::ModuleSettings::find(d.key);
+        if (isStaleNumber(d) && user && !cleared.contains(user->number))
+            keys << QString::fromLatin1(d.key);
+    }
+    return keys;
+}
+
+bool VerificationReport::isStaleNumber(const qel::loader::ItemDifference& kept)
+{
+    return kept.key.startsWith("PhoneNr") && kept.expected.isEmpty();
 }
 
 } // namespace qelctl

@@ -21,6 +21,12 @@ struct VerificationReport
     void writeText(QTextStream& out) const;
     // {"compared", "differences": [...], "keptByModule": [...], "staleUsers": [...]}
     QJsonObject json() const;
+    // The keys of the items that differ, then of the user numbers the previous owner left that are not among
+    // the cleared ones (0-based users).
+    QStringList differingKeys(const QList<int>& cleared) const;
+
+    // A kept user number where the configuration has none.
+    static bool isStaleNumber(const qel::loader::ItemDifference& kept);
 };
 
 } // namespace qelctl

@@ -21,7 +21,9 @@ const SecretOption& unlockOption()
     return option;
 }
 
-const QCommandLineOption& clearUnusedOption()
+} // namespace
+
+const QCommandLineOption& WriteCommand::clearUnusedOption()
 {
     static const QCommandLineOption option(
         QStringLiteral("clear-unused-numbers"),
@@ -29,8 +31,6 @@ const QCommandLineOption& clearUnusedOption()
                        "selected number\")"));
     return option;
 }
-
-} // namespace
 
 void WriteCommand::addOptions(QCommandLineParser& parser) const
 {

@@ -27,6 +27,9 @@ protected:
     // The full write of the template already applied, its verification, and the clearing of the user numbers
     // the module kept (when asked). Used by provision as well.
     Outcome writeAndVerify(Job& job, const QList<QByteArray>& keys, bool clearUnused, QTextStream& err) const;
+    // --clear-unused-numbers (write and provision).
+    static const QCommandLineOption& clearUnusedOption();
+
     int report(Job& job, const Outcome& outcome, const QString& templatePath, const QCommandLineParser& options,
                QTextStream& out) const;
 

@@ -28,7 +28,9 @@ OpenedBus BusOptions::open() const
         opened.socketPath = socketBus->path();
         opened.bus = socketBus;
     } else {
-        opened.bus = new HidapiBus;
+        auto* usb = new HidapiBus;
+        usb->setDevicePath(usbPath);
+        opened.bus = usb;
     }
     return opened;
 }

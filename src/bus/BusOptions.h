@@ -31,6 +31,7 @@ struct BusOptions
     QByteArray emulatePassword; // the emulated module demands this USB password
     QByteArray emulateLock;     // the emulated module's GPRS settings are locked with this password
     QString socketPath;         // a peer's socket; empty: QEL_HID_SOCKET, when set
+    QString usbPath;            // on USB, the HID device path of one module; empty: the first module found
 
     // Why these options choose no single bus, or nothing.
     std::optional<QString> conflict() const;

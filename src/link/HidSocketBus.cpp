@@ -39,7 +39,8 @@ HidSocketBus::~HidSocketBus()
 
 QString HidSocketBus::pathFromEnvironment()
 {
-    return qEnvironmentVariable(PathVariable);
+    // The variable may name several ports of a bench, separated by colons: a bus takes the first.
+    return qEnvironmentVariable(PathVariable).section(QLatin1Char(':'), 0, 0);
 }
 
 std::optional<QString> HidSocketBus::pathProblem(const QString& path)

@@ -24,6 +24,7 @@ public:
     explicit HidSocketBus(const QString& path = {}, QObject* parent = nullptr);
     ~HidSocketBus() override;
 
+    // The first path of QEL_HID_SOCKET (it may hold several, separated by colons).
     static QString pathFromEnvironment();
     // Why no peer can ever listen at `path` (nothing there, a folder, a regular file), or nothing when a
     // socket is there. A peer makes its socket when it starts listening.

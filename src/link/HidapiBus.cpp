@@ -5,6 +5,9 @@
 #include <QLoggingCategory>
 #include <hidapi.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace qel {
 
 Q_LOGGING_CATEGORY(lcHidapi, "qel.link.hidapi")
@@ -66,9 +69,15 @@ HidapiBus::~HidapiBus()
 
 void HidapiBus::poll()
 {
-    const QList<HidDeviceInfo> now = enumerate();
+    QList<HidDeviceInfo> now = enumerate();
+    if (!m_devicePath.isEmpty())
+        now.removeIf([this](const HidDeviceInfo& d) { return d.id != m_devicePath; });
     const QList<HidDeviceInfo> before = m_devices;
     m_devices = now;
+    if (!m_unopenedId.isEmpty() && !findById(now, m_unopenedId)) {
+        m_unopenedId.clear();
+        m_openProblem.clear();
+    }
     for (const HidDeviceInfo& d : before) {
         if (findById(now, d.id))
             continue;
@@ -84,11 +93,24 @@ void HidapiBus::poll()
 bool HidapiBus::takeDevice(const QString& id)
 {
     releaseDevice();
+    errno = 0;
     hid_device* handle = hid_open_path(id.toLocal8Bit().constData());
     if (!handle) {
-        qCWarning(lcHidapi) << "cannot open HID device" << id << "(permission? see the udev rule)";
+        const int error = errno;
+        m_unopenedId = id;
+        m_openProblem = error == EACCES || error == EPERM
+                            ? QStringLiteral("cannot open the module at %1: no permission; the udev rule %2 gives the "
+                                             "logged-in user access (the package installs it; else copy it from "
+                                             "packaging/ to /etc/udev/rules.d/)")
+                                  .arg(id, QLatin1String(UdevRule))
+                            : QStringLiteral("cannot open the module at %1: %2 (if it is a permission problem, see "
+                                             "the udev rule %3)")
+                                  .arg(id, QString::fromLocal8Bit(std::strerror(error)), QLatin1String(UdevRule));
+        qCWarning(lcHidapi).noquote() << m_openProblem;
         return false;
     }
+    m_unopenedId.clear();
+    m_openProblem.clear();
     m_handle = handle;
     m_takenId = id;
     const quint64 generation = ++m_generation;
@@ -116,6 +138,13 @@ void HidapiBus::releaseDevice()
     m_handle = nullptr;
     m_takenId.clear();
     ++m_generation;
+}
+
+std::optional<QString> HidapiBus::unreachable() const
+{
+    if (m_handle || m_openProblem.isEmpty())
+        return std::nullopt;
+    return m_openProblem;
 }
 
 bool HidapiBus::writeReport(const QByteArray& report)

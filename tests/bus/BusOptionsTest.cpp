@@ -81,6 +81,13 @@ TEST(BusOptions, TheOptionsChooseTheBus)
          Kind::Peer,
          "/tmp/option.sock"},
         {"the environment's peer", {}, {}, "/tmp/env.sock", Kind::Peer, "/tmp/env.sock"},
+        // The ports of a bench, separated by colons: one bus takes the first.
+        {"the first of the environment's peers",
+         {},
+         {},
+         "/tmp/port1.sock:/tmp/port2.sock",
+         Kind::Peer,
+         "/tmp/port1.sock"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

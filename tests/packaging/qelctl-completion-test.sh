@@ -40,7 +40,7 @@ expect()
     fi
 }
 
-expect "diff history info log provision read readout reset template write" qelctl ""
+expect "devices diff history info log provision read readout reset template write" qelctl ""
 expect "read readout reset" qelctl re
 expect "check show" qelctl template ""
 expect "show" qelctl log ""
