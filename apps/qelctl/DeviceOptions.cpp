@@ -3,6 +3,7 @@
 #include "SecretOption.h"
 
 #include <QCommandLineParser>
+#include <QLoggingCategory>
 
 namespace qelctl {
 
@@ -24,10 +25,13 @@ struct DeviceOptionSet
                               QStringLiteral("PATH")};
     SecretOption password{QStringLiteral("password"),
                           QStringLiteral("the USB password to give when the module demands one"), QStringLiteral("P")};
-    QCommandLineOption timeout{
-        QStringLiteral("timeout"),
-        QStringLiteral("how long to wait for the module to appear (default %1)").arg(DeviceOptions().connectTimeoutMs),
-        QStringLiteral("MS")};
+    QCommandLineOption timeout{QStringLiteral("timeout"),
+                               QStringLiteral("how long to wait for the module to appear, in ms (default %1)")
+                                   .arg(DeviceOptions().connectTimeoutMs),
+                               QStringLiteral("MS")};
+    QCommandLineOption verbose{QStringLiteral("verbose"),
+                               QStringLiteral("print the link's log on standard error: each command sent, each "
+                                              "answer's status (the qel.* logging categories)")};
 };
 
 const DeviceOptionSet& deviceOptionSet()
@@ -47,6 +51,7 @@ void addDeviceOptions(QCommandLineParser& parser)
     parser.addOption(o.socket);
     o.password.addTo(parser);
     parser.addOption(o.timeout);
+    parser.addOption(o.verbose);
 }
 
 std::optional<QString> readDeviceOptions(const QCommandLineParser& parser, DeviceOptions& options)
@@ -74,6 +79,8 @@ std::optional<QString> readDeviceOptions(const QCommandLineParser& parser, Devic
         if (!ok || options.connectTimeoutMs <= 0)
             return QStringLiteral("--timeout takes a positive number of milliseconds");
     }
+    if (parser.isSet(o.verbose))
+        QLoggingCategory::setFilterRules(QStringLiteral("qel.*.debug=true"));
     if (std::optional<QString> conflict = bus.conflict())
         return conflict;
     if (bus.emulate.isEmpty() && (!bus.emulatePassword.isEmpty() || !bus.emulateLock.isEmpty()))

@@ -1,6 +1,7 @@
 #include "HistoryCommand.h"
 
 #include "ConfigCommandContext.h"
+#include "Counted.h"
 #include "ModuleHistory.h"
 #include "ModuleSettings.h"
 #include "ShowSecretsOption.h"
@@ -89,7 +90,9 @@ int HistoryCommand::run(const QCommandLineParser& options, const QStringList& ar
             out << QString::number(i + 1).rightJustified(3) << "  " << when(entries.at(i)) << "  " << entries.at(i).kind
                 << "  ";
             if (contents) {
-                out << ModuleHistory::changes(contents->before, contents->after).size() << " fields changed\n";
+                out << counted(ModuleHistory::changes(contents->before, contents->after).size(), "field changed",
+                               "fields changed")
+                    << "\n";
             } else {
                 out << "damaged\n";
                 out.flush();
@@ -113,8 +116,8 @@ int HistoryCommand::run(const QCommandLineParser& options, const QStringList& ar
         return value.isEmpty() ? QStringLiteral("(empty)") : context.toUnicode(value);
     };
     const QList<ModuleHistory::Change> changes = ModuleHistory::changes(contents->before, contents->after);
-    out << "entry " << shown << ": " << entry.kind << " on " << when(entry) << ", " << changes.size()
-        << " fields changed\n";
+    out << "entry " << shown << ": " << entry.kind << " on " << when(entry) << ", "
+        << counted(changes.size(), "field changed", "fields changed") << "\n";
     for (const ModuleHistory::Change& c : changes) {
         const QString name = qel::loader::WriteVerification::itemName(c.key);
         out << "  " << context.toUnicode(c.key);

@@ -1,5 +1,6 @@
 #include "ProvisionCommand.h"
 
+#include "Counted.h"
 #include "EventLoopWait.h"
 #include "InterruptWatch.h"
 #include "PrintableText.h"
@@ -188,7 +189,7 @@ int ProvisionCommand::run(const QCommandLineParser& options, const QStringList& 
         while ((count == 0 || done < count) && session.link().isConnected() && interrupts.count() == 0)
             qel::runEventLoopUntil([&] { return !session.link().isConnected() || interrupts.count() > 0; }, LookMs);
     }
-    out << "provisioned " << done << " modules\n";
+    out << "provisioned " << counted(done, "module", "modules") << "\n";
     out.flush();
     if (interrupts.count() > 0)
         return DeviceOrFileError;

@@ -31,7 +31,7 @@ int ReadoutCommand::run(const QCommandLineParser& parsed, const QStringList& arg
         return UsageError;
     DeviceSession session(options);
     QString error;
-    if (!session.openReady(&error)) {
+    if (!session.openReady(&error, DeviceSession::terminal(err))) {
         err << "qelctl readout: " << error << "\n";
         return DeviceOrFileError;
     }
