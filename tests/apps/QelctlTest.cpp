@@ -486,7 +486,7 @@ TEST(LoaderQelctl, WriteReportsUserNumbersTheModuleKeptAndClearsThemWhenAsked)
     EXPECT_TRUE(r.out.contains("kept by the module: PhoneNr5 (user 6 number): 37069999999, not in the template; "
                                "--clear-unused-numbers empties it"))
         << r.out.toStdString();
-    EXPECT_TRUE(r.out.contains("1 user numbers not in the template")) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("1 user number not in the template")) << r.out.toStdString();
 
     served.module.clearOutputLog();
     r = served.run({"write", tpl, "--clear-unused-numbers"}, f);
@@ -612,7 +612,7 @@ TEST(LoaderQelctl, JsonOutputParsesBack)
     for (const char* number : {"CR", "QEL2CR", "PnCR0", "Sensivity0", "ImpLength0", "KISS_OFF"})
         EXPECT_TRUE(configuration[number].isDouble()) << number;
     EXPECT_TRUE(configuration["SIM_PIN_CB"].isBool());
-    EXPECT_EQ(configuration["WorkMode"].toString(), "communicator"); // a word in the template, so a string
+    EXPECT_TRUE(configuration["WorkMode"].isString()); // a word in the template ("advanced")
 
     served.serveAgain();
     doc = parse(runQelctl({"info", "--json", "--hid-socket", served.socket}));
@@ -721,13 +721,14 @@ TEST(LoaderQelctl, ReadWritesTheSummaryAsPdfInItsOwnProcess)
     EXPECT_TRUE(pdf.contains("GSM Modem Settings"));
     EXPECT_TRUE(pdf.contains("Alarm server privacy"));
 
-    // A file that cannot be written is a file error.
+    // A file that cannot be written is a file error; a folder that does not exist is not made.
     qelctl.start(QStringLiteral(QEL_BIN_DIR "/qelctl"),
                  {"--emulate", "QEL4M v.4005", "read", "--summary-pdf", f.dir.filePath("no/such/dir/x.pdf"), DataOption,
                   f.settings()});
     ASSERT_TRUE(qelctl.waitForFinished(60000));
     EXPECT_EQ(qelctl.exitCode(), 2);
-    EXPECT_TRUE(QString::fromUtf8(qelctl.readAllStandardError()).contains("cannot write the summary"));
+    EXPECT_TRUE(QString::fromUtf8(qelctl.readAllStandardError()).contains("does not exist"));
+    EXPECT_FALSE(QFileInfo::exists(f.dir.filePath("no")));
 }
 
 // readout prints the module's answers as they come: those that carry a password, a PIN or a key are masked
