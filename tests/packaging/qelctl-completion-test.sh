@@ -3,7 +3,7 @@
 # words, the second word of two-word commands, each command's own options, and option values skipped.
 #   qelctl-completion-test.sh QELCTL COMPLETION_FILE
 set -uo pipefail
-qelctl=$1
+qelctl=$(realpath "$1")
 PATH="$(dirname "$qelctl"):$PATH"
 # shellcheck disable=SC1091
 source /usr/share/bash-completion/bash_completion
