@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QIODevice>
+#include <QJsonDocument>
 
 namespace qelctl {
 
@@ -82,14 +83,21 @@ int Command::execute(const QStringList& args, QTextStream& out, QTextStream& err
     const int exitCode = parseAndRun(args, capturedOut, recordedErr);
     capturedOut.flush();
     recordedErr.flush();
-    if (exitCode != Success && !output.trimmed().startsWith(QLatin1Char('{'))) {
-        QJsonObject document = jsonDocument(name().join(QLatin1Char(' ')), exitCode);
+    QJsonObject document = QJsonDocument::fromJson(output.toUtf8()).object();
+    if (document.isEmpty()) {
+        if (exitCode == Success) {
+            out << output;
+            out.flush();
+            return exitCode;
+        }
+        document = jsonDocument(name().join(QLatin1Char(' ')), exitCode);
         document.insert(QStringLiteral("error"), errorMessage(errors.recorded(), label()));
-        writeJson(out, document);
-        return exitCode;
     }
-    out << output;
-    out.flush();
+    // What happened after the document was made (an interrupt, a history that could not be kept) decides
+    // the exit code; the document says the same.
+    document.insert(QStringLiteral("result"), jsonResult(exitCode));
+    document.insert(QStringLiteral("exitCode"), exitCode);
+    writeJson(out, document);
     return exitCode;
 }
 

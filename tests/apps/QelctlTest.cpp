@@ -167,6 +167,17 @@ TEST(LoaderQelctl, InterruptsDuringAWriteOrAReset)
             EXPECT_EQ(served.run({"diff", tpl}, f).code, 0) << "the write was completed";
         }
     }
+    // With --json the document says what the exit code says.
+    Files f;
+    ServedModule served(f);
+    qelctl::WriteInterrupts::hooks().writing = [] { qelctl::InterruptWatch::inject(); };
+    const CommandRun r = served.run({"write", f.makeTemplate(), "--json"}, f);
+    qelctl::WriteInterrupts::hooks() = {};
+    EXPECT_EQ(r.code, 130);
+    const QJsonObject doc = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    EXPECT_EQ(doc["result"].toString(), "interrupted") << r.out.toStdString();
+    EXPECT_EQ(doc["exitCode"].toInt(), 130);
+    EXPECT_TRUE(doc.contains("differences")) << "the write's own fields stay";
 }
 
 TEST(LoaderQelctl, ReadPrintsTheConfigurationWithSecretsMaskedOrSavesATemplate)
