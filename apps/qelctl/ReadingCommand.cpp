@@ -50,6 +50,11 @@ std::unique_ptr<ReadingCommand::Job> ReadingCommand::start(const QCommandLinePar
         *exitCode = DeviceOrFileError;
         return nullptr;
     }
+    if (!job->session->link().isConnected()) {
+        err << label() << ": the module went away right after it appeared\n";
+        *exitCode = DeviceOrFileError;
+        return nullptr;
+    }
     if (!job->loader->connectAndRead(job->device.connectTimeoutMs, &error)) {
         err << label() << ": " << error << "\n";
         *exitCode = DeviceOrFileError;
