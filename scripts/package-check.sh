@@ -66,8 +66,9 @@ user_data=$home/.local/share/qel4m
 installed "$root/usr/bin/qel4m-loader" --emulate "QEL4M v.4005" --language Russian --screenshot "$work/loader.png" \
     2>"$work/loader.err" || fail "qel4m-loader --screenshot failed: $(cat "$work/loader.err")"
 [ -s "$work/loader.png" ] || fail "qel4m-loader wrote no screenshot"
-grep -q '^Language=Russian' "$user_data/Settings.ini" 2>/dev/null ||
-    fail "qel4m-loader did not find its language file or wrote no $user_data/Settings.ini"
+user_config=$home/.config/qel4m
+grep -q '^Language=Russian' "$user_config/Settings.ini" 2>/dev/null ||
+    fail "qel4m-loader did not find its language file or wrote no $user_config/Settings.ini"
 
 installed "$root/usr/bin/tolkar" --screenshot "$work/tolkar.png" 2>"$work/tolkar.err" ||
     fail "tolkar --screenshot failed: $(cat "$work/tolkar.err")"

@@ -12,7 +12,7 @@ packages=(
     xvfb xauth fonts-dejavu-core
     poppler-utils
     python3
-    lintian desktop-file-utils appstream dpkg-dev fakeroot file bash-completion
+    lintian desktop-file-utils appstream dpkg-dev fakeroot file bash-completion zsh
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include "LoaderOptionsFromSettings.h"
 #include "LoaderSettings.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace qel::app {
@@ -14,6 +15,10 @@ std::optional<Startup> prepare(const StartupOptions& options, QString* error)
 {
     if (const std::optional<QString> conflict = options.bus.conflict()) {
         *error = *conflict;
+        return std::nullopt;
+    }
+    if (!options.dataDir.isEmpty() && !QFileInfo(options.dataDir).isDir()) {
+        *error = QStringLiteral("--data: %1 is no folder").arg(options.dataDir);
         return std::nullopt;
     }
     Startup s;
@@ -32,11 +37,16 @@ std::optional<Startup> prepare(const StartupOptions& options, QString* error)
         return language ? language->name : QByteArray();
     };
     s.window.showPagesBeforeConnect = modes.showPagesBeforeConnect;
-    s.window.languageFile = paths.dataFile(QStringLiteral("comps.txt"));
-    s.window.cidFile = paths.dataFile(QStringLiteral("CID_Descriptions.txt"));
-    s.window.manualsDir = paths.dataFile(QStringLiteral("Manuals"));
-    s.window.apnFile = paths.dataFile(QStringLiteral("APN.txt"));
-    s.window.voicePhrasesDir = paths.dataFile(QStringLiteral("voice phrases"));
+    const auto dataFile = [&](const QString& name) {
+        return options.dataDir.isEmpty() ? paths.dataFile(name) : QDir(options.dataDir).filePath(name);
+    };
+    s.window.languageFile = dataFile(QStringLiteral("comps.txt"));
+    if (options.dataDir.isEmpty())
+        s.window.otherLanguageFiles = paths.otherCopies(QStringLiteral("comps.txt"));
+    s.window.cidFile = dataFile(QStringLiteral("CID_Descriptions.txt"));
+    s.window.manualsDir = dataFile(QStringLiteral("Manuals"));
+    s.window.apnFile = dataFile(QStringLiteral("APN.txt"));
+    s.window.voicePhrasesDir = dataFile(QStringLiteral("voice phrases"));
     s.window.language = options.language;
     s.window.templatePassPhrase = l.templatePassPhrase;
     s.window.programDir = paths.programDir();

@@ -18,6 +18,7 @@ struct StartupOptions
     BusOptions bus;     // --emulate PRODUCT or --hid-socket PATH
     QString language;   // a language name instead of the settings file's
     QString screenshot; // render the window into this PNG and exit
+    QString dataDir;    // the folder of comps.txt, CID_Descriptions.txt, APN.txt ... instead of the usual places
 };
 
 struct Startup

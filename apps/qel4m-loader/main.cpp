@@ -116,7 +116,11 @@ int main(int argc, char* argv[])
         QStringLiteral("screen-size"),
         QStringLiteral("size the window for a screen of WxH pixels (e.g. 1024x540) instead of the real one"),
         QStringLiteral("WxH"));
-    parser.addOptions({emulate, socket, language, screenshot, page, screenSize});
+    const QCommandLineOption data(
+        QStringLiteral("data"),
+        QStringLiteral("the folder of comps.txt, CID_Descriptions.txt and APN.txt, instead of the usual places"),
+        QStringLiteral("DIR"));
+    parser.addOptions({emulate, socket, language, screenshot, page, screenSize, data});
     parser.process(app);
 
     qel::app::StartupOptions options;
@@ -124,6 +128,7 @@ int main(int argc, char* argv[])
     options.bus.socketPath = parser.value(socket);
     options.language = parser.value(language);
     options.screenshot = parser.value(screenshot);
+    options.dataDir = parser.value(data);
     ScreenshotView view;
     if (parser.isSet(page)) {
         const QString value = parser.value(page);

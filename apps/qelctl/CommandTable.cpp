@@ -62,6 +62,23 @@ void writeUsage(const std::vector<std::unique_ptr<Command>>& commands, QTextStre
     stream.flush();
 }
 
+// "qelctl template" alone: the commands of the group, as "git remote" lists its own. False for no group.
+bool writeGroupUsage(const std::vector<std::unique_ptr<Command>>& commands, const QString& group, QTextStream& stream)
+{
+    QStringList lines;
+    for (const auto& c : commands) {
+        if (c->name().size() > 1 && c->name().first() == group)
+            lines << QStringLiteral("  ") + c->name().join(QLatin1Char(' ')).leftJustified(18) + c->summary();
+    }
+    if (lines.isEmpty())
+        return false;
+    stream << "usage: qelctl " << group << " COMMAND [options]\n"
+           << "       qelctl " << group << " COMMAND --help\n\ncommands:\n"
+           << lines.join(QLatin1Char('\n')) << "\n";
+    stream.flush();
+    return true;
+}
+
 } // namespace
 
 int run(const QStringList& args, QTextStream& out, QTextStream& err)
@@ -75,7 +92,7 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
     global.addOptions({Command::helpOption(), version});
     addDeviceOptions(global);
     if (!global.parse(QStringList{QStringLiteral("qelctl")} + args)) {
-        err << "qelctl: " << global.errorText() << "\n";
+        err << "qelctl: " << Command::parseErrorText(global, args) << "\n";
         if (!global.unknownOptionNames().isEmpty())
             err << "Before the command only the device options may stand.\n";
         writeUsage(commands, err);
@@ -93,6 +110,8 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err)
         writeUsage(commands, out);
         return Success;
     }
+    if (!words.isEmpty() && writeGroupUsage(commands, words.first(), out))
+        return Success;
     if (!words.isEmpty())
         err << "qelctl: unknown command " << words.first() << "\n";
     writeUsage(commands, err);

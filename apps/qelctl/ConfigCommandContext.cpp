@@ -74,7 +74,8 @@ QByteArray ConfigCommandContext::passPhrase(qel::config::Setting setting) const
 bool ConfigCommandContext::loadLanguages(QString* error)
 {
     const QString path = dataFile(QStringLiteral("comps.txt"));
-    const qel::lang::LanguageLoadResult result = m_languages.load(path);
+    const QStringList others = m_dataDir.isEmpty() ? m_paths.otherCopies(QStringLiteral("comps.txt")) : QStringList();
+    const qel::lang::LanguageLoadResult result = m_languages.load(path, others);
     if (!result.ok || m_languages.table().isEmpty()) {
         // A file that reads without a bad line may still hold no language at all (empty, or a header only).
         QString why = result.ok ? QStringLiteral("the file holds no language") : result.error;

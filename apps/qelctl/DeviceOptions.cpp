@@ -4,6 +4,7 @@
 #include "SecretOption.h"
 
 #include <QCommandLineParser>
+#include <QLoggingCategory>
 
 namespace qelctl {
 
@@ -30,10 +31,13 @@ struct DeviceOptionSet
                               QStringLiteral("SERIAL|PORT")};
     SecretOption password{QStringLiteral("password"),
                           QStringLiteral("the USB password to give when the module demands one"), QStringLiteral("P")};
-    QCommandLineOption timeout{
-        QStringLiteral("timeout"),
-        QStringLiteral("how long to wait for the module to appear (default %1)").arg(DeviceOptions().connectTimeoutMs),
-        QStringLiteral("MS")};
+    QCommandLineOption timeout{QStringLiteral("timeout"),
+                               QStringLiteral("how long to wait for the module to appear, in ms (default %1)")
+                                   .arg(DeviceOptions().connectTimeoutMs),
+                               QStringLiteral("MS")};
+    QCommandLineOption verbose{QStringLiteral("verbose"),
+                               QStringLiteral("print the link's log on standard error: each command sent, each "
+                                              "answer's status (the qel.* logging categories)")};
 };
 
 const DeviceOptionSet& deviceOptionSet()
@@ -54,6 +58,7 @@ void addDeviceOptions(QCommandLineParser& parser)
     parser.addOption(o.device);
     o.password.addTo(parser);
     parser.addOption(o.timeout);
+    parser.addOption(o.verbose);
 }
 
 std::optional<QString> readDeviceOptions(const QCommandLineParser& parser, DeviceOptions& options)
@@ -91,6 +96,8 @@ std::optional<QString> readDeviceOptions(const QCommandLineParser& parser, Devic
         if (!ok || options.connectTimeoutMs <= 0)
             return QStringLiteral("--timeout takes a positive number of milliseconds");
     }
+    if (parser.isSet(o.verbose))
+        QLoggingCategory::setFilterRules(QStringLiteral("qel.*.debug=true"));
     if (std::optional<QString> conflict = bus.conflict())
         return conflict;
     if (bus.emulate.isEmpty() && (!bus.emulatePassword.isEmpty() || !bus.emulateLock.isEmpty()))

@@ -27,8 +27,8 @@ struct DeviceOptions
 };
 
 // Declares the device options (--emulate, --emulate-password, --emulate-lock, --hid-socket, --device,
-// --password, --timeout; each password also from standard input or the environment, SecretOption.h) on a command's
-// parser.
+// --password, --timeout, --verbose; each password also from standard input or the environment,
+// SecretOption.h) on a command's parser.
 void addDeviceOptions(QCommandLineParser& parser);
 
 // Reads the device options from a parsed command line. Returns an error text for a bad value or a

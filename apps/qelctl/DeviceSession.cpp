@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 
+#include <unistd.h>
+
 namespace qelctl {
 
 DeviceSession::DeviceSession(const DeviceOptions& options) : m_options(options)
@@ -35,26 +37,47 @@ std::optional<QString> DeviceSession::pathProblem() const
     return m_socketPath.isEmpty() ? std::nullopt : qel::HidSocketBus::pathProblem(m_socketPath);
 }
 
-bool DeviceSession::open(QString* error)
+QTextStream* DeviceSession::terminal(QTextStream& err)
+{
+    return isatty(STDERR_FILENO) ? &err : nullptr;
+}
+
+bool DeviceSession::waitForModule(QString* error, QTextStream* terminal)
 {
     if (const std::optional<QString> problem = pathProblem()) {
         if (error)
             *error = *problem;
         return false;
     }
-    // A module may come and go between two looks at the link.
+    // A module may come and go between two looks at the link: that ends the wait too.
     bool left = false;
     QObject guard;
     QObject::connect(m_link.get(), &qel::TQEL2::OnDisconnect, &guard, [&left] { left = true; });
     const qel::HidBus* bus = m_link->bus();
-    const bool appeared = qel::runEventLoopUntil([&] { return m_link->isConnected() || left || bus->unreachable(); },
-                                                 m_options.connectTimeoutMs);
+    const auto there = [&] { return m_link->isConnected() || left || bus->unreachable(); };
+    // A module that is there answers at once; the note is for one that is still to be plugged in.
+    const int first = qMin(WaitNoteAfterMs, m_options.connectTimeoutMs);
+    const int rest = m_options.connectTimeoutMs - first;
+    bool appeared = qel::runEventLoopUntil(there, first);
+    if (!appeared && rest > 0) {
+        const QString note = QStringLiteral("waiting for the module (up to %1 ms)...").arg(m_options.connectTimeoutMs);
+        if (terminal) {
+            *terminal << note;
+            terminal->flush();
+        }
+        appeared = qel::runEventLoopUntil(there, rest);
+        if (terminal) {
+            *terminal << "\r" << QString(note.size(), QLatin1Char(' ')) << "\r";
+            terminal->flush();
+        }
+    }
     if (!m_link->isConnected() && !left && bus->unreachable()) {
         if (error)
             *error = *bus->unreachable();
         return false;
     }
     if (!appeared) {
+        // One text for every command: where it looked and how long.
         if (error) {
             *error = m_options.bus.socketPath.isEmpty() && m_options.bus.emulate.isEmpty()
                          ? QStringLiteral("no module found on USB (vendor 6B72, product 4756) within %1 ms")
@@ -63,6 +86,17 @@ bool DeviceSession::open(QString* error)
         }
         return false;
     }
+    return true;
+}
+
+bool DeviceSession::open(QString* error, QTextStream* terminal)
+{
+    // A module may come and go between two looks at the link.
+    bool left = false;
+    QObject guard;
+    QObject::connect(m_link.get(), &qel::TQEL2::OnDisconnect, &guard, [&left] { left = true; });
+    if (!waitForModule(error, terminal))
+        return false;
     if (!left)
         qel::runEventLoopFor(StatusSettleMs);
     if (left || !m_link->isConnected()) {
@@ -94,9 +128,9 @@ bool DeviceSession::givePassword(QString* error)
     return true;
 }
 
-bool DeviceSession::openReady(QString* error)
+bool DeviceSession::openReady(QString* error, QTextStream* terminal)
 {
-    return open(error) && givePassword(error);
+    return open(error, terminal) && givePassword(error);
 }
 
 } // namespace qelctl

@@ -1,5 +1,6 @@
 #include "DiffCommand.h"
 
+#include "Counted.h"
 #include "JsonOption.h"
 #include "ShowSecretsOption.h"
 #include "VerificationReport.h"
@@ -49,19 +50,18 @@ int DiffCommand::run(const QCommandLineParser& options, const QStringList& argum
     const VerificationReport report{
         v,
         [&](const QByteArray& key, const QByteArray& value) { return printableValue(*job, key, value, showSecrets); },
-        QStringLiteral("template")};
+        QStringLiteral("template"), controlCaptions(*job)};
     const bool same = v.ok() && v.staleUsers.isEmpty();
     if (options.isSet(jsonOption())) {
-        QJsonObject document = report.json();
-        document.insert(QStringLiteral("command"), QStringLiteral("diff"));
+        QJsonObject document = jsonDocument(QStringLiteral("diff"), same ? Success : VerificationMismatch);
         document.insert(QStringLiteral("template"), templatePath);
         document.insert(QStringLiteral("module"), moduleJson(*job));
-        document.insert(QStringLiteral("result"), same ? QStringLiteral("equal") : QStringLiteral("different"));
+        report.insertInto(document);
         writeJson(out, document);
     } else {
         report.writeText(out);
-        out << (same ? "equal: " : "different: ") << v.compared << " items compared, " << v.differences.size()
-            << " differ, " << v.kept.size() << " kept by the module\n";
+        out << (same ? "equal: " : "different: ") << counted(v.compared, "item compared", "items compared") << ", "
+            << counted(v.differences.size(), "differs", "differ") << ", " << v.kept.size() << " kept by the module\n";
         out.flush();
     }
     return same ? Success : VerificationMismatch;

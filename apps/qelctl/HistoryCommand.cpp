@@ -1,6 +1,7 @@
 #include "HistoryCommand.h"
 
 #include "ConfigCommandContext.h"
+#include "Counted.h"
 #include "ModuleHistory.h"
 #include "ModuleSettings.h"
 #include "ShowSecretsOption.h"
@@ -92,7 +93,9 @@ int HistoryCommand::run(const QCommandLineParser& options, const QStringList& ar
                 out << "incomplete: the " << entries.at(i).kind
                     << " did not finish; what the module held before it is kept\n";
             } else if (contents) {
-                out << ModuleHistory::changes(contents->before, contents->after).size() << " fields changed\n";
+                out << counted(ModuleHistory::changes(contents->before, contents->after).size(), "field changed",
+                               "fields changed")
+                    << "\n";
             } else {
                 out << "damaged\n";
                 out.flush();
@@ -133,8 +136,8 @@ int HistoryCommand::run(const QCommandLineParser& options, const QStringList& ar
         return Success;
     }
     const QList<ModuleHistory::Change> changes = ModuleHistory::changes(contents->before, contents->after);
-    out << "entry " << shown << ": " << entry.kind << " on " << when(entry) << ", " << changes.size()
-        << " fields changed\n";
+    out << "entry " << shown << ": " << entry.kind << " on " << when(entry) << ", "
+        << counted(changes.size(), "field changed", "fields changed") << "\n";
     for (const ModuleHistory::Change& c : changes) {
         out << "  " << context.toUnicode(c.key) << nameOf(c.key) << ": " << printable(c.key, c.before) << " -> "
             << printable(c.key, c.after) << "\n";

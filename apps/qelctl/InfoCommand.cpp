@@ -7,7 +7,6 @@
 #include "TQEL2.h"
 
 #include <QCommandLineParser>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace qelctl {
@@ -29,18 +28,20 @@ int InfoCommand::run(const QCommandLineParser& parsed, const QStringList& argume
         return *code;
     DeviceSession session(options);
     QString error;
-    if (!session.open(&error)) {
-        err << "qelctl info: " << error << "\n";
+    if (!session.open(&error, DeviceSession::terminal(err))) {
+        err << label() << ": " << error << "\n";
         return DeviceOrFileError;
     }
     qel::TQEL2& link = session.link();
     if (parsed.isSet(jsonOption())) {
-        const QJsonObject document{{QStringLiteral("product"), qel::text::printable(link.productString())},
-                                   {QStringLiteral("serial"), qel::text::printable(link.serialString())},
-                                   {QStringLiteral("firmware"), link.firmwareVersion()},
-                                   {QStringLiteral("passwordRequired"), link.passwordRequired()},
-                                   {QStringLiteral("settingsLocked"), link.settingsLocked()}};
-        out << QJsonDocument(document).toJson(QJsonDocument::Indented);
+        QJsonObject document = jsonDocument(QStringLiteral("info"), Success);
+        document.insert(QStringLiteral("module"),
+                        QJsonObject{{QStringLiteral("product"), qel::text::printable(link.productString())},
+                                    {QStringLiteral("serial"), qel::text::printable(link.serialString())},
+                                    {QStringLiteral("firmware"), link.firmwareVersion()},
+                                    {QStringLiteral("passwordRequired"), link.passwordRequired()},
+                                    {QStringLiteral("settingsLocked"), link.settingsLocked()}});
+        writeJson(out, document);
         return Success;
     }
     out << "product:  " << qel::text::printable(link.productString()) << "\n"

@@ -1,9 +1,11 @@
 #include "ProvisionCommand.h"
 
+#include "Counted.h"
 #include "EventLoopWait.h"
 #include "HidSocketBus.h"
 #include "HidapiBus.h"
 #include "InterruptWatch.h"
+#include "JsonOption.h"
 #include "PrintableText.h"
 #include "ProvisionLog.h"
 #include "ProvisionTally.h"
@@ -196,6 +198,7 @@ void ProvisionCommand::finish(Run& run, Port& port, int resultValue, int differe
         }
         QString line;
         if (run.json) {
+            document.insert(QStringLiteral("version"), JsonSchemaVersion);
             document.insert(QStringLiteral("command"), QStringLiteral("provision"));
             document.insert(QStringLiteral("template"), run.templatePath);
             document.insert(QStringLiteral("module"), QJsonObject{{QStringLiteral("product"), record.product},
@@ -375,9 +378,10 @@ void ProvisionCommand::provisionPort(Run& run, Port& port)
                                                     [&](const QByteArray& key, const QByteArray& value) {
                                                         return printableValue(*job, key, value, false);
                                                     },
-                                                    QStringLiteral("template")};
+                                                    QStringLiteral("template"), controlCaptions(*job)};
                     const QStringList differing = report.differingKeys(outcome.cleared);
-                    QJsonObject document = report.json();
+                    QJsonObject document;
+                    report.insertInto(document);
                     QJsonArray cleared;
                     for (int user : outcome.cleared)
                         cleared.append(user + 1);

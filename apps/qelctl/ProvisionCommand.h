@@ -43,6 +43,7 @@ protected:
     // Ends the port's attempt: its log line, its line on the terminal (or JSON line), the tally.
     void finish(Run& run, Port& port, int result, int differences, const QString& detail, QJsonObject document) const;
 
+    bool writesJsonLines() const override { return true; }
     int run(const QCommandLineParser& options, const QStringList& arguments, QTextStream& out,
             QTextStream& err) override;
 };

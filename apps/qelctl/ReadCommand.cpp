@@ -2,6 +2,7 @@
 
 #include "JsonOption.h"
 #include "LoaderSettings.h"
+#include "OutputPath.h"
 #include "PrintableText.h"
 #include "ShowSecretsOption.h"
 #include "TQEL2.h"
@@ -60,6 +61,15 @@ int ReadCommand::run(const QCommandLineParser& options, const QStringList& argum
 {
     if (!argumentsFit(arguments, {}, err))
         return UsageError;
+    // Checked before the module is read: a read-out is not spent on a file that cannot be saved.
+    for (const QCommandLineOption* output : {&templateOption(), &summaryPdfOption()}) {
+        if (!options.isSet(*output))
+            continue;
+        if (const std::optional<QString> problem = outputPathProblem(options.value(*output))) {
+            err << label() << ": " << *problem << "\n";
+            return DeviceOrFileError;
+        }
+    }
     const std::optional<QString> templatePath =
         options.isSet(templateOption()) ? std::optional(options.value(templateOption())) : std::nullopt;
     const bool showSecrets = options.isSet(showSecretsOption());
@@ -82,8 +92,17 @@ int ReadCommand::run(const QCommandLineParser& options, const QStringList& argum
             err << label() << ": cannot save the template: " << error << "\n";
             return DeviceOrFileError;
         }
-        out << "saved " << *templatePath << "\n";
-        return finishExchange(*job, err) ? Success : DeviceOrFileError;
+        if (!finishExchange(*job, err))
+            return DeviceOrFileError;
+        if (options.isSet(jsonOption())) {
+            QJsonObject document = jsonDocument(QStringLiteral("read"), Success);
+            document.insert(QStringLiteral("module"), moduleJson(*job));
+            document.insert(QStringLiteral("template"), *templatePath);
+            writeJson(out, document);
+        } else {
+            out << "saved " << *templatePath << "\n";
+        }
+        return Success;
     }
     if (options.isSet(summaryOption()) || options.isSet(summaryPdfOption()))
         return writeSummary(*job, options, out, err);
@@ -92,15 +111,18 @@ int ReadCommand::run(const QCommandLineParser& options, const QStringList& argum
         for (const QByteArray& line : configurationLines(*job)) {
             const QByteArray key = keyOf(line);
             if (!qel::loader::WriteVerification::fileOnlyKey(key))
-                configuration.insert(QString::fromLatin1(key),
-                                     printableValue(*job, key, line.mid(key.size() + 1), showSecrets));
+                configuration.insert(
+                    QString::fromLatin1(key),
+                    jsonSettingValue(key, printableValue(*job, key, line.mid(key.size() + 1), showSecrets)));
         }
-        const bool done = finishExchange(*job, err);
-        writeJson(out, {{QStringLiteral("command"), QStringLiteral("read")},
-                        {QStringLiteral("module"), moduleJson(*job)},
-                        {QStringLiteral("result"), done ? QStringLiteral("read") : QStringLiteral("incomplete")},
-                        {QStringLiteral("configuration"), configuration}});
-        return done ? Success : DeviceOrFileError;
+        // The read-out is complete; an exchange that does not end is an error with the message on err.
+        if (!finishExchange(*job, err))
+            return DeviceOrFileError;
+        QJsonObject document = jsonDocument(QStringLiteral("read"), Success);
+        document.insert(QStringLiteral("module"), moduleJson(*job));
+        document.insert(QStringLiteral("configuration"), configuration);
+        writeJson(out, document);
+        return Success;
     }
     qel::TQEL2& link = job->session->link();
     out << "module: " << qel::text::printable(link.productString())

@@ -3,6 +3,7 @@
 #include "CidDescriptionFile.h"
 #include "DataPaths.h"
 #include "EncryptedLineFile.h"
+#include "LanguageFileCaptions.h"
 #include "LoaderOptionsFromSettings.h"
 #include "LoaderSettings.h"
 #include "ModuleScan.h"
@@ -13,9 +14,9 @@
 #include "WritableDirOption.h"
 
 #include <QCommandLineParser>
-#include <QJsonDocument>
 
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 namespace qelctl {
@@ -44,6 +45,17 @@ std::unique_ptr<ReadingCommand::Job> ReadingCommand::start(const QCommandLinePar
     if (!job)
         return nullptr;
     QString error;
+    // The same wait and messages as every command (the loader's control reads the module once it is there).
+    if (!job->session->waitForModule(&error, DeviceSession::terminal(err))) {
+        err << label() << ": " << error << "\n";
+        *exitCode = DeviceOrFileError;
+        return nullptr;
+    }
+    if (!job->session->link().isConnected()) {
+        err << label() << ": the module went away right after it appeared\n";
+        *exitCode = DeviceOrFileError;
+        return nullptr;
+    }
     if (!job->loader->connectAndRead(job->device.connectTimeoutMs, &error)) {
         err << label() << ": " << error << "\n";
         *exitCode = DeviceOrFileError;
@@ -218,6 +230,14 @@ QString ReadingCommand::printableValue(Job& job, const QByteArray& key, const QB
     return printable(job, key + '=' + value, showSecrets).mid(job.context.toUnicode(key).size() + 1);
 }
 
+qel::config::ControlCaption ReadingCommand::controlCaptions(Job& job)
+{
+    const qel::lang::LanguageContext& languages = job.context.languages();
+    const auto captions =
+        std::make_shared<qel::config::LanguageFileCaptions>(languages.current(), languages.currentCodePage());
+    return [captions](const QString& objectName) { return captions->caption(objectName); };
+}
+
 QJsonObject ReadingCommand::moduleJson(Job& job)
 {
     qel::TQEL2& link = job.session->link();
@@ -225,12 +245,6 @@ QJsonObject ReadingCommand::moduleJson(Job& job)
             {QStringLiteral("serial"), qel::text::printable(link.serialString())},
             {QStringLiteral("firmware"), link.firmwareVersion()},
             {QStringLiteral("settingsLocked"), link.settingsLocked()}};
-}
-
-void ReadingCommand::writeJson(QTextStream& out, const QJsonObject& document)
-{
-    out << QJsonDocument(document).toJson(QJsonDocument::Indented);
-    out.flush();
 }
 
 QByteArray ReadingCommand::keyOf(const QByteArray& line)

@@ -9,6 +9,7 @@
 #include "ConfigModel.h"
 #include "DeviceOptions.h"
 #include "DeviceSession.h"
+#include "FlagBitNames.h"
 #include "HeadlessSession.h"
 #include "WriteVerification.h"
 
@@ -57,9 +58,10 @@ protected:
     static qel::loader::ConfigForm heldForm(Job& job);
     // A value for printing (masked when its key is secret and secrets are not shown).
     static QString printableValue(Job& job, const QByteArray& key, const QByteArray& value, bool showSecrets);
+    // Captions of controls in the language of the settings, for naming the bits of flag words.
+    static qel::config::ControlCaption controlCaptions(Job& job);
     // {"product", "serial", "firmware", "settingsLocked"} of the module.
     static QJsonObject moduleJson(Job& job);
-    static void writeJson(QTextStream& out, const QJsonObject& document);
 
     // --require-history: a write or reset whose change history could not be kept ends with DeviceOrFileError.
     static const QCommandLineOption& requireHistoryOption();

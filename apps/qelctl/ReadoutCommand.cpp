@@ -34,7 +34,7 @@ int ReadoutCommand::run(const QCommandLineParser& parsed, const QStringList& arg
         return *code;
     DeviceSession session(options);
     QString error;
-    if (!session.openReady(&error)) {
+    if (!session.openReady(&error, DeviceSession::terminal(err))) {
         err << "qelctl readout: " << error << "\n";
         return DeviceOrFileError;
     }

@@ -1,8 +1,11 @@
 #include "ResetCommand.h"
 
+#include "Counted.h"
 #include "JsonOption.h"
 #include "ShowSecretsOption.h"
+#include "TQEL2.h"
 #include "VerificationReport.h"
+#include "WriteInterrupts.h"
 #include "WriteSequences.h"
 
 #include <QCommandLineParser>
@@ -57,33 +60,34 @@ int ResetCommand::run(const QCommandLineParser& options, const QStringList& argu
         qel::loader::WriteSequences::storeResetRecords(job->model, controller.options().text);
         sent.lines = configurationLines(*job);
     });
+    const WriteInterrupts interrupts(label(), QStringLiteral("the factory reset"), err,
+                                     [&job] { job->session->link().setClosing(true); });
     QString error;
     if (!job->loader->factoryReset(&error)) {
         err << label() << ": " << error << "\n";
-        return DeviceOrFileError;
+        return interrupts.outcome(DeviceOrFileError);
     }
     const qel::loader::Verification v = qel::loader::WriteVerification::compare(sent, heldForm(*job));
     if (!finishExchange(*job, err))
-        return historyOutcome(*job, options, err, DeviceOrFileError);
+        return interrupts.outcome(historyOutcome(*job, options, err, DeviceOrFileError));
     const bool showSecrets = options.isSet(showSecretsOption());
     const VerificationReport report{
         v,
         [&](const QByteArray& key, const QByteArray& value) { return printableValue(*job, key, value, showSecrets); },
-        QStringLiteral("reset")};
+        QStringLiteral("reset"), controlCaptions(*job)};
     if (options.isSet(jsonOption())) {
-        QJsonObject document = report.json();
-        document.insert(QStringLiteral("command"), QStringLiteral("reset"));
+        QJsonObject document = jsonDocument(QStringLiteral("reset"), v.ok() ? Success : VerificationMismatch);
         document.insert(QStringLiteral("module"), moduleJson(*job));
-        document.insert(QStringLiteral("result"), v.ok() ? QStringLiteral("verified") : QStringLiteral("mismatch"));
+        report.insertInto(document);
         writeJson(out, document);
     } else {
         report.writeText(out);
         out << "factory settings written"
             << (job->model.context().settingsLocked() ? " (channel settings locked, kept)" : "") << ", "
-            << v.differences.size() << " items differ\n";
+            << counted(v.differences.size(), "item differs", "items differ") << "\n";
         out.flush();
     }
-    return historyOutcome(*job, options, err, v.ok() ? Success : VerificationMismatch);
+    return interrupts.outcome(historyOutcome(*job, options, err, v.ok() ? Success : VerificationMismatch));
 }
 
 } // namespace qelctl

@@ -88,10 +88,7 @@ int TemplateCheckCommand::run(const QCommandLineParser& options, const QStringLi
         out.flush();
         return Success;
     }
-    err << message;
-    if (result.phrase() != 0)
-        err << " (phrase " << result.phrase() << ")";
-    err << "\n";
+    err << label() << ": " << message << "\n";
     const QString why = result.explanation(context.widePhrases());
     if (!why.isEmpty())
         err << "  " << why << "\n";

@@ -1,6 +1,7 @@
 #include "VerificationReport.h"
 
 #include "ModuleSettings.h"
+#include "JsonOption.h"
 
 #include <QJsonArray>
 
@@ -12,10 +13,14 @@ QJsonArray items(const QList<qel::loader::ItemDifference>& list, const Verificat
 {
     QJsonArray array;
     for (const qel::loader::ItemDifference& d : list) {
-        array.append(QJsonObject{{QStringLiteral("key"), QString::fromLatin1(d.key)},
-                                 {QStringLiteral("name"), d.name},
-                                 {r.expectedName, r.printable(d.key, d.expected)},
-                                 {QStringLiteral("module"), r.printable(d.key, d.actual)}});
+        QJsonObject item{{QStringLiteral("key"), QString::fromLatin1(d.key)},
+                         {QStringLiteral("name"), d.name},
+                         {r.expectedName, jsonSettingValue(d.key, r.printable(d.key, d.expected))},
+                         {QStringLiteral("module"), jsonSettingValue(d.key, r.printable(d.key, d.actual))}};
+        const QStringList bits = qel::config::differingFlagBits(d.key, d.expected, d.actual, r.expectedName, r.caption);
+        if (!bits.isEmpty())
+            item.insert(QStringLiteral("bits"), QJsonArray::fromStringList(bits));
+        array.append(item);
     }
     return array;
 }
@@ -27,6 +32,8 @@ void VerificationReport::writeText(QTextStream& out) const
     for (const qel::loader::ItemDifference& d : verification.differences) {
         out << "differs: " << d.key << " (" << d.name << "): " << printable(d.key, d.expected) << " (" << expectedName
             << "), " << printable(d.key, d.actual) << " (module)\n";
+        for (const QString& bit : qel::config::differingFlagBits(d.key, d.expected, d.actual, expectedName, caption))
+            out << "  " << bit << "\n";
     }
     for (const qel::loader::ItemDifference& d : verification.kept) {
         const bool stale = isStaleNumber(d);
@@ -37,15 +44,15 @@ void VerificationReport::writeText(QTextStream& out) const
     }
 }
 
-QJsonObject VerificationReport::json() const
+void VerificationReport::insertInto(QJsonObject& document) const
 {
     QJsonArray stale;
     for (int user : verification.staleUsers)
         stale.append(user + 1);
-    return {{QStringLiteral("compared"), verification.compared},
-            {QStringLiteral("differences"), items(verification.differences, *this)},
-            {QStringLiteral("keptByModule"), items(verification.kept, *this)},
-            {QStringLiteral("staleUsers"), stale}};
+    document.insert(QStringLiteral("compared"), verification.compared);
+    document.insert(QStringLiteral("differences"), items(verification.differences, *this));
+    document.insert(QStringLiteral("keptByModule"), items(verification.kept, *this));
+    document.insert(QStringLiteral("staleUsers"), stale);
 }
 
 QStringList VerificationReport::differingKeys(const QList<int>& cleared) const

@@ -1,7 +1,8 @@
 #pragma once
-// A verification as the commands print it: readable lines ("differs: ...", "kept by the module: ...") or one
-// JSON document with the module, the result and the differences. Secret values are masked unless shown.
+// A verification as the commands print it: readable lines ("differs: ...", "kept by the module: ...") or the
+// fields of a JSON document. Secret values are masked unless shown.
 
+#include "FlagBitNames.h"
 #include "WriteVerification.h"
 
 #include <QJsonObject>
@@ -16,11 +17,13 @@ struct VerificationReport
     // 8-bit value to printable text, masked when the key is secret and secrets are not shown.
     std::function<QString(const QByteArray& key, const QByteArray& value)> printable;
     QString expectedName; // "template", "reset"
+    // Names the bits of a flag word that differ (qel::config::differingFlagBits); may be empty.
+    qel::config::ControlCaption caption;
 
     // The differences, then what the module kept.
     void writeText(QTextStream& out) const;
-    // {"compared", "differences": [...], "keptByModule": [...], "staleUsers": [...]}
-    QJsonObject json() const;
+    // Adds "compared", "differences": [...], "keptByModule": [...] and "staleUsers": [...].
+    void insertInto(QJsonObject& document) const;
     // The keys of the items that differ, then of the user numbers the previous owner left that are not among
     // the cleared ones (0-based users).
     QStringList differingKeys(const QList<int>& cleared) const;

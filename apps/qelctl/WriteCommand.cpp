@@ -1,9 +1,12 @@
 #include "WriteCommand.h"
 
+#include "Counted.h"
 #include "JsonOption.h"
 #include "SecretOption.h"
 #include "ShowSecretsOption.h"
+#include "TQEL2.h"
 #include "VerificationReport.h"
+#include "WriteInterrupts.h"
 #include "WriteSequences.h"
 
 #include <QCommandLineParser>
@@ -65,10 +68,12 @@ int WriteCommand::run(const QCommandLineParser& options, const QStringList& argu
     }
     if (!applyTemplate(*job, *lines, err))
         return DeviceOrFileError;
+    const WriteInterrupts interrupts(label(), QStringLiteral("the write"), err,
+                                     [&job] { job->session->link().setClosing(true); });
     const Outcome outcome = writeAndVerify(*job, templateKeys(*lines), options.isSet(clearUnusedOption()), err);
     if (!outcome.error.isEmpty())
-        return historyOutcome(*job, options, err, outcome.exitCode);
-    return historyOutcome(*job, options, err, report(*job, outcome, templatePath, options, out));
+        return interrupts.outcome(historyOutcome(*job, options, err, outcome.exitCode));
+    return interrupts.outcome(historyOutcome(*job, options, err, report(*job, outcome, templatePath, options, out)));
 }
 
 WriteCommand::Outcome WriteCommand::writeAndVerify(Job& job, const QList<QByteArray>& keys, bool clearUnused,
@@ -121,29 +126,28 @@ int WriteCommand::report(Job& job, const Outcome& outcome, const QString& templa
     const qel::loader::Verification& v = outcome.verification;
     const VerificationReport report{
         v, [&](const QByteArray& key, const QByteArray& value) { return printableValue(job, key, value, showSecrets); },
-        QStringLiteral("template")};
+        QStringLiteral("template"), controlCaptions(job)};
     // Numbers the previous owner left are a mismatch until they are cleared.
     const bool stale = v.staleUsers.size() > outcome.cleared.size();
     const bool ok = v.ok() && !stale;
     if (options.isSet(jsonOption())) {
-        QJsonObject document = report.json();
+        QJsonObject document = jsonDocument(QStringLiteral("write"), ok ? Success : VerificationMismatch);
         QJsonArray cleared;
         for (int user : outcome.cleared)
             cleared.append(user + 1);
-        document.insert(QStringLiteral("command"), QStringLiteral("write"));
         document.insert(QStringLiteral("template"), templatePath);
         document.insert(QStringLiteral("module"), moduleJson(job));
+        report.insertInto(document);
         document.insert(QStringLiteral("clearedUsers"), cleared);
-        document.insert(QStringLiteral("result"), ok ? QStringLiteral("verified") : QStringLiteral("mismatch"));
         writeJson(out, document);
     } else {
         report.writeText(out);
         for (int user : outcome.cleared)
             out << "cleared: user " << user + 1 << " number\n";
-        out << "written " << templatePath << ": " << v.compared << " items verified, " << v.differences.size()
-            << " differ, " << v.kept.size() << " kept by the module";
+        out << "written " << templatePath << ": " << counted(v.compared, "item verified", "items verified") << ", "
+            << counted(v.differences.size(), "differs", "differ") << ", " << v.kept.size() << " kept by the module";
         if (!v.staleUsers.isEmpty())
-            out << ", " << v.staleUsers.size() << " user numbers not in the template"
+            out << ", " << counted(v.staleUsers.size(), "user number", "user numbers") << " not in the template"
                 << (outcome.cleared.isEmpty() ? "" : " (cleared)");
         out << "\n";
         out.flush();

@@ -6,14 +6,12 @@ namespace qel::config {
 
 DataPaths::DataPaths(files::ProgramFolders folders) : m_folders(std::move(folders)) {}
 
-DataPaths::DataPaths(QString programDir, QStringList installedDataDirs, QString userDataDir)
-    : m_folders{std::move(programDir), std::move(installedDataDirs), std::move(userDataDir)}
-{
-}
-
 DataPaths DataPaths::forApplication()
 {
-    return DataPaths(files::ProgramFolders::forApplication());
+    const files::ProgramFolders folders = files::ProgramFolders::forApplication();
+    // A failed move leaves the settings where they were, and they are used there.
+    folders.moveSettings();
+    return DataPaths(folders);
 }
 
 QString DataPaths::writableFile(const QString& relativePath) const

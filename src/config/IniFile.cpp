@@ -37,7 +37,7 @@ bool IniFile::load(const QString& path, QString* error)
 
 bool IniFile::save(const QString& path, QString* error) const
 {
-    return files::AtomicFile::write(path, text(), error);
+    return files::AtomicFile::write(path, text(), error, files::AtomicFile::OwnerOnly);
 }
 
 void IniFile::setText(const QByteArray& text)

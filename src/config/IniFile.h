@@ -17,7 +17,7 @@ public:
 
     // Reads the file; a missing file gives an empty document (false is returned only for unreadable files).
     bool load(const QString& path, QString* error = nullptr);
-    // Atomic save (QSaveFile).
+    // Atomic save (QSaveFile), readable by its owner alone: the settings hold pass phrases and access codes.
     bool save(const QString& path, QString* error = nullptr) const;
 
     void setText(const QByteArray& text);

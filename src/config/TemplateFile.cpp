@@ -168,7 +168,9 @@ QList<QByteArray> TemplateFile::buildLines(const ConfigModel& m, const QByteArra
 bool TemplateFile::save(const QString& path, const ConfigModel& model, const QByteArray& languageName,
                         const QByteArray& passPhrase, char decimalSeparator, QString* error)
 {
-    return EncryptedLineFile::write(path, buildLines(model, languageName, decimalSeparator), passPhrase, error);
+    // A template holds a module's PINs and passwords: readable by its owner alone, as the logs and the history.
+    return EncryptedLineFile::write(path, buildLines(model, languageName, decimalSeparator), passPhrase, error,
+                                    files::AtomicFile::OwnerOnly);
 }
 
 TemplateLoadResult TemplateFile::apply(const QList<QByteArray>& lines, ConfigModel& model,

@@ -17,6 +17,8 @@ public:
     // The file's permissions from its first byte on; without them the file keeps those QSaveFile gives
     // (an existing file's own, a new file's from the umask).
     using Permissions = std::optional<QFileDevice::Permissions>;
+    // Files that hold pass phrases, access codes or a module's settings: readable by their owner alone.
+    static constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
     // Creates the file's folder (with its parents) when missing. On failure error is
     // "cannot save <path>: <cause>".

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -29,6 +30,8 @@ ProgramFolders ProgramFolders::forProgramDir(const QString& programDir)
             folders.installedDataDirs << candidate;
     }
     folders.userDataDir = QDir(userShare).filePath(DataFolderName);
+    folders.userConfigDir =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath(DataFolderName);
     return folders;
 }
 
@@ -40,20 +43,61 @@ bool ProgramFolders::portable() const
 
 QString ProgramFolders::dataFile(const QString& relativePath) const
 {
-    const QString beside = QDir(programDir).filePath(relativePath);
-    if (QFileInfo::exists(beside))
-        return beside;
-    for (const QString& dir : installedDataDirs + QStringList{userDataDir}) {
+    const QStringList found = dataFiles(relativePath);
+    return found.isEmpty() ? QDir(programDir).filePath(relativePath) : found.first();
+}
+
+QStringList ProgramFolders::dataFiles(const QString& relativePath) const
+{
+    QStringList order{writableDir(), programDir};
+    order << installedDataDirs << userDataDir;
+    order.removeDuplicates();
+    QStringList found;
+    for (const QString& dir : order) {
         const QString candidate = QDir(dir).filePath(relativePath);
         if (QFileInfo::exists(candidate))
-            return candidate;
+            found << candidate;
     }
-    return beside;
+    return found;
 }
 
 QString ProgramFolders::writableDir() const
 {
     return portable() ? programDir : userDataDir;
+}
+
+namespace {
+const QString SettingsName = QStringLiteral("Settings.ini");
+} // namespace
+
+QString ProgramFolders::settingsFile() const
+{
+    if (portable())
+        return QDir(programDir).filePath(SettingsName);
+    const QString current = QDir(userConfigDir).filePath(SettingsName);
+    const QString old = QDir(userDataDir).filePath(SettingsName);
+    return !QFileInfo::exists(current) && QFileInfo::exists(old) ? old : current;
+}
+
+QString ProgramFolders::moveSettings() const
+{
+    const QString old = QDir(userDataDir).filePath(SettingsName);
+    if (portable() || settingsFile() != old)
+        return {};
+    const QString target = QDir(userConfigDir).filePath(SettingsName);
+    if (!QDir().mkpath(userConfigDir))
+        return QStringLiteral("cannot create folder %1").arg(userConfigDir);
+    QFile file(old);
+    // Before the move, so that the file is never readable by others in its new place.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // rename() fails across file systems; copy() then keeps the old file until the copy is complete.
+    if (!file.rename(target)) {
+        if (!QFile::copy(old, target))
+            return QStringLiteral("cannot move %1 to %2: %3").arg(old, target, file.errorString());
+        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::remove(old);
+    }
+    return {};
 }
 
 } // namespace qel::files

@@ -16,6 +16,19 @@ LanguageLoadResult LanguageContext::load(const QString& path)
     return loadLanguageFile(path, m_table, ReaderVariant::Loader);
 }
 
+LanguageLoadResult LanguageContext::load(const QString& path, const QStringList& otherCopies)
+{
+    const LanguageLoadResult result = load(path);
+    if (!result.ok)
+        return result;
+    for (const QString& copy : otherCopies) {
+        LanguageList newer;
+        if (loadLanguageFile(copy, newer, ReaderVariant::Loader).ok)
+            addMissingTexts(m_table, newer);
+    }
+    return result;
+}
+
 const Language* LanguageContext::selectLanguage(const QByteArray& name)
 {
     for (qsizetype i = 0; i < m_table.size(); ++i)

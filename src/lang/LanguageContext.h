@@ -12,6 +12,7 @@
 #include "LanguageTable.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace qel::lang {
 
@@ -25,6 +26,9 @@ public:
 
     // Appends the file's languages to the table (loader variant).
     LanguageLoadResult load(const QString& path);
+    // The same, then completes them from the other copies of the file (addMissingTexts), so that a user's
+    // copy older than the installed one still holds every phrase. Copies that cannot be read are passed over.
+    LanguageLoadResult load(const QString& path, const QStringList& otherCopies);
 
     LanguageList& table() { return m_table; }
     const LanguageList& table() const { return m_table; }

@@ -57,6 +57,12 @@ using LanguageList = QList<Language>;
 // empty for a number outside 0..11.
 QByteArray moduleCodePageName(int moduleCodePage);
 
+// Completes an older copy of the language file (a user's, made by the editor before an upgrade) with what a
+// newer one adds: for each language of table, the phrases numbered beyond its last and the forms and
+// components it lacks, taken from the language of the same name in newer. Its own texts stay as they are.
+// Returns the number of phrases added.
+qsizetype addMissingTexts(LanguageList& table, const LanguageList& newer);
+
 // True for the two combo-box classes of the file ("TComboBox", "TTntComboBox"), letter case ignored.
 bool isComboBoxClass(const QByteArray& className);
 // True for the two radio-group classes ("TRadioGroup", "TTntRadioGroup"), letter case ignored.

@@ -10,7 +10,7 @@
 
 namespace qel {
 
-Q_LOGGING_CATEGORY(lcHidSocket, "qel.link.hidsocket")
+Q_LOGGING_CATEGORY(lcHidSocket, "qel.link.hidsocket", QtInfoMsg)
 
 HidSocketBus::HidSocketBus(const QString& path, QObject* parent)
     : HidBus(parent), m_path(path.isEmpty() ? pathFromEnvironment() : path), m_socket(new QLocalSocket(this))

@@ -10,7 +10,7 @@
 
 namespace qel {
 
-Q_LOGGING_CATEGORY(lcHidapi, "qel.link.hidapi")
+Q_LOGGING_CATEGORY(lcHidapi, "qel.link.hidapi", QtInfoMsg)
 
 namespace {
 

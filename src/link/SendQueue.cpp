@@ -5,7 +5,7 @@
 
 namespace qel {
 
-Q_LOGGING_CATEGORY(lcSendQueue, "qel.link.queue")
+Q_LOGGING_CATEGORY(lcSendQueue, "qel.link.queue", QtInfoMsg)
 
 namespace {
 constexpr qint64 NsPerMs = 1000000;

@@ -16,7 +16,8 @@
 
 namespace qel {
 
-Q_LOGGING_CATEGORY(lcLink, "qel.link")
+// Debug messages (every report) only when asked for (qelctl --verbose, QT_LOGGING_RULES); warnings always.
+Q_LOGGING_CATEGORY(lcLink, "qel.link", QtInfoMsg)
 
 namespace {
 
@@ -277,6 +278,8 @@ void TQEL2::onInputReport(const QByteArray& report)
         body.append(protocol::ReportBodySize - body.size(), '\0');
 
     const quint8 status = quint8(body[0]);
+    // Command bytes and status only: the reports carry passwords and PINs.
+    qCDebug(lcLink, "received status 0x%02x, answer 0x%02x", status, quint8(body[1]));
     m_queue->setBusy(status & protocol::Status::Busy);
     m_errorFlag = status & protocol::Status::Error;
     m_monitoring = status & protocol::Status::Monitoring;
@@ -400,6 +403,7 @@ bool TQEL2::writeBody(const QByteArray& body)
     QByteArray report(protocol::OutputReportSize, '\0');
     const qsizetype n = qMin(body.size(), qsizetype(protocol::ReportBodySize));
     std::copy_n(body.constData(), n, report.data() + protocol::ReportIdSize);
+    qCDebug(lcLink, "sent command 0x%02x", body.isEmpty() ? 0 : quint8(body[0]));
     // A failed write ends nothing here: the removal notice that follows ends the connection.
     return m_bus->writeReport(report);
 }

@@ -25,7 +25,6 @@ namespace {
 constexpr char TimeFormat[] = "yyyyMMdd-HHmmss-zzz";
 constexpr char BeforeSuffix[] = "-before.tpl";
 constexpr char AfterSuffix[] = "-after.tpl";
-constexpr QFile::Permissions OwnerOnlyFile = QFile::ReadOwner | QFile::WriteOwner;
 
 // The last line of every history file: the SHA-256 of the text above it.
 constexpr char CheckKey[] = "HistoryCheck=";
@@ -64,7 +63,7 @@ bool writeOwnerOnly(const QString& path, const QList<QByteArray>& lines, const Q
 {
     const QByteArray text = config::EncryptedLineFile::join(lines);
     const QByteArray content = config::PassPhraseCipher::crypt(text + checkLine(text) + "\r\n", passPhrase);
-    return files::AtomicFile::write(path, content, error, OwnerOnlyFile);
+    return files::AtomicFile::write(path, content, error, files::AtomicFile::OwnerOnly);
 }
 
 // The lines of a history file whose check holds; nullopt with the reason otherwise.

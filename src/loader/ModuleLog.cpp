@@ -49,7 +49,7 @@ QByteArray ModuleLog::append(const QByteArray& output, bool outGoing, bool withR
 bool ModuleLog::save(const QString& path, const QByteArray& passPhrase, QString* error) const
 {
     // The traffic holds the module's numbers and passwords: the user's alone, as the change history is.
-    return config::EncryptedLineFile::write(path, m_items, passPhrase, error, QFile::ReadOwner | QFile::WriteOwner);
+    return config::EncryptedLineFile::write(path, m_items, passPhrase, error, files::AtomicFile::OwnerOnly);
 }
 
 QString ModuleLog::runName(const QDateTime& start, const QDateTime& end)

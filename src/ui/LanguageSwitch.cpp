@@ -53,7 +53,7 @@ bool LanguageSwitch::start()
     const MainWindowOptions& options = m_window.options();
     auto& languages = lang::LanguageContext::instance();
     if (languages.table().isEmpty()) {
-        const lang::LanguageLoadResult loaded = languages.load(options.languageFile);
+        const lang::LanguageLoadResult loaded = languages.load(options.languageFile, options.otherLanguageFiles);
         if (!loaded.ok) {
             MessageDialog::show(&m_window, badLanguageFileText(loaded), MessageDialog::Error, MessageDialog::Ok);
             return false;

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -17,6 +18,8 @@ struct MainWindowOptions
     bool showPagesBeforeConnect = false;
     // Read-only data (comps.txt, CID_Descriptions.txt, Manuals/) and the settings file.
     QString languageFile;
+    // Other copies of comps.txt (the installed one behind a user's copy): phrases the first lacks come from them.
+    QStringList otherLanguageFiles;
     QString cidFile;
     QString manualsDir;
     QString apnFile;

@@ -7,9 +7,9 @@
 
 namespace {
 
-const QStringList DeviceOptions = {"--emulate",      "--emulate-password",   "--emulate-password-stdin",
-                                   "--emulate-lock", "--emulate-lock-stdin", "--hid-socket",
-                                   "--password",     "--password-stdin",     "--timeout"};
+const QStringList DeviceOptions = {
+    "--emulate",    "--emulate-password", "--emulate-password-stdin", "--emulate-lock", "--emulate-lock-stdin",
+    "--hid-socket", "--password",         "--password-stdin",         "--timeout",      "--verbose"};
 const QStringList FileOptions = {"--settings", "--data", "--pass-phrase", "--pass-phrase-stdin"};
 const QStringList Commands = {"info",     "readout", "template show", "template check",
                               "log show", "read",    "write",         "reset"};
@@ -165,13 +165,14 @@ struct BadOptionCase
 TEST(CommandLine, UnknownOptionsAndMissingValuesAreUsageErrorsNamingTheOption)
 {
     const BadOptionCase cases[] = {
-        {{"info", "--bogus"}, "qelctl info: Unknown option 'bogus'."},
-        {{"--bogus", "info"}, "qelctl: Unknown option 'bogus'."},
+        {{"info", "--bogus"}, "qelctl info: Unknown option '--bogus'."},
+        {{"--bogus", "info"}, "qelctl: Unknown option '--bogus'."},
         // An option of another command, and a device option where no module is opened.
-        {{"readout", "--unlock", "x"}, "qelctl readout: Unknown option 'unlock'."},
-        {{"read", "--firmware=4005"}, "qelctl read: Unknown option 'firmware'."},
-        {{"template", "show", "a.tpl", "--emulate", "QEL4M v.4005"}, "qelctl template show: Unknown option 'emulate'."},
-        {{"--show-secrets", "read"}, "qelctl: Unknown option 'show-secrets'."},
+        {{"readout", "--unlock", "x"}, "qelctl readout: Unknown option '--unlock'."},
+        {{"read", "--firmware=4005"}, "qelctl read: Unknown option '--firmware'."},
+        {{"template", "show", "a.tpl", "--emulate", "QEL4M v.4005"},
+         "qelctl template show: Unknown option '--emulate'."},
+        {{"--show-secrets", "read"}, "qelctl: Unknown option '--show-secrets'."},
         {{"info", "--emulate"}, "qelctl info: Missing value after '--emulate'."},
         {{"read", "--template"}, "qelctl read: Missing value after '--template'."},
         {{"write", "a.tpl", "--unlock"}, "qelctl write: Missing value after '--unlock'."},
@@ -205,5 +206,22 @@ TEST(CommandLine, DeviceOptionsTakeEitherFormOnEitherSideOfTheCommand)
         const CommandRun r = runQelctl(args);
         EXPECT_EQ(r.code, 0) << r.err.toStdString();
         EXPECT_TRUE(r.out.contains("product:  QEL3M v.2030")) << r.out.toStdString();
+    }
+}
+
+// "qelctl template" and "qelctl log" alone list the commands of their group, as "git remote" does.
+TEST(CommandLine, AGroupAloneListsItsCommands)
+{
+    const QPair<QString, QStringList> groups[] = {{"template", {"template show", "template check"}},
+                                                  {"log", {"log show"}}};
+    for (const auto& [group, commands] : groups) {
+        SCOPED_TRACE(group.toStdString());
+        const CommandRun r = runQelctl({group});
+        EXPECT_EQ(r.code, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+        EXPECT_TRUE(r.out.startsWith("usage: qelctl " + group + " COMMAND")) << r.out.toStdString();
+        for (const QString& command : commands)
+            EXPECT_TRUE(r.out.contains("\n  " + command + ' ')) << command.toStdString();
+        EXPECT_FALSE(r.out.contains("\n  info ")) << "only the group's commands";
     }
 }

@@ -3,6 +3,7 @@
 #include "CommandRun.h"
 #include "ConfigModel.h"
 #include "EncryptedLineFile.h"
+#include "LanguageContext.h"
 #include "PassPhraseCipher.h"
 #include "PhraseNumbers.h"
 #include "TemplateFile.h"
@@ -146,16 +147,23 @@ TEST_F(ConfigCommands, TemplateCheckReportsTheFirstErrorAsTheLoaderDoes)
     ASSERT_TRUE(EncryptedLineFile::write(file, lines, "Mubor5Fendix"));
     const CommandRun bad = runQelctl({"template", "check", file, settingsOption(), dataOption()});
     EXPECT_EQ(bad.code, 2);
-    const QString badValue = QStringLiteral("(phrase %1)").arg(qel::lang::phrase::TemplateBadValue);
-    EXPECT_TRUE(bad.err.contains(badValue)) << bad.err.toStdString();
+    // The language file's message with the command's prefix; its phrase number is no business of the user.
+    qel::lang::LanguageContext shipped;
+    ASSERT_TRUE(shipped.load(QStringLiteral(QEL_DATA_SOURCE_DIR "/comps.txt")).ok);
+    const QString badValue = QStringLiteral("qelctl template check: ") +
+                             QString::fromLatin1(shipped.phrase(qel::lang::phrase::TemplateBadValue));
+    EXPECT_TRUE(bad.err.startsWith(badValue)) << bad.err.toStdString();
+    EXPECT_FALSE(bad.err.contains(QStringLiteral("(phrase"))) << bad.err.toStdString();
     EXPECT_TRUE(bad.err.contains(QStringLiteral("PnCR4"))) << bad.err.toStdString();
     EXPECT_TRUE(bad.err.contains(file));
 
     const CommandRun wrongPhrase =
         runQelctl({"template", "check", file, settingsOption(), dataOption(), "--pass-phrase=Tarn7Vups"});
     EXPECT_EQ(wrongPhrase.code, 2);
-    const QString fileError = QStringLiteral("(phrase %1)").arg(qel::lang::phrase::TemplateFileError);
-    EXPECT_TRUE(wrongPhrase.err.contains(fileError)) << wrongPhrase.err.toStdString();
+    const QString fileError = QStringLiteral("qelctl template check: ") +
+                              QString::fromLatin1(shipped.phrase(qel::lang::phrase::TemplateFileError));
+    EXPECT_TRUE(wrongPhrase.err.startsWith(fileError)) << wrongPhrase.err.toStdString();
+    EXPECT_FALSE(wrongPhrase.err.contains(QStringLiteral("(phrase"))) << wrongPhrase.err.toStdString();
     EXPECT_TRUE(wrongPhrase.err.contains(QStringLiteral("cannot decrypt"))) << wrongPhrase.err.toStdString();
 
     const CommandRun noCr =

@@ -148,6 +148,7 @@ TEST(LoaderQelctlProvision, ThreeModulesInTurnGiveThreeLogLinesWithTheirSerials)
     bench.plug(serials.at(next++));
     const CommandRun again = bench.provision({"--count", "1"});
     ASSERT_EQ(again.code, 0) << again.err.toStdString();
+    EXPECT_TRUE(again.out.contains("provisioned 1 module:")) << again.out.toStdString();
     const QStringList after = bench.logLines();
     ASSERT_EQ(after.size(), 5);
     EXPECT_EQ(after.count(after.first()), 1);

@@ -5,18 +5,22 @@
 #include "CompleteConfiguration.h"
 #include "EmulatorSocketServer.h"
 #include "EncryptedLineFile.h"
+#include "InterruptWatch.h"
 #include "LoaderRig.h"
 #include "LoaderSettings.h"
 #include "ModuleItems.h"
 #include "SpinUntil.h"
 #include "TemplateFile.h"
+#include "WriteInterrupts.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace qel;
@@ -120,6 +124,60 @@ TEST(LoaderQelctl, EveryCommandEndsTheExchangeBeforeItExits)
         EXPECT_GE(lastRead, 0);
         EXPECT_GT(sent.lastIndexOf(EndExchange), lastRead);
     }
+}
+
+// Ctrl+C during a write or a reset: the first lets it finish (the module holds the template, the result is
+// printed) and the command ends with 130; a second ends at once and says the module's settings are incomplete.
+TEST(LoaderQelctl, InterruptsDuringAWriteOrAReset)
+{
+    struct Case
+    {
+        QStringList command; // the template is appended to a write
+        int interrupts;
+        const char* finished; // printed when the write was completed
+    };
+    const Case cases[] = {{{"write"}, 1, "written "},
+                          {{"write"}, 2, "written "},
+                          {{"reset", "--yes"}, 1, "factory settings written"},
+                          {{"reset", "--yes"}, 2, "factory settings written"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command.join(' ').toStdString() + " " + std::to_string(c.interrupts));
+        Files f;
+        const QString tpl = f.makeTemplate();
+        ServedModule served(f);
+        bool endedAtOnce = false;
+        auto& hooks = qelctl::WriteInterrupts::hooks();
+        hooks.writing = [&] {
+            for (int i = 0; i < c.interrupts; ++i)
+                qelctl::InterruptWatch::inject();
+        };
+        // In the program the process ends here; in the test the module is pulled so that the write stops.
+        hooks.endAtOnce = [&] {
+            endedAtOnce = true;
+            QTimer::singleShot(0, [&] { served.server.reset(); });
+        };
+        const CommandRun r = served.run(c.command.first() == "write" ? QStringList{"write", tpl} : c.command, f);
+        hooks = {};
+        EXPECT_EQ(r.code, 130) << r.out.toStdString() << r.err.toStdString();
+        EXPECT_EQ(endedAtOnce, c.interrupts == 2);
+        EXPECT_TRUE(r.err.contains("interrupted;")) << r.err.toStdString();
+        EXPECT_EQ(r.out.contains(c.finished), c.interrupts == 1) << r.out.toStdString();
+        EXPECT_EQ(r.err.contains("the module's settings are incomplete"), c.interrupts == 2) << r.err.toStdString();
+        if (c.command.first() == "write" && c.interrupts == 1) {
+            EXPECT_EQ(served.run({"diff", tpl}, f).code, 0) << "the write was completed";
+        }
+    }
+    // With --json the document says what the exit code says.
+    Files f;
+    ServedModule served(f);
+    qelctl::WriteInterrupts::hooks().writing = [] { qelctl::InterruptWatch::inject(); };
+    const CommandRun r = served.run({"write", f.makeTemplate(), "--json"}, f);
+    qelctl::WriteInterrupts::hooks() = {};
+    EXPECT_EQ(r.code, 130);
+    const QJsonObject doc = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    EXPECT_EQ(doc["result"].toString(), "interrupted") << r.out.toStdString();
+    EXPECT_EQ(doc["exitCode"].toInt(), 130);
+    EXPECT_TRUE(doc.contains("differences")) << "the write's own fields stay";
 }
 
 TEST(LoaderQelctl, ReadPrintsTheConfigurationWithSecretsMaskedOrSavesATemplate)
@@ -439,7 +497,7 @@ TEST(LoaderQelctl, WriteReportsUserNumbersTheModuleKeptAndClearsThemWhenAsked)
     EXPECT_TRUE(r.out.contains("kept by the module: PhoneNr5 (user 6 number): 37069999999, not in the template; "
                                "--clear-unused-numbers empties it"))
         << r.out.toStdString();
-    EXPECT_TRUE(r.out.contains("1 user numbers not in the template")) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("1 user number not in the template")) << r.out.toStdString();
 
     served.module.clearOutputLog();
     r = served.run({"write", tpl, "--clear-unused-numbers"}, f);
@@ -522,8 +580,10 @@ TEST(LoaderQelctl, JsonOutputParsesBack)
     };
 
     QJsonObject doc = parse(served.run({"write", tpl, "--json"}, f));
+    EXPECT_EQ(doc["version"].toInt(), 1);
     EXPECT_EQ(doc["command"].toString(), "write");
     EXPECT_EQ(doc["result"].toString(), "mismatch");
+    EXPECT_EQ(doc["exitCode"].toInt(), 3);
     EXPECT_EQ(doc["module"].toObject()["serial"].toString(), "QEL000001");
     EXPECT_EQ(doc["module"].toObject()["firmware"].toInt(), 4005);
     EXPECT_EQ(doc["staleUsers"].toArray(), QJsonArray{6});
@@ -537,24 +597,82 @@ TEST(LoaderQelctl, JsonOutputParsesBack)
         m.setPhoneEntry(5, {});
         m.setText(ConfigItem::OwnerName, "New Owner");
     });
+    const CommandRun text = served.run({"diff", other}, f);
+    EXPECT_EQ(text.code, 3);
+    EXPECT_TRUE(text.out.contains(", 1 differs, ")) << text.out.toStdString(); // one, not "1 differ"
     doc = parse(served.run({"diff", other, "--json"}, f));
-    EXPECT_EQ(doc["result"].toString(), "different");
+    EXPECT_EQ(doc["result"].toString(), "mismatch");
     const QJsonArray differences = doc["differences"].toArray();
     ASSERT_EQ(differences.size(), 1) << QJsonDocument(differences).toJson().toStdString();
     EXPECT_EQ(differences[0].toObject()["key"].toString(), "OwnerName");
     EXPECT_EQ(differences[0].toObject()["template"].toString(), "New Owner");
 
     doc = parse(served.run({"reset", "--yes", "--json"}, f));
-    EXPECT_EQ(doc["result"].toString(), "verified");
+    EXPECT_EQ(doc["result"].toString(), "ok");
+    EXPECT_EQ(doc["exitCode"].toInt(), 0);
 
+    // Values by their setting's type: numbers and flag words as numbers, switches as true/false, texts,
+    // phone numbers and masked secrets as strings.
+    served.run({"write", f.makeTemplate()}, f);
     doc = parse(served.run({"read", "--json"}, f));
-    EXPECT_EQ(doc["configuration"].toObject()["PhoneNr0"].toString(), "");
-    EXPECT_TRUE(doc["configuration"].toObject().contains("USBPass"));
+    EXPECT_EQ(doc["result"].toString(), "ok");
+    const QJsonObject configuration = doc["configuration"].toObject();
+    EXPECT_TRUE(configuration["PhoneNr0"].isString());
+    EXPECT_EQ(configuration["USBPass"].toString(), "********");
+    EXPECT_TRUE(configuration["OwnerName"].isString());
+    for (const char* number : {"CR", "QEL2CR", "PnCR0", "Sensivity0", "ImpLength0", "KISS_OFF"})
+        EXPECT_TRUE(configuration[number].isDouble()) << number;
+    EXPECT_TRUE(configuration["SIM_PIN_CB"].isBool());
+    EXPECT_TRUE(configuration["WorkMode"].isString()); // a word in the template ("advanced")
 
     served.serveAgain();
     doc = parse(runQelctl({"info", "--json", "--hid-socket", served.socket}));
-    EXPECT_EQ(doc["product"].toString(), "QEL4M v.4005");
-    EXPECT_EQ(doc["serial"].toString(), "QEL000001");
+    EXPECT_EQ(doc["command"].toString(), "info");
+    EXPECT_EQ(doc["result"].toString(), "ok");
+    EXPECT_EQ(doc["module"].toObject()["product"].toString(), "QEL4M v.4005");
+    EXPECT_EQ(doc["module"].toObject()["serial"].toString(), "QEL000001");
+    EXPECT_EQ(doc["module"].toObject()["firmware"].toInt(), 4005);
+}
+
+// A failure with --json still prints one document on standard output, with the exit code and the message
+// (which also goes to standard error), so that a script's loop never writes an empty file.
+TEST(LoaderQelctl, JsonErrorsAreDocumentsWithTheExitCode)
+{
+    Files f;
+    const QString missing = f.dir.filePath("missing.tpl");
+    struct Case
+    {
+        QStringList args;
+        int exitCode;
+        const char* result;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"write", missing, "--emulate", "QEL4M v.4005"}, 2, "error", "missing.tpl"},
+        {{"diff", missing, "--emulate", "QEL4M v.4005"}, 2, "error", "missing.tpl"},
+        {{"write", "--emulate", "QEL4M v.4005"}, 1, "usage", "TEMPLATE is missing"},
+        {{"reset", "--emulate", "QEL4M v.4005"}, 1, "usage", "confirm with --yes"},
+        {{"read", "--hid-socket", f.dir.filePath("none.sock")}, 2, "error", "none.sock"},
+        {{"info", "--hid-socket", f.dir.filePath("none.sock")}, 2, "error", "none.sock"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        QStringList args = c.args + QStringList{"--json"};
+        if (c.args.first() != "info")
+            args << DataOption << f.settings();
+        const CommandRun r = runQelctl(args);
+        EXPECT_EQ(r.code, c.exitCode) << r.err.toStdString();
+        QJsonParseError error;
+        const QJsonObject doc = QJsonDocument::fromJson(r.out.toUtf8(), &error).object();
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << r.out.toStdString();
+        EXPECT_EQ(doc["version"].toInt(), 1);
+        EXPECT_EQ(doc["command"].toString(), c.args.first());
+        EXPECT_EQ(doc["result"].toString(), c.result);
+        EXPECT_EQ(doc["exitCode"].toInt(), c.exitCode);
+        EXPECT_TRUE(doc["error"].toString().contains(c.message)) << doc["error"].toString().toStdString();
+        EXPECT_FALSE(doc["error"].toString().contains("--help")) << doc["error"].toString().toStdString();
+        EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
+    }
 }
 
 // read --summary: the loader's summary of what the module holds, secrets masked unless asked for.
@@ -614,13 +732,14 @@ TEST(LoaderQelctl, ReadWritesTheSummaryAsPdfInItsOwnProcess)
     EXPECT_TRUE(pdf.contains("GSM Modem Settings"));
     EXPECT_TRUE(pdf.contains("Alarm server privacy"));
 
-    // A file that cannot be written is a file error.
+    // A file that cannot be written is a file error; a folder that does not exist is not made.
     qelctl.start(QStringLiteral(QEL_BIN_DIR "/qelctl"),
                  {"--emulate", "QEL4M v.4005", "read", "--summary-pdf", f.dir.filePath("no/such/dir/x.pdf"), DataOption,
                   f.settings()});
     ASSERT_TRUE(qelctl.waitForFinished(60000));
     EXPECT_EQ(qelctl.exitCode(), 2);
-    EXPECT_TRUE(QString::fromUtf8(qelctl.readAllStandardError()).contains("cannot write the summary"));
+    EXPECT_TRUE(QString::fromUtf8(qelctl.readAllStandardError()).contains("does not exist"));
+    EXPECT_FALSE(QFileInfo::exists(f.dir.filePath("no")));
 }
 
 // readout prints the module's answers as they come: those that carry a password, a PIN or a key are masked
@@ -725,5 +844,66 @@ TEST(LoaderQelctl, ModuleTextsAreEscapedWhereverTheyArePrinted)
         } else if (c.serial == Text) {
             EXPECT_TRUE(r.out.contains(escaped)) << r.out.left(300).toStdString();
         }
+    }
+}
+
+// --verbose shows the link's log (each command sent, each answer's status) on standard error; without it
+// the link says nothing but its warnings.
+TEST(LoaderQelctl, VerboseShowsTheLinksLog)
+{
+    for (const bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose);
+        QProcess qelctl;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+        qelctl.setProcessEnvironment(environment);
+        QStringList args{"readout", "--emulate", "QEL4M v.4005"};
+        if (verbose)
+            args << "--verbose";
+        qelctl.start(QStringLiteral(QEL_BIN_DIR "/qelctl"), args);
+        ASSERT_TRUE(qelctl.waitForFinished(30000));
+        EXPECT_EQ(qelctl.exitCode(), 0);
+        const QString err = QString::fromUtf8(qelctl.readAllStandardError());
+        EXPECT_EQ(err.contains("sent command 0x"), verbose) << err.toStdString();
+        EXPECT_EQ(err.contains("received status 0x"), verbose) << err.toStdString();
+    }
+}
+
+// Every command that waits for a module names the same place and time when none comes.
+TEST(LoaderQelctl, EveryCommandSaysTheSameWhenNoModuleComes)
+{
+    Files f;
+    const QString tpl = f.makeTemplate();
+    const QStringList files = {DataOption, f.settings()};
+    const QStringList commands[] = {{"info"},
+                                    {"readout"},
+                                    QStringList{"read"} + files,
+                                    QStringList{"diff", tpl} + files,
+                                    QStringList{"write", tpl} + files,
+                                    QStringList{"reset", "--yes"} + files};
+    for (const QStringList& command : commands) {
+        SCOPED_TRACE(command.first().toStdString());
+        const CommandRun r = runQelctl(command + QStringList{"--timeout", "300"});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.err, QStringLiteral("qelctl %1: no module found on USB (vendor 6B72, product 4756) within 300 ms\n")
+                             .arg(command.first()));
+    }
+}
+
+// An output file in a folder that does not exist is refused before the module is read; nothing is made.
+TEST(LoaderQelctl, OutputInAMissingFolderIsRefusedAndNoFolderIsMade)
+{
+    Files f;
+    const QString missing = f.dir.filePath("missing");
+    for (const QString& option : {QStringLiteral("--template"), QStringLiteral("--summary-pdf")}) {
+        SCOPED_TRACE(option.toStdString());
+        const QString path = missing + "/dir/out.file";
+        const CommandRun r = runQelctl(
+            {"read", option, path, "--emulate", "QEL4M v.4005", "--timeout", "300", DataOption, f.settings()});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(
+            r.err,
+            QStringLiteral("qelctl read: cannot save %1: the folder %2 does not exist\n").arg(path, missing + "/dir"));
+        EXPECT_FALSE(QFileInfo::exists(missing));
     }
 }

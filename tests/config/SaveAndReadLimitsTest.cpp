@@ -24,6 +24,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,7 @@ struct Writer
 {
     const char* what;
     const char* fileName;
+    bool ownerOnly; // holds secrets: pass phrases, access codes, a module's PINs and passwords
     std::function<bool(const QString& path, QString* error)> save;
 };
 
@@ -68,23 +70,23 @@ QList<Writer> writers()
 {
     static const qel::lang::LanguageList languages = shippedLanguage();
     return {
-        {"language file", "comps.txt",
+        {"language file", "comps.txt", false,
          [](const QString& path, QString* error) {
              const auto result = qel::lang::saveLanguageFile(path, languages, qel::lang::FileMark::Qel3);
              *error = result.error;
              return result.ok;
          }},
-        {"template", "a.tpl",
+        {"template", "a.tpl", true,
          [](const QString& path, QString* error) {
              ConfigModel model;
              model.context().setFirmwareVersion(4005);
              return TemplateFile::save(path, model, "English", "Mubor5Fendix", '.', error);
          }},
-        {"settings", "Settings.ini",
+        {"settings", "Settings.ini", true,
          [](const QString& path, QString* error) {
              return SettingsFile(path).writeSetting("Settings", "Language", QByteArray(6000, 'L'), error);
          }},
-        {"module log", "run.gsl",
+        {"module log", "run.gsl", true,
          [](const QString& path, QString* error) {
              qel::loader::ModuleLog log;
              for (int i = 0; i < 200; ++i)
@@ -121,6 +123,32 @@ TEST(AtomicSave, EveryWriterKeepsTheOldFileAndNamesTheCauseAtASizeLimit)
         ASSERT_TRUE(writer.save(path, &error)) << error.toStdString();
         EXPECT_GT(readAll(path).size(), 4096);
     }
+}
+
+// Files with secrets are 0600 whatever the umask and whatever mode the old file had; the language file keeps
+// its own mode (others read it).
+TEST(AtomicSave, FilesWithSecretsAreReadableByTheirOwnerAlone)
+{
+    const mode_t oldMask = ::umask(022);
+    for (const Writer& writer : writers()) {
+        SCOPED_TRACE(writer.what);
+        QTemporaryDir dir;
+        const QString fresh = dir.filePath(QStringLiteral("fresh-") + QString::fromLatin1(writer.fileName));
+        const QString existing = dir.filePath(QString::fromLatin1(writer.fileName));
+        writeAll(existing, "the previous file\r\n");
+        ASSERT_EQ(::chmod(QFile::encodeName(existing).constData(), 0644), 0);
+        QString error;
+        ASSERT_TRUE(writer.save(fresh, &error)) << error.toStdString();
+        ASSERT_TRUE(writer.save(existing, &error)) << error.toStdString();
+        for (const QString& path : {fresh, existing}) {
+            struct stat info
+            {
+            };
+            ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+            EXPECT_EQ(info.st_mode & 0777, writer.ownerOnly ? 0600u : 0644u) << path.toStdString();
+        }
+    }
+    ::umask(oldMask);
 }
 
 TEST(AtomicSave, DebugMarkerNeedsNoRoomAndKeepsAnExistingFile)

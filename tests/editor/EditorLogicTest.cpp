@@ -459,12 +459,12 @@ TEST(EditorLanguageFileLocation, BesideTheProgramOrASeededUserCopy)
     writeFile(QDir(program).filePath(QStringLiteral("comps.txt")), "%Portable\t0\t0\r\n");
 
     // A writable program folder holding the language file is used as it is (portable use).
-    const LanguageFileLocation portable{{program, {installed}, user}};
+    const LanguageFileLocation portable{{program, {installed}, user, {}}};
     EXPECT_EQ(portable.languageFile(), QDir(program).filePath(QStringLiteral("comps.txt")));
 
     // An installed program, even in a folder the user may write to, edits the user's copy, made from the
     // installed file once and then kept.
-    const LanguageFileLocation installedProgram{{bin, {installed}, user}};
+    const LanguageFileLocation installedProgram{{bin, {installed}, user, {}}};
     QString error;
     const QString path = installedProgram.languageFile(&error);
     EXPECT_EQ(path, QDir(user).filePath(QStringLiteral("comps.txt")));

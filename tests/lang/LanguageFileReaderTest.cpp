@@ -1,4 +1,5 @@
 #include "LanguageFileReader.h"
+#include "LanguageContext.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -200,3 +201,35 @@ TEST(LangReader, BadLanguageLineEmptiesTheWholeTableIncludingEarlierLoads)
 }
 
 } // namespace
+
+// A user's copy made by the editor before an upgrade: it keeps its own (translated) texts and gains the
+// phrases, forms and components the installed copy has added; a language only the user has stays as it is,
+// and a copy that cannot be read is passed over.
+TEST(LangReader, AnOlderCopyGainsWhatTheInstalledCopyAdds)
+{
+    TestFiles files;
+    const QString older = files.write("%En\t0\t0\r\n=Form1\tMine\r\n&Label1\tTLabel\tmy label\r\n"
+                                      "$my one\r\n$my two\r\n"
+                                      "%Klingon\t0\t0\r\n$tlhIngan\r\n",
+                                      QStringLiteral("older.txt"));
+    const QString installed = files.write("%Lt\t186\t2\r\n$vienas\r\n$du\r\n$trys\r\n"
+                                          "%En\t0\t0\r\n=Form1\tMain\r\n&Label1\tTLabel\tlabel\r\n"
+                                          "&Label2\tTLabel\tnew label\r\n=Form2\tNew form\r\n"
+                                          "$one\r\n$two\r\n$three\r\n$four\r\n",
+                                          QStringLiteral("installed.txt"));
+    LanguageContext languages;
+    ASSERT_TRUE(languages.load(older, {files.path(QStringLiteral("missing.txt")), installed}).ok);
+    ASSERT_EQ(languages.table().size(), 2);
+    const Language& english = languages.table()[0];
+    EXPECT_EQ(english.phrases, (QList<Phrase>{{"my one"}, {"my two"}, {"three"}, {"four"}}));
+    ASSERT_EQ(english.forms.size(), 2);
+    EXPECT_EQ(english.forms[0].caption, QByteArray("Mine"));
+    EXPECT_EQ(english.forms[0].components,
+              (QList<Component>{{"Label1", "TLabel", "my label", ""}, {"Label2", "TLabel", "new label", ""}}));
+    EXPECT_EQ(english.forms[1].name, QByteArray("Form2"));
+    EXPECT_EQ(languages.table()[1].phrases, QList<Phrase>{{"tlhIngan"}});
+
+    LanguageContext alone;
+    ASSERT_TRUE(alone.load(older).ok);
+    EXPECT_EQ(alone.table()[0].phrases.size(), 2) << "without the installed copy nothing is added";
+}

@@ -3,7 +3,7 @@
 # words, the second word of two-word commands, each command's own options, and option values skipped.
 #   qelctl-completion-test.sh QELCTL COMPLETION_FILE
 set -uo pipefail
-qelctl=$1
+qelctl=$(realpath "$1")
 PATH="$(dirname "$qelctl"):$PATH"
 # shellcheck disable=SC1091
 source /usr/share/bash-completion/bash_completion
@@ -53,5 +53,25 @@ expect "--show-secrets --show=" qelctl history --sho
 # A value is not a command word: after "--timeout 300" the command is still to come.
 expect "info" qelctl --timeout 300 in
 expect "" qelctl write --unlock ""
+# Before the command only the device options: --json belongs to the commands.
+expect "--password-stdin --password=" qelctl --pass
+expect "" qelctl --js
+expect "--json" qelctl read --js
+
+# Arguments and file values by their kind, in a folder of one file each.
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+mkdir -p "$folder/data/qel4m/History/QEL000101" "$folder/data/qel4m/History/QEL000202" "$folder/sub"
+touch "$folder/a.tpl" "$folder/b.gsl" "$folder/c.txt"
+cd "$folder" || exit 1
+expect "a.tpl data sub" qelctl write ""
+expect "a.tpl data sub" qelctl diff ""
+expect "a.tpl data sub" qelctl --emulate x template show ""
+expect "b.gsl data sub" qelctl log show ""
+expect "a.tpl data sub" qelctl read --template ""
+expect "a.tpl b.gsl c.txt data sub" qelctl read --summary-pdf ""
+XDG_DATA_HOME=$folder/data expect "QEL000101 QEL000202" qelctl history ""
+XDG_DATA_HOME=$folder/data expect "QEL000202" qelctl history QEL0002
+expect "QEL000101 QEL000202" qelctl history --writable "$folder/data/qel4m" ""
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
