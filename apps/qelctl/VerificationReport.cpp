@@ -1,7 +1,7 @@
 #include "VerificationReport.h"
 
-#include "ModuleSettings.h"
 #include "JsonOption.h"
+#include "ModuleSettings.h"
 
 #include <QJsonArray>
 
