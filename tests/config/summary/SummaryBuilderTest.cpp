@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Bits, SummaryUserFlags,
                                            FlagCase{6, "Alarm SMS"},
                                            // "Limited trouble SMS" is set from start-up on.
                                            FlagCase{7, "Trouble SMS (Limited trouble SMS)"},
-                                           FlagCase{8, "Bypass raports"}, FlagCase{9, "PGM State raports"},
+                                           FlagCase{8, "Bypass reports"}, FlagCase{9, "PGM state reports"},
                                            FlagCase{10, "Forward unknown SMS"},
                                            FlagCase{11, "Change arm state on short call"}, FlagCase{12, "SMS backup"},
                                            FlagCase{13, "Prohibit module control"}, FlagCase{14, "Smartphone: iPhone"},
