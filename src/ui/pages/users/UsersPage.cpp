@@ -231,7 +231,8 @@ QWidget* UsersPage::buildUserList()
     QFont font = m_examples->font();
     font.setUnderline(true);
     m_examples->setFont(font);
-    m_examples->setStyleSheet(QStringLiteral("color: rgb(0, 61, 122);"));
+    // Shown as a link in the theme's link colour, readable on a dark window as on a light one.
+    m_examples->setForegroundRole(QPalette::Link);
     m_examples->setCursor(Qt::WhatsThisCursor);
     // The examples are laid out in lines of their own.
     HintPolicy::keepPlatformWidth(m_examples);
