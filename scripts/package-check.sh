@@ -18,6 +18,8 @@ fail() {
 
 echo "lintian:"
 lintian --fail-on error "$deb" || fail "lintian reports an error"
+# "Open manual" needs xdg-open.
+dpkg-deb -f "$deb" Recommends | grep -qw xdg-utils || fail "the package does not recommend xdg-utils"
 
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
@@ -61,20 +63,28 @@ user_data=$home/.local/share/qel4m
 [ -n "$(find "$user_data/History" -name '*-reset-after.tpl' 2>/dev/null)" ] ||
     fail "qelctl reset kept no history in $user_data/History"
 
-# The loader writes the language it starts in into the user's Settings.ini only when its language file had
-# that language: the installed share/qel4m/comps.txt was found.
-installed "$root/usr/bin/qel4m-loader" --emulate "QEL4M v.4005" --language Russian --screenshot "$work/loader.png" \
+# The same without a display and without a platform chosen: help, version and pictures need neither.
+headless() {
+    (cd "$cwd" && timeout 120 env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$home/runtime" LANG=C.UTF-8 "$@")
+}
+
+# A picture in another language changes no setting. A picture in the settings' language stores it (the
+# loader stores a language only when its language file had it: the installed share/qel4m/comps.txt was found).
+headless "$root/usr/bin/qel4m-loader" --emulate "QEL4M v.4005" --language Russian --screenshot "$work/loader.png" \
     2>"$work/loader.err" || fail "qel4m-loader --screenshot failed: $(cat "$work/loader.err")"
 [ -s "$work/loader.png" ] || fail "qel4m-loader wrote no screenshot"
 user_config=$home/.config/qel4m
-grep -q '^Language=Russian' "$user_config/Settings.ini" 2>/dev/null ||
+! grep -rqs '^Language=Russian' "$home" || fail "qel4m-loader --language Russian --screenshot stored the language"
+headless "$root/usr/bin/qel4m-loader" --emulate "QEL4M v.4005" --screenshot "$work/loader-en.png" \
+    2>"$work/loader.err" || fail "qel4m-loader --screenshot failed: $(cat "$work/loader.err")"
+grep -q '^Language=English' "$user_config/Settings.ini" 2>/dev/null ||
     fail "qel4m-loader did not find its language file or wrote no $user_config/Settings.ini"
 
-installed "$root/usr/bin/tolkar" --screenshot "$work/tolkar.png" 2>"$work/tolkar.err" ||
+headless "$root/usr/bin/tolkar" --screenshot "$work/tolkar.png" 2>"$work/tolkar.err" ||
     fail "tolkar --screenshot failed: $(cat "$work/tolkar.err")"
 
 for program in qelctl qel4m-loader tolkar qel-emulator; do
-    version=$(installed "$root/usr/bin/$program" --version) || fail "$program --version failed"
+    version=$(headless "$root/usr/bin/$program" --version) || fail "$program --version failed"
     [ "$version" = "$program $(dpkg-deb -f "$deb" Version)" ] ||
         fail "$program --version printed \"$version\", the package is $(dpkg-deb -f "$deb" Version)"
 done

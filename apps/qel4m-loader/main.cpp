@@ -3,14 +3,18 @@
 #include "FileSizeSignal.h"
 #include "LoaderStartup.h"
 #include "LogPage.h"
+#include "ProgramIcon.h"
 #include "ProgressDialog.h"
 #include "QelVersion.h"
 #include "SingleInstance.h"
+#include "TemplateActions.h"
+#include "WindowlessRun.h"
 #include "WizardSheet.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTextStream>
@@ -86,13 +90,10 @@ QString saveScreenshot(qel::ui::MainWindow& window, const QString& path, const S
 int main(int argc, char* argv[])
 {
     qel::files::ignoreFileSizeSignal();
-    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qel4m-loader"));
     QApplication::setApplicationVersion(QStringLiteral(QEL_VERSION));
     // The desktop entry's name, so that a Wayland desktop shows the window with the entry's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.qel4m.Loader"));
-    QTextStream err(stderr);
-
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("The installer's program for QEL GSM communicator modules."));
     parser.addHelpOption();
@@ -121,8 +122,23 @@ int main(int argc, char* argv[])
         QStringLiteral("the folder of comps.txt, CID_Descriptions.txt and APN.txt, instead of the usual places"),
         QStringLiteral("DIR"));
     parser.addOptions({emulate, socket, language, screenshot, page, screenSize, data});
+    parser.addPositionalArgument(QStringLiteral("template"),
+                                 QStringLiteral("a template (.tpl) to load once the module has been read"),
+                                 QStringLiteral("[template]"));
+    qel::start::useOffscreenPlatformWhenWindowless(argc, argv, parser, screenshot.names());
+    QApplication app(argc, argv);
+    QApplication::setWindowIcon(qel::start::programIcon(QStringLiteral("qel4m-loader")));
+    QTextStream err(stderr);
     parser.process(app);
 
+    if (parser.positionalArguments().size() > 1) {
+        err << "qel4m-loader: one template at a time\n";
+        return 1;
+    }
+    // An absolute path: a running loader, with a working folder of its own, may be the one to open it.
+    const QString templateFile = parser.positionalArguments().isEmpty()
+                                     ? QString()
+                                     : QFileInfo(parser.positionalArguments().constFirst()).absoluteFilePath();
     qel::app::StartupOptions options;
     options.bus.emulate = parser.value(emulate);
     options.bus.socketPath = parser.value(socket);
@@ -160,7 +176,7 @@ int main(int argc, char* argv[])
     qel::ui::SingleInstance instance(options.screenshot.isEmpty() ? qel::ui::SingleInstance::userDirectory()
                                                                   : QString());
     if (options.screenshot.isEmpty()) {
-        switch (instance.start()) {
+        switch (instance.start(templateFile)) {
         case qel::ui::SingleInstance::Role::First:
             break;
         case qel::ui::SingleInstance::Role::Other:
@@ -180,6 +196,10 @@ int main(int argc, char* argv[])
     qel::ui::MainWindow window(startup->bus, startup->window);
     QObject::connect(&instance, &qel::ui::SingleInstance::activationRequested, &window,
                      [&window] { bringToFront(window); });
+    QObject::connect(&instance, &qel::ui::SingleInstance::templateRequested, &window,
+                     [&window](const QString& path) { window.templateActions().requestLoad(path); });
+    if (!templateFile.isEmpty())
+        window.templateActions().requestLoad(templateFile);
     window.show();
     if (!options.screenshot.isEmpty()) {
         auto shoot = [&] {

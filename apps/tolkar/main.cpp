@@ -6,7 +6,9 @@
 #include "FileSizeSignal.h"
 #include "LanguageFileLocation.h"
 #include "MessageBox.h"
+#include "ProgramIcon.h"
 #include "QelVersion.h"
+#include "WindowlessRun.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -18,7 +20,6 @@ int main(int argc, char* argv[])
 {
     // Over a file-size limit a save fails with its message and the edits stay in the window.
     qel::files::ignoreFileSizeSignal();
-    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tolkar"));
     QApplication::setOrganizationName(QStringLiteral("qel4m"));
     QApplication::setApplicationVersion(QStringLiteral(QEL_VERSION));
@@ -42,6 +43,9 @@ int main(int argc, char* argv[])
     parser.addOption(fileOption);
     parser.addOption(screenshotOption);
     parser.addOption(rowOption);
+    qel::start::useOffscreenPlatformWhenWindowless(argc, argv, parser, screenshotOption.names());
+    QApplication app(argc, argv);
+    QApplication::setWindowIcon(qel::start::programIcon(QStringLiteral("tolkar")));
     parser.process(app);
 
     QString path = parser.value(fileOption);

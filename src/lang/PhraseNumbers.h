@@ -172,6 +172,9 @@ inline constexpr int EmptyPhraseLine = 382;
 inline constexpr int SettingsUnreadable = 383; // %1 the settings file, %2 the reason
 inline constexpr int HistoryNotKept = 384;     // %1 the folder or file and the reason
 
+// "Open manual" found no program to show the PDF: %1 the file's name, %2 its full path.
+inline constexpr int NoManualViewer = 385;
+
 // Work modes, the access PIN and the template name.
 // The Main Screen's description of the Magellan mode.
 inline constexpr int MagellanDescription = 365;

@@ -553,7 +553,7 @@ bool LoaderController::testProgramming(const QByteArray& comboText)
     m_link->sendSteps(WriteSequences::testProgramming(*m_model, writeContext()));
     m_link->sendAction([this] {
         closeProgress();
-        m_ui->showMessage(MessageKind::Information, 0, QStringLiteral("Paruosimas testavimui baigtas"));
+        m_ui->showMessage(MessageKind::Information, 0, QStringLiteral("Paruošimas testavimui baigtas"));
         finishSequence(true, {});
     });
     return true;
@@ -639,7 +639,7 @@ std::optional<QByteArray> LoaderController::askNewTestNumber()
 {
     const QByteArray proposal =
         m_options.settingsFile.isEmpty() ? QByteArray() : settings().value(config::Setting::PhoneNumber);
-    const std::optional<QByteArray> answer = m_ui->askText(QStringLiteral("Iveskite testavimo numeri"),
+    const std::optional<QByteArray> answer = m_ui->askText(QStringLiteral("Įveskite testavimo numerį"),
                                                            QStringLiteral("Numeris (pvz: 37060000000)"), proposal);
     if (!answer)
         return std::nullopt;

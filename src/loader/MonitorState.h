@@ -18,8 +18,9 @@ struct LightInfo
 {
     MonitorField field;
     int bit;             // for LinkFlags: 0 Busy, 1 Monitoring, 2 Error
-    const char* caption; // the light's caption in its group
+    const char* caption; // the light's name in its group: its object name and look-up key
     const char* group;
+    const char* text = nullptr; // the English text it shows, where it differs from the name
 };
 
 class MonitorState : public QObject

@@ -18,7 +18,6 @@
 #include "pages/ConfigPage.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -83,7 +82,9 @@ bool LanguageSwitch::start()
                                ? options.language
                                : QString::fromLocal8Bit(settings.value(config::Setting::Language));
     list->setCurrentIndex(list->findText(wanted, Qt::MatchFixedString));
+    m_storesChoice = options.language.isEmpty();
     run(false);
+    m_storesChoice = true;
     // Unreadable settings leave the window on its defaults, and its choices are not stored: the user must know
     // why (the reader gives the defaults without a word).
     if (const std::optional<QString> why = settings.file().problem()) {
@@ -138,7 +139,7 @@ void LanguageSwitch::run(bool byUser)
     const QString& settingsFile = m_window.options().loader.settingsFile;
     const config::LoaderSettings settings{config::SettingsFile(settingsFile)};
     QString why;
-    if (!settingsFile.isEmpty() &&
+    if (m_storesChoice && !settingsFile.isEmpty() &&
         !settings.setValue(config::Setting::Language, list->currentText().toLocal8Bit(), &why))
         qWarning("the language is not stored: %s", qPrintable(why));
     m_window.showModuleLabel();
@@ -186,8 +187,15 @@ void LanguageSwitch::showManualButton(bool open)
     if (!exists)
         return;
     screen->manualButton()->setText(lang::widePhrase(lang::phrase::OpenManual) + QLatin1Char(' ') + name);
-    if (open)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(folder.filePath(name)));
+    const QString path = QDir::toNativeSeparators(folder.absoluteFilePath(name));
+    // Without a viewer (no xdg-open, no desktop's own opener) the click would do nothing at all.
+    if (open && !m_window.options().openDocument(QUrl::fromLocalFile(folder.absoluteFilePath(name))))
+        MessageDialog::show(&m_window,
+                            lang::widePhraseOr(lang::phrase::NoManualViewer,
+                                               QStringLiteral("%1 could not be opened: no program to show PDF files "
+                                                              "was found. Open the file with a PDF viewer: %2"))
+                                .arg(name, path),
+                            MessageDialog::Warning, MessageDialog::Ok);
 }
 
 } // namespace qel::ui

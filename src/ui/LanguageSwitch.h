@@ -23,7 +23,8 @@ public:
     // (their message shown; without the event descriptions the window closes). Settings that cannot be read
     // are a warning: the window runs on its defaults.
     bool start();
-    // The language list changed: byUser is false for a forced re-application.
+    // The language list changed: byUser is false for a forced re-application. The choice is stored in the
+    // settings file.
     void run(bool byUser);
     // "Open manual": the manual in the chosen language, else the English one.
     void openManual();
@@ -34,6 +35,9 @@ private:
     void showManualButton(bool open);
 
     MainWindow& m_window;
+    // False while the start applies a language named on the command line: it is for this run only, so a
+    // picture or a demo in another language leaves the user's choice as it was.
+    bool m_storesChoice = true;
 };
 
 } // namespace qel::ui

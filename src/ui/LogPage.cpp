@@ -92,7 +92,7 @@ LogPage::LogPage(loader::LoaderController* controller, QString languageFile, QWi
         }
         auto* led = new Led;
         led->setObjectName(groupPrefix(group) + captionName(QString::fromLatin1(info.caption)) + QStringLiteral("Led"));
-        led->setText(QString::fromLatin1(info.caption));
+        led->setText(QString::fromLatin1(info.text ? info.text : info.caption));
         groups[group]->addWidget(led);
         m_lights << led;
     }

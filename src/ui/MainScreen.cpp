@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,8 +43,12 @@ const ModeButton* modeButtonInfo(int mode)
     return nullptr;
 }
 
-constexpr char SelectedModeStyle[] = "background-color: white;";
-constexpr char OtherModeStyle[] = "background-color: rgb(226, 226, 226);";
+// The chosen mode stands out as a field does, the others as buttons: palette roles, so that a dark theme
+// shows them as readably as a light one.
+constexpr QPalette::ColorRole SelectedModeBackground = QPalette::Base;
+constexpr QPalette::ColorRole SelectedModeText = QPalette::Text;
+constexpr QPalette::ColorRole OtherModeBackground = QPalette::Button;
+constexpr QPalette::ColorRole OtherModeText = QPalette::ButtonText;
 
 } // namespace
 
@@ -111,7 +116,8 @@ void MainScreen::showWorkMode(int mode)
         return;
     for (int m = 0; m < int(m_modes.size()); ++m) {
         m_modes[m]->setChecked(m == mode);
-        m_modes[m]->setStyleSheet(QLatin1String(m == mode ? SelectedModeStyle : OtherModeStyle));
+        m_modes[m]->setBackgroundRole(m == mode ? SelectedModeBackground : OtherModeBackground);
+        m_modes[m]->setForegroundRole(m == mode ? SelectedModeText : OtherModeText);
     }
     QString text = lang::widePhrase(b->descriptionPhrase);
     text.replace(QLatin1Char('\\'), QLatin1Char('\n'));

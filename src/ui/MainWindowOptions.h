@@ -4,10 +4,13 @@
 #include "LoaderController.h"
 
 #include <QByteArray>
+#include <QDesktopServices>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
+#include <functional>
 #include <optional>
 
 namespace qel::ui {
@@ -29,6 +32,8 @@ struct MainWindowOptions
     // The template files' pass phrase (a setting) and the folder the file dialogs open first.
     QByteArray templatePassPhrase = "Mubor5Fendix";
     QString programDir;
+    // Shows a document in the desktop's viewer; false when no viewer could be started. Tests replace it.
+    std::function<bool(const QUrl&)> openDocument = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     // The part of the screen the window may take; without it the window takes its full size.
     std::optional<QSize> screen;
 };

@@ -13,7 +13,9 @@ namespace {
 
 constexpr char LockName[] = "qel4m-loader.lock";
 constexpr char SocketName[] = "qel4m-loader.socket";
+// One line per request: "show", or "open " and a template's path in UTF-8 (the window shows itself too).
 constexpr QByteArrayView ShowRequest = "show\n";
+constexpr QByteArrayView OpenRequest = "open ";
 // The first loader may hold the lock a moment before it listens: a later start keeps trying this long.
 constexpr int ReachMs = 3000;
 constexpr int ConnectMs = 500;
@@ -41,14 +43,14 @@ QString SingleInstance::socketPath() const
     return QDir(m_directory).filePath(QLatin1String(SocketName));
 }
 
-SingleInstance::Role SingleInstance::start()
+SingleInstance::Role SingleInstance::start(const QString& templateFile)
 {
     m_lock = std::make_unique<QLockFile>(QDir(m_directory).filePath(QLatin1String(LockName)));
     // Never stale by age: the lock of a dead process is found by its process id instead.
     m_lock->setStaleLockTime(0);
     if (!m_lock->tryLock(0)) {
         m_lock.reset();
-        return askRunningToShow() ? Role::Other : Role::Unreachable;
+        return askRunningToShow(templateFile) ? Role::Other : Role::Unreachable;
     }
     // A socket left by a loader that died is in the way of listening; the lock says no loader uses it.
     QLocalServer::removeServer(socketPath());
@@ -58,8 +60,15 @@ SingleInstance::Role SingleInstance::start()
         while (QLocalSocket* peer = m_server->nextPendingConnection()) {
             connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
             connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
-                if (peer->canReadLine() && peer->readLine() == ShowRequest)
+                if (!peer->canReadLine())
+                    return;
+                const QByteArray line = peer->readLine();
+                if (line == ShowRequest) {
                     emit activationRequested();
+                } else if (line.startsWith(OpenRequest) && line.endsWith('\n')) {
+                    emit activationRequested();
+                    emit templateRequested(QString::fromUtf8(line.mid(OpenRequest.size()).chopped(1)));
+                }
             });
         }
     });
@@ -68,14 +77,16 @@ SingleInstance::Role SingleInstance::start()
     return Role::First;
 }
 
-bool SingleInstance::askRunningToShow()
+bool SingleInstance::askRunningToShow(const QString& templateFile)
 {
+    const QByteArray request =
+        templateFile.isEmpty() ? ShowRequest.toByteArray() : OpenRequest.toByteArray() + templateFile.toUtf8() + '\n';
     const QDeadlineTimer deadline(ReachMs);
     while (true) {
         QLocalSocket socket;
         socket.connectToServer(socketPath());
         if (socket.waitForConnected(ConnectMs)) {
-            socket.write(ShowRequest.data(), ShowRequest.size());
+            socket.write(request);
             const bool sent = socket.waitForBytesWritten(ConnectMs);
             socket.disconnectFromServer();
             if (socket.state() != QLocalSocket::UnconnectedState)

@@ -8,15 +8,47 @@
 #include "MessageDialog.h"
 #include "PhraseNumbers.h"
 #include "PrintableText.h"
+#include "TQEL2.h"
 #include "TemplateFile.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
+
+#include <utility>
 
 namespace qel::ui {
 
-TemplateActions::TemplateActions(MainWindow& window) : m_window(window) {}
+TemplateActions::TemplateActions(MainWindow& window) : m_window(window)
+{
+    loader::LoaderController* controller = &m_window.controller();
+    QObject::connect(controller, &loader::LoaderController::connected, &m_window, [this] { m_readOutDone = false; });
+    QObject::connect(controller, &loader::LoaderController::readOutCompleted, &m_window, [this] {
+        m_readOutDone = true;
+        // After the window has shown the read-out, as a click on "Load Template" would come.
+        if (!m_requested.isEmpty()) {
+            QTimer::singleShot(0, &m_window, [this] {
+                if (!m_requested.isEmpty())
+                    load(std::exchange(m_requested, QString()));
+            });
+        }
+    });
+}
+
+bool TemplateActions::moduleRead() const
+{
+    const TQEL2* link = m_window.controller().link();
+    return m_readOutDone && link && link->isConnected() && !m_window.controller().isSequenceRunning();
+}
+
+void TemplateActions::requestLoad(const QString& path)
+{
+    if (moduleRead())
+        load(path);
+    else
+        m_requested = path;
+}
 
 void TemplateActions::chooseAndLoad()
 {

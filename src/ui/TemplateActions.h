@@ -2,7 +2,7 @@
 // "Load Template" and "Save New Template" from the window: the file dialogs, the overwrite question, the
 // template file itself and the messages that tell how it went.
 
-class QString;
+#include <QString>
 
 namespace qel::ui {
 
@@ -19,9 +19,16 @@ public:
     // With a chosen file. A template in another language switches the window to it first.
     void load(const QString& path);
     bool save(const QString& path);
+    // A template opened from outside the window (the command line, a double-click in the file manager):
+    // loaded as "Load Template" loads it, at once when a module has been read, else after the next read-out.
+    void requestLoad(const QString& path);
 
 private:
+    bool moduleRead() const;
+
     MainWindow& m_window;
+    QString m_requested;
+    bool m_readOutDone = false;
 };
 
 } // namespace qel::ui

@@ -691,14 +691,14 @@ TEST(LoaderQelctl, ReadPrintsTheSummary)
         EXPECT_TRUE(r.out.contains(QStringLiteral("\n%1\n").arg(QLatin1String(heading)))) << heading;
     EXPECT_TRUE(r.out.contains("Owner Name"));
     const QRegularExpression maskedApn(QStringLiteral("\nAPN password: +\\*{8}\n"));
-    const QRegularExpression maskedSimPin(QStringLiteral("\nUse SIM PIN +\\*{8}\n"));
+    const QRegularExpression maskedSimPin(QStringLiteral("\nUse SIM PIN: +\\*{8}\n"));
     EXPECT_TRUE(r.out.contains(maskedApn)) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(maskedSimPin));
 
     r = served.run({"read", "--summary", "--show-secrets"}, f);
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains(QRegularExpression(QStringLiteral("\nAPN password: +pass\n"))));
-    EXPECT_TRUE(r.out.contains(QRegularExpression(QStringLiteral("\nUse SIM PIN +4321\n"))));
+    EXPECT_TRUE(r.out.contains(QRegularExpression(QStringLiteral("\nUse SIM PIN: +4321\n"))));
     EXPECT_FALSE(r.out.contains("********"));
 }
 

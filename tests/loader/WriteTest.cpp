@@ -281,7 +281,7 @@ TEST(LoaderWriteEndToEnd, TestProgrammingAsksForTheNumberAndStoresIt)
     EXPECT_EQ(rig.ui.proposals, QList<QByteArray>{"37060000001"});
     ASSERT_TRUE(rig.waitSequences(1));
     EXPECT_FALSE(rig.ui.progressShown);
-    EXPECT_EQ(rig.ui.messages.back().text, "Paruosimas testavimui baigtas");
+    EXPECT_EQ(rig.ui.messages.back().text, "Paruošimas testavimui baigtas");
     EXPECT_EQ(settings.value(config::Setting::PhoneNumber1), "37069999999");
     const emu::ModuleEmulator& e = rig.emulator;
     EXPECT_EQ(e.payload(0x8B, 0).mid(1), QByteArray(1, char(67)) + "37069999999    ");

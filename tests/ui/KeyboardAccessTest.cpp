@@ -391,7 +391,7 @@ private slots:
                                                 QStringLiteral("Account")};
         QTest::newRow("Russian") << QStringLiteral("Russian")
                                  << QStringList{QStringLiteral("Адрес"), QStringLiteral("Порт"),
-                                                QStringLiteral("Объект")};
+                                                QStringLiteral("Номер объекта")};
     }
     void fieldsAreAnnouncedByTheirCaptions()
     {

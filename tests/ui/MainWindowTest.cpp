@@ -1,6 +1,7 @@
 // The loader's main window, driven as a user would, on the real link and the in-process emulated module.
 #include "MainWindow.h"
 #include "CodePage.h"
+#include "ConfigItem.h"
 #include "ConfigPage.h"
 #include "InputEditing.h"
 #include "LanguageContext.h"
@@ -16,6 +17,7 @@
 #include "ProgressDialog.h"
 #include "SpinUntil.h"
 #include "TQEL2.h"
+#include "TemplateActions.h"
 #include "TemplateFile.h"
 #include "TextPrompt.h"
 #include "VirtualHidBus.h"
@@ -330,6 +332,93 @@ private slots:
         QVERIFY(settings.readAll().contains("Language=Russian"));
         QVERIFY(rig.window->windowTitle().endsWith(QLatin1String(" v.3.10")));
         QVERIFY(!rig.window->windowTitle().endsWith(QLatin1String(" v.3.10 v.3.10")));
+    }
+
+    // A language named on the command line is for that run: the settings file keeps the user's choice, and a
+    // later choice in the list is stored as always.
+    void aLanguageFromTheCommandLineIsNotStored()
+    {
+        WindowRig rig({}, "Language=English\r\n", {},
+                      [](ui::MainWindowOptions& o) { o.language = QStringLiteral("Russian"); });
+        QVERIFY(rig.waitReadOuts(1));
+        QCOMPARE(rig.window->mainScreen()->languageList()->currentText(), QStringLiteral("Russian"));
+        const auto stored = [&rig] {
+            QFile settings(rig.dir.filePath(QStringLiteral("Settings.ini")));
+            return settings.open(QIODevice::ReadOnly) ? settings.readAll() : QByteArray();
+        };
+        QVERIFY(stored().contains("Language=English"));
+        QVERIFY(!stored().contains("Language=Russian"));
+        auto* list = rig.window->mainScreen()->languageList();
+        list->setCurrentIndex(list->findText(QStringLiteral("Lithuanian")));
+        rig.window->languageSwitch().run(true);
+        QVERIFY(stored().contains("Language=Lithuanian"));
+    }
+
+    // "Open manual" hands the language's PDF to the desktop's viewer; when none can be started, a message
+    // says so and where the file is, instead of a click that does nothing.
+    void openingTheManualWithoutAViewerIsExplained_data()
+    {
+        QTest::addColumn<bool>("viewerStarts");
+        QTest::newRow("a viewer") << true;
+        QTest::newRow("no viewer") << false;
+    }
+    void openingTheManualWithoutAViewerIsExplained()
+    {
+        QFETCH(bool, viewerStarts);
+        QList<QUrl> opened;
+        WindowRig rig({}, "Language=English\r\n", {}, [&](ui::MainWindowOptions& o) {
+            o.openDocument = [&opened, viewerStarts](const QUrl& url) {
+                opened << url;
+                return viewerStarts;
+            };
+        });
+        QVERIFY(rig.waitReadOuts(1));
+        QVERIFY(QDir(rig.dir.path()).mkpath(QStringLiteral("Manuals")));
+        const QString pdf = rig.dir.filePath(QStringLiteral("Manuals/English.pdf"));
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4\n");
+        file.close();
+        const int shownBefore = MessageDialog::shownCount();
+        MessageDialog::setNextAnswer(MessageDialog::ResultOk);
+        rig.window->languageSwitch().openManual();
+        QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(pdf)});
+        QCOMPARE(MessageDialog::shownCount() - shownBefore, viewerStarts ? 0 : 1);
+        if (!viewerStarts) {
+            QVERIFY2(MessageDialog::lastText().contains(QDir::toNativeSeparators(pdf)),
+                     qPrintable(MessageDialog::lastText()));
+            QVERIFY(MessageDialog::lastText().startsWith(QStringLiteral("English.pdf could not be opened")));
+        }
+    }
+
+    // A template opened from outside the window (the command line, a double-click in the file manager) waits
+    // for the module's read-out and then loads as "Load Template" does; with a module read it loads at once.
+    void aTemplateOpenedFromOutsideLoadsOnceTheModuleIsRead()
+    {
+        QTemporaryDir files;
+        const QString path = files.filePath(QStringLiteral("site 7.tpl"));
+        {
+            WindowRig maker;
+            QVERIFY(maker.waitReadOuts(1));
+            maker.model().setText(config::ConfigItem::Apn, "site.apn");
+            MessageDialog::setNextAnswer(MessageDialog::ResultOk);
+            QVERIFY(maker.window->templateActions().save(path));
+        }
+        WindowRig rig;
+        rig.window->templateActions().requestLoad(path);
+        auto* name = rig.find<QLabel>("TntLabel4");
+        QVERIFY(name->text() != QStringLiteral("site 7.tpl"));
+        MessageDialog::setNextAnswer(MessageDialog::ResultOk);
+        QVERIFY(rig.waitReadOuts(1));
+        QVERIFY(spinUntil([&] { return name->text() == QStringLiteral("site 7.tpl"); }, 5000));
+        QCOMPARE(rig.model().text(config::ConfigItem::Apn), QByteArray("site.apn"));
+        QVERIFY2(MessageDialog::lastText().endsWith(QStringLiteral("site 7.tpl")),
+                 qPrintable(MessageDialog::lastText()));
+
+        rig.model().setText(config::ConfigItem::Apn, "other.apn");
+        MessageDialog::setNextAnswer(MessageDialog::ResultOk);
+        rig.window->templateActions().requestLoad(path);
+        QCOMPARE(rig.model().text(config::ConfigItem::Apn), QByteArray("site.apn"));
     }
 
     // A broken language file: its format's own message stays first; what is wrong and where follows in the

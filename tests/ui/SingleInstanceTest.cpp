@@ -50,6 +50,24 @@ TEST(SingleInstance, ALaterStartAsksTheRunningOneForItsWindow)
     }
 }
 
+// A template opened from the file manager while a loader runs: the running loader shows itself and gets the
+// file, its path intact (spaces, non-ASCII letters).
+TEST(SingleInstance, ALaterStartHandsItsTemplateToTheRunningOne)
+{
+    QTemporaryDir dir;
+    SingleInstance first(dir.path());
+    ASSERT_EQ(first.start(), SingleInstance::Role::First);
+    QSignalSpy asked(&first, &SingleInstance::activationRequested);
+    QSignalSpy opened(&first, &SingleInstance::templateRequested);
+
+    const QString path = dir.filePath(QStringLiteral("Šablonai ir kita/объект 7.tpl"));
+    SingleInstance later(dir.path());
+    EXPECT_EQ(later.start(path), SingleInstance::Role::Other);
+    ASSERT_TRUE(spinUntil([&] { return opened.count() == 1; }, 5000));
+    EXPECT_EQ(opened.at(0).at(0).toString(), path);
+    EXPECT_EQ(asked.count(), 1);
+}
+
 TEST(SingleInstance, ASocketLeftByADeadLoaderDoesNotBlockTheStart)
 {
     QTemporaryDir dir;

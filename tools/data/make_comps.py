@@ -92,7 +92,7 @@ ENGLISH = {
     44: "Control by a call:",
     45: "call the module from a phone number of the list;",
     46: "the module rejects the call and switches the outputs this number may control;",
-    47: "a pulse output switches on for its duration, an output set to \"Biswitch\" toggles its state.",
+    47: "a pulse output switches on for its duration, an output set to \"Toggle\" changes its state.",
     48: "Control by SMS:",
     49: "send an SMS to the module from a phone number of the list;",
     50: "the module switches the outputs this number may control;",
@@ -157,7 +157,7 @@ CID_HELP_LT = {
     114: "Paspaustas medicininės pagalbos mygtukas.",
     115: "Suaktyvintas asmeninis pavojaus siųstuvas.",
     116: "Paspaustas panikos mygtukas.",
-    117: "Vartotojas įjungė arba išjungė apsaugą prievartos kodu.",
+    117: "Naudotojas įjungė arba išjungė apsaugą prievartos kodu.",
     118: "Panikos mygtukas pranešė tyliai, be sirenos.",
     119: "Panikos mygtukas pranešė, skambant sirenai.",
     120: "Saugant sistemą pažeista apsaugos zona.",
@@ -176,7 +176,7 @@ CID_HELP_LT = {
     133: "Sistemos rezervinis akumuliatorius išsikrovęs.",
     134: "Jutiklis pranešė apie gedimą.",
     135: "Atidarytas jutiklio sabotažo kontaktas.",
-    136: "Vartotojas išjungė arba įjungė sistemos apsaugą.",
+    136: "Naudotojas išjungė arba įjungė sistemos apsaugą.",
     137: "Sistemos apsauga išjungta arba įjungta raktiniu jungikliu.",
     138: "Zona buvo apeita (išjungta iš apsaugos).",
     139: "Periodinis testinis pranešimas, rodantis, kad ryšys veikia.",
@@ -189,8 +189,8 @@ LITHUANIAN = {
     6: "Tik registruoti", 7: "Med. pagalba", 8: "Gaisras", 9: "Panika", 10: "Prievarta", 11: "Sabotazas",
     12: "Nėra 230 V", 13: "230 V atsistatė", 14: "Silpnas akum.", 15: "Nėra tel. ryšio",
     16: "GPRS ryšio sutrikimas:", 17: "GPRS ryšio statistika:", 18: "(nenaudojama)",
-    19: "Zona", 20: "Vartotojas", 21: "Modulis", 22: "Sritis", 23: "Įėjimas",
-    24: "Ar tikrai norite atstatyti visus modulio nustatymus į gamyklinius?",
+    19: "Zona", 20: "Naudotojas", 21: "Modulis", 22: "Sritis", 23: "Įėjimas",
+    24: "Ar tikrai norite atkurti visus gamyklinius modulio nustatymus?",
     25: "Nėra modulio", 26: "Klaida", 27: "Informacija", 28: "Patvirtinimas", 29: "Įspėjimas",
     30: "Taip", 31: "Ne", 32: "Atšaukti",
     33: "Faile CID_Descriptions.txt yra eilutė su klaidingu įvykio kodu. Programa bus uždaryta.",
@@ -202,20 +202,20 @@ LITHUANIAN = {
     44: "Valdymas skambučiu:",
     45: "paskambinkite moduliui iš sąraše esančio numerio;",
     46: "modulis atmeta skambutį ir perjungia išėjimus, kuriuos šis numeris gali valdyti;",
-    47: "impulsinis išėjimas įjungiamas nustatytam laikui, išėjimas, nustatytas kaip \"Bistabilus\", pakeičia būseną.",
+    47: "impulsinis išėjimas įjungiamas nustatytam laikui, išėjimas, nustatytas kaip „Perjungiamas“, pakeičia būseną.",
     48: "Valdymas SMS žinute:",
     49: "nusiųskite SMS žinutę moduliui iš sąraše esančio numerio;",
     50: "modulis perjungia išėjimus, kuriuos šis numeris gali valdyti;",
     51: "modulis SMS žinute patvirtina naują išėjimų būseną.",
-    52: "Nuotoliniu būdu galima valdyti tik išėjimus, kurių funkcija \"Rankinis\".",
+    52: "Nuotoliniu būdu galima valdyti tik išėjimus, kurių funkcija „Rankinis“.",
     53: "Apsaugos sistema: modulis veikia kaip nedidelė savarankiška apsaugos sistema.\\Jo įėjimai yra "
-        "sistemos zonos, išėjimai valdo sireną ir rodo apsaugos būseną.\\Apie aliarmus pranešama vartotojams "
+        "sistemos zonos, išėjimai valdo sireną ir rodo apsaugos būseną.\\Apie aliarmus pranešama naudotojams "
         "SMS žinutėmis ir skambučiais, o stebėjimo imtuvams per GPRS.",
     54: "Komunikatorius: modulis veikia kartu su apsaugos centrale.\\Jis priima centralės Contact ID "
         "pranešimus iš jos telefono linijos, patvirtina juos ir per GPRS siunčia stebėjimo imtuvams.\\Jo "
         "paties įėjimai praneša įvykius Contact ID kodais arba SMS žinutėmis; išėjimus galima valdyti "
         "nuotoliniu būdu.",
-    55: "Vartotojai", 56: "Vartotojų telefono numeriai ir jų pranešimai",
+    55: "Naudotojai", 56: "Naudotojų telefono numeriai ir jų pranešimai",
     57: "GPRS pranešimai", 58: "Pranešimų kanalai į stebėjimo imtuvus",
     59: "Įėjimai", 60: "Šešių apsaugos įėjimų nustatymai",
     61: "Išėjimai", 62: "Išėjimų funkcijos ir trukmės",
@@ -224,15 +224,15 @@ LITHUANIAN = {
     67: "GSM modemo nustatymai", 68: "SIM PIN, GPRS būsena ir modemo paleidimas iš naujo",
     69: "Suvestinė", 70: "Visi nustatymai, kurie bus nusiųsti į modulį",
     71: "Toliau", 72: "Atgal", 73: "Atšaukti", 74: "(nenaudojama)",
-    75: "Vartotojų telefono numeriai", 76: "Adresas:", 77: "(su atstatymu)", 78: "Parametrai:",
+    75: "Naudotojų telefono numeriai", 76: "Adresas:", 77: "(su atkūrimu)", 78: "Parametrai:",
     79: "Išėjimus valdantys telefono numeriai",
     80: "Ar tikrai norite pakeisti modulio darbo režimą?",
     81: "Telefono numeris tuščias arba jau yra sąraše.",
     82: "Pranešimų kanalas naudojamas, bet jo adresas, prievadas arba APN tuščias.",
-    83: "val", 84: "min", 85: "sek",
+    83: "val.", 84: "min", 85: "s",
     86: "Savas įvykis", 87: "AK išėjimas", 88: "Relė", 89: "(nenaudojama)",
-    90: "Frazės", 91: "Zonų, vartotojų, modulių, sričių ir PGM pavadinimai; SMS frazės",
-    92: "Visų vartotojų prieigos PIN kodas turi turėti bent 4 skaitmenis.",
+    90: "Frazės", 91: "Zonų, naudotojų, modulių, sričių ir PGM pavadinimai; SMS frazės",
+    92: "Visų naudotojų prieigos PIN kodas turi turėti bent 4 skaitmenis.",
     93: "Nenaudojamas", 94: "Siųsti CID", 95: "Siųsti SMS", 96: "Įjungti/išjungti",
     97: "Rankinis", 98: "Įjungti", 99: "Išjungti", 100: "Nutildyti aliarmą", 101: "Sirena",
     102: "Apsaugos būsena",
@@ -242,11 +242,11 @@ LITHUANIAN = {
     107: "Šablono failo nėra arba jo nepavyko iššifruoti:",
     108: "Pasirinkite bent vieną išėjimą šiam telefono numeriui.",
     109: "Šiems telefono numeriams leidžiama perjungti šį išėjimą, bet nuotoliniu būdu galima valdyti tik "
-         "išėjimus, kurių funkcija \"Rankinis\". Pašalinti šį išėjimą iš jų įrašų?",
+         "išėjimus, kurių funkcija „Rankinis“. Pašalinti šį išėjimą iš jų įrašų?",
     140: "Atidaryti",
     141: "Apsaugos sistemos darbo režimas šiame modulyje negalimas.",
     142: "Išplėstinis komunikatorius: modulis praneša savo šešių įėjimų ir apsaugos centralės įvykius "
-         "stebėjimo imtuvams per GPRS, o vartotojams SMS žinutėmis ir skambučiais.\\Su Magellan apsaugos "
+         "stebėjimo imtuvams per GPRS, o naudotojams SMS žinutėmis ir skambučiais.\\Su Magellan apsaugos "
          "centrale jis praneša pačios centralės įvykius.\\Išėjimai gali rodyti apsaugos būseną, įjungti "
          "sireną arba būti valdomi nuotoliniu būdu.",
     143: "3 neteisingi PIN", 144: "PGM įjungtas", 145: "PGM išjungtas", 146: "Akum. įkrautas",
@@ -311,12 +311,12 @@ RUSSIAN = {
     44: "Управление звонком:",
     45: "позвоните на модуль с номера из списка;",
     46: "модуль сбрасывает звонок и переключает выходы, которыми может управлять этот номер;",
-    47: "импульсный выход включается на заданное время, бистабильный выход меняет состояние.",
+    47: "импульсный выход включается на заданное время, выход «Переключаемый» меняет состояние.",
     48: "Управление по SMS:",
     49: "отправьте SMS на модуль с номера из списка;",
     50: "модуль переключает выходы, которыми может управлять этот номер;",
     51: "модуль подтверждает новое состояние выходов по SMS.",
-    52: "Дистанционно можно управлять только выходами с функцией \"Ручной\".",
+    52: "Дистанционно можно управлять только выходами с функцией «Ручной».",
     53: "Охранная система: модуль работает как небольшая самостоятельная охранная система.\\Его входы - зоны "
         "системы, выходы управляют сиреной и показывают состояние охраны.\\О тревогах модуль сообщает "
         "пользователям по SMS и звонками, а на пульты мониторинга по GPRS.",
@@ -337,7 +337,7 @@ RUSSIAN = {
     80: "Вы действительно хотите изменить режим работы модуля?",
     81: "Номер телефона пуст или уже есть в списке.",
     82: "Канал передачи используется, но его адрес, порт или APN не заполнен.",
-    83: "час", 84: "мин", 85: "сек",
+    83: "час", 84: "мин", 85: "с",
     86: "Своё событие", 87: "Выход ОК", 88: "Реле", 89: "(не используется)",
     90: "Фразы", 91: "Названия зон, пользователей, модулей, разделов и PGM; фразы SMS",
     92: "PIN доступа для всех пользователей должен содержать не менее 4 цифр.",
@@ -350,9 +350,9 @@ RUSSIAN = {
     107: "Файл шаблона отсутствует или не расшифровывается:",
     108: "Выберите хотя бы один выход для этого номера телефона.",
     109: "Этим номерам телефонов разрешено переключать этот выход, но дистанционно можно управлять только "
-         "выходами с функцией \"Ручной\". Удалить этот выход из их записей?",
+         "выходами с функцией «Ручной». Удалить этот выход из их записей?",
     140: "Открыть",
-    141: "Режим работы \"Охранная система\" недоступен на этом модуле.",
+    141: "Режим работы «Охранная система» недоступен на этом модуле.",
     142: "Расширенный коммуникатор: модуль передаёт события своих шести входов и охранной панели на пульты "
          "мониторинга по GPRS, а пользователям по SMS и звонками.\\С охранной панелью Magellan он передаёт "
          "события самой панели.\\Выходы могут показывать состояние охраны, включать сирену или управляться "
@@ -378,10 +378,10 @@ LOADER_TITLE = ("QEL4M Loader", "QEL4M įkėlimo programa", "Загрузчик 
 
 
 MC55I_COMMANDS = [
-    ("CheckPresent", "Tikrinti buvimą", "Проверка наличия"),
+    ("Check presence", "Tikrinti buvimą", "Проверка наличия", "CheckPresent"),
     ("Setup", "Nustatymas", "Настройка"),
-    ("GetFlags", "Gauti vėliavėles", "Чтение флагов"),
-    ("Reset", "Atstatymas", "Сброс"),
+    ("Get flags", "Gauti požymius", "Чтение флагов", "GetFlags"),
+    ("Reset", "Paleidimas iš naujo", "Сброс"),
     ("Connect", "Prisijungimas", "Подключение"),
     ("TCP send", "TCP siuntimas", "Отправка TCP"),
     ("Read Data", "Duomenų skaitymas", "Чтение данных"),
@@ -406,7 +406,7 @@ MAIN_WINDOW = [
     ("TntLabel96", "TTntLabel", ("Manual", "Instrukcija", "Руководство")),
     ("templateCaptionLabel", "TTntLabel", ("Template:", "Šablonas:", "Шаблон:")),
     ("TntButton27", "TTntButton", ("Load Template", "Įkelti šabloną", "Загрузить шаблон")),
-    ("TntButton1911", "TTntButton", ("Set settings to factory default", "Atstatyti gamyklinius nustatymus",
+    ("TntButton1911", "TTntButton", ("Set settings to factory default", "Atkurti gamyklinius nustatymus",
                                      "Вернуть заводские настройки")),
     ("manualConfigurationButton", "TTntButton", ("Manual Configuration", "Rankinis konfigūravimas",
                                                  "Ручная настройка")),
@@ -415,11 +415,11 @@ MAIN_WINDOW = [
     ("printButton", "TTntButton", ("Print", "Spausdinti", "Печать")),
     ("TntButton1", "TTntButton", ("Send data to Module", "Siųsti duomenis į modulį", "Отправить данные в модуль")),
     # Log (service mode)
-    ("flagsGroup", "TTntGroupBox", ("MC55i Flags", "MC55i vėliavėlės", "Флаги MC55i")),
+    ("flagsGroup", "TTntGroupBox", ("MC55i Flags", "MC55i požymiai", "Флаги MC55i")),
     *leds("flags", [
         ("Powered Up", "Įjungtas", "Включён"),
         ("Present", "Aptiktas", "Обнаружен"),
-        ("Setted Up", "Nustatytas", "Настроен"),
+        ("Set up", "Nustatytas", "Настроен", "Setted Up"),
         ("GSM Attached", "Prijungtas prie GSM", "Подключён к GSM"),
         ("Opening connection", "Atidaromas ryšys", "Открытие связи"),
         ("Connected", "Prisijungęs", "Подключён"),
@@ -436,9 +436,9 @@ MAIN_WINDOW = [
         ("Connecting", "Jungiamasi", "Идёт подключение"),
         ("Connected", "Prisijungta", "Подключено"),
         ("Sending", "Siunčiama", "Идёт отправка"),
-        ("MessageSent", "Žinutė išsiųsta", "Отправлено"),
+        ("Message sent", "Žinutė išsiųsta", "Отправлено", "MessageSent"),
     ]),
-    ("linkGroup", "TTntGroupBox", ("QEL2 Flags", "QEL2 vėliavėlės", "Флаги QEL2")),
+    ("linkGroup", "TTntGroupBox", ("QEL2 Flags", "QEL2 požymiai", "Флаги QEL2")),
     *leds("link", [
         ("Busy", "Užimtas", "Занят"),
         ("Monitoring", "Stebėjimas", "Мониторинг"),

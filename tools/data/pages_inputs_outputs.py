@@ -19,13 +19,13 @@ INPUT_TYPE = 12     # ComboBox12..17
 def input_lines(n):
     i = n - 1
     return [
-        (f"input{n}Group", "TTntGroupBox", (f"Input {n}", f"Įėjimas {n}", f"Вход {n}")),
+        (f"input{n}Group", "TTntGroupBox", (f"Input {n}", f"{n} įėjimas", f"Вход {n}")),
         (f"input{n}CidLabel", "TTntLabel", ("CID:", "CID:", "CID:")),
-        (f"TntCheckBox{INPUT_RESTORE + i}", "TTntCheckBox", ("Restore", "Atstatymas", "Восстановление")),
+        (f"TntCheckBox{INPUT_RESTORE + i}", "TTntCheckBox", ("Restore", "Atkūrimas", "Восстановление")),
         (f"input{n}HelpLabel", "TTntLabel", ("?", "?", "?")),
-        (f"input{n}SmsLabel", "TTntLabel", ("SMS", "SMS", "СМС")),
+        (f"input{n}SmsLabel", "TTntLabel", ("SMS", "SMS", "SMS")),
         (f"input{n}WarningLabel", "TTntLabel", ("!", "!", "!")),
-        (f"input{n}EventIdLabel", "TTntLabel", ("Event ID:", "Įvykio ID:", "Код события:")),
+        (f"input{n}EventIdLabel", "TTntLabel", ("Event ID:", "Įvykio kodas:", "Код события:")),
         (f"input{n}GroupLabel", "TTntLabel", ("Group:", "Grupė:", "Группа:")),
         (f"input{n}ZoneLabel", "TTntLabel", ("Zone:", "Zona:", "Зона:")),
         (f"TntCheckBox{INPUT_24H + i}", "TTntCheckBox", ("24H", "24 val.", "24 ч")),
@@ -34,7 +34,7 @@ def input_lines(n):
         (f"ComboBox{INPUT_TYPE + i}", "TTntComboBox", (["NO", "NC"], ["NA", "NU"], ["НР", "НЗ"])),
         (f"input{n}SensitivityLabel", "TTntLabel", ("Sensitivity", "Jautrumas", "Чувствительность")),
         (f"input{n}MsLabel", "TTntLabel", ("ms", "ms", "мс")),
-        (f"input{n}NoReactionLabel", "TTntLabel", ("No reaction", "Nereaguoti", "Без реакции")),
+        (f"input{n}NoReactionLabel", "TTntLabel", ("No reaction", "Nereaguoti", "Время без реакции")),
     ]
 
 
@@ -42,7 +42,7 @@ def output_lines(n):
     return [
         (f"output{n}NameLabel", "TTntLabel", ("Output name:", "Išėjimo pavadinimas:", "Название выхода:")),
         (f"output{n}PulseButton", "TTntRadioButton", ("Pulse", "Impulsas", "Импульс")),
-        (f"output{n}BiswitchButton", "TTntRadioButton", ("Biswitch", "Bistabilus", "Бистабильный")),
+        (f"output{n}BiswitchButton", "TTntRadioButton", ("Toggle", "Perjungiamas", "Переключаемый")),
         (f"output{n}DurationLabel", "TTntLabel", ("Duration:", "Trukmė:", "Длительность:")),
         (f"output{n}SirenBox", "TTntCheckBox", ("Siren confirmation", "Sirenos patvirtinimas",
                                                 "Подтверждение сиреной")),

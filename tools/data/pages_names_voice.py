@@ -4,7 +4,7 @@ COMPONENTS = [
     # Names and SMS phrases (WPage8)
     ("zonesLabel", "TTntLabel", ("Zones:", "Zonos:", "Зоны:")),
     ("pgmsLabel", "TTntLabel", ("PGMs:", "PGM išėjimai:", "Выходы PGM:")),
-    ("usersLabel", "TTntLabel", ("Users:", "Vartotojai:", "Пользователи:")),
+    ("usersLabel", "TTntLabel", ("Users:", "Naudotojai:", "Пользователи:")),
     ("modulesLabel", "TTntLabel", ("Modules:", "Moduliai:", "Модули:")),
     ("partitionsLabel", "TTntLabel", ("Partitions:", "Sritys:", "Разделы:")),
     ("smsPhrasesLabel", "TTntLabel", ("Additional phrases:", "Papildomos frazės:", "Дополнительные фразы:")),
@@ -14,7 +14,7 @@ COMPONENTS = [
      ("The statistics value is appended at the end of this text.",
       "Statistikos reikšmė pridedama šio teksto pabaigoje.",
       "Значение статистики добавляется в конец этого текста.")),
-    ("setDefaultButton", "TTntButton", ("Set default", "Numatytosios reikšmės", "По умолчанию")),
+    ("setDefaultButton", "TTntButton", ("Set default", "Nustatyti numatytąsias", "По умолчанию")),
     # Zone voice indexes (WPage10)
     ("uploadedVoiceLanguageLabel", "TTntLabel", ("Uploaded voice language:", "Įkelta balso kalba:",
                                                  "Загруженный язык голосовых фраз:")),

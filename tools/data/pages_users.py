@@ -13,7 +13,7 @@ USERS = [
                                        "Отвечать только зарегистрированным номерам")),
     ("clearNumberButton", "TTntButton", ("Clear selected number", "Išvalyti pažymėtą numerį",
                                          "Очистить выбранный номер")),
-    ("accessPinLabel", "TTntLabel", ("QEL3 access PIN for all users:", "QEL3 prieigos PIN visiems vartotojams:",
+    ("accessPinLabel", "TTntLabel", ("QEL3 access PIN for all users:", "QEL3 prieigos PIN visiems naudotojams:",
                                      "PIN доступа QEL3 для всех пользователей:")),
     ("savePinButton", "TTntButton", ("Save new PIN", "Išsaugoti naują PIN", "Сохранить новый PIN")),
     ("TntLabel9", "TTntLabel", ("Examples of output control", "Išėjimų valdymo pavyzdžiai",
@@ -27,9 +27,9 @@ USERS = [
                                                "Уведомления о состоянии")),
     ("TntCheckBox5", "TTntCheckBox", ("Arming SMS", "SMS apie apsaugos įjungimą", "SMS о постановке на охрану")),
     ("TntCheckBox6", "TTntCheckBox", ("Disarming SMS", "SMS apie apsaugos išjungimą", "SMS о снятии с охраны")),
-    ("TntCheckBox29", "TTntCheckBox", ("Bypass raports", "Pranešimai apie apeitas zonas",
+    ("TntCheckBox29", "TTntCheckBox", ("Bypass reports", "Pranešimai apie apeitas zonas",
                                        "Сообщения об обходе зон")),
-    ("TntCheckBox30", "TTntCheckBox", ("PGM State raports", "Pranešimai apie PGM būseną",
+    ("TntCheckBox30", "TTntCheckBox", ("PGM state reports", "Pranešimai apie PGM būseną",
                                        "Сообщения о состоянии PGM")),
     ("otherNotificationsLabel", "TTntLabel", ("Other Notifications", "Kiti pranešimai", "Другие уведомления")),
     ("TntCheckBox9", "TTntCheckBox", ("Periodic SMS test", "Periodinis SMS testas", "Периодический SMS-тест")),
@@ -42,13 +42,13 @@ USERS = [
     ("otherLabel", "TTntLabel", ("Other", "Kita", "Прочее")),
     ("TntCheckBox32", "TTntCheckBox", ("Change arm state on short call", "Keisti apsaugos būseną trumpu skambučiu",
                                        "Менять режим охраны коротким звонком")),
-    ("TntCheckBox38", "TTntCheckBox", ("SMS backup", "Atsarginis SMS kanalas", "Резервный канал SMS")),
+    ("TntCheckBox38", "TTntCheckBox", ("SMS backup", "SMS rezervas", "Резервный канал SMS")),
     ("TntCheckBox39", "TTntCheckBox", ("Prohibit module control", "Drausti valdyti modulį",
                                        "Запретить управление модулем")),
     ("smartphoneLabel", "TTntLabel", ("Smartphone:", "Išmanusis telefonas:", "Смартфон:")),
     ("TntComboBox17", "TTntComboBox", (["No", "Android", "iPhone"], ["Ne", "Android", "iPhone"],
                                        ["Нет", "Android", "iPhone"])),
-    ("TntCheckBox54", "TTntCheckBox", ("Push notifications", "Push pranešimai", "Push-уведомления")),
+    ("TntCheckBox54", "TTntCheckBox", ("Push notifications", "Iššokantieji pranešimai", "Push-уведомления")),
 ]
 
 SECURITY = [
@@ -70,7 +70,7 @@ MODEM = [
     ("gprsGroup", "TTntGroupBox", ("GPRS Communication", "GPRS ryšys", "Связь GPRS")),
     *leds("gprs", [
         ("Powered Up", "Įjungtas", "Включён"),
-        ("Setted Up", "Nustatytas", "Настроен"),
+        ("Set up", "Nustatytas", "Настроен", "Setted Up"),
         ("GSM Attached", "Prijungtas prie GSM", "Подключён к GSM"),
         ("Opening socket", "Atidaromas lizdas", "Открытие сокета"),
         ("Connecting", "Jungiamasi", "Идёт подключение"),
@@ -90,8 +90,8 @@ MODEM = [
 
 ADVANCED = [
     ("serverPrivacyGroup", "TTntGroupBox", ("Alarm server privacy", "Aliarmų serverio privatumas",
-                                            "Конфиденциальность сервера тревог")),
-    ("TntCheckBox50", "TTntCheckBox", ("Report user names", "Siųsti vartotojų vardus",
+                                            "Что передавать серверу тревог")),
+    ("TntCheckBox50", "TTntCheckBox", ("Report user names", "Siųsti naudotojų vardus",
                                        "Передавать имена пользователей")),
     ("TntCheckBox51", "TTntCheckBox", ("Report zone names", "Siųsti zonų pavadinimus", "Передавать названия зон")),
     ("TntCheckBox52", "TTntCheckBox", ("Save event log", "Saugoti įvykių žurnalą", "Сохранять журнал событий")),

@@ -70,4 +70,11 @@ PHRASES = {
     384: ("The module's settings were changed, but the change history of this module could not be kept: %1",
           "Modulio nustatymai pakeisti, tačiau šio modulio pakeitimų istorijos išsaugoti nepavyko: %1",
           "Настройки модуля изменены, но историю изменений этого модуля сохранить не удалось: %1"),
+    # "Open manual" found no program to show the PDF (%1 the file's name, %2 its full path).
+    385: ("%1 could not be opened: no program to show PDF files was found. Open the file with a PDF viewer: "
+          "%2",
+          "Nepavyko atidaryti %1: nerasta programa PDF failams rodyti. Atidarykite failą PDF peržiūros "
+          "programa: %2",
+          "Не удалось открыть %1: не найдена программа для просмотра PDF. Откройте файл программой просмотра "
+          "PDF: %2"),
 }

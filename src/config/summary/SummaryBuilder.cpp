@@ -110,9 +110,14 @@ private:
         m_document.sections.append(SummarySection{heading, {}});
         return m_document.sections.last();
     }
+    // A label that stands before its value ends with a colon, whether its caption is a label's ("Duration:")
+    // or a check box's ("Inversion"), so that the lines read alike.
     void add(const QString& label, const QString& value, Emphasis emphasis = Emphasis::Plain)
     {
-        m_document.sections.last().items.append(SummaryItem{label, value, emphasis});
+        const bool needsColon =
+            emphasis == Emphasis::Plain && !label.isEmpty() && !value.isEmpty() && !label.endsWith(QLatin1Char(':'));
+        m_document.sections.last().items.append(
+            SummaryItem{needsColon ? label + QLatin1Char(':') : label, value, emphasis});
     }
 
     void workMode()
@@ -121,7 +126,7 @@ private:
         if (mode == AlarmSystem || mode < 0 || mode >= int(std::size(WorkModeButtons)))
             return;
         section({});
-        add(caption("qelTypeGroup") + QLatin1Char(':'), caption(WorkModeButtons[mode]));
+        add(caption("qelTypeGroup"), caption(WorkModeButtons[mode]));
     }
 
     QString userFlagText(const UserFlagBit& bit) const

@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Bits, SummaryUserFlags,
                                            FlagCase{6, "Alarm SMS"},
                                            // "Limited trouble SMS" is set from start-up on.
                                            FlagCase{7, "Trouble SMS (Limited trouble SMS)"},
-                                           FlagCase{8, "Bypass raports"}, FlagCase{9, "PGM State raports"},
+                                           FlagCase{8, "Bypass reports"}, FlagCase{9, "PGM state reports"},
                                            FlagCase{10, "Forward unknown SMS"},
                                            FlagCase{11, "Change arm state on short call"}, FlagCase{12, "SMS backup"},
                                            FlagCase{13, "Prohibit module control"}, FlagCase{14, "Smartphone: iPhone"},
@@ -205,7 +205,7 @@ TEST_P(SummaryInputs, WriteTheFunctionAndItsSettings)
     EXPECT_EQ(lines(sectionOf(build(GetParam().change), "Inputs")), GetParam().expected);
 }
 
-const QStringList DefaultParameters = {"Parameters:|", "Type|NO", "Sensitivity|400 ms", "No reaction|0 sec"};
+const QStringList DefaultParameters = {"Parameters:|", "Type:|NO", "Sensitivity:|400 ms", "No reaction:|0 sec"};
 
 INSTANTIATE_TEST_SUITE_P(
     Functions, SummaryInputs,
@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     m.setInputState(2, s);
                                 },
                                 QStringList{"Input 3| - Send CID", "CID:|Panic alarm (with restore)",
-                                            "SMS|Alarm Panic Zone3"} +
+                                            "SMS:|Alarm Panic Zone3"} +
                                     DefaultParameters},
                       InputCase{"SendCidWithoutPreview",
                                 [](ConfigModel& m) {
@@ -241,8 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     m.setInputState(0, s);
                                 },
                                 QStringList{"Input 1| - Send CID", "CID:|Custom event", "Event ID:|3 401", "Group:|2",
-                                            "Zone:|17", "24H|Yes", "Parameters:|", "Type|NO", "Sensitivity|400 ms",
-                                            "No reaction|18 hour 12 min 15 sec"}},
+                                            "Zone:|17", "24H:|Yes", "Parameters:|", "Type:|NO", "Sensitivity:|400 ms",
+                                            "No reaction:|18 hour 12 min 15 sec"}},
                       InputCase{"SendSmsWithText",
                                 [](ConfigModel& m) {
                                     summarytest::setInputFunction(m, 4, 2);
@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     r.smsText = "Window";
                                     m.setInputRecord(4, r);
                                 },
-                                QStringList{"Input 5| - Send SMS", "SMS|Window"} + DefaultParameters},
+                                QStringList{"Input 5| - Send SMS", "SMS:|Window"} + DefaultParameters},
                       InputCase{"SendSmsWithoutText",
                                 [](ConfigModel& m) {
                                     summarytest::setInputFunction(m, 4, 2);
@@ -325,9 +325,9 @@ TEST(SummaryItems, AnOutputShowsItsNameTimingAndBoxesAsItsFunctionOffersThem)
     });
     const QStringList all = lines(sectionOf(document, "Outputs"));
     EXPECT_EQ(all.mid(0, 6), (QStringList{"OC 1| - Siren", "Output name:|Siren", "Parameters:|Pulse",
-                                          "Duration:|1 min 1 sec", "Siren confirmation|On", "Inversion|Off"}));
+                                          "Duration:|1 min 1 sec", "Siren confirmation:|On", "Inversion:|Off"}));
     EXPECT_EQ(all.mid(6, 4),
-              (QStringList{"OC 2| - Manual", "Output name:|Partition6", "Parameters:|Biswitch", "Inversion|Off"}));
+              (QStringList{"OC 2| - Manual", "Output name:|Partition6", "Parameters:|Toggle", "Inversion:|Off"}));
 }
 
 TEST(SummaryItems, OutputControlNumbersListTheirOutputsAllFiftyOfThem)
@@ -352,11 +352,11 @@ TEST(SummaryItems, ModemAndAlarmServerSections)
         m.setFlag(I::AlarmSaveEventLog, true);
     });
     EXPECT_EQ(lines(sectionOf(document, Modem)),
-              (QStringList{"Use SIM PIN|********", "Modem restart every (hour):|3", "Show TCP statistics|Yes"}));
+              (QStringList{"Use SIM PIN:|********", "Modem restart every (hour):|3", "Show TCP statistics:|Yes"}));
     // "Event log:" only while "Every event" is off.
-    EXPECT_EQ(lines(sectionOf(document, Reporting)), (QStringList{"Every event|On", "Motion detection:|Every week"}));
+    EXPECT_EQ(lines(sectionOf(document, Reporting)), (QStringList{"Every event:|On", "Motion detection:|Every week"}));
     EXPECT_EQ(lines(sectionOf(document, Privacy)),
-              (QStringList{"Report user names|Off", "Report zone names|Off", "Save event log|On"}));
+              (QStringList{"Report user names:|Off", "Report zone names:|Off", "Save event log:|On"}));
 }
 
 TEST(SummaryItems, DurationText)

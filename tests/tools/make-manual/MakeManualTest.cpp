@@ -204,3 +204,28 @@ TEST(MakeManual, FailuresExitNonZeroWithAMessageAndLeaveNoFile)
     EXPECT_TRUE(QDir(dir + "/read-only").entryList(QDir::Files | QDir::Hidden).isEmpty());
     QFile::setPermissions(dir + QStringLiteral("/read-only"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
+
+// A command in a shipped manual is typed as printed: no line of a code block is wider than the page takes
+// (85 characters at the code blocks' smaller size), where the PDF would cut it.
+TEST(MakeManual, EveryCommandOfTheShippedManualsFitsItsLine)
+{
+    constexpr int WidestCodeLine = 85;
+    const QDir folder(QStringLiteral(QEL_MANUAL_SOURCE_DIR));
+    const QStringList manuals = folder.entryList({QStringLiteral("*.md")}, QDir::Files);
+    ASSERT_FALSE(manuals.isEmpty());
+    for (const QString& name : manuals) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        bool inCode = false;
+        int number = 0;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+            ++number;
+            if (line.startsWith(QLatin1String("```"))) {
+                inCode = !inCode;
+                continue;
+            }
+            EXPECT_FALSE(inCode && line.size() > WidestCodeLine)
+                << name.toStdString() << ":" << number << " is " << line.size() << " characters wide";
+        }
+    }
+}

@@ -136,9 +136,16 @@ void InputPanel::buildEventPanel(const ControlNames& names)
     m_event->setMinimumContentsLength(MinimumEventLength);
     m_restore = named<QCheckBox>(names.restore, "Restore");
     m_help = named<QLabel>(name(m_input, "HelpLabel"), "?");
-    m_help->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
+    // Both hints look like links, in the theme's link colour.
+    m_help->setForegroundRole(QPalette::Link);
+    QFont bold = m_help->font();
+    bold.setBold(true);
+    m_help->setFont(bold);
     m_smsLabel = named<QLabel>(name(m_input, "SmsLabel"), "SMS");
-    m_smsLabel->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
+    m_smsLabel->setForegroundRole(QPalette::Link);
+    QFont underlined = m_smsLabel->font();
+    underlined.setUnderline(true);
+    m_smsLabel->setFont(underlined);
 
     m_customPanel = new QWidget;
     m_qualifier = new QComboBox;

@@ -42,7 +42,7 @@ struct LightCopy
 
 constexpr LightCopy LightCopies[] = {
     {"gprsPoweredUpLed", "Powered Up", "MC55i Flags", "Powered Up"},
-    {"gprsSettedUpLed", "Setted Up", "MC55i Flags", "Setted Up"},
+    {"gprsSettedUpLed", "Set up", "MC55i Flags", "Setted Up"},
     {"gprsGSMAttachedLed", "GSM Attached", "MC55i Flags", "GSM Attached"},
     {"gprsOpeningSocketLed", "Opening socket", "MC55i Flags", "Opening connection"},
     {"gprsConnectingLed", "Connecting", "TCP Engine", "Connecting"},

@@ -58,7 +58,7 @@ OutputPanel::OutputPanel(int output, QWidget* parent) : QGroupBox(parent), m_out
     m_name->setFixedWidth(150);
     m_pulse = named<QRadioButton>(name(output, "PulseButton"), "Pulse");
     m_pulse->setChecked(true);
-    m_biswitch = named<QRadioButton>(name(output, "BiswitchButton"), "Biswitch");
+    m_biswitch = named<QRadioButton>(name(output, "BiswitchButton"), "Toggle");
     m_durationLabel = named<QLabel>(name(output, "DurationLabel"), "Duration:");
     m_duration = TimePicker::make(QString::fromLatin1(names.duration));
     m_duration->setMinimumTime(QTime(0, 0, 1));

@@ -74,8 +74,8 @@ const FlagBox FlagBoxes[] = {
     {&UserFlags::mandatoryCall, "Mandatory Call", Section::Alarm, int(Box::MandatoryCall), false},
     {&UserFlags::armingSms, "Arming SMS", Section::Status, int(Box::ArmingSms), true},
     {&UserFlags::disarmingSms, "Disarming SMS", Section::Status, int(Box::DisarmingSms), true},
-    {&UserFlags::bypassReports, "Bypass raports", Section::Status, NoBox, true},
-    {&UserFlags::pgmStateReports, "PGM State raports", Section::Status, NoBox, true},
+    {&UserFlags::bypassReports, "Bypass reports", Section::Status, NoBox, true},
+    {&UserFlags::pgmStateReports, "PGM state reports", Section::Status, NoBox, true},
     {&UserFlags::periodicSmsTest, "Periodic SMS test", Section::OtherNotifications, int(Box::PeriodicSmsTest), false},
     {&UserFlags::troubleSms, "Trouble SMS", Section::OtherNotifications, int(Box::TroubleSms), true},
     {&UserFlags::forwardUnknownSms, "Forward unknown SMS", Section::OtherNotifications, int(Box::ForwardUnknownSms),
@@ -231,7 +231,8 @@ QWidget* UsersPage::buildUserList()
     QFont font = m_examples->font();
     font.setUnderline(true);
     m_examples->setFont(font);
-    m_examples->setStyleSheet(QStringLiteral("color: rgb(0, 61, 122);"));
+    // Shown as a link in the theme's link colour, readable on a dark window as on a light one.
+    m_examples->setForegroundRole(QPalette::Link);
     m_examples->setCursor(Qt::WhatsThisCursor);
     // The examples are laid out in lines of their own.
     HintPolicy::keepPlatformWidth(m_examples);
