@@ -203,4 +203,45 @@ inline constexpr int OneOfWords = 376; // %1 the words
 // "Send data to Module" or the factory reset cut by a removal: %1 reports sent of %2.
 inline constexpr int WriteCutByRemoval = 377;
 
+// Branch review: the changes before a write, its verification, the comparison with a template, unsent
+// changes and the module's history (one block, 385 on).
+inline constexpr int ChangesTitle = 385;
+inline constexpr int ChangesHeading = 386;
+inline constexpr int NoChanges = 387;
+inline constexpr int ColumnPage = 388;
+inline constexpr int ColumnSetting = 389;
+inline constexpr int ColumnOnModule = 390;
+inline constexpr int ColumnNewValue = 391;
+inline constexpr int SendChangesButton = 392;
+inline constexpr int ShowChangesBox = 393;
+inline constexpr int VerificationTitle = 394;
+inline constexpr int AllVerified = 395; // %1 settings compared
+inline constexpr int SomeDiffer = 396;  // %1 differ of %2 compared
+inline constexpr int ColumnSent = 397;
+inline constexpr int KeptByModule = 398;
+inline constexpr int CloseButton = 399;
+inline constexpr int UnsentChanges = 400; // %1 the number of changed settings
+inline constexpr int CloseAnyway = 401;
+inline constexpr int LoadAnyway = 402;
+inline constexpr int ChangesLostByRemoval = 403; // %1 the number of changed settings
+inline constexpr int CompareButton = 404;
+inline constexpr int CompareTitle = 405; // %1 the template's file
+inline constexpr int CompareHeading = 406;
+inline constexpr int CompareSame = 407;
+inline constexpr int ColumnInTemplate = 408;
+inline constexpr int LoadComparedTemplate = 409;
+inline constexpr int LeaveComparedTemplate = 410;
+inline constexpr int HistoryButton = 411;
+inline constexpr int HistoryTitle = 412; // %1 the module
+inline constexpr int ColumnDate = 413;
+inline constexpr int ColumnWhat = 414;
+inline constexpr int ColumnFieldsChanged = 415;
+inline constexpr int HistoryWrite = 416;
+inline constexpr int HistoryReset = 417;
+inline constexpr int HistoryEmpty = 418;
+inline constexpr int ColumnBefore = 419;
+inline constexpr int ColumnAfter = 420;
+inline constexpr int PrepareTemplateLabel = 421;
+inline constexpr int NewTemplateButton = 422;
+
 } // namespace qel::lang::phrase

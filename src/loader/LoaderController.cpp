@@ -370,6 +370,12 @@ void LoaderController::beginHistory(const QString& kind)
         m_pendingHistory = PendingHistory{kind, m_lastReadLines, false};
 }
 
+QList<QByteArray> LoaderController::configurationLines()
+{
+    m_panel.storeSelected();
+    return config::TemplateFile::buildLines(*m_model, m_options.languageName ? m_options.languageName() : QByteArray());
+}
+
 void LoaderController::recordHistory()
 {
     const QList<QByteArray> lines =

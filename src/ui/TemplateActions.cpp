@@ -9,6 +9,7 @@
 #include "PhraseNumbers.h"
 #include "PrintableText.h"
 #include "TemplateFile.h"
+#include "UnsentChanges.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -20,6 +21,8 @@ TemplateActions::TemplateActions(MainWindow& window) : m_window(window) {}
 
 void TemplateActions::chooseAndLoad()
 {
+    if (!m_window.unsentChanges().confirm(lang::phrase::LoadAnyway))
+        return;
     const QString path =
         FileBox(&m_window, FileBox::Kind::Template, QFileDialog::AcceptOpen, m_window.options().programDir).choose();
     if (!path.isEmpty())
