@@ -74,6 +74,12 @@ void ChangeListDialog::addRow(const QStringList& cells)
     new QTreeWidgetItem(m_list, cells);
 }
 
+void ChangeListDialog::fitColumns()
+{
+    for (int c = 0; c + 1 < m_list->columnCount(); ++c)
+        m_list->resizeColumnToContents(c);
+}
+
 void ChangeListDialog::setButtons(const QString& acceptText, const QString& rejectText)
 {
     m_accept->setText(acceptText);

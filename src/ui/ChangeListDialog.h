@@ -24,6 +24,8 @@ public:
     // A group row spanning the columns, then rows below it.
     void addGroup(const QString& caption);
     void addRow(const QStringList& cells);
+    // After the rows: every column but the last as wide as its widest cell, so no page or value is cut.
+    void fitColumns();
     // The accepting button (empty: hidden) and the other one.
     void setButtons(const QString& acceptText, const QString& rejectText);
     // The box under the list (empty text: hidden).

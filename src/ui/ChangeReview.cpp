@@ -111,6 +111,7 @@ void ChangeReview::showChanges(ChangeListDialog& dialog, const QList<loader::Pen
                   lang::widePhrase(ColumnNewValue)});
     for (const loader::PendingChange& c : changes)
         dialog.addRow(changeRow(c, wizard));
+    dialog.fitColumns();
     dialog.setButtons(lang::widePhrase(SendChangesButton), lang::widePhrase(CancelButton));
 }
 
@@ -128,6 +129,7 @@ void ChangeReview::showVerification(ChangeListDialog& dialog, const loader::Veri
         for (const loader::ItemDifference& d : v.kept)
             dialog.addRow({d.name, shownValue(d.key, d.expected), shownValue(d.key, d.actual)});
     }
+    dialog.fitColumns();
     dialog.setButtons({}, lang::widePhrase(CloseButton));
     dialog.setBox({}, false);
 }
@@ -142,6 +144,7 @@ void ChangeReview::showComparison(ChangeListDialog& dialog, const QString& templ
                   lang::widePhrase(ColumnInTemplate)});
     for (const loader::PendingChange& c : changes)
         dialog.addRow(changeRow(c, wizard));
+    dialog.fitColumns();
     dialog.setButtons(lang::widePhrase(LoadComparedTemplate), lang::widePhrase(LeaveComparedTemplate));
     dialog.setBox({}, false);
 }

@@ -111,6 +111,8 @@ void HistoryDialog::showModule(const QString& writableDir, const QByteArray& pas
     }
     if (m_entries->topLevelItemCount() > 0)
         m_entries->setCurrentItem(m_entries->topLevelItem(0));
+    for (int c = 0; c < 2; ++c)
+        m_entries->resizeColumnToContents(c);
 }
 
 void HistoryDialog::showEntry(int row)
@@ -136,6 +138,8 @@ void HistoryDialog::showEntry(int row)
                              ChangeReview::shownValue(c.key, c.after)});
     }
     m_changes->setAccessibleName(item->text(0) + QLatin1Char(' ') + item->text(1));
+    for (int c = 0; c < 2; ++c)
+        m_changes->resizeColumnToContents(c);
 }
 
 } // namespace qel::ui

@@ -741,6 +741,7 @@ TEST(LoaderQelctl, TemplateNewPreparesATemplateForAProduct)
         config::PreparedModule::prepare(m, "QEL3 v.1024", {});
         m.setText(ConfigItem::Apn, "prepared.example");
         m.setText(ConfigItem::OwnerName, "Prepared");
+        m.setText(ConfigItem::AccessPin, "2468");
         ASSERT_TRUE(config::TemplateFile::save(
             base, m, "English", config::LoaderSettings::defaultValue(config::Setting::TemplatePassPhrase)));
     }
@@ -755,8 +756,9 @@ TEST(LoaderQelctl, TemplateNewPreparesATemplateForAProduct)
     emu::EmulatorOptions qel3;
     qel3.product = QStringLiteral("QEL3 v.1024");
     ServedModule served(f, qel3);
+    // The start-up values hold no access PIN: the write's check refuses them, as the window's does.
     r = served.run({"write", plain}, f);
-    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    EXPECT_EQ(r.code, 1) << r.err.toStdString() << r.out.toStdString();
     r = served.run({"write", prepared}, f);
     EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(" 0 differ")) << r.out.toStdString();
