@@ -138,6 +138,7 @@ QStringList runTimeTexts()
         QStringLiteral("newTemplateButton"),
         QStringLiteral("compareTemplateButton"),
         QStringLiteral("moduleHistoryButton"),
+        QStringLiteral("productList"), // product strings
     };
     for (int n = 1; n <= 4; ++n)
         names << QStringLiteral("output%1Group").arg(n); // OpenCollectorOutput, RelayOutput by module class
