@@ -129,14 +129,10 @@ QStringList runTimeTexts()
         QStringLiteral("gprsBufferedCountValue"), // their copies on the GSM modem page
         QStringLiteral("gprsSentCountValue"),
         // Reporting protocols (by firmware, at connect) and transports: names of protocols in every language.
-        QStringLiteral("ComboBox1"),
-        QStringLiteral("ComboBox3"),
-        QStringLiteral("TntComboBox3"),
+        QStringLiteral("ComboBox1"), QStringLiteral("ComboBox3"), QStringLiteral("TntComboBox3"),
         QStringLiteral("TntComboBox4"),
         // Controls made in code, captioned from phrases when the language is applied.
-        QStringLiteral("productLabel"),
-        QStringLiteral("newTemplateButton"),
-        QStringLiteral("compareTemplateButton"),
+        QStringLiteral("productLabel"), QStringLiteral("newTemplateButton"), QStringLiteral("compareTemplateButton"),
         QStringLiteral("moduleHistoryButton"),
         QStringLiteral("productList"), // product strings
     };
