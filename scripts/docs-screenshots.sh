@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the screenshots of docs/ and of the manual from the program itself (emulated module, offscreen):
 # the Main Screen in English and Russian, the Log page, the users, inputs, zone voice and summary pages, the
-# busy window, the connect prompt, the first page of an exported summary and every configuration page for the
-# manual. Run after a build; the next build puts them into the PDF.
+# busy window, the connect prompt, the first page of an exported summary, every configuration page for the
+# manual, and the changes list, verification, comparison and history in English and Russian. Run after a
+# build; the next build puts them into the PDF.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 loader=build/bin/qel4m-loader
@@ -41,6 +42,13 @@ cp docs/inputs-page.png "$images/page-inputs.png"
 # The manual's pictures of the other configuration pages, by page index.
 for shot in outputs:3 outputs-control:4 security:5 modem:6 advanced:7; do
     shoot "$images/page-${shot%%:*}.png" --emulate "QEL4M v.4005" --language English --page "${shot##*:}"
+done
+# What the window shows around a write, on the emulated module, in English and Russian.
+review=build/tests/review-screenshots
+QT_QPA_PLATFORM=offscreen "$review" docs English en
+QT_QPA_PLATFORM=offscreen "$review" docs Russian ru
+for shot in changes-list verification compare history; do
+    cp "docs/$shot-en.png" "$images/$shot.png"
 done
 # No module: a peer path where nothing listens shows the connect prompt after the wait.
 QEL_HID_SOCKET="$(mktemp -u)" shoot "$images/connect-prompt.png" --language English

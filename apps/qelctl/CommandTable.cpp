@@ -2,6 +2,7 @@
 
 #include "LogShowCommand.h"
 #include "TemplateCheckCommand.h"
+#include "TemplateNewCommand.h"
 #include "TemplateShowCommand.h"
 
 #include "DeviceOptions.h"
@@ -29,6 +30,7 @@ std::vector<std::unique_ptr<Command>> allCommands()
     commands.push_back(std::make_unique<ReadoutCommand>());
     commands.push_back(std::make_unique<TemplateShowCommand>());
     commands.push_back(std::make_unique<TemplateCheckCommand>());
+    commands.push_back(std::make_unique<TemplateNewCommand>());
     commands.push_back(std::make_unique<LogShowCommand>());
     commands.push_back(std::make_unique<ReadCommand>());
     commands.push_back(std::make_unique<WriteCommand>());

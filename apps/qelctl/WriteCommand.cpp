@@ -6,6 +6,7 @@
 #include "ShowSecretsOption.h"
 #include "TQEL2.h"
 #include "VerificationReport.h"
+#include "WriteCheck.h"
 #include "WriteInterrupts.h"
 #include "WriteSequences.h"
 
@@ -81,25 +82,22 @@ WriteCommand::Outcome WriteCommand::writeAndVerify(Job& job, const QList<QByteAr
 {
     Outcome outcome;
     qel::loader::LoaderController& controller = job.loader->controller();
-    qel::loader::ConfigForm sent;
-    QObject guard;
-    QObject::connect(&controller, &qel::loader::LoaderController::readOutStarted, &guard, [&] {
-        // The read-back starts once everything was written: the model still holds what was sent.
-        if (!sent.lines.isEmpty())
-            return;
-        qel::loader::WriteContext context;
-        context.templateLoaded = true;
-        context.text = controller.options().text;
-        sent.reports = qel::loader::WriteSequences::fullWrite(job.model, context).steps;
-        sent.lines = configurationLines(job);
-    });
+    // The same check as the window's: what the model held when the read-back started, against what it read.
+    qel::loader::WriteCheck check(controller, [&job] { return configurationLines(job); });
+    check.arm(keys);
     bool checkFailed = false;
     if (!job.loader->fullWrite(&outcome.error, &checkFailed)) {
         err << label() << ": " << outcome.error << "\n";
         outcome.exitCode = checkFailed ? UsageError : DeviceOrFileError;
         return outcome;
     }
-    outcome.verification = qel::loader::WriteVerification::compare(sent, heldForm(job), keys);
+    if (!check.result()) {
+        outcome.error = QStringLiteral("the read-back was not compared");
+        err << label() << ": " << outcome.error << "\n";
+        outcome.exitCode = DeviceOrFileError;
+        return outcome;
+    }
+    outcome.verification = *check.result();
     if (clearUnused) {
         for (int user : outcome.verification.staleUsers) {
             if (!controller.clearSelectedNumber(user) || !job.loader->finishExchange(&outcome.error)) {

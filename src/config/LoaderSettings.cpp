@@ -19,6 +19,7 @@ constexpr SettingInfo Settings[] = {
     {Setting::ServiceCode, "ServiceCode", "58203"},
     {Setting::OfflineCode, "OfflineCode", "7"},
     {Setting::FactoryAccessPin, "FactoryAccessPIN", "7394"},
+    {Setting::ShowChanges, "ShowChanges", "1"},
 };
 
 } // namespace

@@ -20,6 +20,8 @@ enum class Setting {
     ServiceCode,
     OfflineCode,
     FactoryAccessPin,
+    // "0": "Send data to Module" writes without listing the changes first.
+    ShowChanges,
 };
 
 struct SettingInfo

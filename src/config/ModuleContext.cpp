@@ -38,6 +38,15 @@ void ModuleContext::setModule(const QByteArray& productString, int firmwareVersi
     emit changed();
 }
 
+void ModuleContext::copyFrom(const ModuleContext& other)
+{
+    m_class = other.m_class;
+    m_firmwareVersion = other.m_firmwareVersion;
+    m_settingsLocked = other.m_settingsLocked;
+    m_pstnOptionVisible = other.m_pstnOptionVisible;
+    emit changed();
+}
+
 void ModuleContext::setFirmwareVersion(int version)
 {
     assign(m_firmwareVersion, version);

@@ -31,6 +31,8 @@ public:
     // Firmware alone (tests and tools that know no product string); the class is left as it is.
     void setFirmwareVersion(int version);
     void setSettingsLocked(bool locked);
+    // The same module for another model (a configuration prepared apart from the window's).
+    void copyFrom(const ModuleContext& other);
     void setPstnOptionVisible(bool visible);
 
 signals:

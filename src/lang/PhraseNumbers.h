@@ -206,4 +206,47 @@ inline constexpr int OneOfWords = 376; // %1 the words
 // "Send data to Module" or the factory reset cut by a removal: %1 reports sent of %2.
 inline constexpr int WriteCutByRemoval = 377;
 
+// The changes before a write, its verification, the comparison with a template, unsent changes and the
+// module's history.
+inline constexpr int ChangesTitle = 386;
+inline constexpr int ChangesHeading = 387;
+inline constexpr int NoChanges = 388;
+inline constexpr int ColumnPage = 389;
+inline constexpr int ColumnSetting = 390;
+inline constexpr int ColumnOnModule = 391;
+inline constexpr int ColumnNewValue = 392;
+inline constexpr int SendChangesButton = 393;
+inline constexpr int ShowChangesBox = 394;
+inline constexpr int VerificationTitle = 395;
+inline constexpr int AllVerified = 396; // %1 settings compared
+inline constexpr int SomeDiffer = 397;  // %1 differ of %2 compared
+inline constexpr int ColumnSent = 398;
+inline constexpr int KeptByModule = 399;
+inline constexpr int CloseButton = 400;
+inline constexpr int UnsentChanges = 401; // %1 the number of changed settings
+inline constexpr int CloseAnyway = 402;
+inline constexpr int LoadAnyway = 403;
+inline constexpr int ChangesLostByRemoval = 404; // %1 the number of changed settings
+inline constexpr int CompareButton = 405;
+inline constexpr int CompareTitle = 406; // %1 the template's file
+inline constexpr int CompareHeading = 407;
+inline constexpr int CompareSame = 408;
+inline constexpr int ColumnInTemplate = 409;
+inline constexpr int LoadComparedTemplate = 410;
+inline constexpr int LeaveComparedTemplate = 411;
+inline constexpr int HistoryButton = 412;
+inline constexpr int HistoryTitle = 413; // %1 the module
+inline constexpr int ColumnDate = 414;
+inline constexpr int ColumnWhat = 415;
+inline constexpr int ColumnFieldsChanged = 416;
+inline constexpr int HistoryWrite = 417;
+inline constexpr int HistoryReset = 418;
+inline constexpr int HistoryEmpty = 419;
+inline constexpr int ColumnBefore = 420;
+inline constexpr int ColumnAfter = 421;
+inline constexpr int PrepareTemplateLabel = 422;
+inline constexpr int NewTemplateButton = 423;
+// A history entry whose write did not finish.
+inline constexpr int HistoryIncomplete = 424;
+
 } // namespace qel::lang::phrase

@@ -388,6 +388,12 @@ void LoaderController::keepHistoryBefore()
     }
 }
 
+QList<QByteArray> LoaderController::configurationLines()
+{
+    m_panel.storeSelected();
+    return config::TemplateFile::buildLines(*m_model, m_options.languageName ? m_options.languageName() : QByteArray());
+}
+
 void LoaderController::recordHistory()
 {
     const QList<QByteArray> lines =

@@ -83,6 +83,10 @@ public:
     bool isSequenceRunning() const { return m_sequenceRunning; }
     // Why the change history of the last write or reset could not be kept (the message shown), else empty.
     const QString& historyFailure() const { return m_historyFailure; }
+    // The configuration as a template writes it (the flag panel stored first, as a write does), and as the
+    // module held it at the last read-out (empty before one).
+    QList<QByteArray> configurationLines();
+    const QList<QByteArray>& heldLines() const { return m_lastReadLines; }
 
     // A template was loaded into the model: the next full write sends the help text; the output panels
     // are re-run 100 ms later.

@@ -1,8 +1,14 @@
 #include "ConnectPrompt.h"
 
+#include "LanguageContext.h"
+#include "PhraseNumbers.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace qel::ui {
@@ -62,9 +68,13 @@ protected:
     }
 };
 
+// The products a template is most often prepared for; any other product string can be typed.
+constexpr const char* Products[] = {"QEL4M v.4005", "QEL4M v.3010", "QEL3 v.1024", "QEL3M v.1133"};
+
 } // namespace
 
-ConnectPrompt::ConnectPrompt(QWidget* parent) : QWidget(parent)
+ConnectPrompt::ConnectPrompt(QWidget* parent)
+    : QWidget(parent), m_productLabel(new QLabel), m_products(new QComboBox), m_newTemplate(new QPushButton)
 {
     setObjectName(QStringLiteral("connectPrompt"));
     auto* text = new QLabel(QStringLiteral("Please connect QEL module..."));
@@ -79,6 +89,33 @@ ConnectPrompt::ConnectPrompt(QWidget* parent) : QWidget(parent)
     layout->addWidget(text);
     layout->addWidget(new Illustration, 2);
     layout->addStretch(1);
+
+    m_productLabel->setObjectName(QStringLiteral("productLabel"));
+    m_products->setObjectName(QStringLiteral("productList"));
+    m_products->setEditable(true);
+    for (const char* product : Products)
+        m_products->addItem(QString::fromLatin1(product));
+    m_productLabel->setBuddy(m_products);
+    m_newTemplate->setObjectName(QStringLiteral("newTemplateButton"));
+    connect(m_newTemplate, &QPushButton::clicked, this,
+            [this] { emit newTemplateRequested(m_products->currentText().trimmed().toLatin1()); });
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(m_productLabel);
+    row->addWidget(m_products);
+    row->addWidget(m_newTemplate);
+    row->addStretch(1);
+    layout->addLayout(row);
+    applyPhrases();
+}
+
+void ConnectPrompt::applyPhrases()
+{
+    m_productLabel->setText(lang::widePhraseOr(lang::phrase::PrepareTemplateLabel,
+                                               QStringLiteral("Prepare a template without a module for:")));
+    m_products->setAccessibleName(m_productLabel->text());
+    m_newTemplate->setText(lang::widePhraseOr(lang::phrase::NewTemplateButton, QStringLiteral("New Template")));
+    m_newTemplate->setAccessibleName(m_newTemplate->text());
 }
 
 } // namespace qel::ui

@@ -2,6 +2,7 @@
 
 #include "CidDescriptionFile.h"
 #include "CodePage.h"
+#include "ConnectPrompt.h"
 #include "FieldLabels.h"
 #include "LanguageApplier.h"
 #include "LanguageContext.h"
@@ -166,6 +167,7 @@ void LanguageSwitch::applyCodeCaptions()
     WizardSheet* wizard = m_window.wizard();
     wizard->applyPhrases();
     m_window.mainScreen()->applyPhrases();
+    m_window.connectPrompt()->applyPhrases();
     for (const WizardPageInfo& info : WizardPages)
         wizard->page(info.index)->applyLanguage();
     m_window.applyWorkMode();

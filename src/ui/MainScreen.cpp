@@ -58,7 +58,9 @@ MainScreen::MainScreen(QWidget* parent)
       m_templateName(named<QLabel>("TntLabel4", "None")),
       m_loadTemplate(named<QPushButton>("TntButton27", "Load Template")),
       m_factoryDefault(named<QPushButton>("TntButton1911", "Set settings to factory default")),
-      m_manualConfiguration(named<QPushButton>("manualConfigurationButton", "Manual Configuration"))
+      m_manualConfiguration(named<QPushButton>("manualConfigurationButton", "Manual Configuration")),
+      m_compare(named<QPushButton>("compareTemplateButton", "Compare with Template")),
+      m_history(named<QPushButton>("moduleHistoryButton", "Module History"))
 {
     setObjectName(QStringLiteral("mainScreenSheet"));
     auto* modes = new QGroupBox(QStringLiteral("QEL Type"));
@@ -100,6 +102,8 @@ MainScreen::MainScreen(QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_loadTemplate);
     buttons->addWidget(m_factoryDefault);
+    buttons->addWidget(m_compare);
+    buttons->addWidget(m_history);
     buttons->addStretch(1);
     buttons->addWidget(m_manualConfiguration);
 
@@ -136,6 +140,9 @@ void MainScreen::showTemplateName(const QString& fileName)
 void MainScreen::applyPhrases()
 {
     showTemplateName(m_templateFile);
+    // Buttons the language file's forms do not name take their captions from phrases.
+    m_compare->setText(lang::widePhraseOr(lang::phrase::CompareButton, QStringLiteral("Compare with Template")));
+    m_history->setText(lang::widePhraseOr(lang::phrase::HistoryButton, QStringLiteral("Module History")));
 }
 
 } // namespace qel::ui

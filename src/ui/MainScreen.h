@@ -37,6 +37,9 @@ public:
     QPushButton* loadTemplateButton() const { return m_loadTemplate; }
     QPushButton* factoryDefaultButton() const { return m_factoryDefault; }
     QPushButton* manualConfigurationButton() const { return m_manualConfiguration; }
+    // "Compare with Template" and "Module History", shown while a module is connected.
+    QPushButton* compareButton() const { return m_compare; }
+    QPushButton* historyButton() const { return m_history; }
 
 signals:
     // A work-mode button was pressed (the mode it stands for); the main window asks and applies.
@@ -53,6 +56,8 @@ private:
     QPushButton* m_loadTemplate;
     QPushButton* m_factoryDefault;
     QPushButton* m_manualConfiguration;
+    QPushButton* m_compare;
+    QPushButton* m_history;
 };
 
 } // namespace qel::ui

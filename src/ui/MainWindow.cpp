@@ -1,7 +1,11 @@
 #include "MainWindow.h"
 
+#include "ChangeListDialog.h"
+#include "ChangeReview.h"
 #include "ConnectPrompt.h"
+#include "FileBox.h"
 #include "HintPolicy.h"
+#include "HistoryDialog.h"
 #include "LanguageContext.h"
 #include "LanguageSwitch.h"
 #include "Led.h"
@@ -12,19 +16,25 @@
 #include "MonitorState.h"
 #include "OfferedControls.h"
 #include "PhraseNumbers.h"
+#include "PreparedModule.h"
 #include "ProgressDialog.h"
 #include "ReadBackHandlers.h"
 #include "StartSize.h"
 #include "SummaryExport.h"
 #include "TQEL2.h"
 #include "TemplateActions.h"
+#include "TemplateFile.h"
 #include "TextPrompt.h"
 #include "TextValues.h"
+#include "UnsentChanges.h"
 #include "WizardSheet.h"
+#include "WriteCheck.h"
 #include "pages/ConfigPage.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -35,6 +45,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -65,7 +76,7 @@ MainWindow::MainWindow(HidBus* bus, MainWindowOptions options, QWidget* parent)
     : QMainWindow(parent), m_options(std::move(options)), m_connectPrompt(new ConnectPrompt), m_pages(new QTabWidget),
       m_mainScreen(new MainScreen), m_wizard(new WizardSheet), m_progress(new ProgressDialog(this)),
       m_moduleLabel(statusPanel("TntLabel1", QStringLiteral("No Module"), 300)), m_monitoringLed(new Led),
-      m_modemText(statusPanel("modemTextPanel", {}, 50))
+      m_modemText(statusPanel("modemTextPanel", {}, 50)), m_notice(new QLabel)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("QEL4M Loader"));
@@ -99,16 +110,43 @@ MainWindow::MainWindow(HidBus* bus, MainWindowOptions options, QWidget* parent)
     m_monitoringLed->setObjectName(QStringLiteral("monitoringLed"));
     statusBar()->addWidget(m_monitoringLed);
     statusBar()->addWidget(m_modemText, 1);
+    m_notice->setObjectName(QStringLiteral("noticeLabel"));
+    statusBar()->addPermanentWidget(m_notice);
 
     // The settings file's PSTN option is read once, at start: "1" shows the "Put same to PSTN" boxes.
     const config::LoaderSettings startSettings{config::SettingsFile(m_options.loader.settingsFile)};
     m_model.context().setPstnOptionVisible(
         config::TextValues::parseInteger(startSettings.value(config::Setting::Pstn)) == 1);
+    // The configuration's lines name the window's language, as a template saved from it does.
+    if (!m_options.loader.languageName) {
+        m_options.loader.languageName = [] {
+            const lang::Language* language = lang::LanguageContext::instance().current();
+            return language ? language->name : QByteArray();
+        };
+    }
     m_controller = std::make_unique<loader::LoaderController>(bus, &m_model, this, m_options.loader);
     m_languageSwitch = std::make_unique<LanguageSwitch>(*this);
     m_summaryExport = std::make_unique<SummaryExport>(*this);
     m_templateActions = std::make_unique<TemplateActions>(*this);
     loader::LoaderController* c = m_controller.get();
+    m_unsent = std::make_unique<UnsentChanges>(*this);
+    m_writeCheck = new loader::WriteCheck(
+        *c, [c] { return c->configurationLines(); }, this);
+    m_review = new ChangeListDialog(QStringLiteral("changesDialog"), this);
+    m_verification = new ChangeListDialog(QStringLiteral("verificationDialog"), this);
+    m_history = new HistoryDialog(this);
+    connect(m_review, &QDialog::finished, this, [this](int result) { onReviewClosed(result == QDialog::Accepted); });
+    connect(m_review->box(), &QCheckBox::toggled, this, [this](bool on) {
+        if (m_reviewKind == Review::Send)
+            setShowChangesSetting(on);
+    });
+    // A verified write says so in the status bar; one that differs shows what differs.
+    connect(m_writeCheck, &loader::WriteCheck::verified, this, [this](const loader::Verification& v) {
+        ChangeReview::showVerification(*m_verification, v);
+        m_notice->setText(m_verification->heading()->text());
+        if (!v.ok())
+            m_verification->open();
+    });
     m_logPage = new LogPage(c, m_options.languageFile);
     m_pages->insertTab(LogSheet, m_logPage, QStringLiteral("Log"));
     m_pages->insertTab(MainScreenSheet, m_mainScreen, QStringLiteral("Main Screen"));
@@ -154,12 +192,15 @@ MainWindow::MainWindow(HidBus* bus, MainWindowOptions options, QWidget* parent)
         modeButtons << m_mainScreen->modeButton(mode)->objectName().toLatin1();
     m_wizard->setStepTitleSources(modeButtons);
     connect(m_wizard, &WizardSheet::cancelClicked, this, &MainWindow::onCancel);
-    connect(m_wizard->sendButton(), &QPushButton::clicked, this, [this] { m_controller->sendToModule(); });
+    connect(m_wizard->sendButton(), &QPushButton::clicked, this, &MainWindow::reviewAndSend);
     connect(m_wizard->printButton(), &QPushButton::clicked, this, [this] { m_summaryExport->chooseAndPrint(); });
     connect(m_wizard->exportPdfButton(), &QPushButton::clicked, this,
             [this] { m_summaryExport->chooseAndExportPdf(); });
     connect(m_mainScreen->loadTemplateButton(), &QPushButton::clicked, this,
             [this] { m_templateActions->chooseAndLoad(); });
+    connect(m_mainScreen->compareButton(), &QPushButton::clicked, this, &MainWindow::chooseAndCompare);
+    connect(m_mainScreen->historyButton(), &QPushButton::clicked, this, &MainWindow::showHistory);
+    connect(m_connectPrompt, &ConnectPrompt::newTemplateRequested, this, &MainWindow::prepareNewTemplate);
     connect(m_wizard->saveTemplateButton(), &QPushButton::clicked, this,
             [this] { m_templateActions->chooseAndSave(); });
 
@@ -175,9 +216,18 @@ MainWindow::MainWindow(HidBus* bus, MainWindowOptions options, QWidget* parent)
     m_blink.setInterval(BlinkMs);
     connect(&m_blink, &QTimer::timeout, this, &MainWindow::onBlinkTick);
 
+    auto* undo = new QShortcut(QKeySequence::Undo, this);
+    undo->setContext(Qt::WindowShortcut);
+    connect(undo, &QShortcut::activated, this, [this] { m_unsent->undo(); });
+    auto* redo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), this);
+    redo->setContext(Qt::WindowShortcut);
+    connect(redo, &QShortcut::activated, this, [this] { m_unsent->redo(); });
+
     // No module yet.
     m_mainScreen->loadTemplateButton()->hide();
     m_mainScreen->factoryDefaultButton()->hide();
+    m_mainScreen->compareButton()->hide();
+    m_mainScreen->historyButton()->hide();
     m_pages->setVisible(m_options.showPagesBeforeConnect);
     m_connectPrompt->setVisible(!m_options.showPagesBeforeConnect);
     QTimer::singleShot(LanguageStartMs, this, [this] { m_languageSwitch->start(); });
@@ -242,8 +292,12 @@ void MainWindow::onWorkModePressed(int pressed)
 
 void MainWindow::onFactoryDefault()
 {
-    if (MessageDialog::show(this, lang::widePhrase(lang::phrase::FactoryResetQuestion), MessageDialog::Confirmation,
-                            MessageDialog::Yes | MessageDialog::No) == MessageDialog::ResultYes)
+    m_unsent->refresh();
+    QString question = lang::widePhrase(lang::phrase::FactoryResetQuestion);
+    if (const QString loss = m_unsent->lossText(); !loss.isEmpty())
+        question = loss + QLatin1Char('\n') + question;
+    if (MessageDialog::show(this, question, MessageDialog::Confirmation, MessageDialog::Yes | MessageDialog::No) ==
+        MessageDialog::ResultYes)
         m_controller->factoryReset(true);
 }
 
@@ -254,6 +308,112 @@ void MainWindow::applyOffered()
     applyOfferedControls(this, context);
     for (const WizardPageInfo& info : WizardPages)
         m_wizard->setPageOffered(info.index, pageOffered(info.index, context));
+}
+
+// --- review, verification and comparison ---
+
+bool MainWindow::showChangesSetting() const
+{
+    const config::LoaderSettings settings{config::SettingsFile(m_options.loader.settingsFile)};
+    return config::TextValues::parseInteger(settings.value(config::Setting::ShowChanges)) != 0;
+}
+
+void MainWindow::setShowChangesSetting(bool show)
+{
+    if (m_options.loader.settingsFile.isEmpty())
+        return;
+    const config::LoaderSettings settings{config::SettingsFile(m_options.loader.settingsFile)};
+    settings.setValue(config::Setting::ShowChanges, show ? "1" : "0");
+}
+
+void MainWindow::reviewAndSend()
+{
+    if (!showChangesSetting()) {
+        sendReviewed();
+        return;
+    }
+    m_reviewKind = Review::Send;
+    ChangeReview::showChanges(*m_review, m_unsent->changes(), *m_wizard);
+    m_review->setBox(lang::widePhrase(lang::phrase::ShowChangesBox), true);
+    m_review->open();
+    m_review->acceptButton()->setFocus();
+}
+
+void MainWindow::sendReviewed()
+{
+    m_notice->clear();
+    // Every item the configuration holds is compared after the write.
+    m_writeCheck->arm();
+    if (!m_controller->sendToModule())
+        m_writeCheck->disarm();
+}
+
+void MainWindow::chooseAndCompare()
+{
+    const QString path = FileBox(this, FileBox::Kind::Template, QFileDialog::AcceptOpen, m_options.programDir).choose();
+    if (!path.isEmpty())
+        compareWithTemplate(path);
+}
+
+void MainWindow::compareWithTemplate(const QString& path)
+{
+    const config::EncryptedLineFile::ReadResult file = config::TemplateFile::read(path, m_options.templatePassPhrase);
+    if (!file.ok) {
+        MessageDialog::show(this, file.error, MessageDialog::Error, MessageDialog::Ok);
+        return;
+    }
+    config::TemplateLanguages names;
+    for (const lang::Language& language : lang::LanguageContext::instance().table())
+        names.names << language.name;
+    const lang::Language* language = lang::LanguageContext::instance().current();
+    const QList<QByteArray> after = loader::PendingChanges::afterTemplate(
+        m_model.context(), m_controller->heldLines(), file.lines, language ? language->name : QByteArray(), names);
+    m_reviewKind = Review::Compare;
+    m_comparedTemplate = path;
+    ChangeReview::showComparison(*m_review, QFileInfo(path).fileName(),
+                                 loader::PendingChanges::between(m_controller->heldLines(), after), *m_wizard);
+    m_review->open();
+    m_review->rejectButton()->setFocus();
+}
+
+void MainWindow::onReviewClosed(bool accepted)
+{
+    if (!accepted)
+        return;
+    if (m_reviewKind == Review::Send)
+        sendReviewed();
+    else
+        m_templateActions->load(m_comparedTemplate);
+}
+
+void MainWindow::showHistory()
+{
+    if (!m_controller->link())
+        return;
+    m_history->showModule(m_options.loader.writableDir, m_options.loader.templatePassPhrase,
+                          m_controller->link()->serialString(), m_controller->moduleCaption());
+    m_history->open();
+    m_history->entryList()->setFocus();
+}
+
+bool MainWindow::prepareNewTemplate(const QByteArray& productString)
+{
+    if (!config::PreparedModule::isProductString(productString)) {
+        MessageDialog::show(this, QString::fromLatin1(productString), MessageDialog::Error, MessageDialog::Ok);
+        return false;
+    }
+    config::PreparedModule::prepare(m_model, productString, [](int n) { return lang::phraseBytes(n); });
+    m_modesSeen = 0;
+    applyModuleClass();
+    m_controller->applyWorkMode(m_model.number(config::ConfigItem::WorkMode));
+    m_mainScreen->showTemplateName({});
+    m_connectPrompt->hide();
+    m_pages->show();
+    // Prepared on its own: nothing to send, and no module's access code asked for.
+    m_wizard->sendButton()->setEnabled(false);
+    m_wizard->setSaveTemplateUnavailable(false);
+    openConfiguration();
+    return true;
 }
 
 // --- attention blink ---
@@ -294,6 +454,7 @@ void MainWindow::showModuleLabel()
 
 void MainWindow::onConnected()
 {
+    m_wizard->sendButton()->setEnabled(true);
     showModuleLabel();
     m_mainScreen->showTemplateName({});
     m_connectPrompt->hide();
@@ -303,6 +464,8 @@ void MainWindow::onConnected()
         showMainScreen();
     m_mainScreen->loadTemplateButton()->setVisible(!m_locked);
     m_mainScreen->factoryDefaultButton()->setVisible(!m_locked);
+    m_mainScreen->compareButton()->setVisible(true);
+    m_mainScreen->historyButton()->setVisible(!m_options.loader.writableDir.isEmpty());
     m_logPage->setModuleConnected(true);
 }
 
@@ -393,8 +556,14 @@ void MainWindow::applyModuleClass()
 void MainWindow::moduleRemoved()
 {
     m_modesSeen = 0;
+    // What was edited and not sent stays in the window, but no module holds it any more.
+    if (m_unsent->count() > 0)
+        m_notice->setText(lang::widePhrase(lang::phrase::ChangesLostByRemoval).arg(m_unsent->count()));
+    m_review->reject();
     m_mainScreen->loadTemplateButton()->hide();
     m_mainScreen->factoryDefaultButton()->hide();
+    m_mainScreen->compareButton()->hide();
+    m_mainScreen->historyButton()->hide();
     m_connectPrompt->show();
     m_modemText->clear();
     m_pages->hide();
@@ -451,6 +620,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (!m_unsent->confirm(lang::phrase::CloseAnyway)) {
+        event->ignore();
+        return;
+    }
     m_progress->closeProgress();
     m_controller->close(QDateTime::currentDateTime(), m_logPage->testNumberEntries());
     event->accept();

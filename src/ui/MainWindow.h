@@ -23,9 +23,15 @@ namespace qel {
 class HidBus;
 }
 
+namespace qel::loader {
+class WriteCheck;
+}
+
 namespace qel::ui {
 
+class ChangeListDialog;
 class ConnectPrompt;
+class HistoryDialog;
 class LanguageSwitch;
 class Led;
 class LogPage;
@@ -33,6 +39,7 @@ class MainScreen;
 class ProgressDialog;
 class SummaryExport;
 class TemplateActions;
+class UnsentChanges;
 class WizardSheet;
 
 class MainWindow : public QMainWindow, public loader::LoaderUi
@@ -46,6 +53,7 @@ public:
     config::ConfigModel& model() { return m_model; }
     const MainWindowOptions& options() const { return m_options; }
     MainScreen* mainScreen() const { return m_mainScreen; }
+    ConnectPrompt* connectPrompt() const { return m_connectPrompt; }
     WizardSheet* wizard() const { return m_wizard; }
     ProgressDialog* progress() const { return m_progress; }
     QTabWidget* pageSet() const { return m_pages; }
@@ -62,6 +70,26 @@ public:
     LanguageSwitch& languageSwitch() { return *m_languageSwitch; }
     SummaryExport& summaryExport() { return *m_summaryExport; }
     TemplateActions& templateActions() { return *m_templateActions; }
+    UnsentChanges& unsentChanges() { return *m_unsent; }
+    loader::WriteCheck& writeCheck() { return *m_writeCheck; }
+    // The changes before a write and the comparison with a template; the verification after a write.
+    ChangeListDialog* reviewDialog() const { return m_review; }
+    ChangeListDialog* verificationDialog() const { return m_verification; }
+    HistoryDialog* historyDialog() const { return m_history; }
+    // The status bar's notice: the last write's verification, or the changes a removal lost.
+    QLabel* notice() const { return m_notice; }
+    // "Module History": the change history of the module plugged in.
+    void showHistory();
+    // "New Template" without a module: the pages with the rules of the product's class and its start-up
+    // values; "Save New Template" saves them. False, with a message, for text that names no product.
+    bool prepareNewTemplate(const QByteArray& productString);
+
+    // "Send data to Module": the list of changes first (unless the setting hides it), the write when the
+    // user sends, then the verification of its read-back.
+    void reviewAndSend();
+    // "Compare with Template": how the module differs from the template; the user may load it from there.
+    void chooseAndCompare();
+    void compareWithTemplate(const QString& path);
 
     void showMainScreen();
     // "Manual Configuration".
@@ -95,6 +123,10 @@ private:
     void onBlinkTick();
     void applyOffered();
     void refreshStatusLights();
+    void sendReviewed();
+    void onReviewClosed(bool accepted);
+    bool showChangesSetting() const;
+    void setShowChangesSetting(bool show);
 
     MainWindowOptions m_options;
     config::ConfigModel m_model;
@@ -102,6 +134,14 @@ private:
     std::unique_ptr<LanguageSwitch> m_languageSwitch;
     std::unique_ptr<SummaryExport> m_summaryExport;
     std::unique_ptr<TemplateActions> m_templateActions;
+    std::unique_ptr<UnsentChanges> m_unsent;
+    loader::WriteCheck* m_writeCheck = nullptr;
+    ChangeListDialog* m_review = nullptr;
+    ChangeListDialog* m_verification = nullptr;
+    HistoryDialog* m_history = nullptr;
+    // What the review dialog was opened for, and the template compared.
+    enum class Review { Send, Compare } m_reviewKind = Review::Send;
+    QString m_comparedTemplate;
     ConnectPrompt* m_connectPrompt;
     QTabWidget* m_pages;
     QScrollArea* m_scroll = nullptr;
@@ -112,6 +152,7 @@ private:
     QLabel* m_moduleLabel;
     Led* m_monitoringLed;
     QLabel* m_modemText;
+    QLabel* m_notice; // the last write's verification, or what a removal lost
     QTimer m_blink;
     int m_blinking = 0;
     int m_blinkTicks = 0;

@@ -10,6 +10,7 @@
 #include "PrintableText.h"
 #include "TQEL2.h"
 #include "TemplateFile.h"
+#include "UnsentChanges.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -52,6 +53,8 @@ void TemplateActions::requestLoad(const QString& path)
 
 void TemplateActions::chooseAndLoad()
 {
+    if (!m_window.unsentChanges().confirm(lang::phrase::LoadAnyway))
+        return;
     const QString path =
         FileBox(&m_window, FileBox::Kind::Template, QFileDialog::AcceptOpen, m_window.options().programDir).choose();
     if (!path.isEmpty())

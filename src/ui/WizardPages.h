@@ -43,6 +43,7 @@ enum WizardPage {
     OutputsPageIndex = 3,
     OutputControlPageIndex = 4,
     PhrasesPageIndex = 8,
+    ZoneVoicePageIndex = 9,
     SummaryPageIndex = 10,
 };
 

@@ -59,6 +59,12 @@ void reserveHighlightedSize(QLabel* step)
 
 constexpr char IndexProperty[] = "stepIndex";
 
+// Before a step whose page holds changes not sent yet.
+QString unsentMark()
+{
+    return QStringLiteral("\u2022 ");
+}
+
 ConfigPage* makePage(int index)
 {
     switch (index) {
@@ -296,10 +302,26 @@ void WizardSheet::applyPhrases()
     for (const WizardPageInfo& info : WizardPages) {
         m_pages[info.index]->applyPhrases();
         const QString step = languages.widePhrase(info.titlePhrase);
-        m_steps[info.index]->setText(step.isEmpty() ? QString::fromLatin1(info.title) : step);
-        reserveHighlightedSize(m_steps[info.index]);
+        m_stepTexts[info.index] = step.isEmpty() ? QString::fromLatin1(info.title) : step;
+        showStepText(info.index);
     }
     fitStepList();
+}
+
+void WizardSheet::setStepMarked(int index, bool marked)
+{
+    if (index < 0 || index >= int(m_steps.size()) || m_marked[index] == marked)
+        return;
+    m_marked[index] = marked;
+    showStepText(index);
+}
+
+void WizardSheet::showStepText(int index)
+{
+    if (m_stepTexts[index].isEmpty())
+        m_stepTexts[index] = QString::fromLatin1(WizardPages[index].title);
+    m_steps[index]->setText(m_marked[index] ? unsentMark() + m_stepTexts[index] : m_stepTexts[index]);
+    reserveHighlightedSize(m_steps[index]);
 }
 
 void WizardSheet::onStepClicked(int index)

@@ -39,6 +39,9 @@ public:
     bool pageOffered(int index) const;
     // "Save New Template" while the GPRS settings are locked.
     void setSaveTemplateUnavailable(bool unavailable);
+    // A mark before the step while its page holds changes not sent to the module.
+    void setStepMarked(int index, bool marked);
+    bool stepMarked(int index) const { return m_marked[index]; }
     // The title above the steps: the caption of the selected work-mode button.
     void setStepTitle(const QString& title);
     // The object names of the components whose captions the title can show, so that the step list is
@@ -80,7 +83,11 @@ private:
     void highlightStep(int index);
     void styleStep(int index, bool hovered);
 
+    void showStepText(int index);
+
     std::array<QLabel*, WizardPages.size()> m_steps{};
+    std::array<QString, WizardPages.size()> m_stepTexts{};
+    std::array<bool, WizardPages.size()> m_marked{};
     std::array<ConfigPage*, WizardPages.size()> m_pages{};
     QList<QByteArray> m_stepTitleSources;
     QWidget* m_stepList;

@@ -9,6 +9,7 @@
 #include "LoaderRig.h"
 #include "LoaderSettings.h"
 #include "ModuleItems.h"
+#include "PreparedModule.h"
 #include "SpinUntil.h"
 #include "TemplateFile.h"
 #include "WriteInterrupts.h"
@@ -906,4 +907,45 @@ TEST(LoaderQelctl, OutputInAMissingFolderIsRefusedAndNoFolderIsMade)
             QStringLiteral("qelctl read: cannot save %1: the folder %2 does not exist\n").arg(path, missing + "/dir"));
         EXPECT_FALSE(QFileInfo::exists(missing));
     }
+}
+
+// A template prepared without a module for a product: from the start-up values, or from another template;
+// a module of that class takes it, and holds what was prepared.
+TEST(LoaderQelctl, TemplateNewPreparesATemplateForAProduct)
+{
+    Files f;
+    const QString base = f.dir.filePath("base.tpl");
+    {
+        config::ConfigModel m;
+        config::PreparedModule::prepare(m, "QEL3 v.1024", {});
+        m.setText(ConfigItem::Apn, "prepared.example");
+        m.setText(ConfigItem::OwnerName, "Prepared");
+        m.setText(ConfigItem::AccessPin, "2468");
+        ASSERT_TRUE(config::TemplateFile::save(
+            base, m, "English", config::LoaderSettings::defaultValue(config::Setting::TemplatePassPhrase)));
+    }
+    const QString plain = f.dir.filePath("plain.tpl");
+    const QString prepared = f.dir.filePath("prepared.tpl");
+    CommandRun r = runQelctl({"template", "new", "--product", "QEL3 v.1024", plain, DataOption, f.settings()});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, "written " + plain + " for QEL3 v.1024 (firmware 1024)\n");
+    r = runQelctl({"template", "new", "--product", "QEL3 v.1024", "--from", base, prepared, DataOption, f.settings()});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+
+    emu::EmulatorOptions qel3;
+    qel3.product = QStringLiteral("QEL3 v.1024");
+    ServedModule served(f, qel3);
+    // The start-up values hold no access PIN: the write's check refuses them, as the window's does.
+    r = served.run({"write", plain}, f);
+    EXPECT_EQ(r.code, 1) << r.err.toStdString() << r.out.toStdString();
+    r = served.run({"write", prepared}, f);
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(" 0 differ")) << r.out.toStdString();
+    EXPECT_EQ(served.module.payload(0x81, 0, 0).trimmed(), QByteArray("prepared.example"));
+
+    // Without a product, or with text that names none, nothing is written.
+    const QString none = f.dir.filePath("none.tpl");
+    EXPECT_EQ(runQelctl({"template", "new", none, DataOption, f.settings()}).code, 1);
+    EXPECT_EQ(runQelctl({"template", "new", "--product", "a modem", none, DataOption, f.settings()}).code, 1);
+    EXPECT_FALSE(QFileInfo::exists(none));
 }

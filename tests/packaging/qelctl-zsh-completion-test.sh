@@ -59,7 +59,7 @@ expect()
 
 expect "devices diff history info log provision read readout reset template write" qelctl ""
 expect "read readout reset" qelctl re
-expect "check show" qelctl template ""
+expect "check new show" qelctl template ""
 expect "show" qelctl log ""
 expect "--clear-unused-numbers" qelctl write --cl
 expect "--show-secrets" qelctl --emulate "QEL4M v.4005" read --sh

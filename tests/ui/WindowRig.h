@@ -2,6 +2,7 @@
 // The loader's window on an in-process emulated module, with the loader's timers shortened, for widget
 // tests: real widgets, the real link, the module's stored items to look at.
 
+#include "ChangeListDialog.h"
 #include "ConfigModel.h"
 #include "LoaderController.h"
 #include "MainWindow.h"
@@ -35,7 +36,8 @@ struct WindowRig
             prepare(emulator);
         QFile file(dir.filePath(QStringLiteral("Settings.ini")));
         file.open(QIODevice::WriteOnly);
-        file.write("[Settings]\r\n" + settings);
+        // The list of changes before a write is shown where a test asks for it ("ShowChanges=1").
+        file.write("[Settings]\r\n" + settings + (settings.contains("ShowChanges") ? "" : "ShowChanges=0\r\n"));
         file.close();
         qel::ui::MainWindowOptions o;
         o.loader.writableDir = dir.path();
@@ -78,11 +80,13 @@ struct WindowRig
         return window->wizard()->page(index);
     }
 
-    // "Send data to Module" and the read-back it arms.
+    // "Send data to Module", "Send" in the list of changes it shows, and the read-back it arms.
     bool send()
     {
         const int before = int(readOuts->count());
         window->wizard()->sendButton()->click();
+        if (window->reviewDialog()->isVisible())
+            window->reviewDialog()->acceptButton()->click();
         return waitReadOuts(before + 1);
     }
 

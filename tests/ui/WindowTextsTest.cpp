@@ -129,10 +129,12 @@ QStringList runTimeTexts()
         QStringLiteral("gprsBufferedCountValue"), // their copies on the GSM modem page
         QStringLiteral("gprsSentCountValue"),
         // Reporting protocols (by firmware, at connect) and transports: names of protocols in every language.
-        QStringLiteral("ComboBox1"),
-        QStringLiteral("ComboBox3"),
-        QStringLiteral("TntComboBox3"),
+        QStringLiteral("ComboBox1"), QStringLiteral("ComboBox3"), QStringLiteral("TntComboBox3"),
         QStringLiteral("TntComboBox4"),
+        // Controls made in code, captioned from phrases when the language is applied.
+        QStringLiteral("productLabel"), QStringLiteral("newTemplateButton"), QStringLiteral("compareTemplateButton"),
+        QStringLiteral("moduleHistoryButton"),
+        QStringLiteral("productList"), // product strings
     };
     for (int n = 1; n <= 4; ++n)
         names << QStringLiteral("output%1Group").arg(n); // OpenCollectorOutput, RelayOutput by module class
@@ -216,7 +218,8 @@ bool sameInRussian(const QString& text)
 // which is shown only with a manual and then named by a phrase and the manual's file.
 const QStringList ShowsData{QStringLiteral("TntLabel1"),   QStringLiteral("modemTextPanel"),
                             QStringLiteral("TntLabel107"), QStringLiteral("ComboBox28"),
-                            QStringLiteral("lookInCombo"), QStringLiteral("TntBitBtn3")};
+                            QStringLiteral("lookInCombo"), QStringLiteral("TntBitBtn3"),
+                            QStringLiteral("productList")}; // product strings
 
 // The texts of before that a widget still shows in after, other than those that stay the same.
 QStringList keptTexts(const QHash<QWidget*, QStringList>& before, const QHash<QWidget*, QStringList>& after)
