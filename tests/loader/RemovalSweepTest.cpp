@@ -29,7 +29,9 @@ constexpr int Batch = 64;
 // removal) and its read-back, a read-out like the first one swept at every report, at every eighth.
 constexpr int SequenceStride = 3;
 constexpr int ReadBackStride = 8;
-constexpr int SettleMs = 10000; // never reached unless something hangs
+// Never reached unless something hangs; generous, since a batch of whole jobs under the sanitizers (each
+// write also keeping its history files) takes several seconds.
+constexpr int SettleMs = 30000;
 
 emu::EmulatorOptions quickModule()
 {
