@@ -25,7 +25,7 @@ QList<PendingChange> PendingChanges::between(const QList<QByteArray>& held, cons
     return list;
 }
 
-QList<QByteArray> PendingChanges::afterTemplate(const config::ModuleContext& module, const QList<QByteArray>& held,
+PendingChanges::TemplateOutcome PendingChanges::afterTemplate(const config::ModuleContext& module, const QList<QByteArray>& held,
                                                 const QList<QByteArray>& templateLines, const QByteArray& languageName,
                                                 const config::TemplateLanguages& languages)
 {
@@ -34,8 +34,10 @@ QList<QByteArray> PendingChanges::afterTemplate(const config::ModuleContext& mod
     // Languages are not switched here: the window's language is the one its lines are written in.
     config::TemplateLanguages names{languages.names, {}};
     config::TemplateFile::apply(held, model, names);
-    config::TemplateFile::apply(templateLines, model, names);
-    return config::TemplateFile::buildLines(model, languageName);
+    TemplateOutcome outcome;
+    outcome.load = config::TemplateFile::apply(templateLines, model, names);
+    outcome.lines = config::TemplateFile::buildLines(model, languageName);
+    return outcome;
 }
 
 } // namespace qel::loader

@@ -33,8 +33,14 @@ QList<PendingChange> between(const QList<QByteArray>& held, const QList<QByteArr
 
 // The configuration a template would leave on a module that holds `held`: the held lines, then the template's,
 // loaded with the rules of the module's class (`module`) into a model of their own. The module's model is not
-// touched.
-QList<QByteArray> afterTemplate(const config::ModuleContext& module, const QList<QByteArray>& held,
+// touched. A template that would not load (a bad value, a language the loader lacks) has no such
+// configuration: `load` says why, as loading it would, and `lines` are of no use.
+struct TemplateOutcome
+{
+    config::TemplateLoadResult load;
+    QList<QByteArray> lines;
+};
+TemplateOutcome afterTemplate(const config::ModuleContext& module, const QList<QByteArray>& held,
                                 const QList<QByteArray>& templateLines, const QByteArray& languageName,
                                 const config::TemplateLanguages& languages);
 

@@ -366,12 +366,18 @@ void MainWindow::compareWithTemplate(const QString& path)
     for (const lang::Language& language : lang::LanguageContext::instance().table())
         names.names << language.name;
     const lang::Language* language = lang::LanguageContext::instance().current();
-    const QList<QByteArray> after = loader::PendingChanges::afterTemplate(
+    const loader::PendingChanges::TemplateOutcome after = loader::PendingChanges::afterTemplate(
         m_model.context(), m_controller->heldLines(), file.lines, language ? language->name : QByteArray(), names);
+    // A template that would not load has no differences to show, only the reason it would not load.
+    if (!after.load.ok()) {
+        MessageDialog::show(this, TemplateActions::loadMessage(after.load, QFileInfo(path).fileName()),
+                            MessageDialog::Error, MessageDialog::Ok);
+        return;
+    }
     m_reviewKind = Review::Compare;
     m_comparedTemplate = path;
     ChangeReview::showComparison(*m_review, QFileInfo(path).fileName(),
-                                 loader::PendingChanges::between(m_controller->heldLines(), after), *m_wizard);
+                                 loader::PendingChanges::between(m_controller->heldLines(), after.lines), *m_wizard);
     m_review->open();
     m_review->rejectButton()->setFocus();
 }

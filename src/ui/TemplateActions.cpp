@@ -70,6 +70,19 @@ void TemplateActions::chooseAndSave()
         save(path);
 }
 
+QString TemplateActions::loadMessage(const config::TemplateLoadResult& result, const QString& fileName)
+{
+    if (result.status == config::TemplateLoadResult::Status::LanguageMissing) {
+        const QString text = lang::widePhraseOr(lang::phrase::TemplateLanguageMissing,
+                                                QStringLiteral("Couldn't find %1 language on loader"));
+        return text.arg(qel::text::printable(result.language));
+    }
+    QString message = lang::widePhrase(result.phrase()) + QLatin1Char(' ') + fileName;
+    if (const QString why = result.explanation([](int n) { return lang::widePhrase(n); }); !why.isEmpty())
+        message += QLatin1Char('\n') + why;
+    return message;
+}
+
 void TemplateActions::load(const QString& path)
 {
     auto& languages = lang::LanguageContext::instance();
@@ -85,18 +98,10 @@ void TemplateActions::load(const QString& path)
         path, m_window.model(), m_window.options().templatePassPhrase, names, &controller.userPanel());
     m_window.mainScreen()->showTemplateName(QFileInfo(path).fileName());
     controller.markTemplateLoaded();
-    if (result.status == config::TemplateLoadResult::Status::LanguageMissing) {
-        const QString text = lang::widePhraseOr(lang::phrase::TemplateLanguageMissing,
-                                                QStringLiteral("Couldn't find %1 language on loader"));
-        MessageDialog::show(&m_window, text.arg(qel::text::printable(result.language)), MessageDialog::Error,
-                            MessageDialog::Ok);
+    MessageDialog::show(&m_window, loadMessage(result, QFileInfo(path).fileName()),
+                        result.ok() ? MessageDialog::Information : MessageDialog::Error, MessageDialog::Ok);
+    if (result.status == config::TemplateLoadResult::Status::LanguageMissing)
         return;
-    }
-    QString message = lang::widePhrase(result.phrase()) + QLatin1Char(' ') + QFileInfo(path).fileName();
-    if (const QString why = result.explanation([](int n) { return lang::widePhrase(n); }); !why.isEmpty())
-        message += QLatin1Char('\n') + why;
-    MessageDialog::show(&m_window, message, result.ok() ? MessageDialog::Information : MessageDialog::Error,
-                        MessageDialog::Ok);
     m_window.applyWorkMode();
 }
 

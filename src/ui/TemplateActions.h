@@ -4,6 +4,10 @@
 
 #include <QString>
 
+namespace qel::config {
+struct TemplateLoadResult;
+}
+
 namespace qel::ui {
 
 class MainWindow;
@@ -22,6 +26,9 @@ public:
     // A template opened from outside the window (the command line, a double-click in the file manager):
     // loaded as "Load Template" loads it, at once when a module has been read, else after the next read-out.
     void requestLoad(const QString& path);
+
+    // What the window says after loading a template: loaded, or why not.
+    static QString loadMessage(const config::TemplateLoadResult& result, const QString& fileName);
 
 private:
     bool moduleRead() const;

@@ -81,13 +81,14 @@ TEST(PendingChangesTest, afterTemplateChangesOnlyTheTemplatesValues)
     prepared.setText(config::ConfigItem::Apn, "template.example");
     prepared.setText(config::ConfigItem::OwnerName, "Owner");
 
-    const QList<QByteArray> after = loader::PendingChanges::afterTemplate(module.context(), held, modelLines(prepared),
-                                                                          "English", {{"English"}, {}});
-    const QList<PendingChange> changes = between(held, after);
+    const loader::PendingChanges::TemplateOutcome after = loader::PendingChanges::afterTemplate(
+        module.context(), held, modelLines(prepared), "English", {{"English"}, {}});
+    ASSERT_TRUE(after.load.ok());
+    const QList<PendingChange> changes = between(held, after.lines);
     EXPECT_EQ(keysOf(changes), (QList<QByteArray>{"APN", "OwnerName"}));
     EXPECT_EQ(changes.value(0).value, QByteArray("template.example"));
     EXPECT_EQ(module.text(config::ConfigItem::Apn), QByteArray("held.example"));
     EXPECT_TRUE(
-        between(held, loader::PendingChanges::afterTemplate(module.context(), held, held, "English", {{"English"}, {}}))
+        between(held, loader::PendingChanges::afterTemplate(module.context(), held, held, "English", {{"English"}, {}}).lines)
             .isEmpty());
 }

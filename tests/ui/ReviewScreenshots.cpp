@@ -84,7 +84,7 @@ int main(int argc, char* argv[])
     config::ConfigModel& m = rig.model();
     m.setText(ConfigItem::Apn, "company.example");
     m.setText(ConfigItem::OwnerName, "Warehouse 3");
-    m.setSmsPhrase(0, "Alarm at the warehouse");
+    m.setSmsPhrase(0, "Warehouse alarm");
     const QString tpl = out.filePath(QStringLiteral("compare-%1.tpl").arg(suffix));
     ok = config::TemplateFile::save(tpl, m, args[2].toLatin1(), rig.window->options().templatePassPhrase) && ok;
     rig.window->compareWithTemplate(tpl);

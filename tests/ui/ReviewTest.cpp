@@ -234,6 +234,30 @@ private slots:
         QCOMPARE(m.smsPhrase(0), QByteArray("Template phrase"));
     }
 
+    // A template that would not load (an SMS phrase longer than the module holds) is no comparison: the window
+    // says why, as loading it would, instead of listing the differences up to the bad line.
+    void compareWithATemplateThatWouldNotLoad()
+    {
+        WindowRig rig;
+        QVERIFY(rig.waitReadOuts(1));
+        config::ConfigModel& m = rig.model();
+        const QByteArray phrase = m.smsPhrase(0);
+        m.setText(ConfigItem::Apn, "template.example");
+        m.setSmsPhrase(0, "A phrase far longer than any module holds");
+        const QString path = rig.dir.filePath(QStringLiteral("toolong.tpl"));
+        QVERIFY(config::TemplateFile::save(path, m, "English", rig.window->options().templatePassPhrase));
+        m.setSmsPhrase(0, phrase);
+
+        MessageDialog::setNextAnswer(MessageDialog::ResultOk);
+        rig.window->compareWithTemplate(path);
+        QVERIFY(!rig.window->reviewDialog()->isVisible());
+        QCOMPARE(MessageDialog::shownCount(), 1);
+        QVERIFY2(MessageDialog::lastText().startsWith(lang::widePhrase(lang::phrase::TemplateBadValue) +
+                                                      QStringLiteral(" toolong.tpl")),
+                 qPrintable(MessageDialog::lastText()));
+        QVERIFY(MessageDialog::lastText().contains(QStringLiteral("SMSPhrase0")));
+    }
+
     // Ctrl+Z and Ctrl+Y go back and forth through edits on two pages.
     void undoAcrossPages()
     {
