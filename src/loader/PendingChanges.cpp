@@ -25,9 +25,11 @@ QList<PendingChange> PendingChanges::between(const QList<QByteArray>& held, cons
     return list;
 }
 
-PendingChanges::TemplateOutcome PendingChanges::afterTemplate(const config::ModuleContext& module, const QList<QByteArray>& held,
-                                                const QList<QByteArray>& templateLines, const QByteArray& languageName,
-                                                const config::TemplateLanguages& languages)
+PendingChanges::TemplateOutcome PendingChanges::afterTemplate(const config::ModuleContext& module,
+                                                              const QList<QByteArray>& held,
+                                                              const QList<QByteArray>& templateLines,
+                                                              const QByteArray& languageName,
+                                                              const config::TemplateLanguages& languages)
 {
     config::ConfigModel model;
     model.context().copyFrom(module);

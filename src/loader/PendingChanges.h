@@ -41,8 +41,8 @@ struct TemplateOutcome
     QList<QByteArray> lines;
 };
 TemplateOutcome afterTemplate(const config::ModuleContext& module, const QList<QByteArray>& held,
-                                const QList<QByteArray>& templateLines, const QByteArray& languageName,
-                                const config::TemplateLanguages& languages);
+                              const QList<QByteArray>& templateLines, const QByteArray& languageName,
+                              const config::TemplateLanguages& languages);
 
 } // namespace PendingChanges
 } // namespace qel::loader

@@ -89,6 +89,7 @@ TEST(PendingChangesTest, afterTemplateChangesOnlyTheTemplatesValues)
     EXPECT_EQ(changes.value(0).value, QByteArray("template.example"));
     EXPECT_EQ(module.text(config::ConfigItem::Apn), QByteArray("held.example"));
     EXPECT_TRUE(
-        between(held, loader::PendingChanges::afterTemplate(module.context(), held, held, "English", {{"English"}, {}}).lines)
+        between(held,
+                loader::PendingChanges::afterTemplate(module.context(), held, held, "English", {{"English"}, {}}).lines)
             .isEmpty());
 }
