@@ -13,6 +13,7 @@
 #include "WriteSequences.h"
 
 #include "BenchSupport.h"
+#include "FullWriteConfiguration.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,24 +24,6 @@
 #include <cstdio>
 
 namespace {
-
-using qel::config::ConfigItem;
-
-// Every item of the full write is sent whatever its value, except empty user numbers and the help text
-// without a template: fill those.
-void fill(qel::config::ConfigModel& m)
-{
-    m.setText(ConfigItem::AccessPin, "1234");
-    m.setNumber(ConfigItem::Channel1Used, 1);
-    m.setText(ConfigItem::Channel1Address, "10.0.0.1");
-    m.setText(ConfigItem::Channel1Port, "5000");
-    m.setText(ConfigItem::Apn, "internet");
-    m.setFlag(ConfigItem::SimPinOn, true);
-    m.setText(ConfigItem::SimPin, "1111");
-    m.setText(ConfigItem::HelpText, QByteArray(140, 'h'));
-    for (int i = 0; i < qel::config::ConfigModel::UserNumberCount; ++i)
-        m.setPhoneEntry(i, {"3706000000" + QByteArray::number(i), 0x41, 0x01});
-}
 
 class SilentUi : public qel::loader::LoaderUi
 {
@@ -124,14 +107,14 @@ int main(int argc, char* argv[])
     double writeSeconds = 0;
     Floor floor;
     for (int run = 0; run < runs; ++run) {
-        fill(model);
+        bench::fillForFullWrite(model);
         controller.userPanel().showUser(0);
         controller.markTemplateLoaded();
         // The same list the controller builds, on a copy of the model, for the floor.
         {
             qel::config::ConfigModel copy;
             copy.context().setFirmwareVersion(link->firmwareVersion());
-            fill(copy);
+            bench::fillForFullWrite(copy);
             qel::config::UserFlagPanel panel(&copy);
             panel.showUser(0);
             qel::loader::WriteSequences::prepareFullWrite(copy, panel);
