@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fcntl.h>
+#include <stdlib.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -90,6 +92,56 @@ public:
 
 private:
     QLocalServer m_server;
+};
+
+// A bench socket whose module is not plugged in yet: it takes connections and announces nothing.
+class EmptyBench
+{
+public:
+    explicit EmptyBench(const QString& path)
+    {
+        QLocalServer::removeServer(path);
+        EXPECT_TRUE(m_server.listen(path));
+    }
+
+private:
+    QLocalServer m_server;
+};
+
+// Points this process's standard error at a terminal (a pseudo-terminal's far end) or at a pipe, as a
+// person at a shell or a script would run qelctl, for as long as it lives.
+class StandardError
+{
+public:
+    explicit StandardError(bool terminal) : m_saved(::dup(STDERR_FILENO))
+    {
+        int target = -1;
+        if (terminal) {
+            m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
+            if (m_master >= 0 && ::grantpt(m_master) == 0 && ::unlockpt(m_master) == 0)
+                target = ::open(::ptsname(m_master), O_RDWR | O_NOCTTY);
+        } else if (::pipe(m_pipe) == 0) {
+            target = m_pipe[1];
+        }
+        m_ok = target >= 0 && ::dup2(target, STDERR_FILENO) >= 0;
+        if (target >= 0 && target != m_pipe[1])
+            ::close(target);
+    }
+    ~StandardError()
+    {
+        ::dup2(m_saved, STDERR_FILENO);
+        for (int fd : {m_saved, m_master, m_pipe[0], m_pipe[1]}) {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    int m_saved;
+    int m_master = -1;
+    int m_pipe[2] = {-1, -1};
+    bool m_ok = false;
 };
 
 } // namespace
@@ -194,4 +246,34 @@ TEST(DeviceMessages, ReadTemplateIsNeverWrittenFromAnIncompleteReadOut)
     EXPECT_TRUE(r.err.contains(QLatin1String("OnItemName"))) << r.err.toStdString();
     ASSERT_TRUE(good.open(QIODevice::ReadOnly));
     EXPECT_EQ(good.readAll(), "a good template");
+}
+
+// While qelctl waits for a module to be plugged in, a person at a terminal sees what it waits for; the note is
+// wiped before the outcome is printed. A script, whose standard error is no terminal, gets the outcome alone.
+TEST(DeviceMessages, WaitingForTheModuleIsShownOnATerminalOnly)
+{
+    QTemporaryDir dir;
+    const QString socket = dir.filePath("bench.sock");
+    EmptyBench bench(socket);
+    const QString note = QStringLiteral("waiting for the module (up to 1000 ms)...");
+    for (const bool terminal : {true, false}) {
+        SCOPED_TRACE(terminal ? "terminal" : "pipe");
+        CommandRun r;
+        {
+            StandardError err(terminal);
+            ASSERT_TRUE(err.ok());
+            r = runQelctl({"--hid-socket", socket, "--timeout", "1000", "info"});
+        }
+        EXPECT_EQ(r.code, 2);
+        EXPECT_TRUE(r.err.contains(QLatin1String("no module appeared within 1000 ms"))) << r.err.toStdString();
+        if (terminal) {
+            const qsizetype at = r.err.indexOf(note);
+            ASSERT_GE(at, 0) << r.err.toStdString();
+            const QString wiped = QLatin1Char('\r') + QString(note.size(), QLatin1Char(' ')) + QLatin1Char('\r');
+            EXPECT_EQ(r.err.indexOf(wiped), at + note.size()) << r.err.toStdString();
+            EXPECT_LT(at, r.err.indexOf(QLatin1String("no module appeared")));
+        } else {
+            EXPECT_FALSE(r.err.contains(QLatin1String("waiting"))) << r.err.toStdString();
+        }
+    }
 }
