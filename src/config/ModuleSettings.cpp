@@ -7,8 +7,10 @@
 #include "FlagWordMapping.h"
 #include "FlagWords.h"
 #include "InputEditing.h"
+#include "LanguageContext.h"
 #include "OutputEditing.h"
 #include "QelVersion.h"
+#include "SettingNameDefaults.h"
 #include "TemplateLoad.h"
 #include "TextValues.h"
 #include "ValueCodecs.h"
@@ -423,120 +425,120 @@ constexpr auto Generic = nullptr;
 const ModuleSetting Rows[] = {
     // key, group, count, command, address, readable name, secret, item, since,
     //     template value, load (Generic: the item's own value by its kind)
-    {"Language", G::None, 0, C::EndExchange, NotSent, "language", false, I::Count, Always,
+    {"Language", G::None, 0, C::EndExchange, NotSent, false, I::Count, Always,
      [](const S& s, int) { return s.languageName; }, Generic},
-    {"Loader_Version", G::None, 0, C::EndExchange, NotSent, "loader version", false, I::Count, Always,
+    {"Loader_Version", G::None, 0, C::EndExchange, NotSent, false, I::Count, Always,
      [](const S&, int) { return QByteArray(QEL_LOADER_VERSION); }, Generic},
-    {"ConnectionString1", G::None, 0, C::SetConnectionString, ByNumber, "channel 1 address", false, I::Count, Always,
+    {"ConnectionString1", G::None, 0, C::SetConnectionString, ByNumber, false, I::Count, Always,
      [](const S& s, int) { return CompositeValues::connectionString(s.model, Channel::First); },
      loadConnectionString<Channel::First>},
-    {"ConnectionString2", G::None, 0, C::SetConnectionString2, ByNumber, "channel 2 address", false, I::Count, Always,
+    {"ConnectionString2", G::None, 0, C::SetConnectionString2, ByNumber, false, I::Count, Always,
      [](const S& s, int) { return CompositeValues::connectionString(s.model, Channel::Second); },
      loadConnectionString<Channel::Second>},
-    {"APN", G::None, 0, C::SetAPN, ByNumber, "APN", false, I::Apn, Always, Generic, Generic},
-    {"UserName", G::None, 0, C::SetUserName, ByNumber, "APN user name", false, I::ApnUserName, Always, Generic,
+    {"APN", G::None, 0, C::SetAPN, ByNumber, false, I::Apn, Always, Generic, Generic},
+    {"UserName", G::None, 0, C::SetUserName, ByNumber, false, I::ApnUserName, Always, Generic,
      Generic},
     // A locked module's APN password stays in the module.
-    {"Password", G::None, 0, C::SetPassword, ByNumber, "APN password", true, I::ApnPassword, Always,
+    {"Password", G::None, 0, C::SetPassword, ByNumber, true, I::ApnPassword, Always,
      [](const S& s, int) { return s.model.context().settingsLocked() ? QByteArray() : s.model.text(I::ApnPassword); },
      Generic},
-    {"USBPass", G::None, 0, C::SetUSBPassword, ByNumber, "USB password", true, I::UsbPassword, Always, Generic,
+    {"USBPass", G::None, 0, C::SetUSBPassword, ByNumber, true, I::UsbPassword, Always, Generic,
      Generic},
     // Reserve account 1 is channel 2's (wire index 1), 2 is channel 1's.
-    {"ReserveAccount1", G::None, 0, C::SetReserveAccount, 1, "channel 2 account", false, I::Channel2Account, Always,
+    {"ReserveAccount1", G::None, 0, C::SetReserveAccount, 1, false, I::Channel2Account, Always,
      Generic, Generic},
-    {"ReserveAccount2", G::None, 0, C::SetReserveAccount, 0, "channel 1 account", false, I::Channel1Account, Always,
+    {"ReserveAccount2", G::None, 0, C::SetReserveAccount, 0, false, I::Channel1Account, Always,
      Generic, Generic},
-    {"OwnerName", G::None, 0, C::SetQELOwnerName, ByNumber, "owner name", false, I::OwnerName, Always, Generic,
+    {"OwnerName", G::None, 0, C::SetQELOwnerName, ByNumber, false, I::OwnerName, Always, Generic,
      Generic},
-    {"AccessPIN", G::None, 0, C::SetAccessPIN, ByNumber, "access PIN", true, I::AccessPin, Always, Generic, Generic},
-    {"CR", G::None, 0, C::SetTCPCR, ByNumber, "channel flags", false, I::Count, Always,
+    {"AccessPIN", G::None, 0, C::SetAccessPIN, ByNumber, true, I::AccessPin, Always, Generic, Generic},
+    {"CR", G::None, 0, C::SetTCPCR, ByNumber, false, I::Count, Always,
      [](const S& s, int) { return num(FlagWordMapping::encodeTcpcr(s.model)); }, loadWord<applyTcpcr>},
-    {"QEL2CR", G::None, 0, C::SetQEL2CR, ByNumber, "module flags", false, I::Count, Always,
+    {"QEL2CR", G::None, 0, C::SetQEL2CR, ByNumber, false, I::Count, Always,
      [](const S& s, int) { return num(FlagWordMapping::encodeQel2cr(s.model) & FlagWords::Qel2crTemplateMask); },
      loadWord<applyQel2cr>},
-    {"EncryptionKey1", G::None, 0, C::SetAES128Key, 0, "channel 1 encryption key", true, I::Channel1Key,
+    {"EncryptionKey1", G::None, 0, C::SetAES128Key, 0, true, I::Channel1Key,
      Feature::EncryptionReadBack, Generic, Generic},
-    {"EncryptionKey2", G::None, 0, C::SetAES128Key, 1, "channel 2 encryption key", true, I::Channel2Key,
+    {"EncryptionKey2", G::None, 0, C::SetAES128Key, 1, true, I::Channel2Key,
      Feature::EncryptionReadBack, Generic, Generic},
-    {"PnCR", G::Users, Users, C::SetPhoneNumber, ByNumber, "user %1 flags", false, I::Count, Always,
+    {"PnCR", G::Users, Users, C::SetPhoneNumber, ByNumber, false, I::Count, Always,
      [](const S& s, int n) { return num(user(s, n).cr); }, loadUserCr},
-    {"PnAddCR", G::Users, Users, C::SetPhoneNumberAdditionalCR, ByNumber, "user %1 additional flags", false,
+    {"PnAddCR", G::Users, Users, C::SetPhoneNumberAdditionalCR, ByNumber, false,
      I::Count, Always, [](const S& s, int n) { return num(user(s, n).addCr); }, loadUserAddCr},
-    {"PhoneNr", G::Users, Users, C::SetPhoneNumber, ByNumber, "user %1 number", false, I::Count, Always,
+    {"PhoneNr", G::Users, Users, C::SetPhoneNumber, ByNumber, false, I::Count, Always,
      [](const S& s, int n) { return user(s, n).number; }, loadPhoneNumber},
-    {"SMSPSTNCR", G::None, 0, C::SetSMSPSTNCR, ByNumber, "SMS and PSTN flags", false, I::Count, Always,
+    {"SMSPSTNCR", G::None, 0, C::SetSMSPSTNCR, ByNumber, false, I::Count, Always,
      [](const S& s, int) { return num(FlagWordMapping::encodeSmsPstn(s.model) & FlagWords::SmsPstnTemplateMask); },
      loadWord<applySmsPstn>},
-    {"InputSettingsCR", G::Inputs, Inputs, C::SetInputSetting, ByNumber, "input %1 flags", false, I::Count, Always,
+    {"InputSettingsCR", G::Inputs, Inputs, C::SetInputSetting, ByNumber, false, I::Count, Always,
      [](const S& s, int n) { return num(input(s, n).cr); }, loadInputNumber<&InputRecord::cr, quint8>},
-    {"Sensivity", G::Inputs, Inputs, C::SetInputSetting, ByNumber, "input %1 sensitivity", false, I::Count, Always,
+    {"Sensivity", G::Inputs, Inputs, C::SetInputSetting, ByNumber, false, I::Count, Always,
      [](const S& s, int n) { return num(input(s, n).sensitivity); }, loadInputNumber<&InputRecord::sensitivity, quint8>},
-    {"Violations", G::Inputs, Inputs, C::SetInputSetting, ByNumber, "input %1 violations", false, I::Count, Always,
+    {"Violations", G::Inputs, Inputs, C::SetInputSetting, ByNumber, false, I::Count, Always,
      [](const S& s, int n) { return num(input(s, n).violations); },
      loadInputNumber<&InputRecord::violations, quint8>},
-    {"NoSenseInterval", G::Inputs, Inputs, C::SetInputSetting, ByNumber, "input %1 no-sense interval", false,
+    {"NoSenseInterval", G::Inputs, Inputs, C::SetInputSetting, ByNumber, false,
      I::Count, Always, [](const S& s, int n) { return num(input(s, n).noSenseInterval); },
      loadInputNumber<&InputRecord::noSenseInterval, quint16>},
-    {"CID", G::Inputs, Inputs, C::SetInputSetting, ByNumber, "input %1 CID event", false, I::Count, Always,
+    {"CID", G::Inputs, Inputs, C::SetInputSetting, ByNumber, false, I::Count, Always,
      [](const S& s, int n) { return cidFields(input(s, n).cid); }, loadCid},
-    {"InputSMSPhrase", G::Inputs, Inputs, C::SetInputSMSText, ByNumber, "input %1 SMS text", false, I::Count, Always,
+    {"InputSMSPhrase", G::Inputs, Inputs, C::SetInputSMSText, ByNumber, false, I::Count, Always,
      [](const S& s, int n) { return input(s, n).smsText; }, loadInputSmsText},
-    {"OutputSettingsCR", G::Outputs, Outputs, C::SetOutputSetting, ByNumber, "output %1 flags", false, I::Count,
+    {"OutputSettingsCR", G::Outputs, Outputs, C::SetOutputSetting, ByNumber, false, I::Count,
      Always, [](const S& s, int n) { return num(output(s, n).cr); }, loadOutputCr},
-    {"ImpLength", G::Outputs, Outputs, C::SetOutputSetting, ByNumber, "output %1 pulse length", false, I::Count,
+    {"ImpLength", G::Outputs, Outputs, C::SetOutputSetting, ByNumber, false, I::Count,
      Always, [](const S& s, int n) { return num(output(s, n).impulseLength); }, loadOutputLength},
-    {"AdditionalSMS0", G::None, 0, C::SetAdditionalSMSText, 0, "additional SMS text 1", false, I::AdditionalSms0,
+    {"AdditionalSMS0", G::None, 0, C::SetAdditionalSMSText, 0, false, I::AdditionalSms0,
      Always, Generic, Generic},
-    {"AdditionalSMS1", G::None, 0, C::SetAdditionalSMSText, 1, "additional SMS text 2", false, I::AdditionalSms1,
+    {"AdditionalSMS1", G::None, 0, C::SetAdditionalSMSText, 1, false, I::AdditionalSms1,
      Always, Generic, Generic},
     // Entries 10 and up of the phone list; the module takes the first 32, the template keeps all.
-    {"PGMPnCR", G::PgmNumbers, Pgms, C::SetPGMPhoneNumber, ByNumber, "output-control number %1 flags", false,
+    {"PGMPnCR", G::PgmNumbers, Pgms, C::SetPGMPhoneNumber, ByNumber, false,
      I::Count, Always, [](const S& s, int n) { return num(pgmNumber(s, n).cr); }, loadPgmCr},
-    {"PGMPhonenumber", G::PgmNumbers, Pgms, C::SetPGMPhoneNumber, ByNumber, "output-control number %1", false,
+    {"PGMPhonenumber", G::PgmNumbers, Pgms, C::SetPGMPhoneNumber, ByNumber, false,
      I::Count, Always, [](const S& s, int n) { return pgmNumber(s, n).number; }, loadPgmNumber},
-    {"Zone", G::Names, Names, C::SetItemName, Zones, "zone %1 name", false, I::Count, Always,
+    {"Zone", G::Names, Names, C::SetItemName, Zones, false, I::Count, Always,
      name<NameList::Zones>, loadName<NameList::Zones>},
-    {"User", G::Names, Names, C::SetItemName, UserNames, "user %1 name", false, I::Count, Always,
+    {"User", G::Names, Names, C::SetItemName, UserNames, false, I::Count, Always,
      name<NameList::Users>, loadName<NameList::Users>},
-    {"Module", G::Names, ShortNameLists, C::SetItemName, Modules, "module %1 name", false, I::Count, Always,
+    {"Module", G::Names, ShortNameLists, C::SetItemName, Modules, false, I::Count, Always,
      name<NameList::Modules>, loadName<NameList::Modules>},
-    {"Pgm", G::Names, ShortNameLists, C::SetItemName, PgmNames, "output-control %1 name", false, I::Count, Always,
+    {"Pgm", G::Names, ShortNameLists, C::SetItemName, PgmNames, false, I::Count, Always,
      name<NameList::Pgms>, loadName<NameList::Pgms>},
-    {"Partition", G::Names, Partitions, C::SetItemName, PartitionNames, "partition %1 name", false, I::Count,
+    {"Partition", G::Names, Partitions, C::SetItemName, PartitionNames, false, I::Count,
      Always, name<NameList::Partitions>, loadName<NameList::Partitions>},
-    {"SMSPhrase", G::SmsPhrases, ConfigModel::SmsPhraseCount, C::SetSMSPhrase, ByNumber, "SMS phrase %1", false,
+    {"SMSPhrase", G::SmsPhrases, ConfigModel::SmsPhraseCount, C::SetSMSPhrase, ByNumber, false,
      I::Count, Always, [](const S& s, int n) { return s.model.smsPhrase(n); }, loadSmsPhrase},
-    {"Help_Text", G::None, 0, C::SetHelpText, EveryReport, "help text", false, I::HelpText, Always, Generic,
+    {"Help_Text", G::None, 0, C::SetHelpText, EveryReport, false, I::HelpText, Always, Generic,
      Generic},
-    {"HeartBeat_Event_ID_CB", G::None, 0, C::SetHeartBeatEventId, ByNumber, "heartbeat event on", false,
+    {"HeartBeat_Event_ID_CB", G::None, 0, C::SetHeartBeatEventId, ByNumber, false,
      I::HeartbeatEventIdOn, Always, Generic, Generic},
-    {"HeartBeat_Event_ID", G::None, 0, C::SetHeartBeatEventId, ByNumber, "heartbeat event", false,
+    {"HeartBeat_Event_ID", G::None, 0, C::SetHeartBeatEventId, ByNumber, false,
      I::HeartbeatEventId, Always, Generic, Generic},
-    {"WorkMode", G::None, 0, C::SetQEL2CR, ByNumber, "work mode", false, I::WorkMode, Always, workModeValue,
+    {"WorkMode", G::None, 0, C::SetQEL2CR, ByNumber, false, I::WorkMode, Always, workModeValue,
      loadWorkMode},
-    {"SIM_PIN_CB", G::None, 0, C::SetQEL2CR, ByNumber, "use SIM PIN", false, I::SimPinOn, Always, Generic, Generic},
-    {"SIM_PIN", G::None, 0, C::SetSIMpin, ByNumber, "SIM PIN", true, I::SimPin, Always, Generic, Generic},
-    {"Limited_Trouble_SMS", G::None, 0, C::SetSMSPSTNCR, ByNumber, "limited trouble SMS", false,
+    {"SIM_PIN_CB", G::None, 0, C::SetQEL2CR, ByNumber, false, I::SimPinOn, Always, Generic, Generic},
+    {"SIM_PIN", G::None, 0, C::SetSIMpin, ByNumber, true, I::SimPin, Always, Generic, Generic},
+    {"Limited_Trouble_SMS", G::None, 0, C::SetSMSPSTNCR, ByNumber, false,
      I::LimitedTroubleSms, Always, Generic, Generic},
-    {"KISS_OFF", G::None, 0, C::SetPSTNKissOff, ByNumber, "kiss-off time", false, I::KissOff, Always,
+    {"KISS_OFF", G::None, 0, C::SetPSTNKissOff, ByNumber, false, I::KissOff, Always,
      [](const S& s, int) { return ValueCodecs::formatKissOff(s.model.real(I::KissOff), s.decimalSeparator); },
      loadKissOff},
     // Each block carries its zone in its first byte, which is the report's address.
-    {"ZoneVoiceData", G::ZoneVoices, ZoneCount, C::SetZoneVoiceIndex, ByNumber, "zone %1 voice phrases", false,
+    {"ZoneVoiceData", G::ZoneVoices, ZoneCount, C::SetZoneVoiceIndex, ByNumber, false,
      I::Count, Always, [](const S& s, int n) { return s.model.zoneVoiceData(n).toHex().toUpper(); },
      loadZoneVoices},
-    {"AS_every_event", G::None, 0, C::SetAlarmSettings, ByNumber, "alarm on every event", false, I::AlarmEveryEvent,
+    {"AS_every_event", G::None, 0, C::SetAlarmSettings, ByNumber, false, I::AlarmEveryEvent,
      Always, Generic, Generic},
-    {"AS_event_log", G::None, 0, C::SetAlarmSettings, ByNumber, "alarm event log period", false,
+    {"AS_event_log", G::None, 0, C::SetAlarmSettings, ByNumber, false,
      I::AlarmEventLogPeriod, Always, Generic, Generic},
-    {"AS_motion_detection", G::None, 0, C::SetAlarmSettings, ByNumber, "alarm motion detection period", false,
+    {"AS_motion_detection", G::None, 0, C::SetAlarmSettings, ByNumber, false,
      I::AlarmMotionDetectionPeriod, Always, Generic, Generic},
-    {"AS_report_user_names", G::None, 0, C::SetAlarmSettings, ByNumber, "alarm reports user names", false,
+    {"AS_report_user_names", G::None, 0, C::SetAlarmSettings, ByNumber, false,
      I::AlarmReportUserNames, Always, Generic, Generic},
-    {"AS_report_zone_names", G::None, 0, C::SetAlarmSettings, ByNumber, "alarm reports zone names", false,
+    {"AS_report_zone_names", G::None, 0, C::SetAlarmSettings, ByNumber, false,
      I::AlarmReportZoneNames, Always, Generic, Generic},
-    {"AS_save_event_log", G::None, 0, C::SetAlarmSettings, ByNumber, "alarm saves the event log", false,
+    {"AS_save_event_log", G::None, 0, C::SetAlarmSettings, ByNumber, false,
      I::AlarmSaveEventLog, Always, Generic, Generic},
 };
 // clang-format on
@@ -615,13 +617,33 @@ std::optional<KeyMatch> find(const QByteArray& key)
     return std::nullopt;
 }
 
+const SettingNameDefault* nameOf(const ModuleSetting& row)
+{
+    for (const SettingNameDefault& name : GeneratedSettingNames) {
+        if (qstrcmp(name.key, row.key) == 0)
+            return &name;
+    }
+    return nullptr;
+}
+
 QString readableName(const QByteArray& key)
 {
     const std::optional<KeyMatch> match = find(key);
-    if (!match)
+    const SettingNameDefault* name = match ? nameOf(*match->setting) : nullptr;
+    if (!name)
         return QString::fromLatin1(key);
-    const QString name = QString::fromLatin1(match->setting->name);
-    return match->setting->numbered() ? name.arg(match->number + 1) : name;
+    const QString english = QString::fromLatin1(name->english);
+    return match->setting->numbered() ? english.arg(match->number + 1) : english;
+}
+
+QString shownName(const QByteArray& key)
+{
+    const std::optional<KeyMatch> match = find(key);
+    const SettingNameDefault* name = match ? nameOf(*match->setting) : nullptr;
+    if (!name)
+        return QString::fromLatin1(key);
+    const QString shown = lang::widePhraseOr(name->phrase, QString::fromLatin1(name->english));
+    return match->setting->numbered() ? shown.arg(match->number + 1) : shown;
 }
 
 bool isSecret(const QByteArray& key)

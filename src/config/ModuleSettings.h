@@ -1,9 +1,9 @@
 #pragma once
 // Every setting a template carries, one row each, in the order the template writes them: its template key,
-// the set command that carries it to the module (and which report of that command), its readable name, whether
-// its value is secret, the model's item when it is a single item (whose control and defaults ConfigItems
-// gives), and how the template writes its value. Template lines, secret masking, the write verification and
-// readable names in history and comparisons all come from these rows.
+// the set command that carries it to the module (and which report of that command), whether its value is
+// secret, the model's item when it is a single item (whose control and defaults ConfigItems gives), and how the
+// template writes its value. Template lines, secret masking and the write verification come from these rows;
+// their readable names, by key, from SettingNameDefaults.h.
 //
 // Numbered settings ("PhoneNr" 0..9) share a group; a group's lines are written index by index, each row of
 // the group while the index is below its count (so the name lists interleave as Zone0, User0, Module0, ...).
@@ -23,6 +23,7 @@ namespace qel::config {
 
 class ConfigModel;
 class TemplateLoad;
+struct SettingNameDefault;
 
 enum class SettingGroup : quint8 { None, Users, Inputs, Outputs, PgmNumbers, Names, SmsPhrases, ZoneVoices };
 
@@ -47,8 +48,7 @@ struct ModuleSetting
     SettingGroup group;
     int count; // numbered keys 0..count-1; 0 for a single key
     protocol::Cmd command;
-    int address;      // a fixed first address byte (a name list, a channel), or a SettingAddress
-    const char* name; // readable; %1 is the key's number counted from 1
+    int address; // a fixed first address byte (a name list, a channel), or a SettingAddress
     bool secret;
     ConfigItem item; // the model's item when the setting is one; Count otherwise
     // The template has the line only from this feature on.
@@ -78,8 +78,13 @@ struct KeyMatch
 };
 std::optional<KeyMatch> find(const QByteArray& key);
 
-// "user 4 number"; the key itself when no row names it.
+// "user 4 number"; the key itself when no row names it. The names are the language file's phrases (written in
+// tools/data/setting_names.py): readableName is English, for scripts and files; shownName is in the current
+// language, for the window.
 QString readableName(const QByteArray& key);
+QString shownName(const QByteArray& key);
+// The English name of a row, with %1 for a numbered row's number; nullptr for a row without one.
+const SettingNameDefault* nameOf(const ModuleSetting& row);
 // Passwords, PINs and keys; the key's case does not matter.
 bool isSecret(const QByteArray& key);
 // A read-out answer (read code 0x80..0xA0) that carries a secret setting's value.

@@ -248,5 +248,7 @@ inline constexpr int PrepareTemplateLabel = 422;
 inline constexpr int NewTemplateButton = 423;
 // A history entry whose write did not finish.
 inline constexpr int HistoryIncomplete = 424;
+// 425-477: the settings' names, one per template key, numbered in tools/data/setting_names.py; the generated
+// src/config/SettingNameDefaults.h gives each key its phrase.
 
 } // namespace qel::lang::phrase

@@ -55,8 +55,8 @@ QString pageTitle(int index)
 
 QStringList changeRow(const loader::PendingChange& c, const WizardSheet& wizard)
 {
-    return {pageTitle(ChangeReview::pageOf(c.key, wizard)), c.name, ChangeReview::shownValue(c.key, c.held),
-            ChangeReview::shownValue(c.key, c.value)};
+    return {pageTitle(ChangeReview::pageOf(c.key, wizard)), config::ModuleSettings::shownName(c.key),
+            ChangeReview::shownValue(c.key, c.held), ChangeReview::shownValue(c.key, c.value)};
 }
 
 } // namespace
@@ -123,11 +123,13 @@ void ChangeReview::showVerification(ChangeListDialog& dialog, const loader::Veri
     dialog.start(lang::widePhrase(VerificationTitle), heading,
                  {lang::widePhrase(ColumnSetting), lang::widePhrase(ColumnSent), lang::widePhrase(ColumnOnModule)});
     for (const loader::ItemDifference& d : v.differences)
-        dialog.addRow({d.name, shownValue(d.key, d.expected), shownValue(d.key, d.actual)});
+        dialog.addRow(
+            {config::ModuleSettings::shownName(d.key), shownValue(d.key, d.expected), shownValue(d.key, d.actual)});
     if (!v.kept.isEmpty()) {
         dialog.addGroup(lang::widePhrase(KeptByModule));
         for (const loader::ItemDifference& d : v.kept)
-            dialog.addRow({d.name, shownValue(d.key, d.expected), shownValue(d.key, d.actual)});
+            dialog.addRow(
+                {config::ModuleSettings::shownName(d.key), shownValue(d.key, d.expected), shownValue(d.key, d.actual)});
     }
     dialog.fitColumns();
     dialog.setButtons({}, lang::widePhrase(CloseButton));

@@ -5,6 +5,7 @@
 #include "ModuleHistory.h"
 #include "ModuleSettings.h"
 #include "PhraseNumbers.h"
+#include "QtTranslation.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -97,6 +98,10 @@ void HistoryDialog::showModule(const QString& writableDir, const QByteArray& pas
     const QList<loader::ModuleHistory::Entry> entries = history.entries(serial, &error);
     m_heading->setText(!error.isEmpty() ? error : entries.isEmpty() ? lang::widePhrase(HistoryEmpty) : QString());
     m_heading->setVisible(!m_heading->text().isEmpty());
+    // Dates as the window's language writes them, not the system's.
+    const lang::Language* language = lang::LanguageContext::instance().current();
+    const QString locale = language ? qtLocaleOf(language->name) : QString();
+    const QLocale dateLocale = locale.isEmpty() ? QLocale() : QLocale(locale);
     // Newest first: the last write is what an installer looks for.
     for (qsizetype i = entries.size() - 1; i >= 0; --i) {
         const loader::ModuleHistory::Entry& entry = entries.at(i);
@@ -108,7 +113,7 @@ void HistoryDialog::showModule(const QString& writableDir, const QByteArray& pas
         else
             fields = error;
         auto* item = new QTreeWidgetItem(
-            m_entries, {QLocale().toString(entry.time, QLocale::ShortFormat), kindText(entry.kind), fields});
+            m_entries, {dateLocale.toString(entry.time, QLocale::ShortFormat), kindText(entry.kind), fields});
         item->setData(0, EntryRole, int(i));
     }
     if (m_entries->topLevelItemCount() > 0)
@@ -136,7 +141,7 @@ void HistoryDialog::showEntry(int row)
     }
     for (const loader::ModuleHistory::Change& c : loader::ModuleHistory::changes(contents->before, contents->after)) {
         new QTreeWidgetItem(m_changes,
-                            {config::ModuleSettings::readableName(c.key), ChangeReview::shownValue(c.key, c.before),
+                            {config::ModuleSettings::shownName(c.key), ChangeReview::shownValue(c.key, c.before),
                              ChangeReview::shownValue(c.key, c.after)});
     }
     m_changes->setAccessibleName(item->text(0) + QLatin1Char(' ') + item->text(1));

@@ -6,7 +6,9 @@
 #include "CidDescriptionFile.h"
 #include "ConfigModel.h"
 #include "InputEditing.h"
+#include "ModuleSettings.h"
 #include "PhraseNumbers.h"
+#include "SettingNameDefaults.h"
 #include "TemplateFile.h"
 #include "VoicePhraseList.h"
 
@@ -411,4 +413,33 @@ TEST(ShippedApnList, EveryLineParsesWithoutDuplicates)
         ASSERT_GE(at, 0) << c.name;
         EXPECT_EQ(items.at(at).name, QString::fromLatin1(c.name));
     }
+}
+
+// Every setting a template carries has a name in every shipped language: the English phrase is the name scripts
+// and files use, and the others are translated (an all-capitals name such as "APN" may stay as it is).
+TEST(ShippedSettingNames, EverySettingIsNamedInEveryShippedLanguage)
+{
+    qel::lang::LanguageList table;
+    const auto loaded = qel::lang::loadLanguageFile(shipped("comps.txt"), table);
+    ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
+    for (const ModuleSetting& row : ModuleSettings::all()) {
+        SCOPED_TRACE(row.key);
+        const SettingNameDefault* name = ModuleSettings::nameOf(row);
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(QString::fromLatin1(name->english).contains(QLatin1String("%1")), row.numbered());
+        for (const qel::lang::Language& language : table) {
+            SCOPED_TRACE(language.name.toStdString());
+            ASSERT_LE(name->phrase, language.phrases.size());
+            const QByteArray phrase = language.phrases.at(name->phrase - 1).text;
+            ASSERT_FALSE(phrase.isEmpty());
+            if (language.name == "English") {
+                EXPECT_EQ(phrase, QByteArray(name->english));
+            } else if (QByteArray(name->english).toUpper() != name->english) {
+                EXPECT_NE(phrase, QByteArray(name->english));
+            }
+            EXPECT_EQ(phrase.contains("%1"), row.numbered());
+        }
+    }
+    EXPECT_EQ(ModuleSettings::readableName("PhoneNr3"), QStringLiteral("user 4 number"));
+    EXPECT_EQ(ModuleSettings::readableName("NoSuchKey"), QStringLiteral("NoSuchKey"));
 }

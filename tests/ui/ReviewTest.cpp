@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -355,6 +356,37 @@ private slots:
                               row->text(2) == QStringLiteral("history.example"));
         }
         QVERIFY(apnListed);
+    }
+
+    // In Russian the lists name the settings and write the dates in Russian, whatever the system's language.
+    void listsInTheWindowsLanguage()
+    {
+        WindowRig rig({}, "Language=Russian\r\nShowChanges=1\r\n");
+        QVERIFY(rig.waitReadOuts(1));
+        config::PhoneEntry user = rig.model().phoneEntry(1);
+        user.number = "37060000002";
+        rig.model().setPhoneEntry(1, user);
+        rig.openPage(ui::UsersPageIndex);
+        rig.window->wizard()->sendButton()->click();
+        ui::ChangeListDialog* review = rig.window->reviewDialog();
+        QVERIFY(review->isVisible());
+        const QList<QStringList> rows = review->rows();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].value(0), title(ui::UsersPageIndex));
+        QCOMPARE(rows[0].value(1), QStringLiteral("номер пользователя 2"));
+        QVERIFY(rig.send());
+
+        rig.window->mainScreen()->historyButton()->click();
+        ui::HistoryDialog* history = rig.window->historyDialog();
+        QCOMPARE(history->entryList()->topLevelItemCount(), 1);
+        const QString date = history->entryList()->topLevelItem(0)->text(0);
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("^\\d{2}\\.\\d{2}\\.\\d{4} \\d{1,2}:\\d{2}$")).match(date).hasMatch(),
+            qPrintable(date));
+        QStringList names;
+        for (int i = 0; i < history->changeList()->topLevelItemCount(); ++i)
+            names << history->changeList()->topLevelItem(i)->text(0);
+        QVERIFY2(names.contains(QStringLiteral("номер пользователя 2")), qPrintable(names.join(u'|')));
     }
 
     // A template prepared before the module comes, for its product: the pages open without it (nothing to

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes every file generated from the tables of this folder, or checks the checkout's copies against them.
 
-Usage: generate.py             write them into the checkout (data/ and the summary's default captions)
+Usage: generate.py             write them into the checkout (data/, the summary's default captions, the settings' names)
        generate.py --into DIR  write them under DIR, with the same relative paths
        generate.py --check     write them into a temporary folder and compare byte for byte with the
                                checkout's; exit 1 and name each file that differs
@@ -24,6 +24,7 @@ GENERATED = [
     "data/voice phrases/Lithuanian.txt",
     "data/voice phrases/Russian.txt",
     "src/config/summary/SummaryCaptionDefaults.h",
+    "src/config/SettingNameDefaults.h",
 ]
 
 
@@ -36,6 +37,7 @@ def write_all(root):
     run("make_data_files.py", os.path.join(root, "data"))
     run("make_comps.py", os.path.join(root, "data", "comps.txt"))
     run("make_summary_captions.py", os.path.join(root, "src", "config", "summary", "SummaryCaptionDefaults.h"))
+    run("make_setting_names.py", os.path.join(root, "src", "config", "SettingNameDefaults.h"))
 
 
 def written_files(root):
