@@ -18,6 +18,7 @@
 #include "WizardSheet.h"
 #include "WriteCheck.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -387,6 +388,64 @@ private slots:
         for (int i = 0; i < history->changeList()->topLevelItemCount(); ++i)
             names << history->changeList()->topLevelItem(i)->text(0);
         QVERIFY2(names.contains(QStringLiteral("номер пользователя 2")), qPrintable(names.join(u'|')));
+    }
+
+    // The lists from the keyboard alone: the changes list starts on Send, Tab walks the list, the box and both
+    // buttons (each announced by its text), Escape cancels; the comparison starts on "Leave it", which Enter
+    // takes; in the history the arrow keys go through the entries and Escape closes it.
+    void listsFromTheKeyboard()
+    {
+        WindowRig rig({}, Reviewing);
+        QVERIFY(rig.waitReadOuts(1));
+        rig.model().setText(ConfigItem::Apn, "keys.example");
+        rig.openPage(ui::ReportingPageIndex);
+        rig.window->wizard()->sendButton()->click();
+        ui::ChangeListDialog* review = rig.window->reviewDialog();
+        QVERIFY(review->isVisible());
+        review->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(review));
+        QCOMPARE(QApplication::focusWidget(), review->acceptButton());
+        const QList<QWidget*> walk{review->rejectButton(), review->list(), review->box(), review->acceptButton()};
+        for (QWidget* next : walk) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+            QVERIFY(!next->accessibleName().isEmpty());
+        }
+        QCOMPARE(review->box()->accessibleName(), review->box()->text());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!review->isVisible());
+        QCOMPARE(rig.sequences->count(), 0);
+
+        QVERIFY(rig.send());
+        rig.model().setText(ConfigItem::Apn, "second.example");
+        QVERIFY(rig.send());
+
+        const QString path = rig.dir.filePath(QStringLiteral("keys.tpl"));
+        rig.model().setText(ConfigItem::Apn, "template.example");
+        QVERIFY(config::TemplateFile::save(path, rig.model(), "English", rig.window->options().templatePassPhrase));
+        rig.model().setText(ConfigItem::Apn, "second.example");
+        rig.window->compareWithTemplate(path);
+        review->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(review));
+        QCOMPARE(QApplication::focusWidget(), review->rejectButton());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!review->isVisible());
+        QCOMPARE(rig.model().text(ConfigItem::Apn), QByteArray("second.example"));
+
+        rig.window->showMainScreen();
+        rig.window->showHistory();
+        ui::HistoryDialog* history = rig.window->historyDialog();
+        history->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(history));
+        QCOMPARE(QApplication::focusWidget(), history->entryList());
+        QCOMPARE(history->entryList()->topLevelItemCount(), 2);
+        const QString newest = history->changeList()->topLevelItem(0)->text(2);
+        QTest::keyClick(history->entryList(), Qt::Key_Down);
+        QCOMPARE(history->entryList()->currentItem(), history->entryList()->topLevelItem(1));
+        QVERIFY(history->changeList()->topLevelItemCount() > 0);
+        QVERIFY(history->changeList()->topLevelItem(0)->text(2) != newest);
+        QTest::keyClick(history->entryList(), Qt::Key_Escape);
+        QVERIFY(!history->isVisible());
     }
 
     // A template prepared before the module comes, for its product: the pages open without it (nothing to
