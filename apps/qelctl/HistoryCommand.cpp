@@ -6,6 +6,7 @@
 #include "ModuleSettings.h"
 #include "ShowSecretsOption.h"
 #include "TemplateFile.h"
+#include "TemplateLines.h"
 #include "WritableDirOption.h"
 #include "WriteVerification.h"
 
@@ -127,10 +128,9 @@ int HistoryCommand::run(const QCommandLineParser& options, const QStringList& ar
         out << "entry " << shown << ": " << entry.kind << " on " << when(entry)
             << " did not finish; the module's settings are partly old, partly new. Before it, the module held:\n";
         for (const QByteArray& line : contents->before) {
-            const qsizetype eq = line.indexOf('=');
-            const QByteArray key = eq < 0 ? line : line.left(eq);
-            out << "  " << context.toUnicode(key) << nameOf(key) << ": " << printable(key, line.mid(key.size() + 1))
-                << "\n";
+            const QByteArray key = qel::config::TemplateLines::keyOf(line);
+            out << "  " << context.toUnicode(key) << nameOf(key) << ": "
+                << printable(key, qel::config::TemplateLines::valueOf(line)) << "\n";
         }
         out.flush();
         return Success;

@@ -7,6 +7,7 @@
 #include "ShowSecretsOption.h"
 #include "TQEL2.h"
 #include "TemplateFile.h"
+#include "TemplateLines.h"
 
 #include "LanguageFileCaptions.h"
 #include "SummaryBuilder.h"
@@ -109,7 +110,7 @@ int ReadCommand::run(const QCommandLineParser& options, const QStringList& argum
     if (options.isSet(jsonOption())) {
         QJsonObject configuration;
         for (const QByteArray& line : configurationLines(*job)) {
-            const QByteArray key = keyOf(line);
+            const QByteArray key = qel::config::TemplateLines::keyOf(line);
             if (!qel::loader::WriteVerification::fileOnlyKey(key))
                 configuration.insert(
                     QString::fromLatin1(key),
@@ -129,7 +130,7 @@ int ReadCommand::run(const QCommandLineParser& options, const QStringList& argum
         << " SN:" << qel::text::printable(link.serialString()) << ", firmware " << link.firmwareVersion()
         << (link.settingsLocked() ? ", settings locked" : "") << "\n";
     for (const QByteArray& line : configurationLines(*job)) {
-        if (keyOf(line) != "Loader_Version")
+        if (qel::config::TemplateLines::keyOf(line) != "Loader_Version")
             out << printable(*job, line, showSecrets) << "\n";
     }
     out.flush();

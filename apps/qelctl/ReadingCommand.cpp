@@ -11,6 +11,7 @@
 #include "PrintableText.h"
 #include "TQEL2.h"
 #include "TemplateFile.h"
+#include "TemplateLines.h"
 #include "WritableDirOption.h"
 
 #include <QCommandLineParser>
@@ -212,7 +213,7 @@ QList<QByteArray> ReadingCommand::templateKeys(const QList<QByteArray>& lines)
 {
     QList<QByteArray> keys;
     for (const QByteArray& line : lines) {
-        const QByteArray key = keyOf(line);
+        const QByteArray key = qel::config::TemplateLines::keyOf(line);
         if (!qel::loader::WriteVerification::fileOnlyKey(key))
             keys << key;
     }
@@ -247,24 +248,9 @@ QJsonObject ReadingCommand::moduleJson(Job& job)
             {QStringLiteral("settingsLocked"), link.settingsLocked()}};
 }
 
-QByteArray ReadingCommand::keyOf(const QByteArray& line)
-{
-    const qsizetype eq = line.indexOf('=');
-    return eq < 0 ? line : line.left(eq);
-}
-
-QByteArray ReadingCommand::valueOf(const QList<QByteArray>& lines, const QByteArray& key)
-{
-    for (const QByteArray& line : lines) {
-        if (keyOf(line) == key)
-            return line.mid(key.size() + 1);
-    }
-    return {};
-}
-
 QString ReadingCommand::printable(Job& job, const QByteArray& line, bool showSecrets)
 {
-    const QByteArray key = keyOf(line);
+    const QByteArray key = qel::config::TemplateLines::keyOf(line);
     const QByteArray value = line.mid(key.size() + 1);
     if (!showSecrets && !value.isEmpty() && qel::config::TemplateFile::isSecretKey(key))
         return job.context.toUnicode(key) + QLatin1Char('=') + QLatin1String(qel::config::SecretMask);

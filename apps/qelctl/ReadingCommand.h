@@ -76,8 +76,6 @@ protected:
     static QList<QByteArray> configurationLines(Job& job);
     // A line for printing: the value masked when it is secret, converted from the language's code page.
     static QString printable(Job& job, const QByteArray& line, bool showSecrets);
-    static QByteArray keyOf(const QByteArray& line);
-    static QByteArray valueOf(const QList<QByteArray>& lines, const QByteArray& key);
 };
 
 } // namespace qelctl

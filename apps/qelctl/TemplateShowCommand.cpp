@@ -44,10 +44,9 @@ int TemplateShowCommand::run(const QCommandLineParser& options, const QStringLis
     context.loadLanguages(&ignored);
     const QByteArray language = qel::config::TemplateLines(read.lines).value("Language");
     for (const QByteArray& line : read.lines) {
-        const qsizetype eq = line.indexOf('=');
-        const QByteArray key = eq < 0 ? line : line.left(eq);
-        const QByteArray value = eq < 0 ? QByteArray() : line.mid(eq + 1);
-        if (eq >= 0 && !showSecrets && !value.isEmpty() && qel::config::TemplateFile::isSecretKey(key))
+        const QByteArray key = qel::config::TemplateLines::keyOf(line);
+        const QByteArray value = qel::config::TemplateLines::valueOf(line);
+        if (key.size() < line.size() && !showSecrets && !value.isEmpty() && qel::config::TemplateFile::isSecretKey(key))
             out << context.toUnicode(key, language) << '=' << qel::config::SecretMask << "\n";
         else
             out << context.toUnicode(line, language) << "\n";

@@ -16,6 +16,13 @@ public:
     QByteArray value(const QByteArray& key) const;
     bool contains(const QByteArray& key) const;
 
+    // A line's key: the part before its first "=", or the whole line without one.
+    static QByteArray keyOf(const QByteArray& line);
+    // A line's value: the part after its first "=", empty without one.
+    static QByteArray valueOf(const QByteArray& line);
+    // The value of the first line whose key is exactly `key` (case counts), empty when no line has it.
+    static QByteArray valueIn(const QList<QByteArray>& lines, const QByteArray& key);
+
 private:
     QHash<QByteArray, QByteArray> m_values; // lower-cased key -> value of its first line
 };

@@ -145,8 +145,7 @@ void LoaderController::onDisconnect()
     m_lastReadLines.clear();
     // A write that went through but whose read-back was cut: what was sent is what the module took.
     if (m_pendingHistory && m_pendingHistory->sent && m_pendingHistory->entry)
-        finishHistory(config::TemplateFile::buildLines(*m_model, m_options.languageName ? m_options.languageName()
-                                                                                        : QByteArray()));
+        finishHistory(modelLines());
     m_pendingHistory.reset();
     m_readBack->clearModemData();
     endReadOutUpdate();
@@ -388,16 +387,20 @@ void LoaderController::keepHistoryBefore()
     }
 }
 
+QList<QByteArray> LoaderController::modelLines() const
+{
+    return config::TemplateFile::buildLines(*m_model, m_options.languageName ? m_options.languageName() : QByteArray());
+}
+
 QList<QByteArray> LoaderController::configurationLines()
 {
     m_panel.storeSelected();
-    return config::TemplateFile::buildLines(*m_model, m_options.languageName ? m_options.languageName() : QByteArray());
+    return modelLines();
 }
 
 void LoaderController::recordHistory()
 {
-    const QList<QByteArray> lines =
-        config::TemplateFile::buildLines(*m_model, m_options.languageName ? m_options.languageName() : QByteArray());
+    const QList<QByteArray> lines = modelLines();
     if (m_pendingHistory && m_pendingHistory->sent && m_pendingHistory->entry)
         finishHistory(lines);
     m_pendingHistory.reset();

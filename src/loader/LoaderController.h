@@ -184,6 +184,8 @@ private:
     void beginHistory(const QString& kind);
     void keepHistoryBefore();
     void recordHistory();
+    // The model's template lines in the window's language, as they stand (the flag panel not stored).
+    QList<QByteArray> modelLines() const;
     void finishHistory(const QList<QByteArray>& after);
     void tellHistoryNotKept(const QString& error);
     // Remembers how many reports a write or reset sends, and how many the link had sent before it.

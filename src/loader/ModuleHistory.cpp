@@ -5,6 +5,7 @@
 #include "EncryptedLineFile.h"
 #include "PassPhraseCipher.h"
 #include "TemplateFile.h"
+#include "TemplateLines.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -89,12 +90,6 @@ std::optional<QList<QByteArray>> readChecked(const QString& path, const QByteArr
         return std::nullopt;
     }
     return config::EncryptedLineFile::split(text.left(lineStart));
-}
-
-QByteArray keyOf(const QByteArray& line)
-{
-    const qsizetype eq = line.indexOf('=');
-    return eq < 0 ? line : line.left(eq);
 }
 
 } // namespace
@@ -231,10 +226,10 @@ QList<ModuleHistory::Change> ModuleHistory::changes(const QList<QByteArray>& bef
 {
     QMap<QByteArray, QByteArray> old;
     for (const QByteArray& line : before)
-        old.insert(keyOf(line), line.mid(keyOf(line).size() + 1));
+        old.insert(config::TemplateLines::keyOf(line), config::TemplateLines::valueOf(line));
     QList<Change> list;
     for (const QByteArray& line : after) {
-        const QByteArray key = keyOf(line);
+        const QByteArray key = config::TemplateLines::keyOf(line);
         const QByteArray value = line.mid(key.size() + 1);
         const auto it = old.constFind(key);
         if (it == old.constEnd() || *it != value)
@@ -242,7 +237,7 @@ QList<ModuleHistory::Change> ModuleHistory::changes(const QList<QByteArray>& bef
         old.remove(key);
     }
     for (const QByteArray& line : before) {
-        const QByteArray key = keyOf(line);
+        const QByteArray key = config::TemplateLines::keyOf(line);
         if (old.contains(key))
             list << Change{key, old.value(key), QByteArray()};
     }

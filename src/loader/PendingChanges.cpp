@@ -3,6 +3,7 @@
 #include "ConfigModel.h"
 #include "ModuleHistory.h"
 #include "ModuleSettings.h"
+#include "TemplateLines.h"
 
 #include <QSet>
 
@@ -11,10 +12,8 @@ namespace qel::loader {
 QList<PendingChange> PendingChanges::between(const QList<QByteArray>& held, const QList<QByteArray>& edited)
 {
     QSet<QByteArray> editedKeys;
-    for (const QByteArray& line : edited) {
-        const qsizetype eq = line.indexOf('=');
-        editedKeys.insert(eq < 0 ? line : line.left(eq));
-    }
+    for (const QByteArray& line : edited)
+        editedKeys.insert(config::TemplateLines::keyOf(line));
     QList<PendingChange> list;
     for (const ModuleHistory::Change& change : ModuleHistory::changes(held, edited)) {
         if (config::ModuleSettings::fileOnly(change.key) || !editedKeys.contains(change.key))

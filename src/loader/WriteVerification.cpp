@@ -2,6 +2,7 @@
 
 #include "ConfigRecords.h"
 #include "ModuleSettings.h"
+#include "TemplateLines.h"
 #include "WriteSequences.h"
 #include "protocol/ItemTable.h"
 
@@ -57,21 +58,6 @@ std::optional<QByteArray> carried(const QList<SendStep>& reports, const Match& m
     return found;
 }
 
-QByteArray valueOf(const QList<QByteArray>& lines, const QByteArray& key)
-{
-    for (const QByteArray& line : lines) {
-        if (line.startsWith(key) && line.size() > key.size() && line.at(key.size()) == '=')
-            return line.mid(key.size() + 1);
-    }
-    return {};
-}
-
-QByteArray keyOf(const QByteArray& line)
-{
-    const qsizetype eq = line.indexOf('=');
-    return eq < 0 ? line : line.left(eq);
-}
-
 } // namespace
 
 QList<SendStep> WriteVerification::moduleForm(const config::ConfigModel& model, const LoaderText& text)
@@ -98,12 +84,12 @@ Verification WriteVerification::compare(const ConfigForm& sent, const ConfigForm
     QSet<QByteArray> unequalReports;
     QSet<QByteArray> explained;
     for (const QByteArray& line : sent.lines) {
-        const QByteArray key = keyOf(line);
+        const QByteArray key = config::TemplateLines::keyOf(line);
         if (fileOnlyKey(key) || (!keys.isEmpty() && !keys.contains(key)))
             continue;
         const std::optional<Match> found = config::ModuleSettings::find(key);
         const ItemDifference item{key, config::ModuleSettings::readableName(key), line.mid(key.size() + 1),
-                                  valueOf(held.lines, key)};
+                                  config::TemplateLines::valueIn(held.lines, key)};
         const bool sameText = item.expected == item.actual;
         if (!found) {
             // No report is known to carry it: the template's text decides.
