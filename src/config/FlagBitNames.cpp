@@ -66,8 +66,7 @@ quint32 bits(quint32 word, int firstBit, int width)
     return (word >> firstBit) & mask;
 }
 
-QString describe(const BitSpan& field, quint32 expected, quint32 actual, const QString& expectedName,
-                 const ControlCaption& caption)
+QString describe(const FlagFieldChange& field, const QString& expectedName, const ControlCaption& caption)
 {
     QString text = field.width == 1
                        ? QStringLiteral("bit %1").arg(field.firstBit)
@@ -75,18 +74,16 @@ QString describe(const BitSpan& field, quint32 expected, quint32 actual, const Q
     const QString name = field.control.isEmpty() || !caption ? QString() : caption(field.control).trimmed();
     if (!name.isEmpty())
         text += QLatin1Char(' ') + name;
-    const quint32 e = bits(expected, field.firstBit, field.width);
-    const quint32 a = bits(actual, field.firstBit, field.width);
     const auto value = [&field](quint32 v) {
         return field.width == 1 ? QString::fromLatin1(v ? "on" : "off") : QString::number(v);
     };
-    return text + QStringLiteral(": %1 (%2), %3 (module)").arg(value(e), expectedName, value(a));
+    return text +
+           QStringLiteral(": %1 (%2), %3 (module)").arg(value(field.expected), expectedName, value(field.actual));
 }
 
 } // namespace
 
-QStringList differingFlagBits(const QByteArray& key, const QByteArray& expected, const QByteArray& actual,
-                              const QString& expectedName, const ControlCaption& caption)
+QList<FlagFieldChange> flagFieldChanges(const QByteArray& key, const QByteArray& expected, const QByteArray& actual)
 {
     const std::optional<QList<BitSpan>> fields = wordFields(key);
     const std::optional<quint32> e = TextValues::parseUnsigned(expected);
@@ -107,9 +104,19 @@ QStringList differingFlagBits(const QByteArray& key, const QByteArray& expected,
             shown.append({bit, 1, QString()});
     }
     std::sort(shown.begin(), shown.end(), [](const BitSpan& x, const BitSpan& y) { return x.firstBit < y.firstBit; });
-    QStringList out;
+    QList<FlagFieldChange> out;
     for (const BitSpan& field : shown)
-        out << describe(field, *e, *a, expectedName, caption);
+        out.append({field.firstBit, field.width, field.control, bits(*e, field.firstBit, field.width),
+                    bits(*a, field.firstBit, field.width)});
+    return out;
+}
+
+QStringList differingFlagBits(const QByteArray& key, const QByteArray& expected, const QByteArray& actual,
+                              const QString& expectedName, const ControlCaption& caption)
+{
+    QStringList out;
+    for (const FlagFieldChange& field : flagFieldChanges(key, expected, actual))
+        out << describe(field, expectedName, caption);
     return out;
 }
 

@@ -3,7 +3,10 @@
 #include "ChangeListDialog.h"
 #include "CodePage.h"
 #include "ConfigItem.h"
+#include "FieldLabels.h"
+#include "FlagBitNames.h"
 #include "LanguageContext.h"
+#include "LanguageFileCaptions.h"
 #include "ModuleSettings.h"
 #include "PhraseNumbers.h"
 #include "WizardSheet.h"
@@ -53,10 +56,14 @@ QString pageTitle(int index)
     return {};
 }
 
-QStringList changeRow(const loader::PendingChange& c, const WizardSheet& wizard)
+// The rows of a change with its page in front.
+QList<QStringList> changeRows(const loader::PendingChange& c, const WizardSheet& wizard)
 {
-    return {pageTitle(ChangeReview::pageOf(c.key, wizard)), config::ModuleSettings::shownName(c.key),
-            ChangeReview::shownValue(c.key, c.held), ChangeReview::shownValue(c.key, c.value)};
+    const QString page = pageTitle(ChangeReview::pageOf(c.key, wizard));
+    QList<QStringList> rows = ChangeReview::settingRows(c.key, c.held, c.value);
+    for (QStringList& row : rows)
+        row.prepend(page);
+    return rows;
 }
 
 } // namespace
@@ -93,6 +100,31 @@ QString ChangeReview::shownValue(const QByteArray& key, const QByteArray& value)
     return lang::toUnicode(value, lang::LanguageContext::instance().currentCodePage());
 }
 
+QList<QStringList> ChangeReview::settingRows(const QByteArray& key, const QByteArray& before, const QByteArray& after)
+{
+    const QString name = config::ModuleSettings::shownName(key);
+    const QList<QStringList> whole{{name, shownValue(key, before), shownValue(key, after)}};
+    const QList<config::FlagFieldChange> fields = config::flagFieldChanges(key, before, after);
+    if (fields.isEmpty())
+        return whole;
+    const lang::LanguageContext& languages = lang::LanguageContext::instance();
+    const config::LanguageFileCaptions captions(languages.current(), languages.currentCodePage());
+    const auto value = [](const config::FlagFieldChange& field, quint32 v) {
+        return field.width > 1 ? QString::number(v) : lang::widePhrase(v ? lang::phrase::On : lang::phrase::Off);
+    };
+    QList<QStringList> rows;
+    for (const config::FlagFieldChange& field : fields) {
+        // A bit without a check box of its own (a list's item, a bit no control shows) keeps the words whole.
+        const QString caption = field.control.isEmpty() || !captions.items(field.control).isEmpty()
+                                    ? QString()
+                                    : announcedCaption(captions.caption(field.control));
+        if (caption.isEmpty())
+            return whole;
+        rows.append({name + QStringLiteral(": ") + caption, value(field, field.expected), value(field, field.actual)});
+    }
+    return rows;
+}
+
 QList<int> ChangeReview::pagesOf(const QList<loader::PendingChange>& changes, const WizardSheet& wizard)
 {
     QSet<int> pages;
@@ -109,8 +141,10 @@ void ChangeReview::showChanges(ChangeListDialog& dialog, const QList<loader::Pen
     dialog.start(lang::widePhrase(ChangesTitle), lang::widePhrase(changes.isEmpty() ? NoChanges : ChangesHeading),
                  {lang::widePhrase(ColumnPage), lang::widePhrase(ColumnSetting), lang::widePhrase(ColumnOnModule),
                   lang::widePhrase(ColumnNewValue)});
-    for (const loader::PendingChange& c : changes)
-        dialog.addRow(changeRow(c, wizard));
+    for (const loader::PendingChange& c : changes) {
+        for (const QStringList& row : changeRows(c, wizard))
+            dialog.addRow(row);
+    }
     dialog.fitColumns();
     dialog.setButtons(lang::widePhrase(SendChangesButton), lang::widePhrase(CancelButton));
 }
@@ -144,8 +178,10 @@ void ChangeReview::showComparison(ChangeListDialog& dialog, const QString& templ
                  lang::widePhrase(changes.isEmpty() ? CompareSame : CompareHeading),
                  {lang::widePhrase(ColumnPage), lang::widePhrase(ColumnSetting), lang::widePhrase(ColumnOnModule),
                   lang::widePhrase(ColumnInTemplate)});
-    for (const loader::PendingChange& c : changes)
-        dialog.addRow(changeRow(c, wizard));
+    for (const loader::PendingChange& c : changes) {
+        for (const QStringList& row : changeRows(c, wizard))
+            dialog.addRow(row);
+    }
     dialog.fitColumns();
     dialog.setButtons(lang::widePhrase(LoadComparedTemplate), lang::widePhrase(LeaveComparedTemplate));
     dialog.setBox({}, false);

@@ -17,6 +17,9 @@ namespace ChangeReview {
 int pageOf(const QByteArray& key, const WizardSheet& wizard);
 // A value as the list shows it: masked when the key is secret and the value is not empty.
 QString shownValue(const QByteArray& key, const QByteArray& value);
+// A setting's change as the lists show it: its name and both values; a flag word one row per field that
+// differs ("user 2 flags: Call on alarm", Off, On), each named by its control's caption.
+QList<QStringList> settingRows(const QByteArray& key, const QByteArray& before, const QByteArray& after);
 // The steps whose pages hold one of the changes.
 QList<int> pagesOf(const QList<loader::PendingChange>& changes, const WizardSheet& wizard);
 

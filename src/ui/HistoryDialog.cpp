@@ -51,6 +51,15 @@ QTreeWidget* makeList(const char* name, int minimumHeight)
     return list;
 }
 
+// As many as the entry's list of changes has rows: a flag word counts each of its fields that changed.
+qsizetype shownFieldCount(const loader::ModuleHistory::Contents& contents)
+{
+    qsizetype count = 0;
+    for (const loader::ModuleHistory::Change& c : loader::ModuleHistory::changes(contents.before, contents.after))
+        count += ChangeReview::settingRows(c.key, c.before, c.after).size();
+    return count;
+}
+
 } // namespace
 
 HistoryDialog::HistoryDialog(QWidget* parent)
@@ -107,9 +116,7 @@ void HistoryDialog::showModule(const QString& writableDir, const QByteArray& pas
         const loader::ModuleHistory::Entry& entry = entries.at(i);
         QString fields;
         if (const std::optional<loader::ModuleHistory::Contents> contents = history.read(entry, &error))
-            fields = entry.complete
-                         ? QString::number(loader::ModuleHistory::changes(contents->before, contents->after).size())
-                         : lang::widePhrase(HistoryIncomplete);
+            fields = entry.complete ? QString::number(shownFieldCount(*contents)) : lang::widePhrase(HistoryIncomplete);
         else
             fields = error;
         auto* item = new QTreeWidgetItem(
@@ -140,9 +147,8 @@ void HistoryDialog::showEntry(int row)
         return;
     }
     for (const loader::ModuleHistory::Change& c : loader::ModuleHistory::changes(contents->before, contents->after)) {
-        new QTreeWidgetItem(m_changes,
-                            {config::ModuleSettings::shownName(c.key), ChangeReview::shownValue(c.key, c.before),
-                             ChangeReview::shownValue(c.key, c.after)});
+        for (const QStringList& row : ChangeReview::settingRows(c.key, c.before, c.after))
+            new QTreeWidgetItem(m_changes, row);
     }
     m_changes->setAccessibleName(item->text(0) + QLatin1Char(' ') + item->text(1));
     for (int c = 0; c < 2; ++c)

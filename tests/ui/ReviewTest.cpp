@@ -139,6 +139,26 @@ private slots:
         QCOMPARE(rig.window->unsentChanges().count(), 0);
     }
 
+    // A flag word lists the fields that changed, each by its check box's caption, On and Off, in the window's
+    // language; not two numbers.
+    void flagWordsListTheirFields()
+    {
+        WindowRig rig({}, "Language=Russian\r\nShowChanges=1\r\n");
+        QVERIFY(rig.waitReadOuts(1));
+        config::PhoneEntry user = rig.model().phoneEntry(1);
+        user.cr ^= 0x04; // call on alarm
+        rig.model().setPhoneEntry(1, user);
+        rig.openPage(ui::UsersPageIndex);
+        rig.window->wizard()->sendButton()->click();
+        ui::ChangeListDialog* review = rig.window->reviewDialog();
+        QVERIFY(review->isVisible());
+        const bool on = user.cr & 0x04;
+        const auto word = [](bool value) { return lang::widePhrase(value ? lang::phrase::On : lang::phrase::Off); };
+        QCOMPARE(review->rows(), (QList<QStringList>{{title(ui::UsersPageIndex),
+                                                      QStringLiteral("флаги пользователя 2: Звонок при тревоге"),
+                                                      word(!on), word(on)}}));
+    }
+
     // The box in the list turns it off for the next writes (a setting), which then go straight out.
     void listCanBeHidden()
     {
