@@ -1,11 +1,14 @@
 #include "ManualContents.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QHash>
 #include <QTextCursor>
+#include <QUrl>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -27,6 +30,19 @@ const TitleWord ContentsTitles[] = {
     {"Lithuanian", "Turinys"},
     {"Russian", "Содержание"},
 };
+
+// The anchor GitHub gives a heading: lower case, spaces as hyphens, other punctuation dropped.
+QString anchorOf(const QString& heading)
+{
+    QString anchor;
+    for (const QChar c : heading.trimmed().toLower()) {
+        if (c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_'))
+            anchor += c;
+        else if (c.isSpace())
+            anchor += QLatin1Char('-');
+    }
+    return anchor;
+}
 
 bool listed(const QTextBlock& block)
 {
@@ -118,10 +134,47 @@ void ManualContents::insert(QTextDocument& document, const QString& title)
     QTextCursor(m_entries.first().heading).setBlockFormat(opening);
 }
 
-qreal ManualContents::headingTop(const Entry& entry) const
+qreal ManualContents::headingTop(const QTextBlock& heading) const
 {
-    const QRectF block = m_document->documentLayout()->blockBoundingRect(entry.heading);
-    return block.top() + entry.heading.layout()->lineAt(0).y();
+    const QRectF block = m_document->documentLayout()->blockBoundingRect(heading);
+    return block.top() + heading.layout()->lineAt(0).y();
+}
+
+QStringList ManualContents::linkHeadings(QTextDocument& document)
+{
+    m_document = &document;
+    QHash<QString, QTextBlock> anchors;
+    QHash<QString, int> seen;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 0)
+            continue;
+        const QString slug = anchorOf(block.text());
+        const int repeat = seen[slug]++;
+        anchors.insert(repeat == 0 ? slug : slug + QLatin1Char('-') + QString::number(repeat), block);
+    }
+    QStringList warnings;
+    QTextCursor cursor(&document);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QString href = fragment.charFormat().anchorHref();
+            if (!href.startsWith(QLatin1Char('#')))
+                continue;
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            const QString anchor = QUrl::fromPercentEncoding(href.mid(1).toUtf8());
+            if (anchors.contains(anchor))
+                m_references.append({cursor, anchors.value(anchor)});
+            else
+                warnings.append(QStringLiteral("link %1 names no heading; left as text").arg(href));
+            // The PDF writer would make the href a web address; the jump inside the document is added later.
+            QTextCharFormat plain = fragment.charFormat();
+            plain.setAnchor(false);
+            plain.clearProperty(QTextFormat::AnchorHref);
+            cursor.setCharFormat(plain);
+        }
+    }
+    return warnings;
 }
 
 void ManualContents::numberPages(const PageMapping& pages)
@@ -130,7 +183,7 @@ void ManualContents::numberPages(const PageMapping& pages)
         QTextCursor cursor(entry.line);
         cursor.setPosition(entry.line.position() + int(entry.line.text().indexOf(QLatin1Char('\t'))) + 1);
         cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        cursor.insertText(QString::number(pages.pageOf(headingTop(entry)) + 1));
+        cursor.insertText(QString::number(pages.pageOf(headingTop(entry.heading)) + 1));
     }
 }
 
@@ -138,7 +191,7 @@ QList<PdfOutlineItem> ManualContents::outline(const PageMapping& pages) const
 {
     QList<PdfOutlineItem> items;
     for (const Entry& entry : m_entries)
-        items.append({entry.heading.text(), entry.level - 1, pages.place(headingTop(entry) - AboveHeading)});
+        items.append({entry.heading.text(), entry.level - 1, pages.place(headingTop(entry.heading) - AboveHeading)});
     return items;
 }
 
@@ -147,7 +200,25 @@ QList<PdfLink> ManualContents::links(const PageMapping& pages) const
     QList<PdfLink> links;
     for (const Entry& entry : m_entries) {
         const QRectF line = m_document->documentLayout()->blockBoundingRect(entry.line);
-        links.append({pages.pageOf(line.top()), pages.area(line), pages.place(headingTop(entry) - AboveHeading)});
+        links.append({pages.pageOf(line.top()), pages.area(line), pages.place(headingTop(entry.heading) - AboveHeading)});
+    }
+    for (const CrossReference& reference : m_references) {
+        // One area for each line the link's text runs over.
+        const QTextBlock block = reference.text.block();
+        const QPointF offset = m_document->documentLayout()->blockBoundingRect(block).topLeft();
+        const int start = reference.text.selectionStart() - block.position();
+        const int end = reference.text.selectionEnd() - block.position();
+        const PdfDestination target = pages.place(headingTop(reference.heading) - AboveHeading);
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            const int from = std::max(start, line.textStart());
+            const int to = std::min(end, line.textStart() + line.textLength());
+            if (from >= to)
+                continue;
+            const qreal left = line.cursorToX(from);
+            const QRectF area = QRectF(left, line.y(), line.cursorToX(to) - left, line.height()).translated(offset);
+            links.append({pages.pageOf(area.top()), pages.area(area), target});
+        }
     }
     return links;
 }

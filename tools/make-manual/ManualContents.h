@@ -5,7 +5,9 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <QTextBlock>
+#include <QTextCursor>
 
 class QTextDocument;
 
@@ -36,6 +38,11 @@ public:
     // widths never move a heading.
     void numberPages(const PageMapping& pages);
 
+    // Makes the Markdown links to headings ([Templates](#6-templates), with the anchors GitHub gives
+    // headings) jump to their heading. Returns a warning for each link that names no heading; such a link
+    // stays plain text.
+    QStringList linkHeadings(QTextDocument& document);
+
     QList<PdfOutlineItem> outline(const PageMapping& pages) const;
     QList<PdfLink> links(const PageMapping& pages) const;
 
@@ -50,8 +57,16 @@ private:
         QTextBlock line; // in the table
     };
 
-    qreal headingTop(const Entry& entry) const;
+    // A link in the text to a heading; the cursor follows the edits of the table's numbers.
+    struct CrossReference
+    {
+        QTextCursor text;
+        QTextBlock heading;
+    };
+
+    qreal headingTop(const QTextBlock& heading) const;
 
     QTextDocument* m_document = nullptr;
     QList<Entry> m_entries;
+    QList<CrossReference> m_references;
 };

@@ -158,6 +158,7 @@ bool ManualRenderer::load(const QString& markdownPath)
     option.setUseDesignMetrics(true);
     m_document.setDefaultTextOption(option);
     m_contents.insert(m_document, ManualContents::title(QFileInfo(markdownPath).baseName()));
+    m_warnings += m_contents.linkHeadings(m_document);
     return true;
 }
 
