@@ -3,10 +3,10 @@
 #include <QAbstractTextDocumentLayout>
 #include <QHash>
 #include <QTextCursor>
-#include <QUrl>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +16,8 @@ namespace {
 // The headings listed: chapters and their sections.
 constexpr int DeepestListed = 3;
 constexpr qreal SectionIndent = 18;
+// A text of one chapter is read without a table of contents.
+constexpr int MinimumChapters = 2;
 // A bookmark shows a little of the page above its heading.
 constexpr qreal AboveHeading = 6;
 
@@ -86,7 +88,10 @@ void ManualContents::insert(QTextDocument& document, const QString& title)
     QTextBlock chapter = document.begin();
     while (chapter.isValid() && !listed(chapter))
         chapter = chapter.next();
-    if (!chapter.isValid())
+    int chapters = 0;
+    for (QTextBlock block = chapter; block.isValid(); block = block.next())
+        chapters += block.blockFormat().headingLevel() == 2 ? 1 : 0;
+    if (chapters < MinimumChapters)
         return;
     const QTextBlockFormat chapterFormat = chapter.blockFormat();
     const int at = chapter.position();
@@ -136,6 +141,7 @@ void ManualContents::insert(QTextDocument& document, const QString& title)
 
 qreal ManualContents::headingTop(const QTextBlock& heading) const
 {
+    m_document->pageCount(); // lays the whole document out, if an edit left it to be done
     const QRectF block = m_document->documentLayout()->blockBoundingRect(heading);
     return block.top() + heading.layout()->lineAt(0).y();
 }
@@ -152,38 +158,53 @@ QStringList ManualContents::linkHeadings(QTextDocument& document)
         const int repeat = seen[slug]++;
         anchors.insert(repeat == 0 ? slug : slug + QLatin1Char('-') + QString::number(repeat), block);
     }
-    QStringList warnings;
-    QTextCursor cursor(&document);
+    struct Link
+    {
+        int position;
+        int length;
+        QTextCharFormat format;
+    };
+    QList<Link> found;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            const QString href = fragment.charFormat().anchorHref();
-            if (!href.startsWith(QLatin1Char('#')))
-                continue;
-            cursor.setPosition(fragment.position());
-            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
-            const QString anchor = QUrl::fromPercentEncoding(href.mid(1).toUtf8());
-            if (anchors.contains(anchor))
-                m_references.append({cursor, anchors.value(anchor)});
-            else
-                warnings.append(QStringLiteral("link %1 names no heading; left as text").arg(href));
-            // The PDF writer would make the href a web address; the jump inside the document is added later.
-            QTextCharFormat plain = fragment.charFormat();
-            plain.setAnchor(false);
-            plain.clearProperty(QTextFormat::AnchorHref);
-            cursor.setCharFormat(plain);
+            if (fragment.charFormat().anchorHref().startsWith(QLatin1Char('#')))
+                found.append({fragment.position(), fragment.length(), fragment.charFormat()});
         }
+    }
+    // Changed after the walk: a new format splits and joins the fragments walked over.
+    QStringList warnings;
+    for (const Link& link : std::as_const(found)) {
+        QTextCursor cursor(&document);
+        cursor.setPosition(link.position);
+        cursor.setPosition(link.position + link.length, QTextCursor::KeepAnchor);
+        const QString href = link.format.anchorHref();
+        const QString anchor = QUrl::fromPercentEncoding(href.mid(1).toUtf8());
+        if (anchors.contains(anchor))
+            m_references.append({cursor, anchors.value(anchor)});
+        else
+            warnings.append(QStringLiteral("link %1 names no heading; left as text").arg(href));
+        // The PDF writer would make the href a web address; the jump inside the document is added later.
+        QTextCharFormat plain = link.format;
+        plain.setAnchor(false);
+        plain.clearProperty(QTextFormat::AnchorHref);
+        cursor.setCharFormat(plain);
     }
     return warnings;
 }
 
 void ManualContents::numberPages(const PageMapping& pages)
 {
-    for (const Entry& entry : std::as_const(m_entries)) {
-        QTextCursor cursor(entry.line);
-        cursor.setPosition(entry.line.position() + int(entry.line.text().indexOf(QLatin1Char('\t'))) + 1);
+    // All pages first: every edit of the table drops the layout that the positions are read from.
+    QList<int> numbers;
+    for (const Entry& entry : std::as_const(m_entries))
+        numbers.append(pages.pageOf(headingTop(entry.heading)) + 1);
+    for (int i = 0; i < m_entries.size(); ++i) {
+        const QTextBlock line = m_entries.at(i).line;
+        QTextCursor cursor(line);
+        cursor.setPosition(line.position() + int(line.text().indexOf(QLatin1Char('\t'))) + 1);
         cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        cursor.insertText(QString::number(pages.pageOf(headingTop(entry.heading)) + 1));
+        cursor.insertText(QString::number(numbers.at(i)));
     }
 }
 
@@ -200,7 +221,8 @@ QList<PdfLink> ManualContents::links(const PageMapping& pages) const
     QList<PdfLink> links;
     for (const Entry& entry : m_entries) {
         const QRectF line = m_document->documentLayout()->blockBoundingRect(entry.line);
-        links.append({pages.pageOf(line.top()), pages.area(line), pages.place(headingTop(entry.heading) - AboveHeading)});
+        links.append(
+            {pages.pageOf(line.top()), pages.area(line), pages.place(headingTop(entry.heading) - AboveHeading)});
     }
     for (const CrossReference& reference : m_references) {
         // One area for each line the link's text runs over.

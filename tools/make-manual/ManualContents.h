@@ -31,7 +31,7 @@ class ManualContents
 {
 public:
     // Inserts the table, headed title, right before the first chapter, which then starts a new page.
-    // Nothing when the document has no chapters.
+    // Nothing when the document has fewer than two chapters.
     void insert(QTextDocument& document, const QString& title);
 
     // Writes the page of every heading into the table. The table ends on a page of its own, so the numbers'

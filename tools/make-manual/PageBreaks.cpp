@@ -133,6 +133,7 @@ void placePageBreaks(QTextDocument& document)
     // The fault nearest the start first: its break moves everything after it, which may mend or make later
     // faults. Every round adds one break to an element that had none, so this ends.
     for (;;) {
+        document.pageCount(); // the whole layout, after the last break
         const Pages::Fault heading = pages.orphanedHeading();
         const Pages::Fault table = pages.splitTable();
         const Pages::Fault& first = heading.y <= table.y ? heading : table;
