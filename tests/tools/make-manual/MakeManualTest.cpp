@@ -253,6 +253,11 @@ TEST(MakeManual, FailuresExitNonZeroWithAMessageAndLeaveNoFile)
             EXPECT_FALSE(QFileInfo::exists(c.output));
         }
     }
+    // A failed render keeps the manual that was there.
+    const QString previous = dir + QStringLiteral("/previous.pdf");
+    writeText(previous, QStringLiteral("%PDF-1.4 the previous manual"));
+    EXPECT_EQ(runTool({dir + QStringLiteral("/absent.md"), previous}).exitCode, 2);
+    EXPECT_EQ(readAll(previous), QByteArray("%PDF-1.4 the previous manual"));
     // Nothing half-written anywhere in the read-only folder (no temporary file left behind either).
     EXPECT_TRUE(QDir(dir + "/read-only").entryList(QDir::Files | QDir::Hidden).isEmpty());
     QFile::setPermissions(dir + QStringLiteral("/read-only"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
