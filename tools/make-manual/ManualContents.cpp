@@ -16,6 +16,7 @@ namespace {
 // The headings listed: chapters and their sections.
 constexpr int DeepestListed = 3;
 constexpr qreal SectionIndent = 18;
+constexpr qreal TabInsideEdge = 2;
 // A text of one chapter is read without a table of contents.
 constexpr int MinimumChapters = 2;
 // A bookmark shows a little of the page above its heading.
@@ -123,8 +124,9 @@ void ManualContents::insert(QTextDocument& document, const QString& title)
         const qreal indent = (level - 2) * SectionIndent;
         line.setLeftMargin(indent);
         line.setTopMargin(level == 2 ? 4 : 0);
-        // The page number stands at the right edge.
-        line.setTabPositions({QTextOption::Tab(width - indent - 2, QTextOption::RightTab)});
+        // The page number stands at the right edge; a tab stop right on the edge would push it onto a line of
+        // its own.
+        line.setTabPositions({QTextOption::Tab(width - indent - TabInsideEdge, QTextOption::RightTab)});
         QTextCharFormat font;
         font.setFontWeight(level == 2 ? QFont::DemiBold : QFont::Normal);
         cursor.insertBlock(line, font);

@@ -24,10 +24,10 @@ bool isHeading(const QTextBlock& block)
     return block.blockFormat().headingLevel() > 0;
 }
 
+// Blocks and frames (tables) keep their page break policy in the same property.
 bool breaksBefore(const QTextFormat& format)
 {
-    return (format.toFrameFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) ||
-           (format.isBlockFormat() && (format.toBlockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore));
+    return format.intProperty(QTextFormat::PageBreakPolicy) & QTextFormat::PageBreak_AlwaysBefore;
 }
 
 class Pages
