@@ -10,7 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format clang-tidy
     xvfb xauth fonts-dejavu-core
-    poppler-utils
+    poppler-utils qpdf
     python3
     lintian desktop-file-utils appstream dpkg-dev fakeroot file bash-completion zsh
 )

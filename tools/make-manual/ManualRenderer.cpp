@@ -1,11 +1,18 @@
 #include "ManualRenderer.h"
 
+#include "ManualContents.h"
+#include "PageBreaks.h"
+#include "PdfNavigationWriter.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QTextBlock>
@@ -19,9 +26,30 @@
 
 namespace {
 
-// QTextDocument::print lays the text out at 96 dots per inch inside 2 cm margins: an A4 page leaves
-// about 620 of those dots for the text. Wider images are scaled down to this width.
+// The text is laid out at 96 dots per inch (main() makes the application assume that screen, so that the
+// pages do not depend on the machine) inside 2 cm margins: an A4 page leaves about 620 of those dots for the
+// text. Wider images are scaled down to this width.
+constexpr qreal LayoutDpi = 96.0;
 constexpr qreal MaxImageWidth = 600.0;
+constexpr qreal TextMarginCm = 2.0;
+constexpr int PdfDpi = 300;
+// The page number stands this far (points) under the text.
+constexpr qreal PageNumberGap = 5.0;
+
+// The printable part of the paper; the text keeps its own margins inside it.
+QPageLayout pageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
+}
+
+PageMapping pageMapping(const QTextDocument& document)
+{
+    const QPageLayout layout = pageLayout();
+    const QRectF printable = layout.paintRect(QPageLayout::Point);
+    return {document.pageSize().height(),
+            QPointF(printable.left(), layout.fullRect(QPageLayout::Point).height() - printable.top()),
+            72.0 / LayoutDpi};
+}
 
 struct ImageRun
 {
@@ -117,6 +145,20 @@ bool ManualRenderer::load(const QString& markdownPath)
     frameTables(m_document.rootFrame());
     spaceHeadings(m_document);
     shadeCodeBlocks(m_document);
+
+    // Paginated here rather than by print(), so that headings can be kept with their text and the table of
+    // contents knows the pages.
+    m_document.setPageSize(pageLayout().paintRect(QPageLayout::Inch).size() * LayoutDpi);
+    QTextFrameFormat frame = m_document.rootFrame()->frameFormat();
+    const qreal margin = TextMarginCm / 2.54 * LayoutDpi;
+    frame.setMargin(margin);
+    m_document.rootFrame()->setFrameFormat(frame);
+    // Glyph advances as the font designs them, not as rounded for a 96 dpi screen: the PDF prints finer.
+    QTextOption option = m_document.defaultTextOption();
+    option.setUseDesignMetrics(true);
+    m_document.setDefaultTextOption(option);
+    m_contents.insert(m_document, ManualContents::title(QFileInfo(markdownPath).baseName()));
+    m_warnings += m_contents.linkHeadings(m_document);
     return true;
 }
 
@@ -168,6 +210,48 @@ void ManualRenderer::resolveImages(const QString& baseFolder)
     }
 }
 
+void ManualRenderer::paginate()
+{
+    placePageBreaks(m_document);
+    m_contents.numberPages(pageMapping(m_document));
+}
+
+bool ManualRenderer::paint(QIODevice& output)
+{
+    QPdfWriter writer(&output);
+    writer.setPageLayout(pageLayout());
+    writer.setResolution(PdfDpi);
+    writer.setTitle(m_document.metaInformation(QTextDocument::DocumentTitle));
+    writer.setCreator(QStringLiteral("make-manual"));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    painter.scale(PdfDpi / LayoutDpi, PdfDpi / LayoutDpi);
+    const QSizeF page = m_document.pageSize();
+    const QTextFrameFormat frame = m_document.rootFrame()->frameFormat();
+    const qreal numberTop = page.height() - frame.bottomMargin() + PageNumberGap * LayoutDpi / 72.0;
+    const QRectF numberBox(0, numberTop, page.width() - frame.rightMargin(), frame.bottomMargin());
+    // Point sizes count in the writer's dots, which the painter's scale enlarges: the number keeps the text's size.
+    QFont numberFont = m_document.defaultFont();
+    numberFont.setPointSizeF(numberFont.pointSizeF() * LayoutDpi / PdfDpi);
+    painter.setFont(numberFont);
+    for (int index = 0; index < m_document.pageCount(); ++index) {
+        if (index > 0)
+            writer.newPage();
+        const QRectF view(QPointF(0, index * page.height()), page);
+        painter.save();
+        painter.translate(0, -view.top());
+        painter.setClipRect(view);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = view;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        m_document.documentLayout()->draw(&painter, context);
+        painter.restore();
+        painter.drawText(numberBox, Qt::AlignRight | Qt::AlignTop, QString::number(index + 1));
+    }
+    return painter.end();
+}
+
 bool ManualRenderer::writePdf(const QString& pdfPath)
 {
     const QFileInfo info(pdfPath);
@@ -180,23 +264,25 @@ bool ManualRenderer::writePdf(const QString& pdfPath)
         m_error = QStringLiteral("cannot write %1: %2").arg(pdfPath, file.errorString());
         return false;
     }
-    {
-        QPdfWriter writer(&file);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(2, 2, 2, 2),
-                                         QPageLayout::Millimeter));
-        writer.setResolution(300);
-        writer.setTitle(m_document.metaInformation(QTextDocument::DocumentTitle));
-        writer.setCreator(QStringLiteral("make-manual"));
-        // Unpaginated, print() lays the text out page by page inside 2 cm margins and numbers the pages
-        // at the foot of each one.
-        m_document.print(&writer);
-    }
-    if (file.size() == 0) {
+    paginate();
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    if (!paint(buffer) || pdf.isEmpty()) {
         file.cancelWriting();
         m_error = QStringLiteral("cannot write %1: the PDF writer produced nothing").arg(pdfPath);
         return false;
     }
-    if (file.error() != QFileDevice::NoError || !file.commit()) {
+    const PageMapping pages = pageMapping(m_document);
+    PdfNavigationWriter navigation;
+    navigation.setOutline(m_contents.outline(pages));
+    navigation.setLinks(m_contents.links(pages));
+    if (!navigation.appendTo(pdf)) {
+        file.cancelWriting();
+        m_error = QStringLiteral("cannot write %1: %2").arg(pdfPath, navigation.error());
+        return false;
+    }
+    if (file.write(pdf) != pdf.size() || !file.commit()) {
         m_error = QStringLiteral("cannot write %1: %2").arg(pdfPath, file.errorString());
         return false;
     }

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "ManualContents.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTextDocument>
 
-// Turns one Markdown file into a PDF: A4, 2 cm margins, page numbers in the footer.
+// Turns one Markdown file into a PDF: A4, 2 cm margins, page numbers in the footer, a table of contents after
+// the introduction, headings kept on the page of their text, bookmarks for the chapters and sections.
 // Images are resolved against the Markdown file's folder; a missing or unreadable image is left out
 // and reported as a warning, never as an error.
+class QIODevice;
+
 class ManualRenderer
 {
 public:
@@ -24,8 +29,12 @@ public:
 
 private:
     void resolveImages(const QString& baseFolder);
+    // Fixes the page breaks, then numbers the table of contents.
+    void paginate();
+    bool paint(QIODevice& output);
 
     QTextDocument m_document;
+    ManualContents m_contents;
     QStringList m_warnings;
     QString m_error;
     int m_images = 0;

@@ -22,6 +22,8 @@ int main(int argc, char* argv[])
     // The build has no display: text layout needs a GUI application, never a window.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The same pages on every machine: the layout takes 96 dots per inch, whatever the screen says.
+    QGuiApplication::setAttribute(Qt::AA_Use96Dpi);
     QGuiApplication app(argc, argv);
 
     const QStringList args = app.arguments().mid(1);

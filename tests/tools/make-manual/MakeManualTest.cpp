@@ -4,13 +4,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <unistd.h>
 
@@ -96,6 +103,52 @@ int imageCount(const QByteArray& pdf)
 {
     static const QRegularExpression image(QStringLiteral("/Subtype\\s*/Image"));
     return int(QString::fromLatin1(pdf).count(image));
+}
+
+struct Command
+{
+    int exitCode = -1;
+    QByteArray output;
+};
+
+// The PDF tools of the machine read what make-manual wrote, as a viewer would.
+Command runCommand(const QString& program, const QStringList& args)
+{
+    const QString path = QStandardPaths::findExecutable(program);
+    EXPECT_FALSE(path.isEmpty()) << qPrintable(program) << " is missing: run scripts/setup-debian.sh";
+    QProcess process;
+    process.start(path, args);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return {process.exitCode(), process.readAllStandardOutput() + process.readAllStandardError()};
+}
+
+// The text of every page, first page first.
+QStringList pageTexts(const QString& pdfPath)
+{
+    QStringList pages;
+    for (int page = 1;; ++page) {
+        const QString number = QString::number(page);
+        const Command text =
+            runCommand(QStringLiteral("pdftotext"), {QStringLiteral("-f"), number, QStringLiteral("-l"), number,
+                                                     QStringLiteral("-layout"), pdfPath, QStringLiteral("-")});
+        if (text.exitCode != 0)
+            return pages;
+        pages.append(QString::fromUtf8(text.output));
+    }
+}
+
+// The page (from 1) where text first (or last) appears; 0 when nowhere.
+int pageOf(const QStringList& pages, const QString& text, bool last = false)
+{
+    int found = 0;
+    for (int i = 0; i < pages.size(); ++i) {
+        if (pages.at(i).contains(text)) {
+            found = i + 1;
+            if (!last)
+                break;
+        }
+    }
+    return found;
 }
 
 } // namespace
@@ -200,6 +253,11 @@ TEST(MakeManual, FailuresExitNonZeroWithAMessageAndLeaveNoFile)
             EXPECT_FALSE(QFileInfo::exists(c.output));
         }
     }
+    // A failed render keeps the manual that was there.
+    const QString previous = dir + QStringLiteral("/previous.pdf");
+    writeText(previous, QStringLiteral("%PDF-1.4 the previous manual"));
+    EXPECT_EQ(runTool({dir + QStringLiteral("/absent.md"), previous}).exitCode, 2);
+    EXPECT_EQ(readAll(previous), QByteArray("%PDF-1.4 the previous manual"));
     // Nothing half-written anywhere in the read-only folder (no temporary file left behind either).
     EXPECT_TRUE(QDir(dir + "/read-only").entryList(QDir::Files | QDir::Hidden).isEmpty());
     QFile::setPermissions(dir + QStringLiteral("/read-only"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -228,4 +286,155 @@ TEST(MakeManual, EveryCommandOfTheShippedManualsFitsItsLine)
                 << name.toStdString() << ":" << number << " is " << line.size() << " characters wide";
         }
     }
+}
+
+// A heading never ends a page away from its text, nor does a page end cut a short table; the chapters'
+// lengths vary so that headings and tables fall on every part of the pages.
+TEST(MakeManual, HeadingsStayWithTheirTextAndShortTablesStayWhole)
+{
+    constexpr int Chapters = 24;
+    QTemporaryDir dir;
+    QString text = QStringLiteral("# Layout manual\n\nAn introduction.\n\n");
+    const QString sentence =
+        QStringLiteral("The loader checks the access PIN, the reporting channels and the work mode. ");
+    for (int n = 1; n <= Chapters; ++n) {
+        const QString id = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+        text += QStringLiteral("## Chapter %1 begins\n\nOpening%1 ").arg(id) + sentence.repeated(3 + n % 4) + "\n\n";
+        for (int p = 0; p < n % 5; ++p)
+            text += sentence.repeated(2 + (n * 7 + p) % 9) + "\n\n";
+        text += QStringLiteral("### Section %1 follows\n\n#### Detail %1\n\nMarker%1 ").arg(id) + sentence.repeated(4) +
+                "\n\n";
+        text += QStringLiteral("| Column | Meaning |\n|---|---|\n| Top%1 | first |\n| b | second |\n| c | third "
+                               "|\n| Bottom%1 | last |\n\n")
+                    .arg(id);
+    }
+    const QString markdown = dir.filePath(QStringLiteral("Layout.md"));
+    writeText(markdown, text);
+    const QString pdfPath = dir.filePath(QStringLiteral("Layout.pdf"));
+    const ToolRun run = runTool({markdown, pdfPath});
+    ASSERT_EQ(run.exitCode, 0) << qPrintable(run.errors);
+
+    const QStringList pages = pageTexts(pdfPath);
+    ASSERT_GT(pages.size(), 8);
+    for (int n = 1; n <= Chapters; ++n) {
+        const QString id = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+        SCOPED_TRACE(id.toStdString());
+        // The headings also stand in the table of contents: their own place is the last one.
+        const int chapter = pageOf(pages, QStringLiteral("Chapter %1 begins").arg(id), true);
+        EXPECT_EQ(chapter, pageOf(pages, QStringLiteral("Opening") + id));
+        // A section with the subheading right under it, both kept with the text.
+        EXPECT_EQ(pageOf(pages, QStringLiteral("Section %1 follows").arg(id), true),
+                  pageOf(pages, QStringLiteral("Marker") + id));
+        EXPECT_EQ(pageOf(pages, QStringLiteral("Top") + id), pageOf(pages, QStringLiteral("Bottom") + id));
+        EXPECT_GT(chapter, 0);
+    }
+}
+
+// Bookmarks for the chapters and sections (Cyrillic and Lithuanian headings read back as written), a table of
+// contents with the right page numbers whose lines, like a link to a heading, lead to the headings' pages,
+// and web links that stay web links.
+TEST(MakeManual, BookmarksContentsAndLinksLeadToTheHeadings)
+{
+    QTemporaryDir dir;
+    const QString filler =
+        QStringLiteral("Press \"Send data to Module\" when every page is filled in. The loader checks the access "
+                       "PIN, the reporting channels and the work mode first.\n\n")
+            .repeated(14);
+    struct Heading
+    {
+        int level;
+        QString title;
+    };
+    const Heading headings[] = {
+        {2, QString::fromUtf8("1. Подключение модуля")},
+        {3, QString::fromUtf8("Šablonai ąčęėįšųūž")},
+        {3, QStringLiteral("Second section")},
+        {2, QString::fromUtf8("2. Шаблоны")},
+        {3, QStringLiteral("2.1 Sending")},
+        {2, QStringLiteral("3. Reset")},
+    };
+    QString text = QString::fromUtf8("# Руководство\n\nSee [the site](https://example.com/manual), "
+                                     "[the templates](#2-шаблоны) and [nowhere](#absent).\n\n");
+    for (const Heading& h : headings)
+        text += QString(h.level, QLatin1Char('#')) + QLatin1Char(' ') + h.title + QStringLiteral("\n\n") + filler;
+    const QString markdown = dir.filePath(QStringLiteral("Russian.md"));
+    writeText(markdown, text);
+    const QString pdfPath = dir.filePath(QStringLiteral("Russian.pdf"));
+    const ToolRun run = runTool({markdown, pdfPath});
+    ASSERT_EQ(run.exitCode, 0) << qPrintable(run.errors);
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("#absent"))) << qPrintable(run.errors);
+
+    const Command check = runCommand(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdfPath});
+    EXPECT_EQ(check.exitCode, 0) << check.output.constData();
+    EXPECT_FALSE(check.output.contains("WARNING")) << check.output.constData();
+    const Command json = runCommand(QStringLiteral("qpdf"), {QStringLiteral("--json"), pdfPath});
+    ASSERT_EQ(json.exitCode, 0);
+    const QJsonObject document = QJsonDocument::fromJson(json.output).object();
+    const QJsonObject objects = document.value(QStringLiteral("qpdf")).toArray().at(1).toObject();
+    const auto object = [&](const QJsonValue& reference) {
+        return objects.value(QStringLiteral("obj:") + reference.toString()).toObject().value(QStringLiteral("value"));
+    };
+    const QJsonArray pageList = document.value(QStringLiteral("pages")).toArray();
+    QHash<QString, int> pageNumbers; // page object -> page from 1
+    for (const QJsonValue& page : pageList)
+        pageNumbers.insert(page.toObject().value(QStringLiteral("object")).toString(),
+                           page.toObject().value(QStringLiteral("pageposfrom1")).toInt());
+
+    const QStringList pages = pageTexts(pdfPath);
+    ASSERT_GT(pages.size(), 4);
+    EXPECT_TRUE(pages.first().contains(QString::fromUtf8("Содержание")));
+    // The bookmarks, chapters with their sections nested, in the order of the text.
+    QList<QPair<QJsonObject, int>> bookmarks; // with their level
+    for (const QJsonValue& chapter : document.value(QStringLiteral("outlines")).toArray()) {
+        bookmarks.append({chapter.toObject(), 2});
+        for (const QJsonValue& section : chapter.toObject().value(QStringLiteral("kids")).toArray())
+            bookmarks.append({section.toObject(), 3});
+    }
+    ASSERT_EQ(bookmarks.size(), int(std::size(headings)));
+    QList<int> headingPages;
+    for (int i = 0; i < bookmarks.size(); ++i) {
+        const Heading& h = headings[i];
+        SCOPED_TRACE(h.title.toStdString());
+        const int page = pageOf(pages, h.title, true);
+        headingPages.append(page);
+        EXPECT_EQ(bookmarks.at(i).first.value(QStringLiteral("title")).toString(), h.title);
+        EXPECT_EQ(bookmarks.at(i).second, h.level);
+        EXPECT_EQ(bookmarks.at(i).first.value(QStringLiteral("destpageposfrom1")).toInt(), page);
+        // The contents line: the title, then its page at the right.
+        const QRegularExpression line(QRegularExpression::escape(h.title) + QStringLiteral(" +") +
+                                      QString::number(page) + QStringLiteral("\n"));
+        EXPECT_TRUE(pages.first().contains(line)) << pages.first().toStdString();
+        EXPECT_GT(page, 1);
+    }
+    const QJsonObject catalog = object(document.value(QStringLiteral("qpdf"))
+                                           .toArray()
+                                           .at(1)
+                                           .toObject()
+                                           .value(QStringLiteral("trailer"))
+                                           .toObject()
+                                           .value(QStringLiteral("value"))
+                                           .toObject()
+                                           .value(QStringLiteral("/Root")))
+                                    .toObject();
+    EXPECT_EQ(catalog.value(QStringLiteral("/PageMode")).toString(), QStringLiteral("/UseOutlines"));
+
+    // The first page holds the web link and the jumps: one per contents line, one for "the templates".
+    QList<int> jumps;
+    QStringList webLinks;
+    const QJsonValue firstPage = pageList.first().toObject().value(QStringLiteral("object"));
+    for (const QJsonValue& reference :
+         object(object(firstPage).toObject().value(QStringLiteral("/Annots"))).toArray()) {
+        const QJsonObject link = object(reference).toObject();
+        if (link.contains(QStringLiteral("/Dest")))
+            jumps.append(pageNumbers.value(link.value(QStringLiteral("/Dest")).toArray().at(0).toString()));
+        else
+            webLinks.append(link.value(QStringLiteral("/A")).toObject().value(QStringLiteral("/URI")).toString());
+    }
+    QList<int> expectedJumps = headingPages;
+    expectedJumps.append(pageOf(pages, QString::fromUtf8("2. Шаблоны"), true));
+    std::sort(jumps.begin(), jumps.end());
+    std::sort(expectedJumps.begin(), expectedJumps.end());
+    EXPECT_EQ(jumps, expectedJumps);
+    // qpdf marks a text string it read as Unicode with "u:".
+    EXPECT_EQ(webLinks, QStringList{QStringLiteral("u:https://example.com/manual")});
 }
