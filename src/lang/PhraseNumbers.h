@@ -249,9 +249,4 @@ inline constexpr int NewTemplateButton = 423;
 // A history entry whose write did not finish.
 inline constexpr int HistoryIncomplete = 424;
 
-// Branch manuals: the readable names of the module's settings in the window's lists of changes, verifications,
-// comparisons and history. Phrase FirstSettingName + n names row n of the settings table (%1 the number).
-inline constexpr int FirstSettingName = 425;
-inline constexpr int SettingNameCount = 53;
-
 } // namespace qel::lang::phrase

@@ -55,8 +55,8 @@ QString pageTitle(int index)
 
 QStringList changeRow(const loader::PendingChange& c, const WizardSheet& wizard)
 {
-    return {pageTitle(ChangeReview::pageOf(c.key, wizard)), ChangeReview::settingName(c.key),
-            ChangeReview::shownValue(c.key, c.held), ChangeReview::shownValue(c.key, c.value)};
+    return {pageTitle(ChangeReview::pageOf(c.key, wizard)), c.name, ChangeReview::shownValue(c.key, c.held),
+            ChangeReview::shownValue(c.key, c.value)};
 }
 
 } // namespace
@@ -84,17 +84,6 @@ int ChangeReview::pageOf(const QByteArray& key, const WizardSheet& wizard)
             return info.index;
     }
     return -1;
-}
-
-QString ChangeReview::settingName(const QByteArray& key)
-{
-    const std::optional<config::ModuleSettings::KeyMatch> match = config::ModuleSettings::find(key);
-    if (!match)
-        return config::ModuleSettings::readableName(key);
-    const auto row = int(match->setting - config::ModuleSettings::all().data());
-    const QString name =
-        lang::widePhraseOr(lang::phrase::FirstSettingName + row, QString::fromLatin1(match->setting->name));
-    return match->setting->numbered() ? name.arg(match->number + 1) : name;
 }
 
 QString ChangeReview::shownValue(const QByteArray& key, const QByteArray& value)
@@ -134,11 +123,11 @@ void ChangeReview::showVerification(ChangeListDialog& dialog, const loader::Veri
     dialog.start(lang::widePhrase(VerificationTitle), heading,
                  {lang::widePhrase(ColumnSetting), lang::widePhrase(ColumnSent), lang::widePhrase(ColumnOnModule)});
     for (const loader::ItemDifference& d : v.differences)
-        dialog.addRow({settingName(d.key), shownValue(d.key, d.expected), shownValue(d.key, d.actual)});
+        dialog.addRow({d.name, shownValue(d.key, d.expected), shownValue(d.key, d.actual)});
     if (!v.kept.isEmpty()) {
         dialog.addGroup(lang::widePhrase(KeptByModule));
         for (const loader::ItemDifference& d : v.kept)
-            dialog.addRow({settingName(d.key), shownValue(d.key, d.expected), shownValue(d.key, d.actual)});
+            dialog.addRow({d.name, shownValue(d.key, d.expected), shownValue(d.key, d.actual)});
     }
     dialog.fitColumns();
     dialog.setButtons({}, lang::widePhrase(CloseButton));

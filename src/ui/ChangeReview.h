@@ -15,9 +15,6 @@ namespace ChangeReview {
 
 // The index of the page that edits the setting of a template key, or -1 when no single page does.
 int pageOf(const QByteArray& key, const WizardSheet& wizard);
-// A setting's readable name in the window's language ("user 3 number"); the English name when the language
-// file has none, the key itself when no setting row names it.
-QString settingName(const QByteArray& key);
 // A value as the list shows it: masked when the key is secret and the value is not empty.
 QString shownValue(const QByteArray& key, const QByteArray& value);
 // The steps whose pages hold one of the changes.

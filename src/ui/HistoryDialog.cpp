@@ -135,8 +135,9 @@ void HistoryDialog::showEntry(int row)
         return;
     }
     for (const loader::ModuleHistory::Change& c : loader::ModuleHistory::changes(contents->before, contents->after)) {
-        new QTreeWidgetItem(m_changes, {ChangeReview::settingName(c.key), ChangeReview::shownValue(c.key, c.before),
-                                        ChangeReview::shownValue(c.key, c.after)});
+        new QTreeWidgetItem(m_changes,
+                            {config::ModuleSettings::readableName(c.key), ChangeReview::shownValue(c.key, c.before),
+                             ChangeReview::shownValue(c.key, c.after)});
     }
     m_changes->setAccessibleName(item->text(0) + QLatin1Char(' ') + item->text(1));
     for (int c = 0; c < 2; ++c)

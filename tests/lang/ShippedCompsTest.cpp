@@ -17,7 +17,7 @@ const QString ShippedFile = QStringLiteral(QEL_DATA_SOURCE_DIR "/comps.txt");
 
 // The loader's own phrases, then the caption-only names of the Contact ID events, then the phrases added
 // after them.
-constexpr int ShippedPhraseCount = 477;
+constexpr int ShippedPhraseCount = 424;
 
 bool isSmsDefault(int n)
 {

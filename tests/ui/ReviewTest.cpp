@@ -2,7 +2,6 @@
 // changes before "Send data to Module", the verification after it, the comparison with a template, unsent
 // changes on closing and loading, undo and redo across pages, and the module's history.
 #include "ChangeListDialog.h"
-#include "ChangeReview.h"
 #include "HistoryDialog.h"
 #include "LanguageContext.h"
 #include "LanguageSwitch.h"
@@ -332,50 +331,6 @@ private slots:
                               row->text(2) == QStringLiteral("history.example"));
         }
         QVERIFY(apnListed);
-    }
-
-    // The lists name each setting in the window's language, by the setting's row: phrase FirstSettingName + n
-    // is the English name of row n, so no row can be named by another's phrase.
-    void settingNamesFollowTheSettingsTable()
-    {
-        WindowRig rig;
-        const std::span<const config::ModuleSetting> rows = config::ModuleSettings::all();
-        QCOMPARE(qsizetype(rows.size()), qsizetype(lang::phrase::SettingNameCount));
-        for (std::size_t n = 0; n < rows.size(); ++n)
-            QCOMPARE(lang::widePhrase(lang::phrase::FirstSettingName + int(n)), QString::fromLatin1(rows[n].name));
-        QCOMPARE(ui::ChangeReview::settingName("PhoneNr4"), QStringLiteral("user 5 number"));
-        QCOMPARE(ui::ChangeReview::settingName("NoSuchKey"), QStringLiteral("NoSuchKey"));
-    }
-    void changesAndHistoryNameTheSettingsInTheWindowsLanguage()
-    {
-        WindowRig rig({}, "Language=Russian\r\nShowChanges=1\r\n");
-        QVERIFY(rig.waitReadOuts(1));
-        config::ConfigModel& m = rig.model();
-        config::PhoneEntry user = m.phoneEntry(1);
-        user.number = "37060000002";
-        m.setPhoneEntry(1, user);
-        m.setText(ConfigItem::OwnerName, "Shop 12");
-        rig.openPage(ui::UsersPageIndex);
-        rig.window->wizard()->sendButton()->click();
-        ui::ChangeListDialog* review = rig.window->reviewDialog();
-        QVERIFY(review->isVisible());
-        QStringList names;
-        for (const QStringList& row : review->rows())
-            names << row.value(1);
-        QVERIFY2(names.contains(QStringLiteral("номер пользователя 2")), qPrintable(names.join(u'|')));
-        QVERIFY2(names.contains(QStringLiteral("имя владельца")), qPrintable(names.join(u'|')));
-        review->rejectButton()->click();
-
-        QVERIFY(rig.send());
-        rig.window->showMainScreen();
-        rig.window->mainScreen()->historyButton()->click();
-        ui::HistoryDialog* history = rig.window->historyDialog();
-        QVERIFY(history->isVisible());
-        names.clear();
-        for (int i = 0; i < history->changeList()->topLevelItemCount(); ++i)
-            names << history->changeList()->topLevelItem(i)->text(0);
-        QVERIFY2(names.contains(QStringLiteral("имя владельца")), qPrintable(names.join(u'|')));
-        QVERIFY2(!names.contains(QStringLiteral("owner name")), qPrintable(names.join(u'|')));
     }
 
     // A template prepared before the module comes, for its product: the pages open without it (nothing to

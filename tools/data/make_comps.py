@@ -31,11 +31,10 @@ from phrases_layout import PHRASES as LAYOUT_PHRASES  # noqa: E402
 from phrases_keyboard import PHRASES as KEYBOARD_PHRASES  # noqa: E402
 from phrases_values import PHRASES as VALUE_PHRASES  # noqa: E402
 from phrases_review import PHRASES as REVIEW_PHRASES  # noqa: E402
-from phrases_setting_names import PHRASES as SETTING_NAME_PHRASES  # noqa: E402
 
 ADDED_PHRASES = {}
 for _module in (WINDOW_PHRASES, MODE_PHRASES, INPUT_OUTPUT_PHRASES, LAYOUT_PHRASES, KEYBOARD_PHRASES, VALUE_PHRASES,
-                REVIEW_PHRASES, SETTING_NAME_PHRASES):
+                REVIEW_PHRASES):
     for _number, _texts in _module.items():
         if _number in ADDED_PHRASES:
             raise SystemExit(f"phrase {_number} is added twice")
