@@ -29,6 +29,12 @@ cwd=$work/cwd
 mkdir -p "$root" "$home" "$cwd"
 dpkg -x "$deb" "$root"
 
+# Every manual of docs/manual/ ships as Manuals/<Language>.pdf, where the loader's "Manual" button looks.
+for source in docs/manual/*.md; do
+    pdf=$root/usr/share/qel4m/Manuals/$(basename "$source" .md).pdf
+    head -c 5 "$pdf" 2>/dev/null | grep -q '^%PDF-' || fail "the package holds no PDF ${pdf#"$root"}"
+done
+
 for entry in "$root"/usr/share/applications/*.desktop; do
     desktop-file-validate "$entry" || fail "desktop entry $(basename "$entry") is not valid"
 done

@@ -391,6 +391,56 @@ private slots:
         }
     }
 
+    // The manual button names and opens the manual of the window's language (Manuals/<Language>.pdf, the
+    // language's name as the language file spells it); a language without its own manual gets the English one.
+    void theManualButtonOpensTheManualOfTheWindowsLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("manuals");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("buttonText");
+        const QStringList all{QStringLiteral("English.pdf"), QStringLiteral("Lithuanian.pdf"),
+                              QStringLiteral("Russian.pdf")};
+        QTest::newRow("Russian") << QStringLiteral("Russian") << all << QStringLiteral("Russian.pdf")
+                                 << QStringLiteral("Открыть Russian.pdf");
+        QTest::newRow("Lithuanian") << QStringLiteral("Lithuanian") << all << QStringLiteral("Lithuanian.pdf")
+                                    << QStringLiteral("Atidaryti Lithuanian.pdf");
+        QTest::newRow("English") << QStringLiteral("English") << all << QStringLiteral("English.pdf")
+                                 << QStringLiteral("Open English.pdf");
+        QTest::newRow("Russian without its own manual")
+            << QStringLiteral("Russian") << QStringList{QStringLiteral("English.pdf")} << QStringLiteral("English.pdf")
+            << QStringLiteral("Открыть English.pdf");
+    }
+    void theManualButtonOpensTheManualOfTheWindowsLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, manuals);
+        QFETCH(QString, opened);
+        QFETCH(QString, buttonText);
+        QList<QUrl> urls;
+        WindowRig rig({}, "Language=English\r\n", {}, [&](ui::MainWindowOptions& o) {
+            o.language = language;
+            o.openDocument = [&urls](const QUrl& url) {
+                urls << url;
+                return true;
+            };
+        });
+        QVERIFY(rig.waitReadOuts(1));
+        QCOMPARE(rig.window->mainScreen()->languageList()->currentText(), language);
+        QVERIFY(QDir(rig.dir.path()).mkpath(QStringLiteral("Manuals")));
+        for (const QString& name : manuals) {
+            QFile file(rig.dir.filePath(QStringLiteral("Manuals/") + name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("%PDF-1.4\n");
+        }
+        const int shownBefore = MessageDialog::shownCount();
+        rig.window->languageSwitch().openManual();
+        QCOMPARE(urls, QList<QUrl>{QUrl::fromLocalFile(rig.dir.filePath(QStringLiteral("Manuals/") + opened))});
+        QCOMPARE(rig.window->mainScreen()->manualButton()->text(), buttonText);
+        QVERIFY(!rig.window->mainScreen()->manualButton()->isHidden());
+        QCOMPARE(MessageDialog::shownCount(), shownBefore);
+    }
+
     // A template opened from outside the window (the command line, a double-click in the file manager) waits
     // for the module's read-out and then loads as "Load Template" does; with a module read it loads at once.
     void aTemplateOpenedFromOutsideLoadsOnceTheModuleIsRead()

@@ -73,8 +73,8 @@ PHRASES = {
     # "Open manual" found no program to show the PDF (%1 the file's name, %2 its full path).
     385: ("%1 could not be opened: no program to show PDF files was found. Open the file with a PDF viewer: "
           "%2",
-          "Nepavyko atidaryti %1: nerasta programa PDF failams rodyti. Atidarykite failą PDF peržiūros "
+          "Nepavyko atidaryti %1: nerasta PDF failų peržiūros programa. Atidarykite failą PDF peržiūros "
           "programa: %2",
-          "Не удалось открыть %1: не найдена программа для просмотра PDF. Откройте файл программой просмотра "
+          "Не удалось открыть %1: не найдена программа для просмотра PDF. Откройте файл в программе просмотра "
           "PDF: %2"),
 }

@@ -438,3 +438,77 @@ TEST(MakeManual, BookmarksContentsAndLinksLeadToTheHeadings)
     // qpdf marks a text string it read as Unicode with "u:".
     EXPECT_EQ(webLinks, QStringList{QStringLiteral("u:https://example.com/manual")});
 }
+
+namespace {
+
+// What a translation must keep of the English manual: the heading levels in order, the pictures by name (each
+// from the translation's own folder of pictures), and the commands of the code blocks with their comments
+// left out (a comment may be translated).
+struct ManualOutline
+{
+    QStringList headingLevels;
+    QStringList pictures;
+    QStringList pictureFolders;
+    QStringList commands;
+};
+
+ManualOutline outlineOf(const QString& path)
+{
+    ManualOutline outline;
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    static const QRegularExpression picture(QStringLiteral(R"(!\[[^\]]*\]\((images/(?:([a-z]+)/)?)([^)/]+)\))"));
+    static const QRegularExpression comment(QStringLiteral(R"((^|\s+)#( .*)?$)"));
+    bool inCode = false;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("```"))) {
+            inCode = !inCode;
+            continue;
+        }
+        if (inCode) {
+            if (const QString command = QString(line).remove(comment).trimmed(); !command.isEmpty())
+                outline.commands << command;
+            continue;
+        }
+        if (line.startsWith(QLatin1Char('#')))
+            outline.headingLevels << line.section(QLatin1Char(' '), 0, 0);
+        for (const QRegularExpressionMatch& m : picture.globalMatch(line)) {
+            outline.pictureFolders << m.captured(1);
+            outline.pictures << m.captured(3);
+        }
+    }
+    return outline;
+}
+
+// A list as gtest shows it when it differs: one entry a line.
+std::string lines(const QStringList& list)
+{
+    return list.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
+
+// Every translated manual is the whole English one: no section, picture or command left out or added, and its
+// pictures come from one folder of its own (images/<code>/), where the pictures of its window's language are.
+TEST(MakeManual, EveryTranslatedManualKeepsTheSectionsPicturesAndCommandsOfTheEnglishOne)
+{
+    const QDir folder(QStringLiteral(QEL_MANUAL_SOURCE_DIR));
+    const ManualOutline english = outlineOf(folder.filePath(QStringLiteral("English.md")));
+    ASSERT_FALSE(english.headingLevels.isEmpty());
+    ASSERT_FALSE(english.pictures.isEmpty());
+    QStringList translations = folder.entryList({QStringLiteral("*.md")}, QDir::Files);
+    translations.removeOne(QStringLiteral("English.md"));
+    EXPECT_TRUE(translations.contains(QStringLiteral("Russian.md")));
+    EXPECT_TRUE(translations.contains(QStringLiteral("Lithuanian.md")));
+    for (const QString& name : translations) {
+        const ManualOutline translated = outlineOf(folder.filePath(name));
+        EXPECT_EQ(lines(translated.headingLevels), lines(english.headingLevels)) << name.toStdString();
+        EXPECT_EQ(lines(translated.pictures), lines(english.pictures)) << name.toStdString();
+        EXPECT_EQ(lines(translated.commands), lines(english.commands)) << name.toStdString();
+        ASSERT_FALSE(translated.pictureFolders.isEmpty()) << name.toStdString();
+        const QString own = translated.pictureFolders.first();
+        EXPECT_NE(own, QStringLiteral("images/")) << name.toStdString() << " shows the English pictures";
+        EXPECT_EQ(lines(translated.pictureFolders), lines(QStringList(translated.pictureFolders.size(), own)))
+            << name.toStdString();
+    }
+}
