@@ -69,7 +69,9 @@ int main(int argc, char* argv[])
         return 2;
     }
     module.installedSetCommands = *installation;
-    WindowRig rig(module, "Language=" + args[2].toLatin1() + "\r\nShowChanges=1\r\n");
+    // The language as the program's --language gives it, so that the first read-out is made in it.
+    WindowRig rig(module, "Language=" + args[2].toLatin1() + "\r\nShowChanges=1\r\n", {},
+                  [&args](ui::MainWindowOptions& o) { o.language = args[2]; });
     if (!rig.waitReadOuts(1))
         return 2;
     spinFor(300);
