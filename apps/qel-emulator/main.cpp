@@ -128,8 +128,8 @@ int main(int argc, char* argv[])
 
     if (parser.isSet(QStringLiteral("state"))) {
         QString error;
-        const auto commands = qel::EmulatedState::setCommands(
-            parser.value(QStringLiteral("state")), options.product, qel::EmulatedStateFiles::forApplication(), &error);
+        const auto commands = qel::EmulatedState::setCommands(parser.value(QStringLiteral("state")), options.product,
+                                                              qel::EmulatedStateFiles::forApplication(), &error);
         if (!commands) {
             err << "qel-emulator: --state: " << error << '\n';
             return 2;

@@ -180,9 +180,8 @@ void applyOutputs(ConfigModel& model, const std::function<QByteArray(const QStri
     }
     for (int p = 0; p < int(OutputControls.size()); ++p) {
         const OutputControl& c = OutputControls.at(p);
-        model.setPhoneEntry(ConfigModel::UserNumberCount + p,
-                            {column == 2 ? c.russianNumber : c.lithuanianNumber,
-                             RecordCodecs::encodePgmOutputs(c.outputs), 0});
+        model.setPhoneEntry(ConfigModel::UserNumberCount + p, {column == 2 ? c.russianNumber : c.lithuanianNumber,
+                                                               RecordCodecs::encodePgmOutputs(c.outputs), 0});
     }
 }
 

@@ -20,6 +20,7 @@ namespace qel::DemoInstallation {
 // the Contact ID descriptions). language: a language name of the language file; "Lithuanian" and "Russian"
 // take their texts and phone numbers, every other name the English ones. encode: a text in the code page the
 // model's texts are held in.
-void apply(config::ConfigModel& model, const QByteArray& language, const std::function<QByteArray(const QString&)>& encode);
+void apply(config::ConfigModel& model, const QByteArray& language,
+           const std::function<QByteArray(const QString&)>& encode);
 
 } // namespace qel::DemoInstallation

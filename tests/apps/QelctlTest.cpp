@@ -956,8 +956,8 @@ TEST(LoaderQelctl, LogRecordKeepsTheModemTrafficOfAnInstalledModule)
 {
     Files f;
     const QString log = f.dir.filePath("demo.gsl");
-    const CommandRun recorded = runQelctl({"--emulate", "QEL4M v.4005", "--emulate-state", "demo", "log", "record",
-                                           log, "--seconds", "3", DataOption, f.settings()});
+    const CommandRun recorded = runQelctl({"--emulate", "QEL4M v.4005", "--emulate-state", "demo", "log", "record", log,
+                                           "--seconds", "3", DataOption, f.settings()});
     ASSERT_EQ(recorded.code, 0) << recorded.err.toStdString();
     EXPECT_TRUE(recorded.out.startsWith("written " + log + ": ")) << recorded.out.toStdString();
     const CommandRun shown = runQelctl({"log", "show", log, f.settings()});
