@@ -1,6 +1,7 @@
 // qel-emulator: a simulated QEL module served over hid-socket, for demos and for running the loader or
 // qelctl against a module on a machine without one.
 
+#include "EmulatedState.h"
 #include "EmulatorSocketServer.h"
 #include "FileSizeSignal.h"
 #include "ModuleEmulator.h"
@@ -77,6 +78,10 @@ int main(int argc, char* argv[])
         {QStringLiteral("work-mode"),
          QStringLiteral("Work mode to start in: communicator (default), advanced or magellan."),
          QStringLiteral("MODE")},
+        {QStringLiteral("state"),
+         QStringLiteral("Switch on with an installation already in the module: \"demo\" (the demo installation) "
+                        "or a template (.tpl)."),
+         QStringLiteral("demo|TEMPLATE")},
         {QStringLiteral("turnaround"), QStringLiteral("Busy time per report in ms (default 1)."), QStringLiteral("MS")},
         {QStringLiteral("monitoring"), QStringLiteral("Monitoring block period in ms, 0 for none (default 1000)."),
          QStringLiteral("MS")},
@@ -119,6 +124,17 @@ int main(int argc, char* argv[])
         !readCount(parser, QStringLiteral("monitoring"), options.monitoringPeriodMs)) {
         err << "qel-emulator: --turnaround and --monitoring take a number of milliseconds (0 or more)\n";
         return 1;
+    }
+
+    if (parser.isSet(QStringLiteral("state"))) {
+        QString error;
+        const auto commands = qel::EmulatedState::setCommands(parser.value(QStringLiteral("state")), options.product,
+                                                              qel::EmulatedStateFiles::forApplication(), &error);
+        if (!commands) {
+            err << "qel-emulator: --state: " << error << '\n';
+            return 2;
+        }
+        options.installedSetCommands = *commands;
     }
 
     int repeatPreviousEvery = 0;

@@ -51,7 +51,17 @@ std::optional<Startup> prepare(const StartupOptions& options, QString* error)
     s.window.templatePassPhrase = l.templatePassPhrase;
     s.window.programDir = paths.programDir();
 
-    OpenedBus opened = options.bus.open();
+    BusOptions bus = options.bus;
+    // The installation's texts in the language the window starts in.
+    const EmulatedStateFiles stateFiles{s.window.languageFile,
+                                        options.language.isEmpty() ? settings.value(config::Setting::Language).trimmed()
+                                                                   : options.language.toUtf8(),
+                                        s.window.cidFile, l.templatePassPhrase};
+    if (std::optional<QString> why = bus.readEmulatedState(stateFiles)) {
+        *error = *why;
+        return std::nullopt;
+    }
+    OpenedBus opened = bus.open();
     s.emulator = std::move(opened.emulator);
     s.bus = opened.bus;
     return s;

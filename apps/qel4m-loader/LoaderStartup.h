@@ -15,7 +15,7 @@ namespace qel::app {
 
 struct StartupOptions
 {
-    BusOptions bus;     // --emulate PRODUCT or --hid-socket PATH
+    BusOptions bus;     // --emulate PRODUCT [--emulate-state demo|TEMPLATE] or --hid-socket PATH
     QString language;   // a language name instead of the settings file's
     QString screenshot; // render the window into this PNG and exit
     QString dataDir;    // the folder of comps.txt, CID_Descriptions.txt, APN.txt ... instead of the usual places

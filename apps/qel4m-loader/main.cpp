@@ -101,6 +101,11 @@ int main(int argc, char* argv[])
     const QCommandLineOption emulate(QStringLiteral("emulate"),
                                      QStringLiteral("use an emulated module, e.g. \"QEL4M v.4005\""),
                                      QStringLiteral("PRODUCT"));
+    const QCommandLineOption emulateState(
+        QStringLiteral("emulate-state"),
+        QStringLiteral("with --emulate: switch the emulated module on with an installation already in it, \"demo\" "
+                       "(the demo installation) or a template (.tpl)"),
+        QStringLiteral("demo|TEMPLATE"));
     const QCommandLineOption socket(QStringLiteral("hid-socket"),
                                     QStringLiteral("use a module carried by a peer process (also QEL_HID_SOCKET)"),
                                     QStringLiteral("PATH"));
@@ -121,7 +126,7 @@ int main(int argc, char* argv[])
         QStringLiteral("data"),
         QStringLiteral("the folder of comps.txt, CID_Descriptions.txt and APN.txt, instead of the usual places"),
         QStringLiteral("DIR"));
-    parser.addOptions({emulate, socket, language, screenshot, page, screenSize, data});
+    parser.addOptions({emulate, emulateState, socket, language, screenshot, page, screenSize, data});
     parser.addPositionalArgument(QStringLiteral("template"),
                                  QStringLiteral("a template (.tpl) to load once the module has been read"),
                                  QStringLiteral("[template]"));
@@ -141,6 +146,7 @@ int main(int argc, char* argv[])
                                      : QFileInfo(parser.positionalArguments().constFirst()).absoluteFilePath();
     qel::app::StartupOptions options;
     options.bus.emulate = parser.value(emulate);
+    options.bus.emulateState = parser.value(emulateState);
     options.bus.socketPath = parser.value(socket);
     options.language = parser.value(language);
     options.screenshot = parser.value(screenshot);

@@ -1,5 +1,6 @@
 #include "CommandTable.h"
 
+#include "LogRecordCommand.h"
 #include "LogShowCommand.h"
 #include "TemplateCheckCommand.h"
 #include "TemplateNewCommand.h"
@@ -32,6 +33,7 @@ std::vector<std::unique_ptr<Command>> allCommands()
     commands.push_back(std::make_unique<TemplateCheckCommand>());
     commands.push_back(std::make_unique<TemplateNewCommand>());
     commands.push_back(std::make_unique<LogShowCommand>());
+    commands.push_back(std::make_unique<LogRecordCommand>());
     commands.push_back(std::make_unique<ReadCommand>());
     commands.push_back(std::make_unique<WriteCommand>());
     commands.push_back(std::make_unique<ResetCommand>());

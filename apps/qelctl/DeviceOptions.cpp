@@ -15,6 +15,10 @@ struct DeviceOptionSet
     QCommandLineOption emulate{QStringLiteral("emulate"),
                                QStringLiteral("use the in-process emulated module, e.g. \"QEL4M v.4005\""),
                                QStringLiteral("PRODUCT")};
+    QCommandLineOption emulateState{QStringLiteral("emulate-state"),
+                                    QStringLiteral("switch the emulated module on with an installation already in "
+                                                   "it: \"demo\" (the demo installation) or a template (.tpl)"),
+                                    QStringLiteral("demo|TEMPLATE")};
     SecretOption emulatePassword{QStringLiteral("emulate-password"),
                                  QStringLiteral("the emulated module demands this USB password"), QStringLiteral("P")};
     SecretOption emulateLock{QStringLiteral("emulate-lock"),
@@ -52,6 +56,7 @@ void addDeviceOptions(QCommandLineParser& parser)
 {
     const DeviceOptionSet& o = deviceOptionSet();
     parser.addOption(o.emulate);
+    parser.addOption(o.emulateState);
     o.emulatePassword.addTo(parser);
     o.emulateLock.addTo(parser);
     parser.addOption(o.socket);
@@ -66,6 +71,9 @@ std::optional<QString> readDeviceOptions(const QCommandLineParser& parser, Devic
     const DeviceOptionSet& o = deviceOptionSet();
     qel::BusOptions& bus = options.bus;
     bus.emulate = parser.value(o.emulate);
+    bus.emulateState = parser.value(o.emulateState);
+    if (parser.isSet(o.emulateState) && bus.emulateState.isEmpty())
+        return QStringLiteral("--emulate-state needs \"demo\" or a template");
     // The environment's emulation passwords serve --emulate only: set for a run against a real module they
     // must not make it a usage error.
     const auto emulation = [&](const SecretOption& option) {
@@ -102,7 +110,12 @@ std::optional<QString> readDeviceOptions(const QCommandLineParser& parser, Devic
         return conflict;
     if (bus.emulate.isEmpty() && (!bus.emulatePassword.isEmpty() || !bus.emulateLock.isEmpty()))
         return QStringLiteral("--emulate-password and --emulate-lock need --emulate");
-    return std::nullopt;
+    // The installation is read with the settings and data files the command reads, where it names others.
+    const auto named = [&parser](const QString& option) {
+        return parser.optionNames().contains(option) ? parser.value(option) : QString();
+    };
+    return bus.readEmulatedState(
+        qel::EmulatedStateFiles::forApplication(named(QStringLiteral("settings")), named(QStringLiteral("data"))));
 }
 
 } // namespace qelctl

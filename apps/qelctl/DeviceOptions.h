@@ -26,13 +26,13 @@ struct DeviceOptions
     QString device;
 };
 
-// Declares the device options (--emulate, --emulate-password, --emulate-lock, --hid-socket, --device,
+// Declares the device options (--emulate, --emulate-state, --emulate-password, --emulate-lock, --hid-socket, --device,
 // --password, --timeout, --verbose; each password also from standard input or the environment,
 // SecretOption.h) on a command's parser.
 void addDeviceOptions(QCommandLineParser& parser);
 
-// Reads the device options from a parsed command line. Returns an error text for a bad value or a
-// combination that does not fit.
+// Reads the device options from a parsed command line, and the emulated module's installation. Returns an
+// error text for a bad value, a combination that does not fit or an installation that cannot be read.
 std::optional<QString> readDeviceOptions(const QCommandLineParser& parser, DeviceOptions& options);
 
 } // namespace qelctl

@@ -2,6 +2,7 @@
 // What a simulated module is when it is switched on.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace qel::emu {
@@ -24,6 +25,10 @@ struct EmulatorOptions
     int monitoringPeriodMs = 0;
     // Response sequence number shown before the first answer.
     quint8 initialSequence = 0;
+    // An installation already in the module: set command bodies (command byte first) that it took before it
+    // is switched on, stored over the factory values as its set command handler stores them. The passwords
+    // and the work mode above still decide what it enforces.
+    QList<QByteArray> installedSetCommands;
 };
 
 } // namespace qel::emu

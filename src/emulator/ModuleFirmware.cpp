@@ -64,6 +64,10 @@ ModuleFirmware::ModuleFirmware(const EmulatorOptions& options)
       m_lockPassword(passwordField(options.lockPassword)), m_store(m_firmwareVersion),
       m_sequence(options.initialSequence & Status::SequenceMask), m_lastResponse(ReportBodySize - 1, '\0')
 {
+    for (const QByteArray& body : options.installedSetCommands) {
+        if (!body.isEmpty() && (quint8(body.at(0)) | ReadBit) <= lastReadCode(m_firmwareVersion))
+            m_store.applySetCommand(body);
+    }
     // The stored settings say what the module enforces: the password item and the two option bits.
     quint32 qel2cr = bigEndian32(m_store.payload(QEL2CRItem, 0, 0));
     if (!m_usbPassword.isEmpty())

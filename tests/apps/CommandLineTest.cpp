@@ -213,7 +213,7 @@ TEST(CommandLine, DeviceOptionsTakeEitherFormOnEitherSideOfTheCommand)
 TEST(CommandLine, AGroupAloneListsItsCommands)
 {
     const QPair<QString, QStringList> groups[] = {{"template", {"template show", "template check"}},
-                                                  {"log", {"log show"}}};
+                                                  {"log", {"log show", "log record"}}};
     for (const auto& [group, commands] : groups) {
         SCOPED_TRACE(group.toStdString());
         const CommandRun r = runQelctl({group});

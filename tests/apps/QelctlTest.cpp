@@ -949,3 +949,25 @@ TEST(LoaderQelctl, TemplateNewPreparesATemplateForAProduct)
     EXPECT_EQ(runQelctl({"template", "new", "--product", "a modem", none, DataOption, f.settings()}).code, 1);
     EXPECT_FALSE(QFileInfo::exists(none));
 }
+
+// The demo installation's module reports its modem traffic: "log record" keeps it as the loader does, and
+// "log show" reads the file back. A module fresh from the factory reports none here, which is an error.
+TEST(LoaderQelctl, LogRecordKeepsTheModemTrafficOfAnInstalledModule)
+{
+    Files f;
+    const QString log = f.dir.filePath("demo.gsl");
+    const CommandRun recorded = runQelctl({"--emulate", "QEL4M v.4005", "--emulate-state", "demo", "log", "record", log,
+                                           "--seconds", "3", DataOption, f.settings()});
+    ASSERT_EQ(recorded.code, 0) << recorded.err.toStdString();
+    EXPECT_TRUE(recorded.out.startsWith("written " + log + ": ")) << recorded.out.toStdString();
+    const CommandRun shown = runQelctl({"log", "show", log, f.settings()});
+    ASSERT_EQ(shown.code, 0) << shown.err.toStdString();
+    EXPECT_TRUE(shown.out.contains(">>AT+CSQ\n")) << shown.out.toStdString();
+    EXPECT_TRUE(shown.out.contains("<<+CSQ: 22,0")) << shown.out.toStdString();
+
+    const CommandRun factory = runQelctl({"--emulate", "QEL4M v.4005", "log", "record", f.dir.filePath("none.gsl"),
+                                          "--seconds", "1", DataOption, f.settings()});
+    EXPECT_EQ(factory.code, 2);
+    EXPECT_EQ(factory.err, QStringLiteral("qelctl log record: the module reported no modem traffic in 1 s\n"));
+    EXPECT_FALSE(QFileInfo::exists(f.dir.filePath("none.gsl")));
+}

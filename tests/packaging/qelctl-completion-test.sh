@@ -43,11 +43,11 @@ expect()
 expect "devices diff history info log provision read readout reset template write" qelctl ""
 expect "read readout reset" qelctl re
 expect "check new show" qelctl template ""
-expect "show" qelctl log ""
+expect "record show" qelctl log ""
 expect "--clear-unused-numbers" qelctl write --cl
 expect "--show-secrets" qelctl --emulate "QEL4M v.4005" read --sh
 expect "--firmware=" qelctl template check --fi
-expect "--emulate-lock-stdin --emulate-lock= --emulate-password-stdin --emulate-password= --emulate=" qelctl --emu
+expect "--emulate-lock-stdin --emulate-lock= --emulate-password-stdin --emulate-password= --emulate-state= --emulate=" qelctl --emu
 expect "--password-stdin --password=" qelctl info --passw
 expect "--show-secrets --show=" qelctl history --sho
 # A value is not a command word: after "--timeout 300" the command is still to come.

@@ -60,7 +60,7 @@ expect()
 expect "devices diff history info log provision read readout reset template write" qelctl ""
 expect "read readout reset" qelctl re
 expect "check new show" qelctl template ""
-expect "show" qelctl log ""
+expect "record show" qelctl log ""
 expect "--clear-unused-numbers" qelctl write --cl
 expect "--show-secrets" qelctl --emulate "QEL4M v.4005" read --sh
 expect "--firmware=" qelctl template check --fi

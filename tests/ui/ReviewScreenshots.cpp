@@ -1,8 +1,10 @@
 // The pictures of docs/ and the manual for what the window shows around a write: the changes before sending,
 // a verification that found a difference, the module compared with a template and the module's history, each
-// made on the emulated module in the language asked for. Run by scripts/docs-screenshots.sh:
+// made on the emulated module with the demo installation in the language asked for. Run by
+// scripts/docs-screenshots.sh:
 //   review-screenshots OUTDIR LANGUAGE SUFFIX   (writes OUTDIR/changes-list-SUFFIX.png, ...)
 #include "ChangeListDialog.h"
+#include "EmulatedState.h"
 #include "HistoryDialog.h"
 #include "MainScreen.h"
 #include "MessageDialog.h"
@@ -56,7 +58,20 @@ int main(int argc, char* argv[])
     const QDir out(args[1]);
     const QString suffix = args[3];
     auto file = [&](const char* name) { return out.filePath(QStringLiteral("%1-%2.png").arg(name, suffix)); };
-    WindowRig rig({}, "Language=" + args[2].toLatin1() + "\r\nShowChanges=1\r\n");
+    emu::EmulatorOptions module;
+    const EmulatedStateFiles files{QStringLiteral(QEL_DATA_SOURCE_DIR "/comps.txt"), args[2].toLatin1(),
+                                   QStringLiteral(QEL_DATA_SOURCE_DIR "/CID_Descriptions.txt"),
+                                   ui::MainWindowOptions().templatePassPhrase};
+    QString error;
+    const auto installation = EmulatedState::setCommands(EmulatedState::Demo, module.product, files, &error);
+    if (!installation) {
+        QTextStream(stderr) << "review-screenshots: " << error << "\n";
+        return 2;
+    }
+    module.installedSetCommands = *installation;
+    // The language as the program's --language gives it, so that the first read-out is made in it.
+    WindowRig rig(module, "Language=" + args[2].toLatin1() + "\r\nShowChanges=1\r\n", {},
+                  [&args](ui::MainWindowOptions& o) { o.language = args[2]; });
     if (!rig.waitReadOuts(1))
         return 2;
     spinFor(300);
