@@ -17,6 +17,8 @@
 
 #include <QLoggingCategory>
 
+#include <utility>
+
 namespace qel::loader {
 
 Q_LOGGING_CATEGORY(lcLoader, "qel.loader", QtInfoMsg)
@@ -142,6 +144,7 @@ void LoaderController::onConnect()
 void LoaderController::onDisconnect()
 {
     m_templateLoaded = false;
+    m_readOutWaiting = false;
     m_lastReadLines.clear();
     // A write that went through but whose read-back was cut: what was sent is what the module took.
     if (m_pendingHistory && m_pendingHistory->sent && m_pendingHistory->entry)
@@ -162,11 +165,22 @@ void LoaderController::readSettings()
     m_identify.start();
 }
 
+void LoaderController::holdReadOut(bool held)
+{
+    m_readOutHeld = held;
+    if (!held && std::exchange(m_readOutWaiting, false))
+        m_identify.start();
+}
+
 void LoaderController::onIdentifyTick()
 {
     m_identify.stop();
     if (!m_link || !m_link->isConnected()) {
         closeProgress();
+        return;
+    }
+    if (m_readOutHeld) {
+        m_readOutWaiting = true;
         return;
     }
     if (m_link->passwordRequired()) {

@@ -104,6 +104,10 @@ public:
     // --- User actions ---
     // "Read QEL3 Settings".
     void readSettings();
+    // While held, a module that is found waits (no password prompt, no read-out) until released: the window
+    // holds it until its language is applied, so that the prompt is in that language and the module's texts
+    // are read in its code page.
+    void holdReadOut(bool held);
     // "Send data to Module": false when a check failed (its message shown) or nothing could start.
     bool sendToModule();
     // The factory reset (the caller asked phrase FactoryResetQuestion first).
@@ -229,6 +233,8 @@ private:
     bool m_progressShown = false;
     bool m_readingShown = false;    // the busy window has shown "Reading" for the current read-out
     bool m_readOutUpdating = false; // the model is inside the read-out's update
+    bool m_readOutHeld = false;
+    bool m_readOutWaiting = false; // a module was found while the read-out was held
 };
 
 } // namespace qel::loader

@@ -125,6 +125,8 @@ MainWindow::MainWindow(HidBus* bus, MainWindowOptions options, QWidget* parent)
         };
     }
     m_controller = std::make_unique<loader::LoaderController>(bus, &m_model, this, m_options.loader);
+    // A module found before the language is applied waits for it (see the language's start below).
+    m_controller->holdReadOut(true);
     m_languageSwitch = std::make_unique<LanguageSwitch>(*this);
     m_summaryExport = std::make_unique<SummaryExport>(*this);
     m_templateActions = std::make_unique<TemplateActions>(*this);
@@ -230,7 +232,10 @@ MainWindow::MainWindow(HidBus* bus, MainWindowOptions options, QWidget* parent)
     m_mainScreen->historyButton()->hide();
     m_pages->setVisible(m_options.showPagesBeforeConnect);
     m_connectPrompt->setVisible(!m_options.showPagesBeforeConnect);
-    QTimer::singleShot(LanguageStartMs, this, [this] { m_languageSwitch->start(); });
+    QTimer::singleShot(LanguageStartMs, this, [this] {
+        m_languageSwitch->start();
+        m_controller->holdReadOut(false);
+    });
 }
 
 MainWindow::~MainWindow()

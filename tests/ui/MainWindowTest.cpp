@@ -3,6 +3,7 @@
 #include "CodePage.h"
 #include "ConfigItem.h"
 #include "ConfigPage.h"
+#include "EmulatedState.h"
 #include "InputEditing.h"
 #include "LanguageContext.h"
 #include "LanguageFileReader.h"
@@ -46,6 +47,32 @@ class MainWindowTest : public QObject
 {
     Q_OBJECT
 private slots:
+    // A module found before the window has applied its language waits for it: the read-out starts in the
+    // window's language, so that the module's Russian texts are read in Russian.
+    void firstReadOutIsMadeInTheWindowsLanguage()
+    {
+        emu::EmulatorOptions module;
+        const EmulatedStateFiles files{QStringLiteral(QEL_DATA_SOURCE_DIR "/comps.txt"), "Russian",
+                                       QStringLiteral(QEL_DATA_SOURCE_DIR "/CID_Descriptions.txt"),
+                                       ui::MainWindowOptions().templatePassPhrase};
+        QString error;
+        const auto installation = EmulatedState::setCommands(EmulatedState::Demo, module.product, files, &error);
+        QVERIFY2(installation, qPrintable(error));
+        module.installedSetCommands = *installation;
+        WindowRig rig(module, "Language=Russian\r\n");
+        // The module is found at once and the rig identifies it after 20 ms; the window applies its language
+        // after 100 ms.
+        QByteArray languageAtReadOut = "none";
+        connect(&rig.window->controller(), &loader::LoaderController::readOutStarted, this, [&languageAtReadOut] {
+            const lang::Language* language = lang::LanguageContext::instance().current();
+            languageAtReadOut = language ? language->name : QByteArray("none");
+        });
+        QVERIFY(rig.waitReadOuts(1));
+        QCOMPARE(languageAtReadOut, QByteArray("Russian"));
+        const int codePage = lang::LanguageContext::instance().currentCodePage();
+        QCOMPARE(lang::toUnicode(rig.model().smsPhrase(2), codePage), QStringLiteral("Снято с охраны"));
+    }
+
     void init()
     {
         MessageDialog::resetHistory();

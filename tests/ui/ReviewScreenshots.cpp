@@ -69,13 +69,9 @@ int main(int argc, char* argv[])
         return 2;
     }
     module.installedSetCommands = *installation;
-    // The language as the program's --language gives it; the read-out starts after the window has applied it
-    // (at the program's own pace, not the rig's quick one), so that the module's texts are read in it.
+    // The language as the program's --language gives it.
     WindowRig rig(module, "Language=" + args[2].toLatin1() + "\r\nShowChanges=1\r\n", {},
-                  [&args](ui::MainWindowOptions& o) {
-                      o.language = args[2];
-                      o.loader.timings.identifyMs = loader::LoaderTimings().identifyMs * 3;
-                  });
+                  [&args](ui::MainWindowOptions& o) { o.language = args[2]; });
     if (!rig.waitReadOuts(1))
         return 2;
     spinFor(300);
