@@ -15,7 +15,6 @@
 #include "VirtualHidBus.h"
 #include "WizardSheet.h"
 #include "WriteCheck.h"
-#include "WriteSequences.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -24,32 +23,6 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-
-namespace {
-
-// The full write the window's controller builds for this configuration, measured on a copy of the model.
-double writeFloorSeconds(int firmware, int* reports)
-{
-    qel::config::ConfigModel copy;
-    copy.context().setFirmwareVersion(firmware);
-    bench::fillForFullWrite(copy);
-    qel::config::UserFlagPanel panel(&copy);
-    panel.showUser(0);
-    qel::loader::WriteSequences::prepareFullWrite(copy, panel);
-    qel::loader::WriteContext context;
-    context.templateLoaded = true;
-    int pauseMs = 0;
-    *reports = 0;
-    for (const qel::SendStep& s : qel::loader::WriteSequences::fullWrite(copy, context).steps) {
-        if (s.kind == qel::SendStep::Kind::Report)
-            ++*reports;
-        else if (s.kind == qel::SendStep::Kind::Pause)
-            pauseMs += s.pauseMs;
-    }
-    return *reports * bench::PacingSeconds + pauseMs / 1000.0;
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -89,8 +62,9 @@ int main(int argc, char* argv[])
         return 2;
     }
     const int firmware = window.controller().link()->firmwareVersion();
-    int reports = 0;
-    const double writeFloor = writeFloorSeconds(firmware, &reports);
+    const bench::WriteFloor write = bench::fullWriteFloor(firmware);
+    const int reports = write.reports;
+    const double writeFloor = write.seconds();
     const int items = qel::loader::HeadlessSession::readOutItemCount(firmware);
     const double readFloor = items * bench::PacingSeconds;
 

@@ -43,25 +43,6 @@ public:
     void applyWorkMode() override {}
 };
 
-struct Floor
-{
-    int reports = 0;
-    int pauseMs = 0;
-    double seconds() const { return reports * bench::PacingSeconds + pauseMs / 1000.0; }
-};
-
-Floor floorOf(const QList<qel::SendStep>& steps)
-{
-    Floor f;
-    for (const qel::SendStep& s : steps) {
-        if (s.kind == qel::SendStep::Kind::Report)
-            ++f.reports;
-        else if (s.kind == qel::SendStep::Kind::Pause)
-            f.pauseMs += s.pauseMs;
-    }
-    return f;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -105,23 +86,12 @@ int main(int argc, char* argv[])
     readSeconds = 0;
 
     double writeSeconds = 0;
-    Floor floor;
+    bench::WriteFloor floor;
     for (int run = 0; run < runs; ++run) {
         bench::fillForFullWrite(model);
         controller.userPanel().showUser(0);
         controller.markTemplateLoaded();
-        // The same list the controller builds, on a copy of the model, for the floor.
-        {
-            qel::config::ConfigModel copy;
-            copy.context().setFirmwareVersion(link->firmwareVersion());
-            bench::fillForFullWrite(copy);
-            qel::config::UserFlagPanel panel(&copy);
-            panel.showUser(0);
-            qel::loader::WriteSequences::prepareFullWrite(copy, panel);
-            qel::loader::WriteContext c;
-            c.templateLoaded = true;
-            floor = floorOf(qel::loader::WriteSequences::fullWrite(copy, c).steps);
-        }
+        floor = bench::fullWriteFloor(link->firmwareVersion());
         const int readsBefore = completed;
         QElapsedTimer clock;
         clock.start();
